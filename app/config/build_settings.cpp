@@ -1,0 +1,54 @@
+#include "config/build_settings.h"
+
+#include <QProcessEnvironment>
+#include <QtDebug>
+
+namespace vantoro {
+
+namespace {
+
+void overrideUrl(const QProcessEnvironment& environment, const QString& name, QUrl& target)
+{
+    if (!environment.contains(name))
+        return;
+    const QUrl url(environment.value(name), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+        qWarning().noquote() << name << "must be an absolute http(s) address; keeping" << target.toString();
+        return;
+    }
+    target = url;
+}
+
+void overrideText(const QProcessEnvironment& environment, const QString& name, QString& target)
+{
+    const QString value = environment.value(name).trimmed();
+    if (!value.isEmpty())
+        target = value;
+}
+
+} // namespace
+
+BuildSettings BuildSettings::defaults()
+{
+    return {
+        .serviceBaseUrl = QUrl(u"https://api.vantoro.app"_qs),
+        .analyticsCollectorUrl = QUrl(u"https://stats.vantoro.app"_qs),
+        .analyticsHostname = u"www.vantoro.app"_qs,
+        .analyticsWebsiteId = u"7d41e0a2-93cf-4b58-8e16-2fa9c07b3d64"_qs,
+        .websiteUrl = QUrl(u"https://www.vantoro.app"_qs),
+    };
+}
+
+BuildSettings BuildSettings::fromEnvironment()
+{
+    const auto environment = QProcessEnvironment::systemEnvironment();
+    BuildSettings settings = defaults();
+    overrideUrl(environment, u"VANTORO_SERVICE_URL"_qs, settings.serviceBaseUrl);
+    overrideUrl(environment, u"VANTORO_ANALYTICS_URL"_qs, settings.analyticsCollectorUrl);
+    overrideText(environment, u"VANTORO_ANALYTICS_HOSTNAME"_qs, settings.analyticsHostname);
+    overrideText(environment, u"VANTORO_ANALYTICS_WEBSITE_ID"_qs, settings.analyticsWebsiteId);
+    overrideUrl(environment, u"VANTORO_WEBSITE_URL"_qs, settings.websiteUrl);
+    return settings;
+}
+
+} // namespace vantoro

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "utils/exception.h"
+
+#include <QtGlobal>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <variant>
+
+namespace vantoro {
+
+template<typename T>
+class Stream;
+template<typename T>
+class StreamController;
+
+namespace detail {
+
+template<typename T>
+struct StreamState {
+    struct Done {
+    };
+    using Event = std::variant<T, Failure, Done>;
+
+    std::function<void()> onListen;
+    std::function<void()> onCancel;
+
+    std::function<void(const T&)> onData;
+    std::function<void(const Failure&)> onError;
+    std::function<void()> onDone;
+
+    std::deque<Event> pending; // added before the listener could take them
+    bool listened = false;
+    bool draining = false;
+    bool cancelled = false;
+    bool closed = false;
+
+    [[nodiscard]] bool delivering() const { return listened && !cancelled; }
+
+    void deliver(Event event)
+    {
+        if (!listened || draining) {
+            pending.push_back(std::move(event));
+            return;
+        }
+        dispatch(std::move(event));
+    }
+
+    // Hands the listener what waited for it, then anything it caused meanwhile, in order.
+    void attach()
+    {
+        listened = true;
+        draining = true;
+        if (auto handler = std::exchange(onListen, {}))
+            handler();
+        while (!pending.empty() && !cancelled) {
+            auto event = std::move(pending.front());
+            pending.pop_front();
+            dispatch(std::move(event));
+        }
+        pending.clear();
+        draining = false;
+    }
+
+    void dispatch(Event event)
+    {
+        if (cancelled)
+            return;
+        if (auto* value = std::get_if<T>(&event)) {
+            if (onData)
+                onData(*value);
+        } else if (auto* failure = std::get_if<Failure>(&event)) {
+            if (onError)
+                onError(*failure);
+        } else {
+            finish();
+        }
+    }
+
+    void finish()
+    {
+        // A finished subscription can no longer be cancelled; its callbacks go with it.
+        cancelled = true;
+        auto done = std::exchange(onDone, {});
+        onData = {};
+        onError = {};
+        if (done)
+            done();
+    }
+
+    void cancel()
+    {
+        if (cancelled)
+            return;
+        cancelled = true;
+        onData = {};
+        onError = {};
+        onDone = {};
+        if (auto handler = std::exchange(onCancel, {}))
+            handler();
+    }
+};
+
+} // namespace detail
+
+// Ends a subscription when cancelled or destroyed; no event arrives after that.
+class StreamSubscription {
+public:
+    StreamSubscription() = default;
+    explicit StreamSubscription(std::function<void()> cancel)
+        : m_cancel(std::move(cancel))
+    {
+    }
+    StreamSubscription(const StreamSubscription&) = delete;
+    StreamSubscription& operator=(const StreamSubscription&) = delete;
+    StreamSubscription(StreamSubscription&& other) noexcept
+        : m_cancel(std::exchange(other.m_cancel, {}))
+    {
+    }
+    StreamSubscription& operator=(StreamSubscription&& other) noexcept
+    {
+        if (this != &other) {
+            cancel();
+            m_cancel = std::exchange(other.m_cancel, {});
+        }
+        return *this;
+    }
+    ~StreamSubscription() { cancel(); }
+
+    void cancel()
+    {
+        if (auto cancel = std::exchange(m_cancel, {}))
+            cancel();
+    }
+
+    [[nodiscard]] bool active() const { return static_cast<bool>(m_cancel); }
+
+private:
+    std::function<void()> m_cancel;
+};
+
+// A single-subscription push stream. Events added before `listen` wait for the listener;
+// events after cancellation are dropped.
+template<typename T>
+class Stream {
+public:
+    struct Handlers {
+        std::function<void(const T&)> onData;
+        std::function<void(const Failure&)> onError = {};
+        std::function<void()> onDone = {};
+    };
+
+    Stream() = default;
+
+    [[nodiscard]] bool isValid() const { return static_cast<bool>(m_state); }
+
+    // Only one listener ever: a second `listen` is a programming error.
+    [[nodiscard]] StreamSubscription listen(Handlers handlers) const
+    {
+        Q_ASSERT_X(m_state && !m_state->listened, "Stream::listen", "a stream has one listener");
+        auto state = m_state;
+        state->onData = std::move(handlers.onData);
+        state->onError = std::move(handlers.onError);
+        state->onDone = std::move(handlers.onDone);
+        state->attach();
+        return StreamSubscription([weak = std::weak_ptr(state)] {
+            if (auto alive = weak.lock())
+                alive->cancel();
+        });
+    }
+
+    // A stream of `convert(event)`; listening and cancelling pass through to this one.
+    template<typename F, typename R = std::invoke_result_t<F, const T&>>
+    [[nodiscard]] Stream<R> map(F convert) const
+    {
+        StreamController<R> controller;
+        auto source = std::make_shared<StreamSubscription>();
+        controller.setOnListen([source, upstream = *this, weak = std::weak_ptr(controller.m_state),
+                                convert = std::move(convert)] {
+            auto state = weak.lock();
+            if (!state)
+                return;
+            StreamController<R> downstream(state);
+            *source = upstream.listen({
+                .onData = [downstream, convert](const T& value) mutable { downstream.add(convert(value)); },
+                .onError = [downstream](const Failure& failure) mutable { downstream.addError(failure); },
+                .onDone = [downstream]() mutable { downstream.close(); },
+            });
+        });
+        controller.setOnCancel([source] { source->cancel(); });
+        return controller.stream();
+    }
+
+private:
+    template<typename>
+    friend class Stream;
+    friend class StreamController<T>;
+    explicit Stream(std::shared_ptr<detail::StreamState<T>> state)
+        : m_state(std::move(state))
+    {
+    }
+
+    std::shared_ptr<detail::StreamState<T>> m_state;
+};
+
+// The producing side of a `Stream`. Copies share one stream.
+template<typename T>
+class StreamController {
+public:
+    StreamController()
+        : m_state(std::make_shared<detail::StreamState<T>>())
+    {
+    }
+
+    void setOnListen(std::function<void()> handler) { m_state->onListen = std::move(handler); }
+    void setOnCancel(std::function<void()> handler) { m_state->onCancel = std::move(handler); }
+
+    [[nodiscard]] Stream<T> stream() const { return Stream<T>(m_state); }
+
+    [[nodiscard]] bool isClosed() const { return m_state->closed; }
+    // True while a listener is attached and has not cancelled.
+    [[nodiscard]] bool hasListener() const { return m_state->delivering(); }
+
+    void add(T value)
+    {
+        if (!m_state->closed)
+            keepAlive()->deliver(std::move(value));
+    }
+
+    void addError(Failure failure)
+    {
+        if (!m_state->closed)
+            keepAlive()->deliver(std::move(failure));
+    }
+
+    void close()
+    {
+        if (m_state->closed)
+            return;
+        m_state->closed = true;
+        keepAlive()->deliver(typename detail::StreamState<T>::Done{});
+    }
+
+private:
+    template<typename>
+    friend class Stream;
+    explicit StreamController(std::shared_ptr<detail::StreamState<T>> state)
+        : m_state(std::move(state))
+    {
+    }
+
+    // A listener may drop the last reference to this controller while an event is delivered.
+    [[nodiscard]] std::shared_ptr<detail::StreamState<T>> keepAlive() const { return m_state; }
+
+    std::shared_ptr<detail::StreamState<T>> m_state;
+};
+
+} // namespace vantoro

@@ -1,0 +1,27 @@
+# Project-wide compiler settings, applied to our own targets only.
+add_library(vantoro_compiler_options INTERFACE)
+target_compile_options(vantoro_compiler_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    $<$<BOOL:${VANTORO_WERROR}>:-Werror>)
+target_compile_definitions(vantoro_compiler_options INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER)
+
+if(VANTORO_SANITIZE)
+    target_compile_options(vantoro_compiler_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vantoro_compiler_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Sources that Qt's tools generate (QML cache, type registration) do not meet our warning
+# set; keep them building while our own code stays strict.
+function(vantoro_relax_generated_sources target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "/\\.rcc/|_qmltyperegistrations\\.cpp$|qmlcache")
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                PROPERTIES COMPILE_OPTIONS "-Wno-shadow;-Wno-old-style-cast;-Wno-null-dereference")
+        endif()
+    endforeach()
+endfunction()
