@@ -1,6 +1,6 @@
 #include "support/memory_preference_store.h"
 
-namespace vantoro {
+namespace vantoro::test {
 
 Error MemoryPreferenceStore::refusal(const QString& what)
 {
@@ -40,4 +40,4 @@ Result<QStringList> MemoryPreferenceStore::keys()
     return Ok{m_values.keys()};
 }
 
-} // namespace vantoro
+} // namespace vantoro::test

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QSet>
 
-namespace vantoro {
+namespace vantoro::test {
 
 // Preferences held in memory, for tests and for runs that must leave no trace. Keys can be
 // made to refuse writes, to exercise the failure paths of its users.
@@ -27,4 +27,4 @@ private:
     bool m_failReads = false;
 };
 
-} // namespace vantoro
+} // namespace vantoro::test

@@ -1,0 +1,105 @@
+#include "platform/preferences/json_file_preference_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+class JsonFilePreferenceStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath(u"nested/preferences.json"_qs);
+
+    void writeFile(const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QFile file(m_path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(JsonFilePreferenceStoreTest, EveryKindReadsBackWithItsKindAfterReopening)
+{
+    {
+        JsonFilePreferenceStore store(m_path);
+        ASSERT_TRUE(store.set(u"text"_qs, u"你好"_qs).ok());
+        ASSERT_TRUE(store.set(u"integer"_qs, qint64{-9007199254740993}).ok());
+        ASSERT_TRUE(store.set(u"real"_qs, 1.0).ok());
+        ASSERT_TRUE(store.set(u"flag"_qs, false).ok());
+        ASSERT_TRUE(store.set(u"list"_qs, QStringList{u"a"_qs, QString()}).ok());
+    }
+    JsonFilePreferenceStore reopened(m_path);
+    EXPECT_EQ(reopened.get<QString>(u"text"_qs).value(), u"你好"_qs);
+    EXPECT_EQ(reopened.get<qint64>(u"integer"_qs).value(), -9007199254740993);
+    EXPECT_EQ(reopened.get<double>(u"real"_qs).value(), 1.0); // stays a real, not an integer
+    EXPECT_EQ(reopened.get<bool>(u"flag"_qs).value(), false);
+    EXPECT_EQ(reopened.get<QStringList>(u"list"_qs).value(), (QStringList{u"a"_qs, QString()}));
+    EXPECT_EQ(reopened.keys().value().size(), 5);
+}
+
+TEST_F(JsonFilePreferenceStoreTest, MissingKeyIsEmptyAndWrongKindIsAFormatError)
+{
+    JsonFilePreferenceStore store(m_path);
+    ASSERT_TRUE(store.set(u"INTERVIEW_SILENCE_TIMEOUT"_qs, u"soon"_qs).ok());
+
+    const auto missing = store.get<qint64>(u"absent"_qs);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_FALSE(missing.value().has_value());
+
+    const auto wrong = store.get<qint64>(u"INTERVIEW_SILENCE_TIMEOUT"_qs);
+    ASSERT_TRUE(wrong.error());
+    EXPECT_TRUE(dynamic_cast<const FormatException*>(wrong.failure().get()));
+}
+
+TEST_F(JsonFilePreferenceStoreTest, RemoveDeletesOnlyThatKeyAndMissingKeySucceeds)
+{
+    JsonFilePreferenceStore store(m_path);
+    ASSERT_TRUE(store.set(u"a"_qs, true).ok());
+    ASSERT_TRUE(store.set(u"b"_qs, true).ok());
+    EXPECT_TRUE(store.remove(u"a"_qs).ok());
+    EXPECT_TRUE(store.remove(u"never"_qs).ok());
+
+    JsonFilePreferenceStore reopened(m_path);
+    EXPECT_EQ(reopened.keys().value(), QStringList{u"b"_qs});
+}
+
+TEST_F(JsonFilePreferenceStoreTest, RefusedWriteIsAnErrorAndMemoryKeepsTheStoredState)
+{
+    JsonFilePreferenceStore store(m_path);
+    ASSERT_TRUE(store.set(u"a"_qs, u"kept"_qs).ok());
+    // A directory where the file must go makes every save fail.
+    QFile::remove(m_path);
+    ASSERT_TRUE(QDir().mkpath(m_path));
+
+    EXPECT_TRUE(store.set(u"a"_qs, u"lost"_qs).error());
+    EXPECT_TRUE(store.remove(u"a"_qs).error());
+    EXPECT_EQ(store.get<QString>(u"a"_qs).value(), u"kept"_qs);
+}
+
+TEST_F(JsonFilePreferenceStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty)
+{
+    writeFile("{not json");
+    JsonFilePreferenceStore store(m_path);
+
+    EXPECT_TRUE(store.keys().value().isEmpty());
+    ASSERT_TRUE(store.set(u"fresh"_qs, true).ok());
+
+    QFile aside(m_path + u".unreadable"_qs);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("{not json"));
+}
+
+TEST_F(JsonFilePreferenceStoreTest, FileIsPrivateToTheUser)
+{
+    JsonFilePreferenceStore store(m_path);
+    ASSERT_TRUE(store.set(u"a"_qs, true).ok());
+    EXPECT_EQ(QFile::permissions(m_path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+} // namespace
+} // namespace vantoro
