@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -176,22 +177,23 @@ public:
     template<typename F, typename R = std::invoke_result_t<F, const T&>>
     [[nodiscard]] Stream<R> map(F convert) const
     {
-        StreamController<R> controller;
-        auto source = std::make_shared<StreamSubscription>();
-        controller.setOnListen([source, upstream = *this, weak = std::weak_ptr(controller.m_state),
-                                convert = std::move(convert)] {
-            auto state = weak.lock();
-            if (!state)
-                return;
-            StreamController<R> downstream(state);
-            *source = upstream.listen({
-                .onData = [downstream, convert](const T& value) mutable { downstream.add(convert(value)); },
-                .onError = [downstream](const Failure& failure) mutable { downstream.addError(failure); },
-                .onDone = [downstream]() mutable { downstream.close(); },
-            });
+        return transform<R>([convert = std::move(convert)](const T& value, StreamController<R>& downstream) {
+            downstream.add(convert(value));
         });
-        controller.setOnCancel([source] { source->cancel(); });
-        return controller.stream();
+    }
+
+    // Like `map` for a conversion that can fail: a failed event becomes an error event and the
+    // stream goes on.
+    template<typename F, typename R = typename std::invoke_result_t<F, const T&>::value_type>
+    [[nodiscard]] Stream<R> mapResult(F convert) const
+    {
+        return transform<R>([convert = std::move(convert)](const T& value, StreamController<R>& downstream) {
+            auto converted = convert(value);
+            if (converted.error())
+                downstream.addError(converted.failure());
+            else
+                downstream.add(converted.value());
+        });
     }
 
 private:
@@ -202,6 +204,27 @@ private:
         : m_state(std::move(state))
     {
     }
+
+    template<typename R, typename F>
+    [[nodiscard]] Stream<R> transform(F onData) const
+    {
+        StreamController<R> controller;
+        auto source = std::make_shared<StreamSubscription>();
+        controller.setOnListen([source, upstream = *this, weak = controller.weak(), onData = std::move(onData)] {
+            auto alive = weak.lock();
+            if (!alive)
+                return;
+            StreamController<R> downstream = *alive;
+            *source = upstream.listen({
+                .onData = [downstream, onData](const T& value) mutable { onData(value, downstream); },
+                .onError = [downstream](const Failure& failure) mutable { downstream.addError(failure); },
+                .onDone = [downstream]() mutable { downstream.close(); },
+            });
+        });
+        controller.setOnCancel([source] { source->cancel(); });
+        return controller.stream();
+    }
+
 
     std::shared_ptr<detail::StreamState<T>> m_state;
 };
@@ -219,6 +242,26 @@ public:
     void setOnCancel(std::function<void()> handler) { m_state->onCancel = std::move(handler); }
 
     [[nodiscard]] Stream<T> stream() const { return Stream<T>(m_state); }
+
+    // A handle that does not keep the stream alive, for the controller's own callbacks.
+    class Weak {
+    public:
+        [[nodiscard]] std::optional<StreamController> lock() const
+        {
+            if (auto state = m_state.lock())
+                return StreamController(std::move(state));
+            return std::nullopt;
+        }
+
+    private:
+        friend class StreamController;
+        explicit Weak(std::weak_ptr<detail::StreamState<T>> state)
+            : m_state(std::move(state))
+        {
+        }
+        std::weak_ptr<detail::StreamState<T>> m_state;
+    };
+    [[nodiscard]] Weak weak() const { return Weak(m_state); }
 
     [[nodiscard]] bool isClosed() const { return m_state->closed; }
     // True while a listener is attached and has not cancelled.

@@ -1,0 +1,364 @@
+#include "data/services/api/base_api_client.h"
+
+#include "data/services/analytics/app_device_info_provider.h"
+#include "data/services/analytics/best_effort_app_device_info.h"
+#include "data/services/api/api_error.h"
+#include "data/services/app_info/app_info_provider.h"
+#include "utils/network_exception.h"
+#include "utils/network_reply.h"
+#include "utils/sse_client/sse_client.h"
+#include "utils/sse_client/sse_response_exception.h"
+
+#include <QCoroNetworkReply>
+#include <QCoroWebSocket>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+namespace vantoro {
+
+namespace {
+
+constexpr auto kBearerPrefix = u"Bearer ";
+
+QString stripped(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
+}
+
+Result<QString> decodeStrictUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return malformedReply(u"The reply is not valid UTF-8"_qs);
+    return Ok{std::move(text)};
+}
+
+// The envelope's "code" when it is a whole number; 0 otherwise.
+qint64 businessCodeFromResponse(const QString& body)
+{
+    const QByteArray bytes = body.toUtf8();
+    const Json json = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
+    if (!json.is_object() || !json.contains("code"))
+        return 0;
+    const Json& code = json["code"];
+    if (code.is_number_integer())
+        return code.get<qint64>();
+    if (code.is_number_float()) {
+        const double value = code.get<double>();
+        if (std::isfinite(value) && std::trunc(value) == value && std::abs(value) < 9.0e18)
+            return static_cast<qint64>(value);
+    }
+    return 0;
+}
+
+QNetworkRequest jsonRequest(const QUrl& url, const HttpHeaders& headers)
+{
+    QNetworkRequest request(url);
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    return request;
+}
+
+} // namespace
+
+Error malformedReply(const QString& why)
+{
+    return Error{makeFailure<FormatException>(why)};
+}
+
+ApiClientConfig ApiClientConfig::fromBaseUrl(const QUrl& baseUrl)
+{
+    const bool secure = baseUrl.scheme() != u"http";
+    return ApiClientConfig{
+        .host = baseUrl.host(),
+        .port = baseUrl.port(secure ? 443 : 80),
+        .scheme = secure ? u"https"_qs : u"http"_qs,
+        .webSocketScheme = secure ? u"wss"_qs : u"ws"_qs,
+    };
+}
+
+BaseApiClient::BaseApiClient(ApiClientConfig config, HttpClientFactory httpClients,
+                             AppDeviceInfoProvider& deviceInfo, AppInfoProvider& appInfo, Clock& clock,
+                             AnalyticsHeadersProvider analyticsHeaders)
+    : m_config(std::move(config))
+    , m_httpClients(std::move(httpClients))
+    , m_deviceInfo(deviceInfo)
+    , m_appInfo(appInfo)
+    , m_clock(clock)
+    , m_analyticsHeadersProvider(std::move(analyticsHeaders))
+{
+}
+
+BaseApiClient::~BaseApiClient() = default;
+
+QUrl BaseApiClient::serviceUrl(const QString& path, const std::optional<QueryParams>& query) const
+{
+    QUrl url;
+    url.setScheme(m_config.scheme);
+    url.setHost(m_config.host);
+    url.setPort(m_config.port);
+    url.setPath(path);
+    if (query) {
+        QUrlQuery items;
+        for (const auto& [key, value] : *query)
+            items.addQueryItem(key, value);
+        url.setQuery(items);
+    }
+    return url;
+}
+
+QCoro::Task<HttpHeaders> BaseApiClient::appMetadataHeaders()
+{
+    HttpHeaders headers{
+        {u"X-App-Biz"_qs, u"interview"_qs},
+        {u"X-App-Bundle-Id"_qs, u"com.tervask.vantoro"_qs},
+    };
+    const Result<AppInfoSnapshot> appInfo = co_await m_appInfo.getAppInfo();
+    if (appInfo.ok()) {
+        headers.insert(u"X-App-Version"_qs, appInfo.value().version.trimmed());
+        headers.insert(u"X-App-Build-Number"_qs, appInfo.value().buildNumberText.trimmed());
+        headers.insert(u"X-App-Platform"_qs, u"macos"_qs);
+        headers.insert(u"X-App-OS-Name"_qs, u"macos"_qs);
+    }
+    const AppDeviceInfo device = co_await bestEffortAppDeviceInfo(m_deviceInfo, m_clock);
+    const auto properties = device.toAnalyticsProperties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        headers.insert(it.key(), it.value());
+    co_return headers;
+}
+
+QCoro::Task<HttpHeaders> BaseApiClient::analyticsHeaders()
+{
+    if (!m_analyticsHeadersProvider)
+        co_return HttpHeaders{};
+    co_return co_await m_analyticsHeadersProvider();
+}
+
+QCoro::Task<HttpHeaders> BaseApiClient::baseHeaders()
+{
+    HttpHeaders headers = co_await appMetadataHeaders();
+    headers.insert(co_await analyticsHeaders());
+    co_return headers;
+}
+
+std::optional<QString> BaseApiClient::authHeader() const
+{
+    if (!m_authHeaderProvider)
+        return std::nullopt;
+    return m_authHeaderProvider();
+}
+
+void BaseApiClient::handle401Error()
+{
+    if (m_logoutHandler)
+        m_logoutHandler();
+    if (m_loginNavigationHandler)
+        m_loginNavigationHandler();
+}
+
+QCoro::Task<Result<void>> BaseApiClient::sendRequest(QString method, QString path, RequestOptions options)
+{
+    auto data = co_await sendForData(std::move(method), std::move(path), std::move(options));
+    if (data.error())
+        co_return *data.error();
+    co_return Ok{};
+}
+
+QCoro::Task<Result<std::optional<Json>>> BaseApiClient::sendForData(QString method, QString path,
+                                                                    RequestOptions options)
+{
+    const auto& cancellation = options.cancellation;
+    if (cancellation && cancellation->isCancelled())
+        co_return Error{ApiRequestCancelledException::instance()};
+
+    const QUrl url = serviceUrl(path, options.queryParams);
+    HttpHeaders headers = co_await baseHeaders();
+    if (options.requireAuth) {
+        if (auto authorization = authHeader())
+            headers.insert(u"authorization"_qs, *authorization);
+    }
+    QNetworkRequest request = jsonRequest(url, headers);
+    QByteArray body;
+    if (options.jsonBody) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
+        body = QByteArray::fromStdString(options.jsonBody->dump());
+    }
+    m_httpClients.prepare(request);
+
+    // Nothing has opened yet: a cancel that came meanwhile stops it here.
+    if (cancellation && cancellation->isCancelled())
+        co_return Error{ApiRequestCancelledException::instance()};
+
+    const HttpClientPtr client = m_httpClients.create();
+    const ReplyPtr reply(client->sendCustomRequest(request, method.toUtf8(), body));
+    if (cancellation)
+        cancellation->attach(reply.get());
+    co_await qCoro(reply.get()).waitForFinished();
+    if (cancellation)
+        cancellation->detach(reply.get());
+
+    const std::optional<int> status = httpStatus(*reply);
+    if (!status)
+        co_return Error{connectionFailure(*reply)};
+    auto text = decodeStrictUtf8(reply->readAll());
+    if (text.error())
+        co_return *text.error();
+    const QString& response = text.value();
+
+    if (*status != 200) {
+        if (*status == 401)
+            handle401Error();
+        co_return Error{makeFailure<ApiError>(*status, 0, response)};
+    }
+    const QByteArray bytes = response.toUtf8();
+    const Json envelope = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
+    if (envelope.is_discarded())
+        co_return malformedReply(u"The reply is not JSON"_qs);
+    if (!envelope.is_object() || !envelope.contains("code") || !envelope["code"].is_number_integer())
+        co_return malformedReply(u"The reply is not an envelope with an integer code"_qs);
+    const auto code = envelope["code"].get<qint64>();
+    if (code != 0)
+        co_return Error{makeFailure<ApiError>(200, code, response)};
+    const auto data = envelope.find("data");
+    if (data == envelope.end() || data->is_null())
+        co_return Ok{};
+    co_return Ok{std::optional<Json>(*data)};
+}
+
+StreamResponse<SseEvent> BaseApiClient::sendRawSseRequest(QString path, std::optional<QString> lastEventId)
+{
+    auto events = openEventStream(std::move(path), "GET", std::nullopt, std::move(lastEventId));
+    return StreamResponse<SseEvent>{normalizeRawSseErrors(std::move(events.stream)), events.cancel};
+}
+
+Stream<SseEvent> BaseApiClient::normalizeRawSseErrors(Stream<SseEvent> source)
+{
+    StreamController<SseEvent> controller;
+    auto upstream = std::make_shared<StreamSubscription>();
+    controller.setOnCancel([upstream] { upstream->cancel(); });
+    controller.setOnListen([this, upstream, source, weak = controller.weak()] {
+        auto alive = weak.lock();
+        if (!alive)
+            return;
+        *upstream = source.listen({
+            .onData = [controller = *alive](const SseEvent& event) mutable { controller.add(event); },
+            .onError = [this, controller = *alive](const Failure& failure) mutable {
+                if (const auto* rejected = dynamic_cast<const SseResponseException*>(failure.get())) {
+                    if (rejected->statusCode() == 401)
+                        handle401Error();
+                    controller.addError(makeFailure<ApiError>(
+                        rejected->statusCode(), businessCodeFromResponse(rejected->body()), rejected->body()));
+                } else {
+                    controller.addError(failure);
+                }
+                controller.close();
+            },
+            .onDone = [controller = *alive]() mutable { controller.close(); },
+        });
+    });
+    return controller.stream();
+}
+
+struct BaseApiClient::EventStreamConnection {
+    bool cancelled = false;
+    std::shared_ptr<SseClient> client;
+    StreamSubscription events;
+};
+
+StreamResponse<SseEvent> BaseApiClient::openEventStream(QString path, QByteArray method, std::optional<Json> body,
+                                                        std::optional<QString> lastEventId)
+{
+    auto connection = std::make_shared<EventStreamConnection>();
+    StreamController<SseEvent> controller;
+    controller.setOnListen([this, connection, weak = controller.weak(), url = serviceUrl(path, std::nullopt),
+                            method, body, lastEventId] {
+        if (auto alive = weak.lock())
+            startEventStream(connection, *alive, url, method, body, lastEventId);
+    });
+    controller.setOnCancel([connection] {
+        connection->cancelled = true;
+        if (connection->client)
+            connection->client->close();
+    });
+
+    // A cancel before the headers are ready keeps the connection from ever opening.
+    auto cancel = [connection]() -> QCoro::Task<void> {
+        connection->cancelled = true;
+        if (connection->client)
+            connection->client->close();
+        co_return;
+    };
+    return StreamResponse<SseEvent>{controller.stream(), cancel};
+}
+
+QCoro::Task<void> BaseApiClient::startEventStream(std::shared_ptr<EventStreamConnection> connection,
+                                                  StreamController<SseEvent> controller, QUrl url,
+                                                  QByteArray method, std::optional<Json> body,
+                                                  std::optional<QString> lastEventId)
+{
+    HttpHeaders headers = co_await baseHeaders();
+    if (connection->cancelled) {
+        controller.close();
+        co_return;
+    }
+    if (auto authorization = authHeader())
+        headers.insert(u"authorization"_qs, *authorization);
+    if (lastEventId)
+        headers.insert(u"Last-Event-ID"_qs, *lastEventId);
+    SseClient::Headers raw;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        raw.append({it.key().toUtf8(), it.value().toUtf8()});
+    connection->client = SseClient::create(url, raw, method, body, m_httpClients);
+    connection->events = connection->client->connect().listen({
+        .onData = [controller](const SseEvent& event) mutable { controller.add(event); },
+        .onError = [controller](const Failure& failure) mutable { controller.addError(failure); },
+        .onDone = [controller]() mutable { controller.close(); },
+    });
+}
+
+QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOrUrl, QueryParams queryParams,
+                                                                  bool requireAuth)
+{
+    if (requireAuth) {
+        QString token = authHeader().value_or(QString());
+        token.remove(QString::fromUtf16(kBearerPrefix));
+        queryParams.removeIf([](const auto& item) { return item.first == u"token"; });
+        queryParams.append({u"token"_qs, token});
+    }
+
+    QUrl url(pathOrUrl, QUrl::StrictMode);
+    const bool absolute = url.scheme() == u"ws" || url.scheme() == u"wss";
+    if (absolute) {
+        // A token never travels over a weaker transport than the service's own.
+        if (requireAuth && url.scheme() == u"ws" && m_config.webSocketScheme == u"wss")
+            co_return Error{makeFailure<FormatException>(
+                u"Refusing an unencrypted socket for a signed-in session"_qs, stripped(url))};
+        QUrlQuery merged(url);
+        for (const auto& [key, value] : queryParams) {
+            merged.removeAllQueryItems(key);
+            merged.addQueryItem(key, value);
+        }
+        url.setQuery(merged);
+    } else {
+        url = serviceUrl(pathOrUrl, queryParams);
+        url.setScheme(m_config.webSocketScheme);
+    }
+
+    const HttpHeaders headers = co_await baseHeaders();
+    QNetworkRequest request = jsonRequest(url, headers);
+    m_httpClients.prepare(request);
+
+    WebSocketPtr socket(new QWebSocket);
+    const bool connected = co_await qCoro(socket.get()).open(request);
+    if (!connected) {
+        const QString reason = socket->errorString();
+        socket->abort();
+        co_return Error{makeFailure<NetworkException>(reason, url)};
+    }
+    co_return Ok{std::move(socket)};
+}
+
+} // namespace vantoro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "utils/result.h"
+#include "utils/sse_client/sse_event.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace vantoro {
+
+// Reads the event-stream format from a body that arrives in pieces. Lines end at LF, CRLF
+// or a lone CR, also when a piece ends between CR and LF; each line must be valid UTF-8.
+class SseParser {
+public:
+    using EventHandler = std::function<void(const SseEvent&)>;
+
+    explicit SseParser(EventHandler onEvent);
+
+    // An `Error` (a line that is not UTF-8) ends the stream: feed nothing more after it.
+    [[nodiscard]] Result<void> feed(QByteArrayView bytes);
+    // The body ended: a last event without its closing blank line is still delivered.
+    [[nodiscard]] Result<void> finish();
+    // Forgets everything, retry included, for a new connection.
+    void reset();
+
+private:
+    [[nodiscard]] Result<void> processLine(QByteArrayView line);
+    void dispatchEvent();
+
+    EventHandler m_onEvent;
+    QByteArray m_pending; // bytes of a line not yet ended
+    bool m_pendingCarriageReturn = false;
+    QString m_eventName;
+    QString m_data;
+    std::optional<QString> m_lastId;
+    std::optional<qint64> m_retry;
+};
+
+} // namespace vantoro

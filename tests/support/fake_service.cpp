@@ -1,0 +1,191 @@
+#include "support/fake_service.h"
+
+#include "support/test_certificate.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace vantoro::test {
+
+ServiceReply ServiceReply::envelope(nlohmann::ordered_json data, qint64 code, std::string message)
+{
+    nlohmann::ordered_json json = {{"code", code}, {"data", std::move(data)}, {"msg", std::move(message)}};
+    ServiceReply reply;
+    reply.body = json.dump();
+    return reply;
+}
+
+ServiceReply ServiceReply::events(std::vector<std::string> chunks, Ending ending)
+{
+    ServiceReply reply;
+    reply.contentType = "text/event-stream";
+    reply.chunks = std::move(chunks);
+    reply.ending = ending;
+    return reply;
+}
+
+struct FakeService::Routes {
+    std::mutex mutex;
+    std::condition_variable released;
+    unsigned long releases = 0;
+    bool stopping = false;
+    std::map<std::pair<std::string, std::string>, ServiceReply> standing;
+    std::map<std::pair<std::string, std::string>, std::deque<ServiceReply>> once;
+
+    std::optional<ServiceReply> next(const std::string& method, const std::string& path)
+    {
+        const std::lock_guard lock(mutex);
+        const auto key = std::pair(method, path);
+        if (auto queued = once.find(key); queued != once.end() && !queued->second.empty()) {
+            ServiceReply reply = std::move(queued->second.front());
+            queued->second.pop_front();
+            return reply;
+        }
+        if (auto found = standing.find(key); found != standing.end())
+            return found->second;
+        return std::nullopt;
+    }
+
+    void waitForRelease()
+    {
+        std::unique_lock lock(mutex);
+        const unsigned long heldAt = releases;
+        released.wait(lock, [&] { return stopping || releases != heldAt; });
+    }
+};
+
+struct FakeService::Server {
+    std::unique_ptr<httplib::Server> http;
+    std::string scheme;
+    int port = 0;
+    std::thread thread;
+};
+
+namespace {
+
+std::unique_ptr<httplib::Server> makeServer(FakeService::Transport transport)
+{
+    if (transport == FakeService::Transport::Http)
+        return std::make_unique<httplib::Server>();
+    const TestCertificate& certificate = TestCertificate::instance();
+    return std::make_unique<httplib::SSLServer>(certificate.certificatePath.toLocal8Bit().constData(),
+                                                certificate.privateKeyPath.toLocal8Bit().constData());
+}
+
+} // namespace
+
+FakeService::FakeService(Transport transport)
+    : m_routes(std::make_unique<Routes>())
+    , m_server(std::make_unique<Server>())
+{
+    // Writing to a client that already left must not end the test run.
+    std::signal(SIGPIPE, SIG_IGN);
+    m_server->http = makeServer(transport);
+    m_server->scheme = transport == Transport::Http ? "http" : "https";
+
+    const httplib::Server::Handler handle = [this](const httplib::Request& request, httplib::Response& response) {
+        m_requests.record({
+            .method = request.method,
+            .path = request.path,
+            .target = request.target,
+            .headers = HttpHeaders(request.headers.cbegin(), request.headers.cend()),
+            .body = request.body,
+        });
+        std::optional<ServiceReply> scripted = m_routes->next(request.method, request.path);
+        if (!scripted) {
+            response.status = 404;
+            response.set_content(R"({"code":404,"msg":"no such route"})", "application/json");
+            return;
+        }
+        const ServiceReply reply = std::move(*scripted);
+        if (reply.holdBeforeAnswering)
+            m_routes->waitForRelease();
+        response.status = reply.status;
+        for (const auto& [name, value] : reply.headers)
+            response.set_header(name, value);
+
+        if (reply.chunks.empty() && reply.ending == ServiceReply::Ending::Finish) {
+            response.set_content(reply.body, reply.contentType);
+            return;
+        }
+        Routes* routes = m_routes.get();
+        response.set_chunked_content_provider(
+            reply.contentType, [reply, routes, sent = false](size_t, httplib::DataSink& sink) mutable {
+                if (!sent) {
+                    sent = true;
+                    if (!reply.body.empty())
+                        sink.write(reply.body.data(), reply.body.size());
+                    for (const std::string& chunk : reply.chunks)
+                        sink.write(chunk.data(), chunk.size());
+                    return true; // flushes what was written before the ending
+                }
+                switch (reply.ending) {
+                case ServiceReply::Ending::Hang:
+                    routes->waitForRelease();
+                    sink.done();
+                    return true;
+                case ServiceReply::Ending::Abort:
+                    return false;
+                case ServiceReply::Ending::Finish:
+                    break;
+                }
+                sink.done();
+                return true;
+            });
+    };
+    const std::string anyPath = ".*";
+    m_server->http->Get(anyPath, handle).Post(anyPath, handle).Put(anyPath, handle).Patch(anyPath, handle);
+    m_server->http->Delete(anyPath, handle);
+    m_server->http->set_keep_alive_max_count(1);
+
+    m_server->port = m_server->http->bind_to_any_port("127.0.0.1");
+    if (m_server->port <= 0)
+        throw std::runtime_error("FakeService cannot bind a port on 127.0.0.1");
+    m_server->thread = std::thread([server = m_server.get()] { server->http->listen_after_bind(); });
+}
+
+FakeService::~FakeService()
+{
+    {
+        const std::lock_guard lock(m_routes->mutex);
+        m_routes->stopping = true;
+    }
+    m_routes->released.notify_all();
+    m_server->http->stop();
+    m_server->thread.join();
+}
+
+QUrl FakeService::baseUrl() const
+{
+    return QUrl(QString::fromStdString(m_server->scheme) + u"://127.0.0.1:"_qs + QString::number(m_server->port));
+}
+
+void FakeService::route(const std::string& method, const std::string& path, ServiceReply reply)
+{
+    const std::lock_guard lock(m_routes->mutex);
+    m_routes->standing[{method, path}] = std::move(reply);
+}
+
+void FakeService::enqueue(const std::string& method, const std::string& path, ServiceReply reply)
+{
+    const std::lock_guard lock(m_routes->mutex);
+    m_routes->once[{method, path}].push_back(std::move(reply));
+}
+
+void FakeService::release()
+{
+    {
+        const std::lock_guard lock(m_routes->mutex);
+        ++m_routes->releases;
+    }
+    m_routes->released.notify_all();
+}
+
+} // namespace vantoro::test

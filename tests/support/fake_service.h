@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/fake_collector.h"
+
+#include <QUrl>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace vantoro::test {
+
+// One scripted answer of the fake service.
+struct ServiceReply {
+    enum class Ending {
+        Finish, // the body ends normally
+        Hang,   // the connection stays open until released or the server stops
+        Abort,  // the connection is cut mid-body
+    };
+
+    int status = 200;
+    std::string contentType = "application/json";
+    HttpHeaders headers;
+    std::string body;                // sent at once (any bytes, UTF-8 or not)
+    std::vector<std::string> chunks; // when not empty: streamed one by one after `body`
+    Ending ending = Ending::Finish;
+    bool holdBeforeAnswering = false; // nothing is sent until released
+
+    // {"code": code, "data": data, "msg": message} with status 200.
+    [[nodiscard]] static ServiceReply envelope(nlohmann::ordered_json data, qint64 code = 0,
+                                               std::string message = "ok");
+    // A 200 event stream of the given raw pieces.
+    [[nodiscard]] static ServiceReply events(std::vector<std::string> chunks, Ending ending = Ending::Finish);
+};
+
+// The service on 127.0.0.1, over HTTP or HTTPS (with the test certificate), answering from
+// per-route scripts and recording every request. Unscripted routes answer 404.
+class FakeService {
+public:
+    enum class Transport { Http, Https };
+
+    explicit FakeService(Transport transport = Transport::Http);
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+    FakeService(FakeService&&) = delete;
+    FakeService& operator=(FakeService&&) = delete;
+
+    [[nodiscard]] QUrl baseUrl() const;
+
+    // The answer to every request on this route from now on.
+    void route(const std::string& method, const std::string& path, ServiceReply reply);
+    // A one-time answer, used before the route's standing one.
+    void enqueue(const std::string& method, const std::string& path, ServiceReply reply);
+    // Lets every held or hanging request go on.
+    void release();
+
+    [[nodiscard]] RequestLog& requests() { return m_requests; }
+
+private:
+    struct Server;
+    struct Routes;
+
+    RequestLog m_requests;
+    std::unique_ptr<Routes> m_routes;
+    std::unique_ptr<Server> m_server;
+};
+
+} // namespace vantoro::test

@@ -1,0 +1,67 @@
+#include "support/fake_socket_server.h"
+
+#include "support/test_certificate.h"
+
+#include <QSslKey>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+#include <stdexcept>
+
+namespace vantoro::test {
+
+QByteArray FakeSocketServer::Handshake::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+FakeSocketServer::FakeSocketServer(QWebSocketServer::SslMode mode)
+    : m_server(u"FakeSocketServer"_qs, mode)
+{
+    if (mode == QWebSocketServer::SecureMode) {
+        const TestCertificate& certificate = TestCertificate::instance();
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setLocalCertificate(certificate.certificate);
+        ssl.setPrivateKey(QSslKey(certificate.privateKeyPem, QSsl::Ec));
+        m_server.setSslConfiguration(ssl);
+    }
+    if (!m_server.listen(QHostAddress::LocalHost))
+        throw std::runtime_error("FakeSocketServer cannot listen on 127.0.0.1");
+    connect(&m_server, &QWebSocketServer::newConnection, this, &FakeSocketServer::accept);
+}
+
+FakeSocketServer::~FakeSocketServer() = default;
+
+QUrl FakeSocketServer::baseUrl() const
+{
+    const QString scheme = m_server.secureMode() == QWebSocketServer::SecureMode ? u"wss"_qs : u"ws"_qs;
+    return QUrl(scheme + u"://127.0.0.1:"_qs + QString::number(m_server.serverPort()));
+}
+
+void FakeSocketServer::accept()
+{
+    while (QWebSocket* pending = m_server.nextPendingConnection()) {
+        std::unique_ptr<QWebSocket> client(pending);
+        const QNetworkRequest request = client->request();
+        Handshake handshake{.path = request.url().path(), .query = {}, .headers = {}};
+        for (const auto& item : QUrlQuery(request.url()).queryItems(QUrl::FullyDecoded))
+            handshake.query.append({item.first, item.second});
+        for (const QByteArray& name : request.rawHeaderList())
+            handshake.headers.append({name, request.rawHeader(name)});
+        m_handshakes.push_back(std::move(handshake));
+
+        connect(client.get(), &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+            m_receivedTexts.append(text);
+            emit textReceived(text);
+        });
+        for (const QString& frame : std::as_const(m_greeting))
+            client->sendTextMessage(frame);
+        m_clients.push_back(std::move(client));
+    }
+}
+
+} // namespace vantoro::test
