@@ -8,11 +8,11 @@ namespace vantoro {
 // Addresses fixed by the build. Each can be overridden from the environment so tests
 // and the local sandbox can point the app at 127.0.0.1.
 struct BuildSettings {
-    QUrl serviceBaseUrl;          // VANTORO_SERVICE_URL
-    QUrl analyticsCollectorUrl;   // VANTORO_ANALYTICS_URL
-    QString analyticsHostname;    // VANTORO_ANALYTICS_HOSTNAME
-    QString analyticsWebsiteId;   // VANTORO_ANALYTICS_WEBSITE_ID
-    QUrl websiteUrl;              // VANTORO_WEBSITE_URL
+    QUrl serviceBaseUrl; // VANTORO_SERVICE_URL
+    QUrl analyticsCollectorUrl; // VANTORO_ANALYTICS_URL
+    QString analyticsHostname; // VANTORO_ANALYTICS_HOSTNAME
+    QString analyticsWebsiteId; // VANTORO_ANALYTICS_WEBSITE_ID
+    QUrl websiteUrl; // VANTORO_WEBSITE_URL
 
     [[nodiscard]] static BuildSettings defaults();
     // The defaults with every valid override applied; an invalid one is reported and ignored.

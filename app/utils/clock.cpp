@@ -36,8 +36,7 @@ QDateTime SystemClock::now() const
 
 qint64 SystemClock::elapsedMs() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_origin)
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_origin).count();
 }
 
 QCoro::Task<void> SystemClock::sleepFor(std::chrono::milliseconds delay)

@@ -30,9 +30,9 @@ public:
     [[nodiscard]] virtual qint64 elapsedMs() const = 0;
     [[nodiscard]] virtual QCoro::Task<void> sleepFor(std::chrono::milliseconds delay) = 0;
     // Calls `callback` after `interval`, and then every `interval` when `repeating`.
-    [[nodiscard]] virtual std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds interval,
-                                                                   bool repeating,
-                                                                   std::function<void()> callback) = 0;
+    [[nodiscard]] virtual std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds interval, bool repeating,
+                                                                  std::function<void()> callback)
+        = 0;
 };
 
 // The wall clock and Qt's timers.
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] qint64 elapsedMs() const override;
     [[nodiscard]] QCoro::Task<void> sleepFor(std::chrono::milliseconds delay) override;
     [[nodiscard]] std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds interval, bool repeating,
-                                                           std::function<void()> callback) override;
+                                                          std::function<void()> callback) override;
 
 private:
     std::chrono::steady_clock::time_point m_origin;

@@ -5,8 +5,8 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 #include <exception>
 #include <functional>

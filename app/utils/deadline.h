@@ -27,9 +27,8 @@ QCoro::Task<T> awaitBeforeDeadline(Completer<T> outcome, std::unique_ptr<TimerHa
 template<typename T>
 QCoro::Task<T> awaitWithDeadline(Completer<T> outcome, Clock& clock, std::chrono::milliseconds limit, T fallback)
 {
-    auto deadline = clock.startTimer(limit, false, [outcome, fallback = std::move(fallback)]() mutable {
-        outcome.complete(std::move(fallback));
-    });
+    auto deadline = clock.startTimer(
+        limit, false, [outcome, fallback = std::move(fallback)]() mutable { outcome.complete(std::move(fallback)); });
     return detail::awaitBeforeDeadline(std::move(outcome), std::move(deadline));
 }
 

@@ -12,13 +12,19 @@ namespace vantoro {
 // A type takes part by having `static QString typeName()` and `QString toString() const`.
 
 template<typename T>
-concept NamedType = requires {
-    { T::typeName() } -> std::convertible_to<QString>;
+concept NamedType = requires
+{
+    {
+        T::typeName()
+        } -> std::convertible_to<QString>;
 };
 
 template<typename T>
-concept Printable = requires(const T& value) {
-    { value.toString() } -> std::convertible_to<QString>;
+concept Printable = requires(const T& value)
+{
+    {
+        value.toString()
+        } -> std::convertible_to<QString>;
 };
 
 template<typename T>
@@ -29,10 +35,10 @@ struct TypeName<T> {
     static QString get() { return T::typeName(); }
 };
 
-#define VANTORO_TYPE_NAME(Type, Name)                                                              \
-    template<>                                                                                     \
-    struct TypeName<Type> {                                                                        \
-        static QString get() { return QStringLiteral(Name); }                                     \
+#define VANTORO_TYPE_NAME(Type, Name)                                                                                  \
+    template<>                                                                                                         \
+    struct TypeName<Type> {                                                                                            \
+        static QString get() { return QStringLiteral(Name); }                                                          \
     };
 
 VANTORO_TYPE_NAME(void, "void")

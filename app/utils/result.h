@@ -20,9 +20,11 @@ template<>
 struct Ok<void> {
 };
 
-Ok() -> Ok<void>;
+// clang-format off: version 14 cannot lay out deduction guides and requires-clauses.
+Ok()->Ok<void>;
 template<typename T>
 Ok(T) -> Ok<T>;
+// clang-format on
 
 // The failed outcome of an operation: always an exception value, never empty.
 struct Error {
@@ -45,6 +47,7 @@ public:
     {
     }
 
+    // clang-format off
     // `Ok{}` serves as the empty value of an optional result.
     Result(Ok<void>) // NOLINT(google-explicit-constructor)
         requires isOptional<T>
@@ -68,6 +71,8 @@ public:
     {
         return std::get<Ok<T>>(m_kind).value;
     }
+
+    // clang-format on
 
     // The failure of an `Error`; callers check the kind first.
     [[nodiscard]] const Failure& failure() const { return std::get<Error>(m_kind).error; }

@@ -22,8 +22,7 @@ namespace detail {
 
 template<typename T>
 struct StreamState {
-    struct Done {
-    };
+    struct Done { };
     using Event = std::variant<T, Failure, Done>;
 
     std::function<void()> onListen;
@@ -224,7 +223,6 @@ private:
         controller.setOnCancel([source] { source->cancel(); });
         return controller.stream();
     }
-
 
     std::shared_ptr<detail::StreamState<T>> m_state;
 };

@@ -1,6 +1,5 @@
 #include "main/entry_points.h"
 #include "platform/channels/local_messenger_pair.h"
-
 #include "support/run_task.h"
 
 #include <QQuickItem>

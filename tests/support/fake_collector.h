@@ -20,7 +20,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // One HTTP request as a fake server received it.
 struct RecordedRequest {
     std::string method;
-    std::string path;   // without the query
+    std::string path; // without the query
     std::string target; // as sent: path and query
     HttpHeaders headers;
     std::string body;

@@ -116,29 +116,29 @@ FakeService::FakeService(Transport transport)
             return;
         }
         Routes* routes = m_routes.get();
-        response.set_chunked_content_provider(
-            reply.contentType, [reply, routes, sent = false](size_t, httplib::DataSink& sink) mutable {
-                if (!sent) {
-                    sent = true;
-                    if (!reply.body.empty())
-                        sink.write(reply.body.data(), reply.body.size());
-                    for (const std::string& chunk : reply.chunks)
-                        sink.write(chunk.data(), chunk.size());
-                    return true; // flushes what was written before the ending
-                }
-                switch (reply.ending) {
-                case ServiceReply::Ending::Hang:
-                    routes->waitForRelease();
-                    sink.done();
-                    return true;
-                case ServiceReply::Ending::Abort:
-                    return false;
-                case ServiceReply::Ending::Finish:
-                    break;
-                }
-                sink.done();
-                return true;
-            });
+        response.set_chunked_content_provider(reply.contentType,
+                                              [reply, routes, sent = false](size_t, httplib::DataSink& sink) mutable {
+                                                  if (!sent) {
+                                                      sent = true;
+                                                      if (!reply.body.empty())
+                                                          sink.write(reply.body.data(), reply.body.size());
+                                                      for (const std::string& chunk : reply.chunks)
+                                                          sink.write(chunk.data(), chunk.size());
+                                                      return true; // flushes what was written before the ending
+                                                  }
+                                                  switch (reply.ending) {
+                                                  case ServiceReply::Ending::Hang:
+                                                      routes->waitForRelease();
+                                                      sink.done();
+                                                      return true;
+                                                  case ServiceReply::Ending::Abort:
+                                                      return false;
+                                                  case ServiceReply::Ending::Finish:
+                                                      break;
+                                                  }
+                                                  sink.done();
+                                                  return true;
+                                              });
     };
     const std::string anyPath = ".*";
     m_server->http->Get(anyPath, handle).Post(anyPath, handle).Put(anyPath, handle).Patch(anyPath, handle);

@@ -14,14 +14,14 @@ namespace vantoro::test {
 struct ServiceReply {
     enum class Ending {
         Finish, // the body ends normally
-        Hang,   // the connection stays open until released or the server stops
-        Abort,  // the connection is cut mid-body
+        Hang, // the connection stays open until released or the server stops
+        Abort, // the connection is cut mid-body
     };
 
     int status = 200;
     std::string contentType = "application/json";
     HttpHeaders headers;
-    std::string body;                // sent at once (any bytes, UTF-8 or not)
+    std::string body; // sent at once (any bytes, UTF-8 or not)
     std::vector<std::string> chunks; // when not empty: streamed one by one after `body`
     Ending ending = Ending::Finish;
     bool holdBeforeAnswering = false; // nothing is sent until released

@@ -3,11 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-
-#include <memory>
 #include <stdexcept>
 
 namespace vantoro::test {
@@ -56,14 +55,14 @@ TestCertificate make()
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert.get(), name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
-    for (const auto& [id, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                    std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [id, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         ExtPtr extension(X509V3_EXT_conf_nid(nullptr, &context, id, value));
         check(extension && X509_add_ext(cert.get(), extension.get(), -1) == 1, "extension");
     }
@@ -73,9 +72,8 @@ TestCertificate make()
     check(folder.isValid(), "temporary folder");
     TestCertificate made;
     const QByteArray certPem = toPem([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); });
-    made.privateKeyPem = toPem([&](BIO* bio) {
-        return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    });
+    made.privateKeyPem = toPem(
+        [&](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
     made.certificate = QSslCertificate(certPem, QSsl::Pem);
     made.certificatePath = folder.filePath(u"cert.pem"_qs);
     made.privateKeyPath = folder.filePath(u"key.pem"_qs);

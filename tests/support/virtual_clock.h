@@ -17,7 +17,7 @@ public:
     [[nodiscard]] qint64 elapsedMs() const override;
     [[nodiscard]] QCoro::Task<void> sleepFor(std::chrono::milliseconds delay) override;
     [[nodiscard]] std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds interval, bool repeating,
-                                                           std::function<void()> callback) override;
+                                                          std::function<void()> callback) override;
 
     void advance(std::chrono::milliseconds step);
     [[nodiscard]] int pendingTimers() const;

@@ -1,7 +1,6 @@
+#include "support/run_task.h"
 #include "utils/command.h"
 #include "utils/completer.h"
-
-#include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,9 @@ public:
 struct Notifications {
     explicit Notifications(CommandBase& command)
     {
-        QObject::connect(&command, &CommandBase::changed, &command,
-                         [this, &command] { seen.push_back({command.running(), command.resultKind()}); });
+        QObject::connect(&command, &CommandBase::changed, &command, [this, &command] {
+            seen.push_back({command.running(), command.resultKind()});
+        });
     }
     std::vector<std::pair<bool, Kind>> seen;
 };

@@ -1,7 +1,6 @@
-#include "utils/completer.h"
-
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
+#include "utils/completer.h"
 
 #include <gtest/gtest.h>
 

@@ -51,8 +51,10 @@ TEST(ResultTest, TextFormNamesTypeAndValue)
         {Result<int>(Ok{42}).toString(), u"Result<int>.ok(42)"_qs},
         {Result<bool>(Ok{false}).toString(), u"Result<bool>.ok(false)"_qs},
         {Result<std::optional<QString>>(Ok{}).toString(), u"Result<String?>.ok(null)"_qs},
-        {Result<UserProfile>(Ok{UserProfile{u"138"_qs}}).toString(), u"Result<UserProfile>.ok(UserProfile(phone: 138))"_qs},
-        {Result<UserProfile>(Error{makeFailure<SampleFailure>()}).toString(), u"Result<UserProfile>.error(SampleFailure)"_qs},
+        {Result<UserProfile>(Ok{UserProfile{u"138"_qs}}).toString(),
+         u"Result<UserProfile>.ok(UserProfile(phone: 138))"_qs},
+        {Result<UserProfile>(Error{makeFailure<SampleFailure>()}).toString(),
+         u"Result<UserProfile>.error(SampleFailure)"_qs},
         {Result<void>(Error{makeFailure<FormatException>(u"bad"_qs, u"57a"_qs)}).toString(),
          u"Result<void>.error(FormatException: bad (source: 57a))"_qs},
     };

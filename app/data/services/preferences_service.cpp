@@ -100,8 +100,7 @@ QCoro::Task<Result<void>> PreferencesService::saveVersionInfo(QString latestVers
     co_return warnOnError(std::move(saved), "Failed to save version info");
 }
 
-QCoro::Task<Result<void>> PreferencesService::saveResumeImportPending(QString accountKey,
-                                                                      std::optional<QString> record)
+QCoro::Task<Result<void>> PreferencesService::saveResumeImportPending(QString accountKey, std::optional<QString> record)
 {
     co_return warnOnError(writeText(kResumeImportPendingPrefix + accountKey, record),
                           "Failed to save pending resume import", false);

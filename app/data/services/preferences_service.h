@@ -28,8 +28,7 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> saveVersionInfo(QString latestVersion, QString minVersion,
                                                             QString latestVersionUrl);
 
-    [[nodiscard]] QCoro::Task<Result<void>> saveResumeImportPending(QString accountKey,
-                                                                    std::optional<QString> record);
+    [[nodiscard]] QCoro::Task<Result<void>> saveResumeImportPending(QString accountKey, std::optional<QString> record);
     [[nodiscard]] QCoro::Task<Result<std::optional<QString>>> fetchResumeImportPending(QString accountKey);
 
     [[nodiscard]] QCoro::Task<Result<void>> saveResumeAnalysisPendingCreate(qint64 resumeId,

@@ -73,7 +73,8 @@ struct EventChannel::Host {
         : messenger(&hostMessenger)
         , channel(std::move(name))
         , handler(std::move(streamHandler))
-    { }
+    {
+    }
 
     BinaryMessenger* messenger;
     QString channel;
@@ -94,11 +95,12 @@ struct EventChannel::Host {
 EventChannel::EventChannel(QString name, BinaryMessenger& messenger)
     : m_name(std::move(name))
     , m_messenger(&messenger)
-{ }
+{
+}
 
 Stream<QVariant> EventChannel::receiveStream(QVariant arguments) const
 {
-    auto reception = std::make_shared<Reception>(Reception {m_messenger, m_name, std::move(arguments), {}});
+    auto reception = std::make_shared<Reception>(Reception{m_messenger, m_name, std::move(arguments), {}});
     // The controller must not own the reception: a stream dropped unheard would keep itself alive.
     const std::weak_ptr<Reception> weak = reception;
     reception->events.setOnListen([weak] {

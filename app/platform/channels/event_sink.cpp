@@ -9,7 +9,8 @@ EventSink::EventSink(BinaryMessenger& messenger, QString channel, std::shared_pt
     , m_channel(std::move(channel))
     , m_streams(std::move(streams))
     , m_stream(m_streams->next())
-{ }
+{
+}
 
 void EventSink::success(const QVariant& event) const
 {

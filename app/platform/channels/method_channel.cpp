@@ -15,7 +15,7 @@ QCoro::Task<Result<QVariant>> invoke(BinaryMessenger* messenger, QString channel
         co_return *failed;
     const BinaryMessenger::Reply reply = co_await messenger->send(channel, call.value());
     if (!reply)
-        co_return Error {makeFailure<MissingPluginException>(method, channel)};
+        co_return Error{makeFailure<MissingPluginException>(method, channel)};
     co_return StandardMethodCodec::decodeEnvelope(*reply);
 }
 
@@ -37,7 +37,8 @@ QCoro::Task<BinaryMessenger::Reply> answer(MethodChannel::Handler handler, QByte
 MethodChannel::MethodChannel(QString name, BinaryMessenger& messenger)
     : m_name(std::move(name))
     , m_messenger(&messenger)
-{ }
+{
+}
 
 QCoro::Task<Result<QVariant>> MethodChannel::invokeMethod(QString method, QVariant arguments) const
 {

@@ -4,7 +4,8 @@ namespace vantoro {
 
 MethodResult::MethodResult(Outcome outcome)
     : m_outcome(std::move(outcome))
-{ }
+{
+}
 
 MethodResult MethodResult::success(QVariant value)
 {

@@ -57,7 +57,8 @@ PlatformException::PlatformException(QString code, std::optional<QString> messag
     : m_code(std::move(code))
     , m_message(std::move(message))
     , m_details(std::move(details))
-{ }
+{
+}
 
 QString PlatformException::toString() const
 {
@@ -67,7 +68,8 @@ QString PlatformException::toString() const
 
 MissingPluginException::MissingPluginException(const QString& method, const QString& channel)
     : m_message(u"No implementation found for method "_qs + method + u" on channel "_qs + channel)
-{ }
+{
+}
 
 QString MissingPluginException::toString() const
 {

@@ -16,7 +16,7 @@ enum class Tag : quint8 { Null, False, True, Int64, Double, Text, Bytes, List, M
 
 Error formatError(const QString& message)
 {
-    return Error {makeFailure<FormatException>(message)};
+    return Error{makeFailure<FormatException>(message)};
 }
 
 QString tooDeep()
@@ -28,7 +28,8 @@ class Writer {
 public:
     explicit Writer(QByteArray& out)
         : m_out(out)
-    { }
+    {
+    }
 
     Result<void> write(const QVariant& value, int depth)
     {
@@ -36,10 +37,10 @@ public:
         case QMetaType::UnknownType:
         case QMetaType::Nullptr:
             tag(Tag::Null);
-            return Ok {};
+            return Ok{};
         case QMetaType::Bool:
             tag(value.toBool() ? Tag::True : Tag::False);
-            return Ok {};
+            return Ok{};
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Int:
@@ -47,7 +48,7 @@ public:
         case QMetaType::Long:
         case QMetaType::LongLong:
             int64(value.toLongLong());
-            return Ok {};
+            return Ok{};
         case QMetaType::ULong:
         case QMetaType::ULongLong:
             return unsignedInt64(value.toULongLong());
@@ -55,15 +56,15 @@ public:
         case QMetaType::Double:
             tag(Tag::Double);
             fixed64(std::bit_cast<quint64>(value.toDouble()));
-            return Ok {};
+            return Ok{};
         case QMetaType::QString:
             tag(Tag::Text);
             text(value.toString());
-            return Ok {};
+            return Ok{};
         case QMetaType::QByteArray:
             tag(Tag::Bytes);
             chunk(value.toByteArray());
-            return Ok {};
+            return Ok{};
         case QMetaType::QVariantList:
             return list(value.toList(), depth);
         case QMetaType::QStringList:
@@ -103,7 +104,7 @@ private:
         if (value > static_cast<quint64>(std::numeric_limits<qint64>::max()))
             return formatError(u"integer "_qs + QString::number(value) + u" does not fit 64 signed bits"_qs);
         int64(static_cast<qint64>(value));
-        return Ok {};
+        return Ok{};
     }
 
     void chunk(QByteArrayView data)
@@ -114,7 +115,8 @@ private:
 
     void text(const QString& value) { chunk(value.toUtf8()); }
 
-    template<typename List> Result<void> list(const List& items, int depth)
+    template<typename List>
+    Result<void> list(const List& items, int depth)
     {
         if (depth >= StandardMessageCodec::kMaxDepth)
             return formatError(tooDeep());
@@ -124,7 +126,7 @@ private:
             if (auto written = write(item, depth + 1); written.error())
                 return written;
         }
-        return Ok {};
+        return Ok{};
     }
 
     Result<void> map(const QVariantMap& entries, int depth)
@@ -138,7 +140,7 @@ private:
             if (auto written = write(it.value(), depth + 1); written.error())
                 return written;
         }
-        return Ok {};
+        return Ok{};
     }
 
     QByteArray& m_out;
@@ -151,7 +153,8 @@ public:
     Reader(QByteArrayView data, qsizetype offset)
         : m_data(data)
         , m_offset(offset)
-    { }
+    {
+    }
 
     [[nodiscard]] qsizetype offset() const { return m_offset; }
     // Why the last read returned nothing.
@@ -315,7 +318,7 @@ Result<QByteArray> StandardMessageCodec::encode(const QVariant& value)
     QByteArray message;
     if (auto written = encodeInto(message, value); const Error* failed = written.error())
         return *failed;
-    return Ok {std::move(message)};
+    return Ok{std::move(message)};
 }
 
 Result<QVariant> StandardMessageCodec::decode(const QByteArray& message)
@@ -337,9 +340,9 @@ Result<QVariant> StandardMessageCodec::decodeAt(QByteArrayView message, qsizetyp
     Reader reader(message, offset);
     auto value = reader.value(0);
     if (!value)
-        return Error {reader.failure()};
+        return Error{reader.failure()};
     offset = reader.offset();
-    return Ok {std::move(*value)};
+    return Ok{std::move(*value)};
 }
 
 } // namespace vantoro

@@ -15,7 +15,7 @@ enum class Envelope : char { Success, Error };
 
 Error formatError(const QString& message)
 {
-    return Error {makeFailure<FormatException>(message)};
+    return Error{makeFailure<FormatException>(message)};
 }
 
 Result<QByteArray> encodeValues(QByteArray head, std::initializer_list<QVariant> values)
@@ -24,7 +24,7 @@ Result<QByteArray> encodeValues(QByteArray head, std::initializer_list<QVariant>
         if (auto written = StandardMessageCodec::encodeInto(head, value); const Error* failed = written.error())
             return *failed;
     }
-    return Ok {std::move(head)};
+    return Ok{std::move(head)};
 }
 
 // Exactly `count` values from `offset` to the end of `message`.
@@ -39,7 +39,7 @@ Result<QVariantList> decodeValues(const QByteArray& message, qsizetype offset, q
     }
     if (offset != message.size())
         return formatError(u"trailing bytes at byte "_qs + QString::number(offset));
-    return Ok {std::move(values)};
+    return Ok{std::move(values)};
 }
 
 bool isText(const QVariant& value)
@@ -62,7 +62,7 @@ Result<MethodCall> StandardMethodCodec::decodeMethodCall(const QByteArray& messa
     const QVariantList& parts = values.value();
     if (!isText(parts[0]))
         return formatError(u"method name is not text"_qs);
-    return Ok {MethodCall {parts[0].toString(), parts[1]}};
+    return Ok{MethodCall{parts[0].toString(), parts[1]}};
 }
 
 QByteArray StandardMethodCodec::encodeSuccessEnvelope(const QVariant& value)
@@ -93,7 +93,7 @@ Result<QVariant> StandardMethodCodec::decodeEnvelope(const QByteArray& envelope)
         const auto values = decodeValues(envelope, 1, 1);
         if (const Error* failed = values.error())
             return *failed;
-        return Ok {values.value()[0]};
+        return Ok{values.value()[0]};
     }
     case Envelope::Error: {
         const auto values = decodeValues(envelope, 1, 3);
@@ -106,7 +106,7 @@ Result<QVariant> StandardMethodCodec::decodeEnvelope(const QByteArray& envelope)
         if (hasMessage && !isText(parts[1]))
             return formatError(u"error message is neither text nor null"_qs);
         const std::optional<QString> message = hasMessage ? std::optional(parts[1].toString()) : std::nullopt;
-        return Error {makeFailure<PlatformException>(parts[0].toString(), message, parts[2])};
+        return Error{makeFailure<PlatformException>(parts[0].toString(), message, parts[2])};
     }
     }
     return formatError(u"unknown reply envelope kind "_qs + QString::number(static_cast<quint8>(envelope[0])));

@@ -95,8 +95,7 @@ Result<void> JsonFilePreferenceStore::load()
         const QString aside = m_filePath + u".unreadable"_qs;
         QFile::remove(aside);
         if (!QFile::rename(m_filePath, aside))
-            return storageError(u"Preferences file is not a JSON object and cannot be moved aside: "_qs
-                                + m_filePath);
+            return storageError(u"Preferences file is not a JSON object and cannot be moved aside: "_qs + m_filePath);
         qCWarning(lcPreferenceStore) << "Preferences file was unreadable; moved to" << aside;
         document = Json::object();
     }
@@ -114,8 +113,7 @@ Result<void> JsonFilePreferenceStore::save(const Json& document)
         return storageError(u"Cannot write "_qs + m_filePath + u": "_qs + file.errorString());
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const std::string text = document.dump(2);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.commit())
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
         return storageError(u"Cannot write "_qs + m_filePath + u": "_qs + file.errorString());
     return Ok{};
 }

@@ -14,8 +14,8 @@ namespace vantoro {
 using PreferenceValue = std::variant<QString, qint64, double, bool, QStringList>;
 
 template<typename T>
-concept PreferenceType = std::is_same_v<T, QString> || std::is_same_v<T, qint64> || std::is_same_v<T, double>
-    || std::is_same_v<T, bool> || std::is_same_v<T, QStringList>;
+concept PreferenceType = std::is_same_v<T, QString> || std::is_same_v<T, qint64> || std::is_same_v<
+    T, double> || std::is_same_v<T, bool> || std::is_same_v<T, QStringList>;
 
 // The device's key-value preferences. Reads of a missing key yield an empty `Ok`; a value
 // of another kind is a format `Error`; a write the storage refuses is an `Error`.

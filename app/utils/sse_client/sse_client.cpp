@@ -7,8 +7,7 @@
 namespace vantoro {
 
 std::shared_ptr<SseClient> SseClient::create(QUrl url, Headers headers, QByteArray method,
-                                             std::optional<nlohmann::ordered_json> body,
-                                             HttpClientFactory httpClients)
+                                             std::optional<nlohmann::ordered_json> body, HttpClientFactory httpClients)
 {
     return std::shared_ptr<SseClient>(
         new SseClient(std::move(url), std::move(headers), std::move(method), std::move(body), std::move(httpClients)));

@@ -11,8 +11,8 @@ SseResponseException::SseResponseException(int statusCode, std::optional<QString
 
 QString SseResponseException::toString() const
 {
-    return u"SseResponseException(statusCode: "_qs + QString::number(m_statusCode)
-        + u", contentType: "_qs + m_contentType.value_or(u"missing"_qs) + u')';
+    return u"SseResponseException(statusCode: "_qs + QString::number(m_statusCode) + u", contentType: "_qs
+        + m_contentType.value_or(u"missing"_qs) + u')';
 }
 
 } // namespace vantoro

@@ -1,5 +1,4 @@
 #include "data/services/preferences_service.h"
-
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/services/analytics/analytics_properties.h"
-
 #include "support/printers.h"
 
 #include <ostream>

@@ -14,14 +14,16 @@
 namespace vantoro::test {
 
 // Runs the event loop until `completer` holds a value.
-template<typename T> T waitFor(Completer<T> completer)
+template<typename T>
+T waitFor(Completer<T> completer)
 {
     auto wait = [](Completer<T> pending) -> QCoro::Task<T> { co_return co_await pending.future(); };
     return runTask(wait(std::move(completer)));
 }
 
 // A task that already holds its value, for handlers that answer on the spot.
-template<typename T> QCoro::Task<T> ready(T value)
+template<typename T>
+QCoro::Task<T> ready(T value)
 {
     co_return value;
 }

@@ -18,7 +18,7 @@ using test::runTask;
 using test::waitFor;
 
 const QString channelName = u"com.tervask.vantoro/events"_qs;
-const QVariantMap listenArguments {{u"source"_qs, u"system"_qs}};
+const QVariantMap listenArguments{{u"source"_qs, u"system"_qs}};
 
 // What a listener saw, in order, as text.
 struct Recording {
@@ -67,8 +67,8 @@ protected:
     }
 
     LocalMessengerPair m_pair;
-    EventChannel m_app {channelName, m_pair.appSide()};
-    EventChannel m_host {channelName, m_pair.hostSide()};
+    EventChannel m_app{channelName, m_pair.appSide()};
+    EventChannel m_host{channelName, m_pair.hostSide()};
     QVariant m_listenArguments;
     std::optional<EventSink> m_sink;
     Completer<bool> m_listening;
@@ -133,8 +133,8 @@ TEST_F(EventChannelTest, CancelSendsCancelAndNoEventArrivesAfter)
     const QByteArray marker = StandardMethodCodec::encodeSuccessEnvelope(u"marker"_qs);
     sendFromHost(marker);
 
-    EXPECT_EQ(arrived, QList<QByteArray> {marker}) << "the sink sent after cancel";
-    EXPECT_EQ(recording.log, QStringList {u"data 1"_qs});
+    EXPECT_EQ(arrived, QList<QByteArray>{marker}) << "the sink sent after cancel";
+    EXPECT_EQ(recording.log, QStringList{u"data 1"_qs});
 }
 
 TEST_F(EventChannelTest, RefusedListenEndsTheStreamWithTheError)
@@ -166,7 +166,7 @@ TEST_F(EventChannelTest, RefusedListenEndsTheStreamWithTheError)
         const auto subscription = m_app.receiveStream().listen(recording.handlers());
         waitFor(recording.done);
 
-        EXPECT_EQ(recording.log, (QStringList {error, u"done"_qs}));
+        EXPECT_EQ(recording.log, (QStringList{error, u"done"_qs}));
         EXPECT_FALSE(sink && sink->isActive()) << "a refused stream kept its sink";
         EXPECT_FALSE(sendFromHost(StandardMethodCodec::encodeSuccessEnvelope(1))) << "the ended stream still listens";
     }
@@ -184,14 +184,14 @@ TEST_F(EventChannelTest, HostServesOneStreamAtATime)
     EXPECT_FALSE(first.isActive());
     EXPECT_TRUE(m_sink->isActive());
     EXPECT_EQ(m_listenArguments, QVariant(2));
-    EXPECT_EQ(m_cancels, QVariantList {QVariant()}) << "the host did not stop the first stream";
+    EXPECT_EQ(m_cancels, QVariantList{QVariant()}) << "the host did not stop the first stream";
 
     EXPECT_TRUE(runTask(calls.invokeMethod(u"cancel"_qs, 3)).ok());
     EXPECT_FALSE(m_sink->isActive());
     const auto again = runTask(calls.invokeMethod(u"cancel"_qs, 4));
     ASSERT_TRUE(again.error());
     EXPECT_EQ(again.failure()->toString(), u"PlatformException(error, No active stream to cancel, null)"_qs);
-    EXPECT_EQ(m_cancels, (QVariantList {QVariant(), 3}));
+    EXPECT_EQ(m_cancels, (QVariantList{QVariant(), 3}));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ QString describeFailure(const Result<QVariant>& result)
     return result.error() ? result.failure()->toString() : QString();
 }
 
-template<typename E> bool failsWith(const Result<QVariant>& result)
+template<typename E>
+bool failsWith(const Result<QVariant>& result)
 {
     return result.error() && dynamic_cast<const E*>(result.failure().get());
 }
@@ -34,13 +35,13 @@ protected:
     }
 
     LocalMessengerPair m_pair;
-    MethodChannel m_app {channelName, m_pair.appSide()};
-    MethodChannel m_host {channelName, m_pair.hostSide()};
+    MethodChannel m_app{channelName, m_pair.appSide()};
+    MethodChannel m_host{channelName, m_pair.hostSide()};
 };
 
 TEST_F(MethodChannelTest, ReplyBecomesTheCallersResult)
 {
-    const QVariantMap arguments {{u"source"_qs, u"system"_qs}, {u"ids"_qs, QVariantList {qint64(1), qint64(2)}}};
+    const QVariantMap arguments{{u"source"_qs, u"system"_qs}, {u"ids"_qs, QVariantList{qint64(1), qint64(2)}}};
     const QString missing
         = u"MissingPluginException(No implementation found for method start on channel com.tervask.vantoro/test)"_qs;
     const struct {
@@ -51,14 +52,14 @@ TEST_F(MethodChannelTest, ReplyBecomesTheCallersResult)
     } cases[] = {
         {"success carries the call",
          answerWith([](const MethodCall& call) {
-             return MethodResult::success(QVariantList {call.method, call.arguments});
+             return MethodResult::success(QVariantList{call.method, call.arguments});
          }),
-         QVariantList {u"start"_qs, arguments},
+         QVariantList{u"start"_qs, arguments},
          {}},
         {"error with every field",
          answerWith([](const MethodCall&) {
              return MethodResult::error(u"denied"_qs, u"no microphone"_qs,
-                                        QVariantMap {{u"retry"_qs, false}, {u"codes"_qs, QVariantList {1, 2.5}}});
+                                        QVariantMap{{u"retry"_qs, false}, {u"codes"_qs, QVariantList{1, 2.5}}});
          }),
          {},
          u"PlatformException(denied, no microphone, {codes: [1, 2.5], retry: false})"_qs},

@@ -59,7 +59,7 @@ QVariant nestedLists(int depth)
 {
     QVariant value;
     for (int i = 0; i < depth; ++i)
-        value = QVariantList {value};
+        value = QVariantList{value};
     return value;
 }
 
@@ -82,7 +82,7 @@ QVariantMap sampleMessage()
         {u"type"_qs, u"audio_frame"_qs},
         {u"timestamp_ms"_qs, qint64(1718000000123)},
         {u"pcm"_qs, QByteArray(300, '\x7f')},
-        {u"tags"_qs, QVariantList {true, QVariant(), 2.5, QVariantMap {{u"ключ"_qs, u"значение"_qs}}}},
+        {u"tags"_qs, QVariantList{true, QVariant(), 2.5, QVariantMap{{u"ключ"_qs, u"значение"_qs}}}},
     };
 }
 
@@ -119,11 +119,11 @@ TEST(StandardMessageCodecTest, RoundTripsEveryKind)
         {"empty bytes", QByteArray(), QByteArray()},
         {"every byte value", allByteValues(), allByteValues()},
         {"empty list", QVariantList(), QVariantList()},
-        {"string list becomes a list", QStringList {u"a"_qs, u"b"_qs}, QVariantList {u"a"_qs, u"b"_qs}},
+        {"string list becomes a list", QStringList{u"a"_qs, u"b"_qs}, QVariantList{u"a"_qs, u"b"_qs}},
         {"empty map", QVariantMap(), QVariantMap()},
         {"map with empty and non-ASCII keys",
-         QVariantMap {{QString(), 1}, {u"ключ"_qs, QVariantMap {{u"inner"_qs, QVariantList {}}}}},
-         QVariantMap {{QString(), qint64(1)}, {u"ключ"_qs, QVariantMap {{u"inner"_qs, QVariantList {}}}}}},
+         QVariantMap{{QString(), 1}, {u"ключ"_qs, QVariantMap{{u"inner"_qs, QVariantList{}}}}},
+         QVariantMap{{QString(), qint64(1)}, {u"ключ"_qs, QVariantMap{{u"inner"_qs, QVariantList{}}}}}},
         {"nested message", sampleMessage(), sampleMessage()},
         {"deepest nesting allowed", nestedLists(StandardMessageCodec::kMaxDepth),
          nestedLists(StandardMessageCodec::kMaxDepth)},
@@ -151,8 +151,8 @@ TEST(StandardMessageCodecTest, WireFormatIsLittleEndianWithLeb128Sizes)
         {"double", 1.0, QByteArray::fromHex("04000000000000f03f")},
         {"text as UTF-8", u"é"_qs, QByteArray::fromHex("0502c3a9")},
         {"two-byte size", QByteArray(200, '\0'), QByteArray::fromHex("06c801") + QByteArray(200, '\0')},
-        {"list", QVariantList {false}, QByteArray::fromHex("070101")},
-        {"map keys are bare text", QVariantMap {{u"a"_qs, QVariant()}}, QByteArray::fromHex("0801016100")},
+        {"list", QVariantList{false}, QByteArray::fromHex("070101")},
+        {"map keys are bare text", QVariantMap{{u"a"_qs, QVariant()}}, QByteArray::fromHex("0801016100")},
     };
     for (const auto& [name, value, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -171,8 +171,8 @@ TEST(StandardMessageCodecTest, RefusesValuesItCannotCarry)
     } cases[] = {
         {"date", QDateTime::fromMSecsSinceEpoch(0), "QDateTime"},
         {"unsigned 64 beyond int64", QVariant::fromValue(std::numeric_limits<quint64>::max()), "18446744073709551615"},
-        {"inside a list", QVariantList {1, QSize(2, 3)}, "QSize"},
-        {"inside a map", QVariantMap {{u"at"_qs, QDateTime::fromMSecsSinceEpoch(0)}}, "QDateTime"},
+        {"inside a list", QVariantList{1, QSize(2, 3)}, "QSize"},
+        {"inside a map", QVariantMap{{u"at"_qs, QDateTime::fromMSecsSinceEpoch(0)}}, "QDateTime"},
         {"too deep", nestedLists(StandardMessageCodec::kMaxDepth + 1), "nested deeper than 64"},
     };
     for (const auto& [name, value, named] : cases) {
@@ -239,14 +239,14 @@ TEST(StandardMessageCodecTest, DecodesValuesInARowFromAnOffset)
 {
     QByteArray message;
     ASSERT_TRUE(StandardMessageCodec::encodeInto(message, u"first"_qs).ok());
-    ASSERT_TRUE(StandardMessageCodec::encodeInto(message, QVariantList {1, 2}).ok());
+    ASSERT_TRUE(StandardMessageCodec::encodeInto(message, QVariantList{1, 2}).ok());
 
     qsizetype offset = 0;
     const auto first = StandardMessageCodec::decodeAt(message, offset);
     const auto second = StandardMessageCodec::decodeAt(message, offset);
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_TRUE(identical(first.value(), u"first"_qs));
-    EXPECT_TRUE(identical(second.value(), QVariantList {qint64(1), qint64(2)}));
+    EXPECT_TRUE(identical(second.value(), QVariantList{qint64(1), qint64(2)}));
     EXPECT_EQ(offset, message.size());
     EXPECT_TRUE(StandardMessageCodec::decodeAt(message, offset).error());
     EXPECT_EQ(offset, message.size());

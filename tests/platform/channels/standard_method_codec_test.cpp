@@ -28,7 +28,7 @@ const QByteArray errorKind(1, '\1');
 
 TEST(StandardMethodCodecTest, MethodCallRoundTrips)
 {
-    const QVariantMap arguments {{u"source"_qs, u"system"_qs}, {u"rate"_qs, qint64(16000)}};
+    const QVariantMap arguments{{u"source"_qs, u"system"_qs}, {u"rate"_qs, qint64(16000)}};
     const auto encoded = StandardMethodCodec::encodeMethodCall(u"listen"_qs, arguments);
     ASSERT_TRUE(encoded.ok());
     const auto decoded = StandardMethodCodec::decodeMethodCall(encoded.value());
@@ -39,7 +39,7 @@ TEST(StandardMethodCodecTest, MethodCallRoundTrips)
 
 TEST(StandardMethodCodecTest, EnvelopesRoundTrip)
 {
-    const QVariantList value {u"ok"_qs, qint64(3)};
+    const QVariantList value{u"ok"_qs, qint64(3)};
     const auto success = StandardMethodCodec::decodeEnvelope(StandardMethodCodec::encodeSuccessEnvelope(value));
     ASSERT_TRUE(success.ok());
     EXPECT_EQ(success.value(), QVariant(value));
@@ -49,7 +49,7 @@ TEST(StandardMethodCodecTest, EnvelopesRoundTrip)
         std::optional<QString> message;
         QVariant details;
     } errors[] = {
-        {"message and details", u"it failed"_qs, QVariantMap {{u"attempt"_qs, qint64(3)}}},
+        {"message and details", u"it failed"_qs, QVariantMap{{u"attempt"_qs, qint64(3)}}},
         {"neither", std::nullopt, QVariant()},
         {"empty message is not null", u""_qs, QVariant()},
     };

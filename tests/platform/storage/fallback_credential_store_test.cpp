@@ -1,5 +1,4 @@
 #include "platform/credentials/fallback_credential_store.h"
-
 #include "support/memory_credential_store.h"
 #include "support/run_task.h"
 

@@ -1,5 +1,4 @@
 #include "platform/credentials/keychain_credential_store.h"
-
 #include "support/run_task.h"
 
 #include <QUuid>

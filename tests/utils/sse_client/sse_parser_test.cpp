@@ -49,8 +49,7 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
-class SseParserTest : public ::testing::TestWithParam<Case> {
-};
+class SseParserTest : public ::testing::TestWithParam<Case> { };
 
 TEST_P(SseParserTest, SameEventsWhateverThePieceSize)
 {
@@ -66,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, SseParserTest,
     ::testing::Values(
         Case{"two_data_lines_join", "data: a\ndata: b\n\n", {event(u"a\nb"_qs)}},
-        Case{"space_after_colon_is_optional", "data:x\n\ndata: x\n\ndata:  x\n\n",
+        Case{"space_after_colon_is_optional",
+             "data:x\n\ndata: x\n\ndata:  x\n\n",
              {event(u"x"_qs), event(u"x"_qs), event(u" x"_qs)}},
         Case{"named_event_with_id", "event: job\nid: 7\ndata: {}\n\n", {event(u"{}"_qs, u"job"_qs, u"7"_qs)}},
         Case{"id_without_data_is_forgotten", "id: 1\n\ndata: d\n\n", {event(u"d"_qs)}},
@@ -78,12 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
               event(u"c"_qs, u"message"_qs, {}, 1500)}},
         Case{"comments_and_unknown_fields_are_ignored", ": ping\nfoo: bar\ndata: d\n\n", {event(u"d"_qs)}},
         Case{"field_without_colon_has_empty_value", "data\ndata\n\n", {event(u"\n"_qs)}},
-        Case{"crlf_and_lone_cr_end_lines", "data: a\r\n\r\ndata: b\r\rdata: c\n\n",
+        Case{"crlf_and_lone_cr_end_lines",
+             "data: a\r\n\r\ndata: b\r\rdata: c\n\n",
              {event(u"a"_qs), event(u"b"_qs), event(u"c"_qs)}},
-        Case{"byte_order_mark_is_dropped", "\xEF\xBB\xBF" "data: a\n\n", {event(u"a"_qs)}},
+        Case{"byte_order_mark_is_dropped",
+             "\xEF\xBB\xBF"
+             "data: a\n\n",
+             {event(u"a"_qs)}},
         Case{"utf8_text_survives_any_split", "data: 面试\n\n", {event(u"面试"_qs)}},
         Case{"last_event_without_blank_line_is_delivered", "data: tail", {event(u"tail"_qs)}},
-        Case{"event_name_resets_after_dispatch", "event: a\ndata: 1\n\ndata: 2\n\n",
+        Case{"event_name_resets_after_dispatch",
+             "event: a\ndata: 1\n\ndata: 2\n\n",
              {event(u"1"_qs, u"a"_qs), event(u"2"_qs)}}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 

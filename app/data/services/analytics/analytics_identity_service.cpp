@@ -79,8 +79,7 @@ void AnalyticsIdentityService::clearAnalyticsDistinctId()
 QString AnalyticsIdentityService::rotateAnonymousId()
 {
     m_anonymousId = newAnonymousId();
-    warnIfFailed(m_store.set(kAnonymousIdKey, *m_anonymousId),
-                 "Failed to persist rotated analytics anonymous id");
+    warnIfFailed(m_store.set(kAnonymousIdKey, *m_anonymousId), "Failed to persist rotated analytics anonymous id");
     return *m_anonymousId;
 }
 

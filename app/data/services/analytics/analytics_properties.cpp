@@ -12,8 +12,8 @@ AnalyticsProperties::AnalyticsProperties(std::initializer_list<Entry> entries)
 
 void AnalyticsProperties::set(const QString& key, QVariant value)
 {
-    const auto existing = std::find_if(m_entries.begin(), m_entries.end(),
-                                       [&key](const Entry& entry) { return entry.first == key; });
+    const auto existing
+        = std::find_if(m_entries.begin(), m_entries.end(), [&key](const Entry& entry) { return entry.first == key; });
     if (existing != m_entries.end())
         existing->second = std::move(value);
     else
@@ -28,8 +28,8 @@ void AnalyticsProperties::setAll(const AnalyticsProperties& other)
 
 QVariant AnalyticsProperties::value(const QString& key) const
 {
-    const auto found = std::find_if(m_entries.cbegin(), m_entries.cend(),
-                                    [&key](const Entry& entry) { return entry.first == key; });
+    const auto found
+        = std::find_if(m_entries.cbegin(), m_entries.cend(), [&key](const Entry& entry) { return entry.first == key; });
     return found != m_entries.cend() ? found->second : QVariant();
 }
 

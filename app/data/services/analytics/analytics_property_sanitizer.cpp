@@ -13,9 +13,9 @@ namespace {
 constexpr qsizetype kMaxTextLength = 256;
 
 constexpr std::array<QStringView, 20> kForbiddenKeyWords{
-    u"phone",   u"email",       u"token",     u"jwt",    u"captcha", u"ticket",   u"randstr",
-    u"receipt", u"transaction", u"sourceid",  u"source_id", u"url",  u"file",     u"path",
-    u"prompt",  u"answer",      u"question",  u"transcript", u"stack", u"exception"};
+    u"phone",   u"email",       u"token",    u"jwt",        u"captcha", u"ticket",   u"randstr",
+    u"receipt", u"transaction", u"sourceid", u"source_id",  u"url",     u"file",     u"path",
+    u"prompt",  u"answer",      u"question", u"transcript", u"stack",   u"exception"};
 
 bool isAllowedKey(const QString& key)
 {

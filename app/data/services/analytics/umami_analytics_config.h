@@ -11,8 +11,8 @@ struct BuildSettings;
 struct UmamiAnalyticsConfig {
     bool enabled = false;
     QUrl endpoint;
-    QString website;    // the collector's website id
-    QString hostname;   // reported with every event
+    QString website; // the collector's website id
+    QString hostname; // reported with every event
     QString pathPrefix; // of the page address reported with every event
 
     // The build's collector with its event path, "/api/share".

@@ -4,8 +4,8 @@
 #include "data/services/analytics/analytics_identity_service.h"
 #include "data/services/analytics/analytics_property_sanitizer.h"
 #include "data/services/analytics/best_effort_app_device_info.h"
-#include "utils/deadline.h"
 #include "data/services/app_info/app_info_provider.h"
+#include "utils/deadline.h"
 #include "utils/logging.h"
 
 #include <QNetworkReply>
@@ -83,9 +83,9 @@ QByteArray eventBody(const UmamiAnalyticsConfig& config, const QString& eventNam
 } // namespace
 
 UmamiAppAnalyticsService::UmamiAppAnalyticsService(AnalyticsIdentityService& identity,
-                                                   AnalyticsContextProvider& context,
-                                                   AppDeviceInfoProvider& deviceInfo, AppInfoProvider& appInfo,
-                                                   UmamiAnalyticsConfig config, Clock& clock, QObject* parent)
+                                                   AnalyticsContextProvider& context, AppDeviceInfoProvider& deviceInfo,
+                                                   AppInfoProvider& appInfo, UmamiAnalyticsConfig config, Clock& clock,
+                                                   QObject* parent)
     : QObject(parent)
     , m_identity(identity)
     , m_context(context)
@@ -104,8 +104,8 @@ QCoro::Task<bool> UmamiAppAnalyticsService::track(QString eventName, AnalyticsPr
 
     const QString anonymousId = m_identity.getOrCreateAnonymousId();
     const std::optional<QString> distinctId = m_identity.getAnalyticsDistinctId();
-    const QString screen = stringProperty(properties.value(u"screen"_qs))
-                               .value_or(m_context.screen().value_or(QString()));
+    const QString screen
+        = stringProperty(properties.value(u"screen"_qs)).value_or(m_context.screen().value_or(QString()));
     const QString eventScreen = screen.isEmpty() ? u"unknown"_qs : screen;
 
     const AnalyticsProperties metadata = co_await appMetadata();
@@ -167,8 +167,8 @@ QCoro::Task<bool> UmamiAppAnalyticsService::send(QString eventName, QByteArray b
     Completer<CollectorAnswer> answer;
     connect(reply, &QNetworkReply::finished, reply, [reply, answer]() mutable {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const CollectorAnswer received = status.isValid() ? CollectorAnswer(status.toInt())
-                                                          : CollectorAnswer(reply->errorString());
+        const CollectorAnswer received
+            = status.isValid() ? CollectorAnswer(status.toInt()) : CollectorAnswer(reply->errorString());
         reply->deleteLater();
         answer.complete(received);
     });

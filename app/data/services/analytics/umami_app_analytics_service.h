@@ -25,8 +25,8 @@ public:
     static constexpr std::chrono::milliseconds kEventTimeout{3000};
 
     UmamiAppAnalyticsService(AnalyticsIdentityService& identity, AnalyticsContextProvider& context,
-                             AppDeviceInfoProvider& deviceInfo, AppInfoProvider& appInfo,
-                             UmamiAnalyticsConfig config, Clock& clock, QObject* parent = nullptr);
+                             AppDeviceInfoProvider& deviceInfo, AppInfoProvider& appInfo, UmamiAnalyticsConfig config,
+                             Clock& clock, QObject* parent = nullptr);
 
     // True only for a 2xx answer within `kEventTimeout`. A late answer is ignored, not cancelled.
     [[nodiscard]] QCoro::Task<bool> track(QString eventName, AnalyticsProperties properties) override;

@@ -80,9 +80,8 @@ ApiClientConfig ApiClientConfig::fromBaseUrl(const QUrl& baseUrl)
     };
 }
 
-BaseApiClient::BaseApiClient(ApiClientConfig config, HttpClientFactory httpClients,
-                             AppDeviceInfoProvider& deviceInfo, AppInfoProvider& appInfo, Clock& clock,
-                             AnalyticsHeadersProvider analyticsHeaders)
+BaseApiClient::BaseApiClient(ApiClientConfig config, HttpClientFactory httpClients, AppDeviceInfoProvider& deviceInfo,
+                             AppInfoProvider& appInfo, Clock& clock, AnalyticsHeadersProvider analyticsHeaders)
     : m_config(std::move(config))
     , m_httpClients(std::move(httpClients))
     , m_deviceInfo(deviceInfo)
@@ -245,17 +244,18 @@ Stream<SseEvent> BaseApiClient::normalizeRawSseErrors(Stream<SseEvent> source)
             return;
         *upstream = source.listen({
             .onData = [controller = *alive](const SseEvent& event) mutable { controller.add(event); },
-            .onError = [this, controller = *alive](const Failure& failure) mutable {
-                if (const auto* rejected = dynamic_cast<const SseResponseException*>(failure.get())) {
-                    if (rejected->statusCode() == 401)
-                        handle401Error();
-                    controller.addError(makeFailure<ApiError>(
-                        rejected->statusCode(), businessCodeFromResponse(rejected->body()), rejected->body()));
-                } else {
-                    controller.addError(failure);
-                }
-                controller.close();
-            },
+            .onError =
+                [this, controller = *alive](const Failure& failure) mutable {
+                    if (const auto* rejected = dynamic_cast<const SseResponseException*>(failure.get())) {
+                        if (rejected->statusCode() == 401)
+                            handle401Error();
+                        controller.addError(makeFailure<ApiError>(
+                            rejected->statusCode(), businessCodeFromResponse(rejected->body()), rejected->body()));
+                    } else {
+                        controller.addError(failure);
+                    }
+                    controller.close();
+                },
             .onDone = [controller = *alive]() mutable { controller.close(); },
         });
     });
@@ -273,11 +273,11 @@ StreamResponse<SseEvent> BaseApiClient::openEventStream(QString path, QByteArray
 {
     auto connection = std::make_shared<EventStreamConnection>();
     StreamController<SseEvent> controller;
-    controller.setOnListen([this, connection, weak = controller.weak(), url = serviceUrl(path, std::nullopt),
-                            method, body, lastEventId] {
-        if (auto alive = weak.lock())
-            startEventStream(connection, *alive, url, method, body, lastEventId);
-    });
+    controller.setOnListen(
+        [this, connection, weak = controller.weak(), url = serviceUrl(path, std::nullopt), method, body, lastEventId] {
+            if (auto alive = weak.lock())
+                startEventStream(connection, *alive, url, method, body, lastEventId);
+        });
     controller.setOnCancel([connection] {
         connection->cancelled = true;
         if (connection->client)
@@ -295,9 +295,8 @@ StreamResponse<SseEvent> BaseApiClient::openEventStream(QString path, QByteArray
 }
 
 QCoro::Task<void> BaseApiClient::startEventStream(std::shared_ptr<EventStreamConnection> connection,
-                                                  StreamController<SseEvent> controller, QUrl url,
-                                                  QByteArray method, std::optional<Json> body,
-                                                  std::optional<QString> lastEventId)
+                                                  StreamController<SseEvent> controller, QUrl url, QByteArray method,
+                                                  std::optional<Json> body, std::optional<QString> lastEventId)
 {
     HttpHeaders headers = co_await baseHeaders();
     if (connection->cancelled) {
@@ -334,8 +333,8 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
     if (absolute) {
         // A token never travels over a weaker transport than the service's own.
         if (requireAuth && url.scheme() == u"ws" && m_config.webSocketScheme == u"wss")
-            co_return Error{makeFailure<FormatException>(
-                u"Refusing an unencrypted socket for a signed-in session"_qs, stripped(url))};
+            co_return Error{makeFailure<FormatException>(u"Refusing an unencrypted socket for a signed-in session"_qs,
+                                                         stripped(url))};
         QUrlQuery merged(url);
         for (const auto& [key, value] : queryParams) {
             merged.removeAllQueryItems(key);

@@ -91,10 +91,9 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<Result<std::optional<Json>>> sendForData(QString method, QString path,
-                                                                      RequestOptions options);
+                                                                       RequestOptions options);
     struct EventStreamConnection;
-    [[nodiscard]] StreamResponse<SseEvent> openEventStream(QString path, QByteArray method,
-                                                           std::optional<Json> body,
+    [[nodiscard]] StreamResponse<SseEvent> openEventStream(QString path, QByteArray method, std::optional<Json> body,
                                                            std::optional<QString> lastEventId);
     QCoro::Task<void> startEventStream(std::shared_ptr<EventStreamConnection> connection,
                                        StreamController<SseEvent> controller, QUrl url, QByteArray method,

@@ -1,5 +1,4 @@
 #include "data/services/analytics/analytics_context_provider.h"
-
 #include "data/services/printers.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,4 @@
 #include "data/services/analytics/analytics_identity_service.h"
-
 #include "data/services/printers.h"
 #include "support/memory_preference_store.h"
 
@@ -153,30 +152,24 @@ TEST(AnalyticsIdentityServiceTest, StoreFailuresAreLoggedNeverPassedOn)
     UuidScript uuids;
     const QString first = uuids.anonymousId(0);
     const std::vector<Case> cases{
-        {"unreadable store, anonymous id",
-         [](auto& store) { store.failReads(true); },
-         [](auto& identity) { (void)identity.getOrCreateAnonymousId(); },
-         u"Failed to read analytics anonymous id"_qs, first, u"user-0"_qs},
-        {"refused anonymous id",
-         [](auto& store) { store.refuseWrites(Key::kAnonymousIdKey); },
-         [](auto& identity) { (void)identity.getOrCreateAnonymousId(); },
-         u"Failed to read analytics anonymous id"_qs, first, u"user-0"_qs},
-        {"unreadable store, distinct id",
-         [](auto& store) { store.failReads(true); },
-         [](auto& identity) { (void)identity.getAnalyticsDistinctId(); },
-         u"Failed to read analytics distinct id"_qs, first, u"user-0"_qs},
-        {"refused distinct id",
-         [](auto& store) { store.refuseWrites(Key::kDistinctIdKey); },
+        {"unreadable store, anonymous id", [](auto& store) { store.failReads(true); },
+         [](auto& identity) { (void)identity.getOrCreateAnonymousId(); }, u"Failed to read analytics anonymous id"_qs,
+         first, u"user-0"_qs},
+        {"refused anonymous id", [](auto& store) { store.refuseWrites(Key::kAnonymousIdKey); },
+         [](auto& identity) { (void)identity.getOrCreateAnonymousId(); }, u"Failed to read analytics anonymous id"_qs,
+         first, u"user-0"_qs},
+        {"unreadable store, distinct id", [](auto& store) { store.failReads(true); },
+         [](auto& identity) { (void)identity.getAnalyticsDistinctId(); }, u"Failed to read analytics distinct id"_qs,
+         first, u"user-0"_qs},
+        {"refused distinct id", [](auto& store) { store.refuseWrites(Key::kDistinctIdKey); },
          [](auto& identity) { identity.setAnalyticsDistinctId(u"user-1"_qs); },
          u"Failed to persist analytics distinct id"_qs, first, u"user-1"_qs},
-        {"refused clearing",
-         [](auto& store) { store.refuseWrites(Key::kDistinctIdKey); },
-         [](auto& identity) { identity.clearAnalyticsDistinctId(); },
-         u"Failed to clear analytics distinct id"_qs, first, std::nullopt},
-        {"refused rotation",
-         [](auto& store) { store.refuseWrites(Key::kAnonymousIdKey); },
-         [](auto& identity) { identity.rotateAnonymousId(); },
-         u"Failed to persist rotated analytics anonymous id"_qs, first, u"user-0"_qs},
+        {"refused clearing", [](auto& store) { store.refuseWrites(Key::kDistinctIdKey); },
+         [](auto& identity) { identity.clearAnalyticsDistinctId(); }, u"Failed to clear analytics distinct id"_qs,
+         first, std::nullopt},
+        {"refused rotation", [](auto& store) { store.refuseWrites(Key::kAnonymousIdKey); },
+         [](auto& identity) { identity.rotateAnonymousId(); }, u"Failed to persist rotated analytics anonymous id"_qs,
+         first, u"user-0"_qs},
     };
 
     for (const Case& c : cases) {

@@ -1,5 +1,4 @@
 #include "data/services/analytics/analytics_property_sanitizer.h"
-
 #include "data/services/printers.h"
 
 #include <QDateTime>
@@ -50,10 +49,10 @@ TEST(AnalyticsPropertySanitizerTest, KeepsOnlyPlainValuesUnderHarmlessKeys)
         {u"user_phone"_qs, 1, std::nullopt},
         {u"Question_Count"_qs, 1, std::nullopt},
     };
-    for (const QString& word : {u"phone"_qs, u"email"_qs, u"token"_qs, u"jwt"_qs, u"captcha"_qs, u"ticket"_qs,
-                               u"randstr"_qs, u"receipt"_qs, u"transaction"_qs, u"sourceid"_qs, u"source_id"_qs,
-                               u"url"_qs, u"file"_qs, u"path"_qs, u"prompt"_qs, u"answer"_qs, u"question"_qs,
-                               u"transcript"_qs, u"stack"_qs, u"exception"_qs})
+    for (const QString& word : {u"phone"_qs,     u"email"_qs,    u"token"_qs,      u"jwt"_qs,         u"captcha"_qs,
+                                u"ticket"_qs,    u"randstr"_qs,  u"receipt"_qs,    u"transaction"_qs, u"sourceid"_qs,
+                                u"source_id"_qs, u"url"_qs,      u"file"_qs,       u"path"_qs,        u"prompt"_qs,
+                                u"answer"_qs,    u"question"_qs, u"transcript"_qs, u"stack"_qs,       u"exception"_qs})
         cases.push_back({QString(u"my_"_qs + word.toUpper() + u"_size"_qs), 1, std::nullopt});
 
     for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 #include "data/services/analytics/best_effort_app_device_info.h"
 #include "data/services/analytics/default_app_device_info_provider.h"
-
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 

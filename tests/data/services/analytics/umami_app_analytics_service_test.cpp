@@ -1,9 +1,8 @@
-#include "data/services/analytics/umami_app_analytics_service.h"
-
 #include "config/build_settings.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/analytics_identity_service.h"
 #include "data/services/analytics/default_app_device_info_provider.h"
+#include "data/services/analytics/umami_app_analytics_service.h"
 #include "data/services/app_info/app_info_from_package_info.h"
 #include "data/services/app_info/app_info_provider.h"
 #include "data/services/printers.h"
@@ -12,9 +11,8 @@
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -26,7 +24,8 @@ using Json = nlohmann::ordered_json;
 
 const QUuid kUuid(u"6f1c2a54-0d1e-4c3b-9a7d-2b8e5f4c1a90"_qs);
 const std::string kAnonymousId = "anon_6f1c2a54-0d1e-4c3b-9a7d-2b8e5f4c1a90";
-constexpr auto kAppVersionFacts = R"("app_version":"2.3.0","build_number":"57","app_platform":"macos","os_name":"macos")";
+constexpr auto kAppVersionFacts
+    = R"("app_version":"2.3.0","build_number":"57","app_platform":"macos","os_name":"macos")";
 
 class ScriptedAppInfoProvider final : public AppInfoProvider {
 public:
@@ -85,8 +84,8 @@ protected:
     DefaultAppDeviceInfoProvider m_deviceInfo;
     ScriptedAppInfoProvider m_appInfo;
     test::VirtualClock m_clock;
-    UmamiAppAnalyticsService m_service{
-        m_identity, m_context, m_deviceInfo, m_appInfo, configFor(m_collector.baseUrl()), m_clock};
+    UmamiAppAnalyticsService m_service{m_identity, m_context, m_deviceInfo, m_appInfo, configFor(m_collector.baseUrl()),
+                                       m_clock};
 };
 
 TEST_F(UmamiAppAnalyticsServiceTest, PostsOneJsonEventToTheSharePath)
@@ -98,15 +97,20 @@ TEST_F(UmamiAppAnalyticsServiceTest, PostsOneJsonEventToTheSharePath)
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].target, "/api/share");
     EXPECT_EQ(requests[0].header("content-type"), "application/json");
-    const Json expected = Json::parse(R"({"type": "event", "payload": {
+    const Json expected
+        = Json::parse(R"({"type": "event", "payload": {
         "website": "0e2b7c1a-5d3f-4a8e-b6c9-7f1d2e3a4b5c",
         "hostname": "www.vantoro.test",
         "url": "/app/unknown",
         "name": "resume_analysis_action",
-        "id": ")" + kAnonymousId + R"(",
-        "data": )" + data(R"("schema_version":"app_v1","event_name":"resume_analysis_action","event_origin":"app",
+        "id": ")" + kAnonymousId
+                      + R"(",
+        "data": )"
+                      + data(R"("schema_version":"app_v1","event_name":"resume_analysis_action","event_origin":"app",
             "anonymous_id":"$ANON","auth_state":"anonymous","screen":"unknown",)"
-                          + std::string(kAppVersionFacts) + R"(,"step":"upload")").dump() + "}}");
+                             + std::string(kAppVersionFacts) + R"(,"step":"upload")")
+                            .dump()
+                      + "}}");
     EXPECT_EQ(Json::parse(requests[0].body).dump(), expected.dump());
 }
 
@@ -120,8 +124,7 @@ TEST_F(UmamiAppAnalyticsServiceTest, IdentityFollowsSignInAndSignOut)
     };
     const std::string rotated = "anon_" + kUuid.toString(QUuid::WithoutBraces).toStdString();
     const std::vector<Case> cases{
-        {"never signed in", [](auto&) {}, kAnonymousId,
-         R"("anonymous_id":"$ANON","auth_state":"anonymous")"},
+        {"never signed in", [](auto&) {}, kAnonymousId, R"("anonymous_id":"$ANON","auth_state":"anonymous")"},
         {"signed in", [](auto& ids) { ids.setAnalyticsDistinctId(u" user-42 "_qs); }, "user-42",
          R"("anonymous_id":"$ANON","auth_state":"authenticated","analytics_distinct_id":"user-42")"},
         {"signed out", [](auto& ids) { ids.resetForLogout(); }, kAnonymousId,
@@ -165,8 +168,8 @@ TEST_F(UmamiAppAnalyticsServiceTest, EventScreenComesFromThePropertyThenTheConte
         AnalyticsContextProvider screens;
         if (c.contextScreen)
             screens.enterScreen(*c.contextScreen);
-        UmamiAppAnalyticsService tracker(m_identity, screens, m_deviceInfo, m_appInfo,
-                                         configFor(m_collector.baseUrl()), m_clock);
+        UmamiAppAnalyticsService tracker(m_identity, screens, m_deviceInfo, m_appInfo, configFor(m_collector.baseUrl()),
+                                         m_clock);
         AnalyticsProperties properties;
         if (c.screenProperty.isValid())
             properties.set(u"screen"_qs, c.screenProperty);

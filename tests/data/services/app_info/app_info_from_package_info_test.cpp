@@ -1,7 +1,6 @@
+#include "config/build_info.h"
 #include "data/services/app_info/app_info_from_package_info.h"
 #include "data/services/app_info/default_app_info_provider.h"
-
-#include "config/build_info.h"
 #include "data/services/printers.h"
 #include "support/run_task.h"
 

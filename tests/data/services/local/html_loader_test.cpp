@@ -1,5 +1,4 @@
 #include "data/services/local/html_loader.h"
-
 #include "data/services/printers.h"
 #include "support/run_task.h"
 
