@@ -123,7 +123,7 @@ FakeCollector::FakeCollector()
             .method = request.method,
             .path = request.path,
             .target = request.target,
-            .headers = HttpHeaders(request.headers.cbegin(), request.headers.cend()),
+            .headers = WireHeaders(request.headers.cbegin(), request.headers.cend()),
             .body = request.body,
         });
         const ScriptedReply reply = m_replies.next();

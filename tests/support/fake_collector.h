@@ -15,14 +15,14 @@
 
 namespace vantoro::test {
 
-using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+using WireHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // One HTTP request as a fake server received it.
 struct RecordedRequest {
     std::string method;
     std::string path; // without the query
     std::string target; // as sent: path and query
-    HttpHeaders headers;
+    WireHeaders headers;
     std::string body;
 
     // The first value of a header, its name matched in any case.
@@ -47,7 +47,7 @@ private:
 // How a fake server answers one request.
 struct ScriptedReply {
     int status = 204;
-    HttpHeaders headers;
+    WireHeaders headers;
     std::string body;
     std::string contentType = "application/json";
     // Answered only after `ReplyScript::releaseHeld()` or once the server stops.

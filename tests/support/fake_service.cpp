@@ -95,7 +95,7 @@ FakeService::FakeService(Transport transport)
             .method = request.method,
             .path = request.path,
             .target = request.target,
-            .headers = HttpHeaders(request.headers.cbegin(), request.headers.cend()),
+            .headers = WireHeaders(request.headers.cbegin(), request.headers.cend()),
             .body = request.body,
         });
         std::optional<ServiceReply> scripted = m_routes->next(request.method, request.path);

@@ -20,7 +20,7 @@ struct ServiceReply {
 
     int status = 200;
     std::string contentType = "application/json";
-    HttpHeaders headers;
+    WireHeaders headers;
     std::string body; // sent at once (any bytes, UTF-8 or not)
     std::vector<std::string> chunks; // when not empty: streamed one by one after `body`
     Ending ending = Ending::Finish;

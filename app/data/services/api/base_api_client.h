@@ -32,7 +32,7 @@ using WebSocketPtr = std::unique_ptr<QWebSocket, DeleteLater>;
 
 // Where the service lives. Production: https on port 443, wss for sockets.
 struct ApiClientConfig {
-    QString host;
+    QString host = {};
     int port = 443;
     QString scheme = QStringLiteral("https");
     QString webSocketScheme = QStringLiteral("wss");
@@ -42,10 +42,10 @@ struct ApiClientConfig {
 };
 
 struct RequestOptions {
-    std::optional<Json> jsonBody;
-    std::optional<QueryParams> queryParams;
+    std::optional<Json> jsonBody = {};
+    std::optional<QueryParams> queryParams = {};
     bool requireAuth = true;
-    std::shared_ptr<ApiRequestCancellation> cancellation;
+    std::shared_ptr<ApiRequestCancellation> cancellation = {};
 };
 
 // The one client of the service's API: JSON requests in the service's envelope, event

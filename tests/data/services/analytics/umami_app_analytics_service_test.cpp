@@ -44,7 +44,7 @@ UmamiAnalyticsConfig configFor(const QUrl& collector)
     return UmamiAnalyticsConfig::fromSettings(settings);
 }
 
-test::ScriptedReply reply(int status, test::HttpHeaders headers = {}, std::string body = {})
+test::ScriptedReply reply(int status, test::WireHeaders headers = {}, std::string body = {})
 {
     test::ScriptedReply scripted;
     scripted.status = status;
