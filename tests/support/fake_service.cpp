@@ -65,6 +65,7 @@ struct FakeService::Server {
     std::unique_ptr<httplib::Server> http;
     std::string scheme;
     int port = 0;
+    std::atomic<bool> listenEnded = false;
     std::thread thread;
 };
 
@@ -148,7 +149,20 @@ FakeService::FakeService(Transport transport)
     m_server->port = m_server->http->bind_to_any_port("127.0.0.1");
     if (m_server->port <= 0)
         throw std::runtime_error("FakeService cannot bind a port on 127.0.0.1");
-    m_server->thread = std::thread([server = m_server.get()] { server->http->listen_after_bind(); });
+    m_server->thread = std::thread([server = m_server.get()] {
+        server->http->listen_after_bind();
+        server->listenEnded = true;
+    });
+    // `stop` only reaches a server that is already listening.
+    while (!m_server->http->is_running() && !m_server->listenEnded)
+        std::this_thread::yield();
+}
+
+FakeCollector::FakeCollector()
+{
+    ServiceReply accepted;
+    accepted.status = 204;
+    route("POST", "/api/share", accepted);
 }
 
 FakeService::~FakeService()

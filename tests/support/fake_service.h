@@ -1,12 +1,13 @@
 #pragma once
 
-#include "support/fake_collector.h"
+#include "support/recorded_request.h"
 
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <memory>
 
 namespace vantoro::test {
 
@@ -40,7 +41,7 @@ public:
     enum class Transport { Http, Https };
 
     explicit FakeService(Transport transport = Transport::Http);
-    ~FakeService();
+    virtual ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
     FakeService(FakeService&&) = delete;
@@ -64,6 +65,12 @@ private:
     RequestLog m_requests;
     std::unique_ptr<Routes> m_routes;
     std::unique_ptr<Server> m_server;
+};
+
+// The analytics collector: every event is accepted with 204 unless scripted otherwise.
+class FakeCollector final : public FakeService {
+public:
+    FakeCollector();
 };
 
 } // namespace vantoro::test

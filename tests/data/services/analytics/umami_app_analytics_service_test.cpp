@@ -6,7 +6,7 @@
 #include "data/services/app_info/app_info_from_package_info.h"
 #include "data/services/app_info/app_info_provider.h"
 #include "data/services/printers.h"
-#include "support/fake_collector.h"
+#include "support/fake_service.h"
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
@@ -44,9 +44,9 @@ UmamiAnalyticsConfig configFor(const QUrl& collector)
     return UmamiAnalyticsConfig::fromSettings(settings);
 }
 
-test::ScriptedReply reply(int status, test::WireHeaders headers = {}, std::string body = {})
+test::ServiceReply reply(int status, test::WireHeaders headers = {}, std::string body = {})
 {
-    test::ScriptedReply scripted;
+    test::ServiceReply scripted;
     scripted.status = status;
     scripted.headers = std::move(headers);
     scripted.body = std::move(body);
@@ -238,14 +238,14 @@ TEST_F(UmamiAppAnalyticsServiceTest, EventGoesOutWithoutVersionFactsWhenTheyAreM
 TEST_F(UmamiAppAnalyticsServiceTest, OnlyA2xxAnswerCountsAsAccepted)
 {
     struct Case {
-        test::ScriptedReply reply;
+        test::ServiceReply reply;
         bool accepted;
     };
     const std::vector<Case> cases{
         {reply(204), true},
         {reply(200, {}, R"({"ok":true})"), true},
         {reply(299), true},
-        // Followed, it would reach the default 204 answer.
+        // Followed, it would reach the standing 204 answer.
         {reply(301, {{"Location", "/api/share"}}), false},
         {reply(300), false},
         {reply(404), false},
@@ -255,7 +255,7 @@ TEST_F(UmamiAppAnalyticsServiceTest, OnlyA2xxAnswerCountsAsAccepted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.status);
         const std::size_t before = m_collector.requests().size();
-        m_collector.replies().enqueue(c.reply);
+        m_collector.enqueue("POST", "/api/share", c.reply);
 
         EXPECT_EQ(test::runTask(m_service.track(u"opened"_qs, {})), c.accepted);
         EXPECT_EQ(m_collector.requests().size(), before + 1);
@@ -264,9 +264,9 @@ TEST_F(UmamiAppAnalyticsServiceTest, OnlyA2xxAnswerCountsAsAccepted)
 
 TEST_F(UmamiAppAnalyticsServiceTest, NoAnswerWithinThreeSecondsIsNotAccepted)
 {
-    test::ScriptedReply held;
-    held.hold = true;
-    m_collector.replies().enqueue(held);
+    test::ServiceReply held = reply(204);
+    held.holdBeforeAnswering = true;
+    m_collector.enqueue("POST", "/api/share", held);
 
     auto sending = m_service.track(u"opened"_qs, {});
     ASSERT_TRUE(m_collector.requests().waitFor(1));
@@ -276,7 +276,7 @@ TEST_F(UmamiAppAnalyticsServiceTest, NoAnswerWithinThreeSecondsIsNotAccepted)
 
     ASSERT_TRUE(sending.isReady());
     EXPECT_FALSE(test::runTask(std::move(sending)));
-    m_collector.replies().releaseHeld();
+    m_collector.release();
 }
 
 TEST_F(UmamiAppAnalyticsServiceTest, UnreachableCollectorIsNotAccepted)

@@ -1,0 +1,55 @@
+#include "support/recorded_request.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cctype>
+
+namespace vantoro::test {
+
+namespace {
+
+constexpr int kArrivalWaitMs = 5000;
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+std::optional<std::string> RecordedRequest::header(std::string_view name) const
+{
+    const auto found = std::find_if(headers.cbegin(), headers.cend(),
+                                    [name](const auto& header) { return sameName(header.first, name); });
+    if (found == headers.cend())
+        return std::nullopt;
+    return found->second;
+}
+
+void RequestLog::record(RecordedRequest request)
+{
+    const std::lock_guard lock(m_mutex);
+    m_requests.push_back(std::move(request));
+}
+
+std::vector<RecordedRequest> RequestLog::all() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t RequestLog::size() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests.size();
+}
+
+bool RequestLog::waitFor(std::size_t count) const
+{
+    return QTest::qWaitFor([this, count] { return size() >= count; }, kArrivalWaitMs);
+}
+
+} // namespace vantoro::test
