@@ -350,14 +350,11 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
     QNetworkRequest request = jsonRequest(url, headers);
     m_httpClients.prepare(request);
 
-    WebSocketPtr socket(new QWebSocket);
-    const bool connected = co_await qCoro(socket.get()).open(request);
-    if (!connected) {
-        const QString reason = socket->errorString();
-        socket->abort();
-        co_return Error{makeFailure<NetworkException>(reason, url)};
-    }
-    co_return Ok{std::move(socket)};
+    auto channel = std::make_unique<WebSocketChannel>(std::unique_ptr<QWebSocket, DeleteLater>(new QWebSocket));
+    const bool connected = co_await qCoro(&channel->socket()).open(request);
+    if (!connected)
+        co_return Error{makeFailure<NetworkException>(channel->socket().errorString(), url)};
+    co_return Ok{std::move(channel)};
 }
 
 } // namespace vantoro

@@ -6,6 +6,7 @@
 #include "utils/result.h"
 #include "utils/sse_client/sse_event.h"
 #include "utils/stream_response.h"
+#include "utils/web_socket_channel.h"
 
 #include <QCoroTask>
 #include <QMap>
@@ -17,8 +18,6 @@
 #include <memory>
 #include <optional>
 
-class QWebSocket;
-
 namespace vantoro {
 
 class AppDeviceInfoProvider;
@@ -28,7 +27,7 @@ class Clock;
 using Json = nlohmann::ordered_json;
 using QueryParams = QList<std::pair<QString, QString>>;
 using HttpHeaders = QMap<QString, QString>;
-using WebSocketPtr = std::unique_ptr<QWebSocket, DeleteLater>;
+using WebSocketPtr = std::unique_ptr<WebSocketChannel>;
 
 // Where the service lives. Production: https on port 443, wss for sockets.
 struct ApiClientConfig {
@@ -83,7 +82,7 @@ public:
     template<typename T>
     [[nodiscard]] StreamResponse<T> sendStreamRequest(Json body, DataParser<T> convert);
 
-    // An open socket; with `requireAuth` the session token travels as the "token" query value.
+    // An open socket whose first messages wait for their listener; with `requireAuth` the session token travels as the "token" query value.
     [[nodiscard]] QCoro::Task<Result<WebSocketPtr>> connectWebSocket(QString pathOrUrl, QueryParams queryParams,
                                                                      bool requireAuth = true);
 
