@@ -9,7 +9,7 @@ namespace {
 // 100 ms of 16 kHz mono s16, the host's audio packet.
 QVariant audioFrame()
 {
-    return QVariantMap {
+    return QVariantMap{
         {u"type"_qs, u"audio_frame"_qs},
         {u"source"_qs, u"system"_qs},
         {u"timestamp_ms"_qs, qint64(1718000000123)},
@@ -19,7 +19,7 @@ QVariant audioFrame()
 }
 
 const QString method = u"listen"_qs;
-const QVariant methodArguments = QVariantMap {{u"source"_qs, u"system"_qs}, {u"sample_rate"_qs, qint64(16000)}};
+const QVariant methodArguments = QVariantMap{{u"source"_qs, u"system"_qs}, {u"sample_rate"_qs, qint64(16000)}};
 
 void encodeAudioFrame(benchmark::State& state)
 {

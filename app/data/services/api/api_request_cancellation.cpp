@@ -9,8 +9,8 @@ void ApiRequestCancellation::cancel()
     if (m_cancelled)
         return;
     m_cancelled = true;
-    if (m_attached)
-        m_attached->abort();
+    if (QNetworkReply* reply = m_attached.get(); reply != nullptr)
+        reply->abort();
 }
 
 void ApiRequestCancellation::attach(QNetworkReply* reply)
