@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <concepts>
 #include <optional>
@@ -81,6 +83,24 @@ template<typename T>
 QString describe(const std::optional<T>& value)
 {
     return value ? describe(*value) : QStringLiteral("null");
+}
+
+// Text forms of lists of the app's values, so that a `Result` of a list can show itself.
+
+template<typename T>
+struct TypeName<QList<T>> {
+    static QString get() { return u"List<"_qs + TypeName<T>::get() + u'>'; }
+};
+
+// "[a, b]"; found by `describe` through the element type's namespace.
+template<typename T>
+QString describe(const QList<T>& items)
+{
+    QStringList texts;
+    texts.reserve(items.size());
+    for (const T& item : items)
+        texts.append(describe(item));
+    return u'[' + texts.join(u", "_qs) + u']';
 }
 
 } // namespace vantoro

@@ -3,6 +3,7 @@
 #include "data/services/api/api_request_cancellation.h"
 #include "utils/delete_later.h"
 #include "utils/http_client_factory.h"
+#include "utils/json.h"
 #include "utils/result.h"
 #include "utils/sse_client/sse_event.h"
 #include "utils/stream_response.h"
@@ -11,8 +12,6 @@
 #include <QCoroTask>
 #include <QMap>
 #include <QUrl>
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -24,7 +23,6 @@ class AppDeviceInfoProvider;
 class AppInfoProvider;
 class Clock;
 
-using Json = nlohmann::ordered_json;
 using QueryParams = QList<std::pair<QString, QString>>;
 using HttpHeaders = QMap<QString, QString>;
 using WebSocketPtr = std::unique_ptr<WebSocketChannel>;
@@ -82,7 +80,8 @@ public:
     template<typename T>
     [[nodiscard]] StreamResponse<T> sendStreamRequest(Json body, DataParser<T> convert);
 
-    // An open socket whose first messages wait for their listener; with `requireAuth` the session token travels as the "token" query value.
+    // An open socket whose first messages wait for their listener; with `requireAuth` the session token travels as the
+    // "token" query value.
     [[nodiscard]] QCoro::Task<Result<WebSocketPtr>> connectWebSocket(QString pathOrUrl, QueryParams queryParams,
                                                                      bool requireAuth = true);
 

@@ -1,0 +1,38 @@
+#include "domain/models/interview/resume_custom_section_item.h"
+
+#include "domain/models/interview/text_field.h"
+
+namespace vantoro {
+
+namespace {
+
+const QString kTypeName = u"ResumeCustomSectionItem"_qs;
+
+constexpr std::array<TextField<ResumeCustomSectionItem>, 2> kFields{{
+    {"section_title", u"sectionTitle", &ResumeCustomSectionItem::sectionTitle},
+    {"section_content", u"sectionContent", &ResumeCustomSectionItem::sectionContent},
+}};
+
+} // namespace
+
+Result<ResumeCustomSectionItem> ResumeCustomSectionItem::fromJson(const Json& json)
+{
+    return readTextFields(json, kFields, kTypeName);
+}
+
+Json ResumeCustomSectionItem::toJson() const
+{
+    return writeTextFields(*this, kFields);
+}
+
+QString ResumeCustomSectionItem::toString() const
+{
+    return describeTextFields(*this, kFields, kTypeName);
+}
+
+size_t qHash(const ResumeCustomSectionItem& value, size_t seed) noexcept
+{
+    return hashTextFields(value, kFields, kTypeName, seed);
+}
+
+} // namespace vantoro
