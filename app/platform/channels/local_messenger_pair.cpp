@@ -5,15 +5,27 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 namespace vantoro {
 
 class LocalMessengerPair::End final : public QObject, public BinaryMessenger {
 public:
+    // A sender still waiting when its end goes away hears "nobody answered" rather than
+    // waiting forever.
+    ~End() override
+    {
+        for (auto& reply : std::exchange(m_waiting, {}))
+            reply.complete(std::nullopt);
+    }
+
     void connectTo(End* peer) { m_peer = peer; }
 
     QCoro::Task<Reply> send(QString channel, QByteArray message) override
     {
         Completer<Reply> reply;
+        std::erase_if(m_waiting, [](const Completer<Reply>& waiting) { return waiting.isCompleted(); });
+        m_waiting.push_back(reply);
         QPointer<End> peer = m_peer;
         // The peer handles the message on a later turn; a peer that is gone answers nobody.
         QTimer::singleShot(0, this, [peer, channel, message, reply]() mutable {
@@ -50,6 +62,7 @@ private:
 
     QPointer<End> m_peer;
     QHash<QString, Handler> m_handlers;
+    std::vector<Completer<Reply>> m_waiting;
 };
 
 LocalMessengerPair::LocalMessengerPair()

@@ -164,3 +164,22 @@ TEST_F(MethodChannelTest, FormatFailuresOnTheCallersSide)
 
 } // namespace
 } // namespace vantoro
+
+namespace vantoro {
+namespace {
+
+TEST(LocalMessengerPairTest, CallStillQueuedWhenThePairGoesAwayHearsNobody)
+{
+    std::optional<Result<QVariant>> outcome;
+    {
+        LocalMessengerPair pair;
+        MethodChannel app(channelName, pair.appSide());
+        QCoro::connect(app.invokeMethod(u"ping"_qs), qApp,
+                       [&](Result<QVariant> result) { outcome.emplace(std::move(result)); });
+    }
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(failsWith<MissingPluginException>(*outcome)) << describeFailure(*outcome).toStdString();
+}
+
+} // namespace
+} // namespace vantoro
