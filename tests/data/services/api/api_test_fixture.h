@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/services/analytics/default_app_device_info_provider.h"
-#include "data/services/api/base_api_client.h"
+#include "data/services/api/api_client_impl.h"
 #include "data/services/app_info/app_info_provider.h"
 #include "support/fake_service.h"
 #include "support/test_certificate.h"
@@ -57,7 +57,7 @@ struct ApiFixture {
     std::optional<Completer<bool>> headersGate;
     QString token = u"tok-123"_qs;
     QStringList hooks;
-    BaseApiClient client;
+    ApiClientImpl client;
 };
 
 } // namespace vantoro::test
