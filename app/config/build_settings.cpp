@@ -36,6 +36,7 @@ BuildSettings BuildSettings::defaults()
         .analyticsHostname = u"www.vantoro.app"_qs,
         .analyticsWebsiteId = u"7d41e0a2-93cf-4b58-8e16-2fa9c07b3d64"_qs,
         .websiteUrl = QUrl(u"https://www.vantoro.app"_qs),
+        .versionInfoUrl = QUrl(u"https://version.vantoro.app"_qs),
     };
 }
 
@@ -48,6 +49,7 @@ BuildSettings BuildSettings::fromEnvironment()
     overrideText(environment, u"VANTORO_ANALYTICS_HOSTNAME"_qs, settings.analyticsHostname);
     overrideText(environment, u"VANTORO_ANALYTICS_WEBSITE_ID"_qs, settings.analyticsWebsiteId);
     overrideUrl(environment, u"VANTORO_WEBSITE_URL"_qs, settings.websiteUrl);
+    overrideUrl(environment, u"VANTORO_VERSION_INFO_URL"_qs, settings.versionInfoUrl);
     return settings;
 }
 

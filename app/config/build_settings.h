@@ -13,6 +13,7 @@ struct BuildSettings {
     QString analyticsHostname; // VANTORO_ANALYTICS_HOSTNAME
     QString analyticsWebsiteId; // VANTORO_ANALYTICS_WEBSITE_ID
     QUrl websiteUrl; // VANTORO_WEBSITE_URL
+    QUrl versionInfoUrl; // VANTORO_VERSION_INFO_URL
 
     [[nodiscard]] static BuildSettings defaults();
     // The defaults with every valid override applied; an invalid one is reported and ignored.

@@ -116,6 +116,22 @@ FakeService::FakeService(Transport transport)
             response.set_content(reply.body, reply.contentType);
             return;
         }
+        if (reply.ending == ServiceReply::Ending::Abort) {
+            // The length promises more than is sent: the client must see a cut body.
+            std::string sent = reply.body;
+            for (const std::string& chunk : reply.chunks)
+                sent += chunk;
+            const size_t promised = sent.size() + 1024;
+            response.set_content_provider(promised, reply.contentType,
+                                          [sent, written = false](size_t, size_t, httplib::DataSink& sink) mutable {
+                                              if (written)
+                                                  return false;
+                                              written = true;
+                                              sink.write(sent.data(), sent.size());
+                                              return true;
+                                          });
+            return;
+        }
         Routes* routes = m_routes.get();
         response.set_chunked_content_provider(reply.contentType,
                                               [reply, routes, sent = false](size_t, httplib::DataSink& sink) mutable {
@@ -133,7 +149,6 @@ FakeService::FakeService(Transport transport)
                                                       sink.done();
                                                       return true;
                                                   case ServiceReply::Ending::Abort:
-                                                      return false;
                                                   case ServiceReply::Ending::Finish:
                                                       break;
                                                   }

@@ -21,9 +21,9 @@ struct ServiceReply {
 
     int status = 200;
     std::string contentType = "application/json";
-    WireHeaders headers;
-    std::string body; // sent at once (any bytes, UTF-8 or not)
-    std::vector<std::string> chunks; // when not empty: streamed one by one after `body`
+    WireHeaders headers{};
+    std::string body{}; // sent at once (any bytes, UTF-8 or not)
+    std::vector<std::string> chunks{}; // when not empty: streamed one by one after `body`
     Ending ending = Ending::Finish;
     bool holdBeforeAnswering = false; // nothing is sent until released
 

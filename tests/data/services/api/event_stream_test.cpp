@@ -110,7 +110,8 @@ TEST(RawSseRequestTest, CutConnectionEndsTheStreamWithANetworkFailureAfterTheEve
     Collected<SseEvent> events(f.client.sendRawSseRequest(u"/api/events"_qs, std::nullopt).stream);
     ASSERT_TRUE(events.waitUntilDone());
     EXPECT_EQ(events.values.size(), 1U);
-    EXPECT_NE(firstErrorAs<NetworkException>(events.errors), nullptr);
+    ASSERT_EQ(events.errors.size(), 1U);
+    EXPECT_NE(firstErrorAs<NetworkException>(events.errors), nullptr) << events.errors[0]->toString().toStdString();
 }
 
 TEST(RawSseRequestTest, CancelBeforeHeadersAreReadyNeverOpens)

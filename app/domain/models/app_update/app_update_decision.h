@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace vantoro {
+
+struct AppUpdateCheckResponseApiModel;
+struct AppUpdateVersionRefApiModel;
+
+enum class AppUpdateAction { none, optionalUpdate, forceUpdate, configError, unsupported };
+
+// "AppUpdateAction." + the value's name.
+[[nodiscard]] QString describe(AppUpdateAction action);
+
+struct AppVersionRef {
+    QString version{};
+    qint64 build = 0;
+
+    [[nodiscard]] static AppVersionRef fromApi(const AppUpdateVersionRefApiModel& model);
+    friend bool operator==(const AppVersionRef&, const AppVersionRef&) = default;
+};
+
+// What the app should do about its own version, as the service decided.
+struct AppUpdateDecision {
+    // A lifetime the service leaves out or gives as zero or less still caches for an hour.
+    static constexpr qint64 kFallbackCacheTtlSeconds = 3600;
+
+    AppUpdateAction action = AppUpdateAction::unsupported;
+    AppVersionRef current{};
+    AppVersionRef target{};
+    // Empty: no update prompt at all, whatever the action.
+    QString primaryUrl{};
+    QString downloadUrl{};
+    QString sha256{};
+    qint64 sizeBytes = 0;
+    QString messageTitle{};
+    QString messageBody{};
+    qint64 cacheTtlSeconds = kFallbackCacheTtlSeconds;
+
+    [[nodiscard]] static AppUpdateDecision fromApi(const AppUpdateCheckResponseApiModel& response);
+    friend bool operator==(const AppUpdateDecision&, const AppUpdateDecision&) = default;
+};
+
+} // namespace vantoro
