@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/models/app_update/app_update_decision.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <optional>
+
+namespace vantoro {
+
+enum class AndroidUpdatePhase { idle, downloading, verifying, openingInstaller, failed };
+enum class AndroidUpdateErrorKind { checksumMismatch, download, generic, permissionDenied };
+
+[[nodiscard]] QString describe(AndroidUpdatePhase phase);
+[[nodiscard]] QString describe(AndroidUpdateErrorKind kind);
+
+struct AndroidUpdateState {
+    AndroidUpdatePhase phase = AndroidUpdatePhase::idle;
+    double progress = 0;
+    std::optional<AndroidUpdateErrorKind> errorKind{};
+
+    [[nodiscard]] QString toString() const;
+    friend bool operator==(const AndroidUpdateState&, const AndroidUpdateState&) = default;
+};
+
+// The Android edition's package download. This program is not that edition: its steps
+// complete at once without effect.
+class AndroidAppUpdater : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] const AndroidUpdateState& state() const { return m_state; }
+
+    // Back to idle; nothing is ever under way in this program.
+    void reset();
+    QCoro::Task<void> downloadAndInstall(AppUpdateDecision decision);
+
+signals:
+    void stateChanged();
+
+private:
+    AndroidUpdateState m_state;
+};
+
+} // namespace vantoro
