@@ -1,9 +1,25 @@
+#include "config/build_info.h"
 #include "main/entry_points.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "update/self_update_service.h"
 
 #include <QCoroTask>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickView>
+
+namespace {
+
+// The self-update feed is a setting of the host; without one there is never an update.
+std::optional<QUrl> updateFeed()
+{
+    const QUrl feed(qEnvironmentVariable("VANTORO_UPDATE_FEED_URL"), QUrl::StrictMode);
+    if (feed.isValid() && feed.scheme() == u"https")
+        return feed;
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +30,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationDisplayName(u"Vantoro"_qs);
 
     vantoro::LocalMessengerPair mainChannels;
+    const vantoro::host::SelfUpdateService selfUpdate(
+        mainChannels.hostSide(),
+        {.feedUrl = updateFeed(),
+         .currentVersion = QString::fromLatin1(vantoro::build_info::kVersion),
+         .httpClients = {}},
+        [](const QUrl& page) { return QDesktopServices::openUrl(page); });
+
     QQuickView mainWindow;
     mainWindow.setTitle(u"Vantoro"_qs);
     mainWindow.resize(1280, 832);
