@@ -58,10 +58,35 @@ void FakeSocketServer::accept()
             m_receivedTexts.append(text);
             emit textReceived(text);
         });
+        connect(client.get(), &QWebSocket::binaryMessageReceived, this,
+                [this](const QByteArray& frame) { m_receivedBinaries.append(frame); });
+        connect(client.get(), &QWebSocket::disconnected, this, [this] { ++m_closedConnections; });
         for (const QString& frame : std::as_const(m_greeting))
             client->sendTextMessage(frame);
         m_clients.push_back(std::move(client));
     }
+}
+
+void FakeSocketServer::sendText(const QString& frame)
+{
+    for (const auto& client : m_clients) {
+        if (client->state() == QAbstractSocket::ConnectedState)
+            client->sendTextMessage(frame);
+    }
+}
+
+void FakeSocketServer::sendBinary(const QByteArray& frame)
+{
+    for (const auto& client : m_clients) {
+        if (client->state() == QAbstractSocket::ConnectedState)
+            client->sendBinaryMessage(frame);
+    }
+}
+
+void FakeSocketServer::disconnectClients()
+{
+    for (const auto& client : m_clients)
+        client->close();
 }
 
 } // namespace vantoro::test

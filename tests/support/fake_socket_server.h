@@ -13,8 +13,8 @@ class QWebSocket;
 namespace vantoro::test {
 
 // A WebSocket endpoint on 127.0.0.1 that records each opening handshake and the frames it
-// receives, and greets every connection with scripted text frames. Runs on the test's
-// event loop.
+// receives, greets every connection with scripted text frames, and sends or closes on the
+// test's demand. Runs on the test's event loop.
 class FakeSocketServer : public QObject {
     Q_OBJECT
 
@@ -36,6 +36,15 @@ public:
     void greetWith(QStringList frames) { m_greeting = std::move(frames); }
     [[nodiscard]] const std::vector<Handshake>& handshakes() const { return m_handshakes; }
     [[nodiscard]] const QStringList& receivedTexts() const { return m_receivedTexts; }
+    [[nodiscard]] const QList<QByteArray>& receivedBinaries() const { return m_receivedBinaries; }
+    // Connections that have ended, whichever side closed them.
+    [[nodiscard]] int closedConnections() const { return m_closedConnections; }
+
+    // To every open connection.
+    void sendText(const QString& frame);
+    void sendBinary(const QByteArray& frame);
+    // Closes every open connection from the server's side.
+    void disconnectClients();
 
 signals:
     void textReceived(const QString& text);
@@ -47,6 +56,8 @@ private:
     QStringList m_greeting;
     std::vector<Handshake> m_handshakes;
     QStringList m_receivedTexts;
+    QList<QByteArray> m_receivedBinaries;
+    int m_closedConnections = 0;
     std::vector<std::unique_ptr<QWebSocket>> m_clients;
 };
 
