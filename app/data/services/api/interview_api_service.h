@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/services/api/base_api_client.h"
+#include "data/services/api/model/interview/interview_copilot_session_initial_settings_api_model.h"
+#include "data/services/api/model/interview/interview_edge_node_list_response_api_model.h"
+#include "data/services/api/model/interview/interview_edge_prepare_response_api_model.h"
+#include "data/services/api/model/interview/interview_hotword_generation_api_model.h"
+#include "data/services/api/model/interview/interview_hotword_list_response_api_model.h"
+#include "data/services/api/model/interview/interview_model_tiers_response_api_model.h"
+#include "domain/models/interview/list_resumes_response_api_model.h"
+#include "domain/models/interview/resume.h"
+#include "domain/models/interview/thread_api_model.h"
+
+#include <QCoroTask>
+#include <QStringList>
+
+#include <optional>
+
+namespace vantoro {
+
+// The interview area's service calls, answering in wire models.
+class InterviewApi {
+public:
+    virtual ~InterviewApi() = default;
+    InterviewApi(const InterviewApi&) = delete;
+    InterviewApi& operator=(const InterviewApi&) = delete;
+
+    // The live session's socket: the central server's, or a processing node's after
+    // `prepareInterviewEdgeSession` when the settings name a node.
+    [[nodiscard]] virtual QCoro::Task<Result<WebSocketPtr>>
+    startInterviewCopilotSession(InterviewCopilotSessionInitialSettingsApiModel settings) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<InterviewEdgePrepareResponseApiModel>>
+    prepareInterviewEdgeSession(InterviewCopilotSessionInitialSettingsApiModel settings) = 0;
+
+    [[nodiscard]] virtual QCoro::Task<Result<InterviewModelTiersResponseApiModel>> getInterviewModelTiers() = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<InterviewEdgeNodeListResponseApiModel>> listInterviewEdgeNodes() = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<InterviewHotwordListResponseApiModel>> listInterviewHotwords() = 0;
+    // Replaces all of the user's terms with `texts`, in this order.
+    [[nodiscard]] virtual QCoro::Task<Result<InterviewHotwordListResponseApiModel>>
+    replaceInterviewHotwords(QStringList texts) = 0;
+    // Suggests terms without storing them.
+    [[nodiscard]] virtual QCoro::Task<Result<InterviewHotwordGenerationApiModel>>
+    generateInterviewHotwords(qint64 resumeId, std::optional<qint64> jdAnalysisAttemptId) = 0;
+
+    // Pages count from 1; the service decides how many records a page holds.
+    [[nodiscard]] virtual QCoro::Task<Result<ListResumesResponseApiModel>> listResumes(int page) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<ThreadApiModel>> getResume(QString id) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<ThreadApiModel>> createResume(QString title) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>> updateResume(QString id, Resume resume) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>> deleteResume(QString id) = 0;
+
+protected:
+    InterviewApi() = default;
+};
+
+// Sends every call through the service client with the session token.
+class InterviewApiImpl final : public InterviewApi {
+public:
+    explicit InterviewApiImpl(BaseApiClient& client);
+
+    [[nodiscard]] QCoro::Task<Result<WebSocketPtr>>
+    startInterviewCopilotSession(InterviewCopilotSessionInitialSettingsApiModel settings) override;
+    [[nodiscard]] QCoro::Task<Result<InterviewEdgePrepareResponseApiModel>>
+    prepareInterviewEdgeSession(InterviewCopilotSessionInitialSettingsApiModel settings) override;
+
+    [[nodiscard]] QCoro::Task<Result<InterviewModelTiersResponseApiModel>> getInterviewModelTiers() override;
+    [[nodiscard]] QCoro::Task<Result<InterviewEdgeNodeListResponseApiModel>> listInterviewEdgeNodes() override;
+    [[nodiscard]] QCoro::Task<Result<InterviewHotwordListResponseApiModel>> listInterviewHotwords() override;
+    [[nodiscard]] QCoro::Task<Result<InterviewHotwordListResponseApiModel>>
+    replaceInterviewHotwords(QStringList texts) override;
+    [[nodiscard]] QCoro::Task<Result<InterviewHotwordGenerationApiModel>>
+    generateInterviewHotwords(qint64 resumeId, std::optional<qint64> jdAnalysisAttemptId) override;
+
+    [[nodiscard]] QCoro::Task<Result<ListResumesResponseApiModel>> listResumes(int page) override;
+    [[nodiscard]] QCoro::Task<Result<ThreadApiModel>> getResume(QString id) override;
+    [[nodiscard]] QCoro::Task<Result<ThreadApiModel>> createResume(QString title) override;
+    [[nodiscard]] QCoro::Task<Result<void>> updateResume(QString id, Resume resume) override;
+    [[nodiscard]] QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) override;
+    [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
+
+private:
+    BaseApiClient& m_client;
+};
+
+} // namespace vantoro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/fake_service.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <array>
+
+namespace vantoro::test {
+
+// Canned replies of the interview catalogs, the processing-node preparation and the resume
+// records, installed on a fake service in one call by tests and the sandbox.
+struct FakeInterviewRoutes {
+    // The records that the resume routes know; the list shows the first two, and creating a
+    // resume answers with the third.
+    static constexpr std::array kResumeIds{101, 102, 103};
+
+    // Where the prepare reply sends a session that names a processing node.
+    QUrl edgeSocketUrl{};
+    QString edgeSessionToken = u"edge-session-token"_qs;
+
+    void installOn(FakeService& service) const;
+};
+
+} // namespace vantoro::test
