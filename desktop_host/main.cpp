@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickView>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -23,6 +24,8 @@ std::optional<QUrl> updateFeed()
 
 int main(int argc, char* argv[])
 {
+    // Embedded web pages need their engine set up before the application object exists.
+    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(u"Tervask"_qs);
     QGuiApplication::setOrganizationDomain(u"tervask.com"_qs);

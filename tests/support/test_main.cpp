@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,10 @@ int main(int argc, char** argv)
 {
     // Tests never touch the user's real files or need a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Chromium's sandbox refuses to run as root, which tests on CI do.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     QStandardPaths::setTestModeEnabled(true);
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(u"Tervask"_qs);
     QGuiApplication::setApplicationName(u"Vantoro Tests"_qs);

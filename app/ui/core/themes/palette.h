@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+// The named colours of the app's light theme.
+namespace vantoro::palette {
+
+inline const QColor ink{0x17, 0x12, 0x0E};
+inline const QColor accent{0xB0, 0x51, 0x2E};
+inline const QColor secondary{0xD9, 0x77, 0x57};
+inline const QColor line{0xEC, 0xE7, 0xE1};
+inline const QColor strongLine{0xE0, 0xD9, 0xD1};
+inline const QColor mutedText{0x46, 0x40, 0x3A};
+inline const QColor hint{0x73, 0x6C, 0x64};
+inline const QColor pageBackground{0xFA, 0xF8, 0xF5};
+inline const QColor danger{0xDC, 0x26, 0x26};
+inline const QColor white{0xFF, 0xFF, 0xFF};
+inline const QColor tileFill{0xFB, 0xF9, 0xF6};
+inline const QColor live{0x18, 0xA9, 0x57};
+inline const QColor toastError{0xF4, 0x43, 0x36};
+
+} // namespace vantoro::palette

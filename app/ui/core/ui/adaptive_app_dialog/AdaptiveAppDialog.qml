@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantoro
+
+// The app's standard modal dialog, sized by the window's width class. `finished` carries
+// the value passed to `closeWith`, or undefined when the dialog was dismissed.
+T.Popup {
+    id: root
+
+    property string title
+    property string iconName
+    property color iconColor: Theme.accent
+    property real maximumWidth: 560
+    property real maximumHeight: 760
+    property real contentLeftInset: 24
+    property real contentTopInset: 20
+    property real contentRightInset: 24
+    property real contentBottomInset: 24
+    property bool scrollable: false
+    property bool showCloseButton: true
+    property bool barrierDismissible: true
+    default property alias content: body.data
+    property alias actions: actionGrid.data
+    readonly property size limits: KitRules.dialogMaximumSize(parent ? parent.width : NaN, parent ? parent.height : NaN,
+                                                              maximumWidth, maximumHeight)
+    property var result
+
+    signal finished(var result)
+
+    function closeWith(value) {
+        result = value;
+        close();
+    }
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: barrierDismissible ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside : T.Popup.NoAutoClose
+    width: Math.min(limits.width, panel.implicitWidth)
+    height: Math.min(limits.height, panel.implicitHeight)
+    onAboutToShow: result = undefined
+    onClosed: finished(result)
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.54)
+    }
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            cornerRadius: 16
+            blur: 28
+            offsetY: 16
+            color: Qt.rgba(0, 0, 0, 0.14)
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.line
+        }
+    }
+
+    contentItem: ColumnLayout {
+        id: panel
+
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 16
+            Layout.topMargin: 16
+            Layout.bottomMargin: 16
+            spacing: 12
+
+            IconTile {
+                iconName: root.iconName
+                iconColor: root.iconColor
+            }
+
+            Text {
+                objectName: "adaptiveAppDialogTitle"
+                Layout.fillWidth: true
+                text: root.title
+                font: Theme.font(18, Font.Bold)
+                color: Theme.ink
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                textFormat: Text.PlainText
+            }
+
+            CloseIconButton {
+                objectName: "adaptiveAppDialogClose"
+                visible: root.showCloseButton
+                onClicked: root.close()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.line
+        }
+
+        Flickable {
+            objectName: "adaptiveAppDialogBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            implicitWidth: body.implicitWidth + root.contentLeftInset + root.contentRightInset
+            implicitHeight: body.implicitHeight + root.contentTopInset + root.contentBottomInset
+            contentHeight: implicitHeight
+            interactive: root.scrollable && contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ScrollBar.vertical: ScrollBar {
+                policy: root.scrollable && parent.contentHeight > parent.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+
+            // Content takes the panel's width with `Layout.fillWidth`.
+            ColumnLayout {
+                id: body
+
+                x: root.contentLeftInset
+                y: root.contentTopInset
+                width: parent.width - root.contentLeftInset - root.contentRightInset
+                spacing: 12
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            visible: actionBar.visible
+            color: Theme.line
+        }
+
+        Item {
+            id: actionBar
+
+            objectName: "adaptiveAppDialogActions"
+            Layout.fillWidth: true
+            visible: actionGrid.children.length > 0
+            implicitWidth: actionGrid.implicitWidth + 48
+            implicitHeight: actionGrid.implicitHeight + 32
+
+            GridLayout {
+                id: actionGrid
+
+                readonly property real rowWidth: {
+                    let total = 0;
+                    for (let i = 0; i < children.length; ++i)
+                        total += children[i].implicitWidth;
+                    return total + Math.max(0, children.length - 1) * columnSpacing;
+                }
+
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                // Side by side while they fit, otherwise stacked.
+                columns: rowWidth <= actionBar.width - 48 ? Math.max(1, children.length) : 1
+                columnSpacing: 8
+                rowSpacing: 8
+            }
+        }
+    }
+}

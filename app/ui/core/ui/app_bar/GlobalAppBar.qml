@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantoro
+
+// The top bar of full pages. The page decides what going back means (`backRequested`).
+Rectangle {
+    id: root
+
+    property string title
+    property font titleFont: Theme.textFonts[AppTextStyle.TitleSmall]
+    property bool showBackButton: false
+    property bool bottomLine: false
+    // Items placed at the end of the bar.
+    default property alias actions: actionRow.data
+
+    signal backRequested()
+
+    implicitHeight: 56
+    color: Theme.surface
+
+    T.AbstractButton {
+        id: backButton
+
+        objectName: "globalAppBarBack"
+        visible: root.showBackButton
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48
+        height: 48
+        //% "Back"
+        Accessible.name: qsTrId("core_back")
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
+        ToolTip.delay: 500
+        onClicked: root.backRequested()
+
+        contentItem: AppIcon {
+            name: "arrow_back"
+            size: 18
+            color: Theme.ink
+        }
+
+        background: Rectangle {
+            radius: width / 2
+            color: Theme.ink
+            opacity: backButton.down ? 0.08 : backButton.hovered ? 0.04 : 0
+        }
+    }
+
+    Text {
+        objectName: "globalAppBarTitle"
+        anchors.centerIn: parent
+        // Centred on the bar, clear of whichever side is wider.
+        width: Math.min(implicitWidth, parent.width - 2 * Math.max(backButton.visible ? 56 : 16, actionRow.width + 8))
+        text: root.title
+        font: root.titleFont
+        color: Theme.ink
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+    }
+
+    Row {
+        id: actionRow
+
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+    }
+
+    Rectangle {
+        objectName: "globalAppBarLine"
+        visible: root.bottomLine
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.line
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantoro
+
+// The title block at the top of wide pages.
+RowLayout {
+    id: root
+
+    property string title
+    property string subtitle
+    // A row of actions after the texts.
+    default property alias trailing: trailingRow.data
+
+    spacing: 24
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: 6
+
+        Text {
+            objectName: "screenHeaderTitle"
+            Layout.fillWidth: true
+            text: root.title
+            font: Theme.font(24, Font.Bold)
+            color: Theme.ink
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+        }
+
+        Text {
+            objectName: "screenHeaderSubtitle"
+            Layout.fillWidth: true
+            visible: root.subtitle.length > 0
+            text: root.subtitle
+            font: Theme.font(14)
+            color: Theme.mutedText
+            lineHeight: 1.4
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+    }
+
+    Row {
+        id: trailingRow
+
+        Layout.alignment: Qt.AlignTop
+        visible: children.length > 0
+        spacing: 8
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantoro
+
+// A row of a settings-style list. Only a `tappable` row reacts to taps.
+Item {
+    id: root
+
+    property string iconName
+    property string title
+    property string subtitle
+    // Replaces the chevron, even when it draws nothing.
+    property Component trailing: null
+    property bool tappable: false
+    readonly property int trailingKind: KitRules.listRowTrailing(trailing !== null, tappable)
+
+    signal clicked()
+
+    implicitWidth: content.implicitWidth + 8
+    implicitHeight: content.implicitHeight + 28
+    Accessible.role: tappable ? Accessible.Button : Accessible.ListItem
+    Accessible.name: title
+
+    // Beneath the content, so a trailing control keeps its own taps.
+    T.AbstractButton {
+        id: control
+
+        objectName: "appListRowControl"
+        anchors.fill: parent
+        enabled: root.tappable
+        focusPolicy: root.tappable ? Qt.StrongFocus : Qt.NoFocus
+        onClicked: root.clicked()
+
+        background: Rectangle {
+            radius: 8
+            color: Theme.ink
+            opacity: control.down ? 0.08 : control.hovered ? 0.04 : 0
+        }
+    }
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        anchors.topMargin: 14
+        anchors.bottomMargin: 14
+        spacing: 0
+
+        Rectangle {
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            Layout.rightMargin: 16
+            radius: 8
+            color: Theme.tileFill
+            border.width: 1
+            border.color: Theme.line
+
+            AppIcon {
+                anchors.centerIn: parent
+                name: root.iconName
+                size: 20
+                color: Theme.mutedText
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            Text {
+                objectName: "appListRowTitle"
+                Layout.fillWidth: true
+                text: root.title
+                font: Theme.font(15, Font.Medium)
+                color: Theme.ink
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
+
+            Text {
+                objectName: "appListRowSubtitle"
+                Layout.fillWidth: true
+                visible: root.subtitle.length > 0
+                text: root.subtitle
+                font: Theme.font(13)
+                color: Theme.mutedText
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+        }
+
+        Loader {
+            objectName: "appListRowTrailing"
+            Layout.leftMargin: 12
+            active: root.trailingKind === ListRowTrailing.Custom
+            visible: active
+            sourceComponent: root.trailing
+        }
+
+        AppIcon {
+            objectName: "appListRowChevron"
+            Layout.leftMargin: 12
+            visible: root.trailingKind === ListRowTrailing.Chevron
+            name: "arrow_forward_ios"
+            size: 13
+            color: Theme.hint
+        }
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantoro
+
+// Draws a window's toasts and top banner above every page and dialog. Place it anywhere
+// in the window; what it draws moves to the window's overlay surface.
+Item {
+    id: host
+
+    required property FlashNotificationManager manager
+    readonly property Item overlayLayer: T.Overlay.overlay
+
+    Item {
+        id: surface
+
+        readonly property FlashNotificationManager manager: host.manager
+
+        parent: host.overlayLayer
+        visible: parent !== null
+        anchors.fill: parent
+        z: 1000
+
+        TapHandler {
+            enabled: surface.manager.bannerShown
+            onTapped: eventPoint => {
+                const inside = banner.mapFromItem(surface, eventPoint.position);
+                if (!banner.contains(inside))
+                    surface.manager.dismissBanner();
+            }
+        }
+
+        Column {
+            id: toastColumn
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Vertical alignment -0.4: 30 % of the free height above the toasts.
+            y: (surface.height - height) * 0.3
+            spacing: 8
+
+            Repeater {
+                model: surface.manager.toasts
+
+                Rectangle {
+                    id: toast
+
+                    required property string message
+                    required property bool isError
+
+                    objectName: "toast"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: toastText.width + 40
+                    height: toastText.implicitHeight + 24
+                    radius: 10
+                    color: Theme.surface
+                    border.width: 1
+                    border.color: Theme.line
+
+                    SoftShadow {
+                        anchors.fill: parent
+                        z: -1
+                        cornerRadius: 10
+                        blur: 16
+                        offsetY: 6
+                        color: Qt.rgba(0, 0, 0, 0.1)
+                    }
+
+                    AppText {
+                        id: toastText
+
+                        objectName: "toastText"
+                        anchors.centerIn: parent
+                        // The natural width of the text, wrapped only where the window is narrower.
+                        width: Math.min(implicitWidth, surface.width - 88)
+                        textStyle: AppTextStyle.BodyMedium
+                        text: toast.message
+                        color: toast.isError ? Theme.toastError : Theme.ink
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: banner
+
+            readonly property real restingY: 12
+
+            objectName: "topBanner"
+            visible: surface.manager.bannerShown
+            x: (surface.width - width) / 2
+            y: restingY
+            width: Math.min(surface.width - 32, 560)
+            height: bannerRow.implicitHeight + 28
+            radius: 12
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.line
+
+            SoftShadow {
+                anchors.fill: parent
+                z: -1
+                cornerRadius: 12
+                blur: 20
+                offsetY: 8
+                color: Qt.rgba(0, 0, 0, 0.12)
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 1
+                width: 4
+                radius: 2
+                color: Theme.toastError
+            }
+
+            RowLayout {
+                id: bannerRow
+
+                anchors.fill: parent
+                anchors.leftMargin: 18
+                anchors.rightMargin: 16
+                anchors.topMargin: 14
+                anchors.bottomMargin: 14
+                spacing: 12
+
+                AppIcon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "tips_and_updates"
+                    size: 24
+                    color: Theme.toastError
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    Text {
+                        objectName: "topBannerTitle"
+                        Layout.fillWidth: true
+                        text: surface.manager.bannerTitle
+                        font: Theme.font(16, Font.DemiBold)
+                        color: Theme.ink
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+
+                    Text {
+                        objectName: "topBannerMessage"
+                        Layout.fillWidth: true
+                        text: surface.manager.bannerMessage
+                        font: Theme.font(14)
+                        color: Theme.mutedText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+
+            TapHandler {
+                onTapped: surface.manager.tapBanner()
+            }
+
+            // A swipe in any direction past a short distance dismisses the banner.
+            DragHandler {
+                id: swipe
+
+                onActiveChanged: {
+                    if (active)
+                        return;
+                    if (Math.hypot(banner.x - (surface.width - banner.width) / 2, banner.y - banner.restingY) > 48)
+                        surface.manager.dismissBanner();
+                    banner.x = Qt.binding(() => (surface.width - banner.width) / 2);
+                    banner.y = banner.restingY;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+#include "ui/qml_window.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+TEST(ComponentsTest, LoadingButtonShowsOnlyTheSpinnerAndIgnoresTaps)
+{
+    test::QmlWindow window({600, 400});
+    QQuickItem* button = window.load(u"AppButton { property int taps: 0; text: \"Send\"; iconName: \"mic\";"
+                                     " loading: true; onClicked: taps++ }"_qs);
+    ASSERT_NE(button, nullptr);
+    button->setSize({200, 48});
+    EXPECT_TRUE(window.find(u"appButtonSpinner"_qs)->isVisible());
+    EXPECT_FALSE(window.find(u"appButtonLabel"_qs)->isVisible());
+    EXPECT_FALSE(window.find(u"appButtonIcon"_qs)->isVisible());
+    EXPECT_DOUBLE_EQ(button->opacity(), 0.45);
+
+    window.click(button);
+    EXPECT_EQ(button->property("taps").toInt(), 0);
+
+    button->setProperty("loading", false);
+    EXPECT_DOUBLE_EQ(button->opacity(), 1.0);
+    EXPECT_TRUE(window.find(u"appButtonLabel"_qs)->isVisible());
+    window.click(button);
+    EXPECT_EQ(button->property("taps").toInt(), 1);
+}
+
+TEST(ComponentsTest, DisabledButtonIsFadedAndInert)
+{
+    test::QmlWindow window({600, 400});
+    QQuickItem* button
+        = window.load(u"AppButton { property int taps: 0; text: \"Send\"; enabled: false; onClicked: taps++ }"_qs);
+    ASSERT_NE(button, nullptr);
+    button->setSize({200, 48});
+    EXPECT_DOUBLE_EQ(button->opacity(), 0.45);
+    window.click(button);
+    EXPECT_EQ(button->property("taps").toInt(), 0);
+}
+
+TEST(ComponentsTest, ButtonHeights)
+{
+    test::QmlWindow window({600, 400});
+    QQuickItem* column = window.load(u"Column {\n"
+                                     "    AppButton { objectName: \"regular\"; text: \"A\" }\n"
+                                     "    AppButton { objectName: \"dense\"; text: \"A\"; dense: true }\n"
+                                     "}"_qs);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(window.find(u"regular"_qs)->height(), 48);
+    EXPECT_EQ(window.find(u"dense"_qs)->height(), 40);
+}
+
+TEST(ComponentsTest, ListRowTrailingTable)
+{
+    struct Case {
+        QString options;
+        bool chevron;
+        bool trailing;
+    };
+    const std::vector<Case> cases{
+        {u""_qs, false, false},
+        {u"tappable: true"_qs, true, false},
+        {u"trailing: Component { Item {} }"_qs, false, true},
+        {u"tappable: true; trailing: Component { Item {} }"_qs, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.toStdString());
+        test::QmlWindow window({600, 400});
+        ASSERT_NE(window.load(u"AppListRow { title: \"Language\"; iconName: \"language\"; "_qs + c.options + u" }"_qs),
+                  nullptr);
+        EXPECT_EQ(window.find(u"appListRowChevron"_qs)->isVisible(), c.chevron);
+        EXPECT_EQ(window.find(u"appListRowTrailing"_qs)->property("active").toBool(), c.trailing);
+    }
+}
+
+TEST(ComponentsTest, ListRowTapsReachTheRowOnlyWhenTappable)
+{
+    test::QmlWindow window({600, 400});
+    QQuickItem* column = window.load(u"Column {\n"
+                                     "    width: 600\n"
+                                     "    AppListRow { objectName: \"tappable\"; width: 600; property int taps: 0;"
+                                     "        title: \"A\"; tappable: true; onClicked: taps++ }\n"
+                                     "    AppListRow { objectName: \"inert\"; width: 600; property int taps: 0;"
+                                     "        title: \"B\"; onClicked: taps++\n"
+                                     "        trailing: Component { AppButton { objectName: \"trailingButton\";"
+                                     "            property int taps: 0; text: \"Go\"; onClicked: taps++ } } }\n"
+                                     "}"_qs);
+    ASSERT_NE(column, nullptr);
+    window.click(window.find(u"appListRowTitle"_qs));
+    EXPECT_EQ(window.find(u"tappable"_qs)->property("taps").toInt(), 1);
+
+    QQuickItem* inert = window.find(u"inert"_qs);
+    window.click(inert);
+    EXPECT_EQ(inert->property("taps").toInt(), 0);
+    // A control in the trailing slot of an inert row still works.
+    QQuickItem* trailingButton = window.find(u"trailingButton"_qs);
+    window.click(trailingButton);
+    EXPECT_EQ(trailingButton->property("taps").toInt(), 1);
+}
+
+TEST(ComponentsTest, LiveBadgeShowsTheDotInsteadOfItsIcon)
+{
+    test::QmlWindow window({600, 400});
+    QQuickItem* badge = window.load(u"AppBadge { text: \"Live\"; tone: AppBadgeTone.Live; iconName: \"mic\" }"_qs);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(window.find(u"appBadgeLiveDot"_qs)->isVisible());
+    EXPECT_FALSE(window.find(u"appBadgeIcon"_qs)->isVisible());
+
+    badge->setProperty("tone", 1); // success
+    EXPECT_FALSE(window.find(u"appBadgeLiveDot"_qs)->isVisible());
+    EXPECT_TRUE(window.find(u"appBadgeIcon"_qs)->isVisible());
+}
+
+TEST(ComponentsTest, DialogWithoutActionsHasNoActionBarAndFitsSmallWindows)
+{
+    test::QmlWindow window({320, 500});
+    QQuickItem* root = window.load(u"Item {\n"
+                                   "    property alias dialog: dialog\n"
+                                   "    AdaptiveAppDialog {\n"
+                                   "        id: dialog\n"
+                                   "        title: \"A title long enough to want more room than the window has\"\n"
+                                   "        iconName: \"info\"\n"
+                                   "        Text { Layout.fillWidth: true; wrapMode: Text.Wrap;"
+                                   "               text: \"Body \".repeat(200) }\n"
+                                   "    }\n"
+                                   "}"_qs);
+    ASSERT_NE(root, nullptr);
+    QObject* dialog = root->property("dialog").value<QObject*>();
+    QMetaObject::invokeMethod(dialog, "open");
+    window.settle();
+    EXPECT_LE(dialog->property("width").toReal(), 288);
+    EXPECT_LE(dialog->property("height").toReal(), 468);
+    EXPECT_GT(dialog->property("height").toReal(), 200);
+    EXPECT_FALSE(window.find(u"adaptiveAppDialogActions"_qs)->isVisible());
+}
+
+TEST(ComponentsTest, DialogReportsHowItWasClosed)
+{
+    test::QmlWindow window({1400, 900});
+    QQuickItem* root
+        = window.load(u"Item {\n"
+                      "    property alias dialog: dialog\n"
+                      "    property string log\n"
+                      "    AdaptiveAppDialog {\n"
+                      "        id: dialog\n"
+                      "        title: \"Delete\"\n"
+                      "        onFinished: result => log += (result === undefined ? \"none\" : result) + \";\"\n"
+                      "        actions: [AppButton { objectName: \"confirm\"; text: \"OK\";"
+                      "            onClicked: dialog.closeWith(\"confirmed\") }]\n"
+                      "    }\n"
+                      "}"_qs);
+    ASSERT_NE(root, nullptr);
+    QObject* dialog = root->property("dialog").value<QObject*>();
+    QMetaObject::invokeMethod(dialog, "open");
+    EXPECT_TRUE(window.find(u"adaptiveAppDialogActions"_qs)->isVisible());
+    window.click(window.find(u"confirm"_qs));
+    QMetaObject::invokeMethod(dialog, "open");
+    window.click(window.find(u"adaptiveAppDialogClose"_qs));
+    EXPECT_EQ(root->property("log").toString(), u"confirmed;none;"_qs);
+}
+
+TEST(ComponentsTest, SettingsSheetDocksInCompactWindowsAndFloatsInExpandedOnes)
+{
+    const QString qml
+        = u"Item {\n"
+          "    property alias sheet: sheet\n"
+          "    ConstrainedSettingsSheet { id: sheet; title: \"Settings\"\n"
+          "        Repeater { model: 40; AppListRow { Layout.fillWidth: true; title: \"Row \" + index } }\n"
+          "    }\n"
+          "}"_qs;
+    {
+        test::QmlWindow window({390, 300});
+        QObject* sheet = window.load(qml)->property("sheet").value<QObject*>();
+        QMetaObject::invokeMethod(sheet, "open");
+        window.settle();
+        EXPECT_EQ(sheet->property("height").toReal(), 284);
+        EXPECT_EQ(sheet->property("y").toReal(), 300 - 284);
+        EXPECT_TRUE(window.find(u"settingsSheetHandle"_qs)->isVisible());
+    }
+    {
+        test::QmlWindow window({1200, 1000});
+        QObject* sheet = window.load(qml)->property("sheet").value<QObject*>();
+        QMetaObject::invokeMethod(sheet, "open");
+        window.settle();
+        EXPECT_EQ(sheet->property("height").toReal(), 720);
+        EXPECT_EQ(sheet->property("width").toReal(), 640);
+        EXPECT_EQ(sheet->property("y").toReal(), (1000 - 720) / 2);
+        EXPECT_FALSE(window.find(u"settingsSheetHandle"_qs)->isVisible());
+    }
+}
+
+} // namespace
+} // namespace vantoro

@@ -1,0 +1,87 @@
+#include "support/virtual_clock.h"
+#include "ui/qml_window.h"
+#include "utils/notification/flash_notification.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+using namespace std::chrono_literals;
+
+class NotificationHostTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(m_window.load(u"Item { required property FlashNotificationManager manager;"
+                                " NotificationHost { manager: parent.manager } }"_qs,
+                                {{u"manager"_qs, QVariant::fromValue(&m_manager)}}),
+                  nullptr);
+        m_window.settle();
+    }
+
+    [[nodiscard]] QStringList toastTexts()
+    {
+        m_window.settle();
+        QStringList texts;
+        for (QQuickItem* text : m_window.findAll(u"toastText"_qs))
+            texts.append(text->property("text").toString());
+        return texts;
+    }
+
+    [[nodiscard]] QQuickItem* banner() const { return m_window.find(u"topBanner"_qs); }
+
+    test::VirtualClock m_clock;
+    FlashNotificationManager m_manager{m_clock};
+    test::QmlWindow m_window{{600, 800}};
+};
+
+TEST_F(NotificationHostTest, ToastsShowOverThePageUntilTheyExpire)
+{
+    m_manager.showErrorToast(u"网络异常"_qs);
+    m_manager.showInfoToast(u"已保存"_qs);
+    EXPECT_EQ(toastTexts(), (QStringList{u"网络异常"_qs, u"已保存"_qs}));
+    const QList<QQuickItem*> toasts = m_window.findAll(u"toast"_qs);
+    ASSERT_EQ(toasts.size(), 2);
+    // Stacked, each as wide as its text, the pair 30 % down the free height.
+    EXPECT_GT(toasts.at(0)->width(), 40);
+    EXPECT_GE(toasts.at(1)->y(), toasts.at(0)->y() + toasts.at(0)->height());
+    const QQuickItem* column = toasts.at(0)->parentItem();
+    EXPECT_NEAR(column->y(), (800 - column->height()) * 0.3, 1);
+    m_clock.advance(3s);
+    EXPECT_EQ(toastTexts(), QStringList());
+}
+
+TEST_F(NotificationHostTest, TapOnTheBannerRunsItsActionAndATapOutsideDismissesIt)
+{
+    int taps = 0;
+    std::ignore = m_manager.showTopSnackBar(5s, u"请介绍一下你自己"_qs, u"新问题"_qs, [&taps] { ++taps; });
+    m_window.settle();
+    ASSERT_TRUE(banner()->isVisible());
+    EXPECT_EQ(m_window.find(u"topBannerTitle"_qs)->property("text").toString(), u"新问题"_qs);
+
+    m_window.click(banner());
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(m_manager.bannerShown());
+
+    QTest::mouseClick(&m_window.window(), Qt::LeftButton, {}, QPoint(300, 700));
+    EXPECT_FALSE(m_manager.bannerShown());
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(NotificationHostTest, SwipingTheBannerAwayDismissesIt)
+{
+    std::ignore = m_manager.showTopSnackBar(5s, u"m"_qs, u"t"_qs);
+    m_window.settle();
+    const QPoint start = banner()->mapToScene({banner()->width() / 2, banner()->height() / 2}).toPoint();
+    QTest::mousePress(&m_window.window(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&m_window.window(), start + QPoint(step * 15, 0));
+    QTest::mouseRelease(&m_window.window(), Qt::LeftButton, {}, start + QPoint(150, 0));
+    EXPECT_FALSE(m_manager.bannerShown());
+}
+
+} // namespace
+} // namespace vantoro
