@@ -16,6 +16,8 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+#include <algorithm>
+
 namespace vantoro {
 
 namespace {
@@ -331,10 +333,14 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
     QUrl url(pathOrUrl, QUrl::StrictMode);
     const bool absolute = url.scheme() == u"ws" || url.scheme() == u"wss";
     if (absolute) {
-        // A token never travels over a weaker transport than the service's own.
-        if (requireAuth && url.scheme() == u"ws" && m_config.webSocketScheme == u"wss")
-            co_return Error{makeFailure<FormatException>(u"Refusing an unencrypted socket for a signed-in session"_qs,
-                                                         stripped(url))};
+        // A token, the session's or a processing node's own, never travels over a weaker
+        // transport than the service's.
+        const bool carriesToken = std::any_of(queryParams.cbegin(), queryParams.cend(),
+                                              [](const auto& item) { return item.first == u"token"; })
+            || QUrlQuery(url).hasQueryItem(u"token"_qs);
+        if (carriesToken && url.scheme() == u"ws" && m_config.webSocketScheme == u"wss")
+            co_return Error{
+                makeFailure<FormatException>(u"Refusing an unencrypted socket for a token"_qs, stripped(url))};
         QUrlQuery merged(url);
         for (const auto& [key, value] : queryParams) {
             merged.removeAllQueryItems(key);

@@ -1,8 +1,7 @@
-#include "utils/network_exception.h"
-
 #include "api_test_fixture.h"
 #include "support/fake_socket_server.h"
 #include "support/run_task.h"
+#include "utils/network_exception.h"
 
 #include <QTest>
 #include <QWebSocket>
@@ -24,7 +23,11 @@ struct SocketFixture {
                                          .port = sockets.baseUrl().port(),
                                          .scheme = u"http"_qs,
                                          .webSocketScheme = u"ws"_qs},
-                         {}, api.deviceInfo, api.appInfo, api.clock, {}};
+                         {},
+                         api.deviceInfo,
+                         api.appInfo,
+                         api.clock,
+                         {}};
 
     SocketFixture()
     {
@@ -85,6 +88,11 @@ TEST(ConnectWebSocketTest, EncryptedServiceRefusesAPlainSocketForTheToken)
     const auto refused = runTask(secure.connectWebSocket(f.sockets.baseUrl().toString() + u"/s"_qs, {}));
     ASSERT_TRUE(refused.error());
     EXPECT_FALSE(refused.failure()->toString().contains(u"tok-123"_qs));
+    // A processing node's own token is protected the same way.
+    const auto nodeRefused = runTask(
+        secure.connectWebSocket(f.sockets.baseUrl().toString() + u"/s"_qs, {{u"token"_qs, u"node-secret"_qs}}, false));
+    ASSERT_TRUE(nodeRefused.error());
+    EXPECT_FALSE(nodeRefused.failure()->toString().contains(u"node-secret"_qs));
     EXPECT_TRUE(f.sockets.handshakes().empty());
 }
 
