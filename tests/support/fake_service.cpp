@@ -34,7 +34,10 @@ ServiceReply ServiceReply::events(std::vector<std::string> chunks, Ending ending
 struct FakeService::Routes {
     std::mutex mutex;
     std::condition_variable released;
-    unsigned long releases = 0;
+    // Each request takes a ticket before it is logged; `release` lets go of every ticket
+    // taken so far, so a request the test has seen is never missed.
+    unsigned long arrivals = 0;
+    unsigned long releasedUpTo = 0;
     bool stopping = false;
     std::map<std::pair<std::string, std::string>, ServiceReply> standing;
     std::map<std::pair<std::string, std::string>, std::deque<ServiceReply>> once;
@@ -53,11 +56,16 @@ struct FakeService::Routes {
         return std::nullopt;
     }
 
-    void waitForRelease()
+    unsigned long arrive()
+    {
+        const std::lock_guard lock(mutex);
+        return arrivals++;
+    }
+
+    void waitForRelease(unsigned long ticket)
     {
         std::unique_lock lock(mutex);
-        const unsigned long heldAt = releases;
-        released.wait(lock, [&] { return stopping || releases != heldAt; });
+        released.wait(lock, [&] { return stopping || ticket < releasedUpTo; });
     }
 };
 
@@ -92,6 +100,7 @@ FakeService::FakeService(Transport transport)
     m_server->scheme = transport == Transport::Http ? "http" : "https";
 
     const httplib::Server::Handler handle = [this](const httplib::Request& request, httplib::Response& response) {
+        const unsigned long ticket = m_routes->arrive();
         m_requests.record({
             .method = request.method,
             .path = request.path,
@@ -107,7 +116,7 @@ FakeService::FakeService(Transport transport)
         }
         const ServiceReply reply = std::move(*scripted);
         if (reply.holdBeforeAnswering)
-            m_routes->waitForRelease();
+            m_routes->waitForRelease(ticket);
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers)
             response.set_header(name, value);
@@ -133,28 +142,28 @@ FakeService::FakeService(Transport transport)
             return;
         }
         Routes* routes = m_routes.get();
-        response.set_chunked_content_provider(reply.contentType,
-                                              [reply, routes, sent = false](size_t, httplib::DataSink& sink) mutable {
-                                                  if (!sent) {
-                                                      sent = true;
-                                                      if (!reply.body.empty())
-                                                          sink.write(reply.body.data(), reply.body.size());
-                                                      for (const std::string& chunk : reply.chunks)
-                                                          sink.write(chunk.data(), chunk.size());
-                                                      return true; // flushes what was written before the ending
-                                                  }
-                                                  switch (reply.ending) {
-                                                  case ServiceReply::Ending::Hang:
-                                                      routes->waitForRelease();
-                                                      sink.done();
-                                                      return true;
-                                                  case ServiceReply::Ending::Abort:
-                                                  case ServiceReply::Ending::Finish:
-                                                      break;
-                                                  }
-                                                  sink.done();
-                                                  return true;
-                                              });
+        response.set_chunked_content_provider(
+            reply.contentType, [reply, routes, ticket, sent = false](size_t, httplib::DataSink& sink) mutable {
+                if (!sent) {
+                    sent = true;
+                    if (!reply.body.empty())
+                        sink.write(reply.body.data(), reply.body.size());
+                    for (const std::string& chunk : reply.chunks)
+                        sink.write(chunk.data(), chunk.size());
+                    return true; // flushes what was written before the ending
+                }
+                switch (reply.ending) {
+                case ServiceReply::Ending::Hang:
+                    routes->waitForRelease(ticket);
+                    sink.done();
+                    return true;
+                case ServiceReply::Ending::Abort:
+                case ServiceReply::Ending::Finish:
+                    break;
+                }
+                sink.done();
+                return true;
+            });
     };
     const std::string anyPath = ".*";
     m_server->http->Get(anyPath, handle).Post(anyPath, handle).Put(anyPath, handle).Patch(anyPath, handle);
@@ -212,7 +221,7 @@ void FakeService::release()
 {
     {
         const std::lock_guard lock(m_routes->mutex);
-        ++m_routes->releases;
+        m_routes->releasedUpTo = m_routes->arrivals;
     }
     m_routes->released.notify_all();
 }
