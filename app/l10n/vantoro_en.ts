@@ -23,5 +23,41 @@
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message id="update_new_version_available">
+        <source>New version available</source>
+        <translation>New version available</translation>
+    </message>
+    <message id="update_checking">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message id="update_updating">
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message id="update_preparing">
+        <source>Preparing to install…</source>
+        <translation>Preparing to install…</translation>
+    </message>
+    <message id="update_ready">
+        <source>Update ready</source>
+        <translation>Update ready</translation>
+    </message>
+    <message id="update_installing">
+        <source>Installing and relaunching…</source>
+        <translation>Installing and relaunching…</translation>
+    </message>
+    <message id="update_failed">
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message id="update_install_and_relaunch">
+        <source>Install &amp; Relaunch</source>
+        <translation>Install &amp; Relaunch</translation>
+    </message>
+    <message id="update_later">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,41 @@
         <source>Retry</source>
         <translation>重试</translation>
     </message>
+    <message id="update_new_version_available">
+        <source>New version available</source>
+        <translation>有新版本可用</translation>
+    </message>
+    <message id="update_checking">
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message id="update_updating">
+        <source>Updating</source>
+        <translation>更新中</translation>
+    </message>
+    <message id="update_preparing">
+        <source>Preparing to install…</source>
+        <translation>正在准备安装…</translation>
+    </message>
+    <message id="update_ready">
+        <source>Update ready</source>
+        <translation>新版本已就绪</translation>
+    </message>
+    <message id="update_installing">
+        <source>Installing and relaunching…</source>
+        <translation>正在安装并重启…</translation>
+    </message>
+    <message id="update_failed">
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message id="update_install_and_relaunch">
+        <source>Install &amp; Relaunch</source>
+        <translation>安装并重启</translation>
+    </message>
+    <message id="update_later">
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
 </context>
 </TS>

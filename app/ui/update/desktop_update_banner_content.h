@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/update/desktop_update_state.h"
+
+#include <QString>
+
+namespace vantoro {
+
+// What the update banner shows for one state of the self-update driver.
+struct DesktopUpdateBannerContent {
+    QString title{};
+    QString subtitle{};
+    QString actionLabel{}; // empty: no button
+    bool showProgress = false;
+    bool indeterminate = false;
+    double progress = 0;
+    bool isError = false;
+    bool showLater = false;
+
+    // `version` is shown until the driver reports one; without `closable` there is no "Later".
+    [[nodiscard]] static DesktopUpdateBannerContent forState(const DesktopUpdateState& state, const QString& version,
+                                                             bool closable);
+    friend bool operator==(const DesktopUpdateBannerContent&, const DesktopUpdateBannerContent&) = default;
+};
+
+} // namespace vantoro
