@@ -1,7 +1,7 @@
 #include "data/services/api/api_error.h"
+#include "data/services/api/socket_client_fixture.h"
 #include "interview_repository_fixture.h"
 #include "support/fake_interview_routes.h"
-#include "support/fake_socket_server.h"
 #include "support/run_task.h"
 #include "utils/general_exception.h"
 
@@ -56,27 +56,10 @@ InterviewCopilotSessionSettings fullSettings(Mode mode, QString edgeNodeId)
     };
 }
 
-// The repository whose service is the socket server, reached over ws as its http twin, so
-// the central session socket lands there.
-struct CentralFixture {
-    FakeSocketServer sockets;
-    test::ApiFixture api;
-    BaseApiClient client{ApiClientConfig{.host = u"127.0.0.1"_qs,
-                                         .port = sockets.baseUrl().port(),
-                                         .scheme = u"http"_qs,
-                                         .webSocketScheme = u"ws"_qs},
-                         {},
-                         api.deviceInfo,
-                         api.appInfo,
-                         api.clock,
-                         {}};
+// The repository whose service is the socket server, so the central session socket lands there.
+struct CentralFixture : test::SocketClientFixture {
     InterviewApiImpl service{client};
     InterviewRepositoryImpl repository{service, api.clock};
-
-    CentralFixture()
-    {
-        client.setAuthHeaderProvider([] { return std::optional<QString>(u"Bearer tok-123"_qs); });
-    }
 };
 
 TEST(InterviewSessionTest, CentralSocketCarriesTheSettingsInOrderThenTheToken)

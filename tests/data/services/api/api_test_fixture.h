@@ -38,7 +38,7 @@ struct ApiFixture {
                      if (headersGate)
                          co_await headersGate->future();
                      co_return vantoro::HttpHeaders{{u"X-Analytics-Anonymous-Id"_qs, u"anon_1"_qs},
-                                           {u"X-Analytics-Trigger-Source"_qs, u"app"_qs}};
+                                                    {u"X-Analytics-Trigger-Source"_qs, u"app"_qs}};
                  })
     {
         client.setAuthHeaderProvider([this]() -> std::optional<QString> {

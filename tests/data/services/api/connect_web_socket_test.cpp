@@ -1,5 +1,4 @@
-#include "api_test_fixture.h"
-#include "support/fake_socket_server.h"
+#include "data/services/api/socket_client_fixture.h"
 #include "support/run_task.h"
 #include "utils/network_exception.h"
 
@@ -15,25 +14,7 @@ using test::FakeSocketServer;
 using test::runTask;
 using Query = QList<std::pair<QString, QString>>;
 
-// A client whose service is the socket server, reached over ws as its http twin.
-struct SocketFixture {
-    FakeSocketServer sockets;
-    test::ApiFixture api;
-    BaseApiClient client{ApiClientConfig{.host = u"127.0.0.1"_qs,
-                                         .port = sockets.baseUrl().port(),
-                                         .scheme = u"http"_qs,
-                                         .webSocketScheme = u"ws"_qs},
-                         {},
-                         api.deviceInfo,
-                         api.appInfo,
-                         api.clock,
-                         {}};
-
-    SocketFixture()
-    {
-        client.setAuthHeaderProvider([] { return std::optional<QString>(u"Bearer tok-123"_qs); });
-    }
-};
+using SocketFixture = test::SocketClientFixture;
 
 TEST(ConnectWebSocketTest, ServicePathCarriesQueryAndTokenButNoAuthorizationHeader)
 {
