@@ -1,6 +1,6 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 #include "domain/models/interview/json_values.h"
 #include "platform/preferences/preference_store.h"
 #include "utils/logging.h"

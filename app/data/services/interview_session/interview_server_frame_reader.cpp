@@ -1,6 +1,6 @@
 #include "data/services/interview_session/interview_server_frame_reader.h"
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 #include "domain/models/interview/json_values.h"
 
 #include <QHashFunctions>

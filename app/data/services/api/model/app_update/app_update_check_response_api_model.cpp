@@ -1,6 +1,6 @@
 #include "data/services/api/model/app_update/app_update_check_response_api_model.h"
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 
 namespace vantoro {
 

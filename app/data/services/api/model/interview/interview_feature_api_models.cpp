@@ -1,6 +1,6 @@
 #include "data/services/api/model/interview/interview_feature_api_models.h"
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 
 namespace vantoro {
 

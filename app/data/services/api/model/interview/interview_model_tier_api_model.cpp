@@ -1,6 +1,6 @@
 #include "data/services/api/model/interview/interview_model_tier_api_model.h"
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 
 namespace vantoro {
 

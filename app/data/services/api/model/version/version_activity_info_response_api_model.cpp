@@ -1,6 +1,6 @@
 #include "data/services/api/model/version/version_activity_info_response_api_model.h"
 
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 
 #include <QHashFunctions>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "domain/models/interview/json_object_reader.h"
+#include "utils/json_object_reader.h"
 
 #include <cmath>
 #include <limits>
