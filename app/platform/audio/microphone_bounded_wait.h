@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/audio/microphone_timeout_exception.h"
+#include "utils/clock.h"
+#include "utils/completer.h"
+#include "utils/deadline.h"
+#include "utils/result.h"
+
+#include <QCoroTask>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace vantoro {
+
+// Lets `task` run on its own and hands back where its value arrives. `keepAlive` (the object
+// the task runs on) lives until then, even when nobody waits any more.
+template<typename T>
+Completer<T> runTracked(QCoro::Task<T> task, std::shared_ptr<void> keepAlive = {})
+{
+    Completer<T> outcome;
+    static_cast<void>([](QCoro::Task<T> running, Completer<T> done, std::shared_ptr<void> held) -> QCoro::Task<void> {
+        done.complete(co_await std::move(running));
+        held.reset();
+    }(std::move(task), outcome, std::move(keepAlive)));
+    return outcome;
+}
+
+// Waits for an operation that is already running, at most `limit` and never past `deadlineMs`
+// (monotonic, on `clock`). A late operation keeps running unobserved.
+template<typename T>
+QCoro::Task<Result<T>> microphoneBoundedWait(Clock* clock, Completer<Result<T>> operation, QString step,
+                                             std::chrono::milliseconds limit, std::optional<qint64> deadlineMs)
+{
+    std::chrono::milliseconds wait = limit;
+    if (deadlineMs) {
+        const qint64 remainingMs = *deadlineMs - clock->elapsedMs();
+        if (remainingMs <= 0) {
+            const QString message = u"Microphone "_qs + step + u" exceeded recovery deadline"_qs;
+            co_return Error{makeFailure<MicrophoneTimeoutException>(message, std::chrono::milliseconds(0))};
+        }
+        wait = std::min(limit, std::chrono::milliseconds(remainingMs));
+    }
+    const QString message = u"Microphone "_qs + step + u" timed out"_qs;
+    Result<T> timedOut = Error{makeFailure<MicrophoneTimeoutException>(message, wait)};
+    co_return co_await awaitWithDeadline(std::move(operation), *clock, wait, std::move(timedOut));
+}
+
+} // namespace vantoro

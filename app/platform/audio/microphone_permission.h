@@ -1,0 +1,27 @@
+#pragma once
+
+#include "utils/result.h"
+
+#include <QCoroTask>
+
+namespace vantoro {
+
+// The platform's microphone permission, as the interview settings screen asks for it before
+// a session on a phone.
+class MicrophonePermission {
+public:
+    virtual ~MicrophonePermission() = default;
+    MicrophonePermission(const MicrophonePermission&) = delete;
+    MicrophonePermission& operator=(const MicrophonePermission&) = delete;
+
+    [[nodiscard]] virtual QCoro::Task<Result<bool>> isGranted() = 0;
+    // Asks the user where the platform does; Ok(true) once granted.
+    [[nodiscard]] virtual QCoro::Task<Result<bool>> request() = 0;
+    // Opens the system settings page of the app, where the user can change a refusal.
+    [[nodiscard]] virtual QCoro::Task<Result<void>> openAppSettings() = 0;
+
+protected:
+    MicrophonePermission() = default;
+};
+
+} // namespace vantoro
