@@ -1,0 +1,68 @@
+#include "l10n/app_localizations.h"
+#include "platform/channels/local_messenger_pair.h"
+#include "platform/update/desktop_auto_updater.h"
+#include "ui/qml_window.h"
+#include "ui/update/desktop_update_banner_model.h"
+#include "update/self_update_service.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+// The banner over the real driver and the host's layer without a feed: its check comes back
+// with "no update", so the banner settles on the decision's version.
+class DesktopUpdateBannerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_texts.apply(AppLocale::parse(u"en"_qs), m_window.engine())); }
+
+    QQuickItem* show(bool closable)
+    {
+        m_model.emplace(m_updater, u"2.4.0"_qs, closable);
+        return m_window.load(QUrl(u"qrc:/qt/qml/Vantoro/ui/update/DesktopUpdateBanner.qml"_qs),
+                             {{u"viewModel"_qs, QVariant::fromValue(&*m_model)}});
+    }
+
+    test::QmlWindow m_window{{390, 240}};
+    AppLocalizations m_texts;
+    LocalMessengerPair m_pair;
+    host::SelfUpdateService m_host{m_pair.hostSide(), {}, [](const QUrl&) { return false; }};
+    DesktopAutoUpdater m_updater{m_pair.appSide()};
+    std::optional<DesktopUpdateBannerModel> m_model;
+};
+
+TEST_F(DesktopUpdateBannerTest, StartsACheckAndSettlesOnTheOfferedVersion)
+{
+    QQuickItem* banner = show(true);
+    ASSERT_NE(banner, nullptr);
+    QSignalSpy later(banner, SIGNAL(laterClicked()));
+    QSignalSpy changed(&m_updater, &DesktopAutoUpdater::stateChanged);
+
+    // The check it starts goes to "checking" and, with no feed, back to idle.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 2; }, 5000));
+    m_window.settle();
+    EXPECT_EQ(m_window.find<QQuickItem>(u"bannerTitle"_qs)->property("text").toString(),
+              u"New version available 2.4.0"_qs);
+    EXPECT_FALSE(m_window.find<QQuickItem>(u"bannerAction"_qs)->isVisible());
+
+    QQuickItem* laterButton = m_window.find<QQuickItem>(u"bannerLater"_qs);
+    ASSERT_TRUE(laterButton->isVisible());
+    m_window.click(laterButton);
+    EXPECT_EQ(later.count(), 1);
+
+    QDir().mkpath(u"/tmp/ui-shots"_qs);
+    m_window.grab().save(u"/tmp/ui-shots/update-banner-en-390.png"_qs);
+}
+
+TEST_F(DesktopUpdateBannerTest, ForcedBannerHasNoLater)
+{
+    show(false);
+    m_window.settle();
+    EXPECT_FALSE(m_window.find<QQuickItem>(u"bannerLater"_qs)->isVisible());
+}
+
+} // namespace
+} // namespace vantoro
