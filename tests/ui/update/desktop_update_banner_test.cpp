@@ -5,6 +5,7 @@
 #include "ui/update/desktop_update_banner_model.h"
 #include "update/self_update_service.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,8 +54,11 @@ TEST_F(DesktopUpdateBannerTest, StartsACheckAndSettlesOnTheOfferedVersion)
     m_window.click(laterButton);
     EXPECT_EQ(later.count(), 1);
 
-    QDir().mkpath(u"/tmp/ui-shots"_qs);
-    m_window.grab().save(u"/tmp/ui-shots/update-banner-en-390.png"_qs);
+    // For looking at it: VANTORO_UI_SHOTS names a folder for the picture.
+    if (const QString shots = qEnvironmentVariable("VANTORO_UI_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        m_window.grab().save(shots + u"/update-banner-en-390.png"_qs);
+    }
 }
 
 TEST_F(DesktopUpdateBannerTest, ForcedBannerHasNoLater)
