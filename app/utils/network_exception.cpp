@@ -1,10 +1,12 @@
 #include "utils/network_exception.h"
 
+#include "utils/address_without_query.h"
+
 namespace vantoro {
 
 NetworkException::NetworkException(QString message, QUrl url)
     : m_message(std::move(message))
-    , m_address(url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString())
+    , m_address(addressWithoutQuery(url))
 {
     // Qt's error texts quote the whole address.
     for (const QString& full : {url.toString(), url.toDisplayString(), QString::fromUtf8(url.toEncoded())})

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/desktop_audio_capture_client.h"
-#include "platform/audio/stream_broadcast.h"
 #include "platform/channels/method_channel.h"
+#include "utils/stream_broadcast.h"
 
 namespace vantoro {
 

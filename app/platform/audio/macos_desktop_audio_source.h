@@ -3,7 +3,7 @@
 #include "platform/audio/desktop_audio_capture_client.h"
 #include "platform/audio/desktop_audio_capture_exception.h"
 #include "platform/audio/interview_audio_source.h"
-#include "platform/audio/stream_broadcast.h"
+#include "utils/stream_broadcast.h"
 
 #include <QObject>
 

@@ -4,9 +4,9 @@
 #include "platform/audio/microphone_audio_recorder.h"
 #include "platform/audio/mobile_microphone_capture_environment_state.h"
 #include "platform/audio/mobile_microphone_capture_health_event.h"
-#include "platform/audio/stream_broadcast.h"
 #include "utils/completer.h"
 #include "utils/generation.h"
+#include "utils/stream_broadcast.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "utils/sse_client/sse_parser.h"
 
-#include <QStringDecoder>
+#include "utils/strict_utf8.h"
 
 #include <algorithm>
 
@@ -9,15 +9,6 @@ namespace vantoro {
 namespace {
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
-
-Result<QString> decodeStrictUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return Error{makeFailure<FormatException>(u"Event stream is not valid UTF-8"_qs)};
-    return Ok{std::move(text)};
-}
 
 } // namespace
 
@@ -76,10 +67,10 @@ void SseParser::reset()
 
 Result<void> SseParser::processLine(QByteArrayView bytes)
 {
-    auto decoded = decodeStrictUtf8(bytes);
-    if (decoded.error())
-        return *decoded.error();
-    QString line = decoded.value();
+    std::optional<QString> decoded = decodeStrictUtf8(bytes);
+    if (!decoded)
+        return Error{makeFailure<FormatException>(u"Event stream is not valid UTF-8"_qs)};
+    QString line = std::move(*decoded);
     if (const qsizetype bom = line.indexOf(QChar(kByteOrderMark)); bom >= 0)
         line.remove(bom, 1);
 

@@ -4,15 +4,16 @@
 #include "data/services/analytics/best_effort_app_device_info.h"
 #include "data/services/api/api_error.h"
 #include "data/services/app_info/app_info_provider.h"
+#include "utils/address_without_query.h"
 #include "utils/network_exception.h"
 #include "utils/network_reply.h"
 #include "utils/sse_client/sse_client.h"
 #include "utils/sse_client/sse_response_exception.h"
+#include "utils/strict_utf8.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroWebSocket>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -23,20 +24,6 @@ namespace vantoro {
 namespace {
 
 constexpr auto kBearerPrefix = u"Bearer ";
-
-QString stripped(const QUrl& url)
-{
-    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
-}
-
-Result<QString> decodeStrictUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return malformedReply(u"The reply is not valid UTF-8"_qs);
-    return Ok{std::move(text)};
-}
 
 // The envelope's "code" when it is a whole number; 0 otherwise.
 qint64 businessCodeFromResponse(const QString& body)
@@ -204,10 +191,10 @@ QCoro::Task<Result<std::optional<Json>>> BaseApiClient::sendForData(QString meth
     const std::optional<int> status = httpStatus(*reply);
     if (!status)
         co_return Error{connectionFailure(*reply)};
-    auto text = decodeStrictUtf8(reply->readAll());
-    if (text.error())
-        co_return *text.error();
-    const QString& response = text.value();
+    const std::optional<QString> text = decodeStrictUtf8(reply->readAll());
+    if (!text)
+        co_return malformedReply(u"The reply is not valid UTF-8"_qs);
+    const QString& response = *text;
 
     if (*status != 200) {
         if (*status == 401)
@@ -339,8 +326,8 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
                                               [](const auto& item) { return item.first == u"token"; })
             || QUrlQuery(url).hasQueryItem(u"token"_qs);
         if (carriesToken && url.scheme() == u"ws" && m_config.webSocketScheme == u"wss")
-            co_return Error{
-                makeFailure<FormatException>(u"Refusing an unencrypted socket for a token"_qs, stripped(url))};
+            co_return Error{makeFailure<FormatException>(u"Refusing an unencrypted socket for a token"_qs,
+                                                         addressWithoutQuery(url))};
         QUrlQuery merged(url);
         for (const auto& [key, value] : queryParams) {
             merged.removeAllQueryItems(key);

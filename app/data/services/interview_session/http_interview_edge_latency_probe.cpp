@@ -1,5 +1,6 @@
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 
+#include "utils/address_without_query.h"
 #include "utils/clock.h"
 #include "utils/completer.h"
 #include "utils/deadline.h"
@@ -80,9 +81,8 @@ QCoro::Task<Result<Elapsed>> HttpInterviewEdgeLatencyProbe::measure(QString addr
         co_return Error{makeFailure<InterviewEdgeLatencyProbeClosedException>()};
     const std::optional<QUrl> url = probeAddress(address);
     if (!url) {
-        const QUrl shown = QUrl(address).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
         co_return Error{makeFailure<FormatException>(u"Latency probe address is not an http or https address"_qs,
-                                                     shown.toString())};
+                                                     addressWithoutQuery(QUrl(address)))};
     }
 
     const QPointer<HttpInterviewEdgeLatencyProbe> self(this);

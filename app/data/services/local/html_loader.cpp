@@ -1,7 +1,8 @@
 #include "data/services/local/html_loader.h"
 
+#include "utils/strict_utf8.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace vantoro {
 
@@ -27,11 +28,10 @@ Result<QString> HtmlLoader::read() const
     if (!file.open(QIODevice::ReadOnly))
         return Error{makeFailure<StorageException>(u"Cannot read "_qs + m_captchaPath + u": "_qs + file.errorString())};
     const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    std::optional<QString> text = decodeStrictUtf8(bytes);
+    if (!text)
         return Error{makeFailure<FormatException>(u"Page is not valid UTF-8"_qs, m_captchaPath)};
-    return Ok{std::move(text)};
+    return Ok{std::move(*text)};
 }
 
 } // namespace vantoro

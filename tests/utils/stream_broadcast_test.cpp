@@ -1,6 +1,6 @@
-#include "platform/audio/stream_broadcast.h"
 #include "support/printers.h"
 #include "utils/general_exception.h"
+#include "utils/stream_broadcast.h"
 
 #include <QStringList>
 
