@@ -72,6 +72,14 @@ public:
         return std::get<Ok<T>>(m_kind).value;
     }
 
+    // Moves the value of an `Ok` out, for values that cannot be copied (an open socket).
+    template<typename U = T>
+        requires(!std::is_void_v<U>)
+    [[nodiscard]] U takeValue() &&
+    {
+        return std::move(std::get<Ok<T>>(m_kind).value);
+    }
+
     // clang-format on
 
     // The failure of an `Error`; callers check the kind first.

@@ -1,0 +1,24 @@
+#include "application/interview/session_release_steps.h"
+
+#include "data/services/interview_session/interview_session_transport.h"
+#include "platform/audio/mobile_microphone_audio_source.h"
+#include "platform/pc_relay/pc_relay_client.h"
+
+namespace vantoro {
+
+QCoro::Task<void> closeRelayClient(std::shared_ptr<PcRelayClient> relay)
+{
+    co_await relay->close();
+}
+
+QCoro::Task<void> closeSessionTransport(std::shared_ptr<InterviewSessionTransport> transport)
+{
+    co_await transport->close();
+}
+
+QCoro::Task<void> closeMicrophoneRecorder(std::shared_ptr<MobileMicrophoneAudioSource> microphone)
+{
+    static_cast<void>(co_await microphone->close());
+}
+
+} // namespace vantoro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "domain/models/interview/interview_audio_packet.h"
+#include "utils/stream.h"
+#include "utils/web_socket_channel.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+
+namespace vantoro {
+
+// A phone's connection to the desktop relay, as a live interview reads it.
+class PcRelayClient {
+public:
+    virtual ~PcRelayClient() = default;
+    PcRelayClient(const PcRelayClient&) = delete;
+    PcRelayClient& operator=(const PcRelayClient&) = delete;
+
+    // The desktop's audio as it arrives, decrypted; ends when the connection closes, and a
+    // frame that cannot be read arrives as an error.
+    [[nodiscard]] virtual Stream<InterviewAudioPacket> relayedAudio() = 0;
+    // Closes the connection's outgoing side; completes once it is closed.
+    [[nodiscard]] virtual QCoro::Task<void> close() = 0;
+
+protected:
+    PcRelayClient() = default;
+};
+
+// Wraps an open relay socket without pairing: a live interview's relay speaks the first
+// protocol version, which has no handshake.
+using PcRelayClientFactory = std::function<std::shared_ptr<PcRelayClient>(std::unique_ptr<WebSocketChannel>)>;
+
+} // namespace vantoro
