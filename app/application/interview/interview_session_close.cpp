@@ -133,18 +133,22 @@ QCoro::Task<void> InterviewSessionCoordinator::retireDesktopAudioSource(bool flu
     if (!m_desktopRetirement) {
         const Completer<bool> retirement;
         m_desktopRetirement = retirement;
-        m_cleanups.start([](std::shared_ptr<InterviewAudioSource> desktop, bool flushing,
-                            QPointer<InterviewSessionCoordinator> owner, Completer<bool> ended) -> QCoro::Task<void> {
-            static_cast<void>(co_await desktop->stop(flushing));
-            // Only one retirement runs at a time, so the one remembered is this one.
-            if (owner)
-                owner->m_desktopRetirement.reset();
-            ended.complete(true);
-        }(m_sources.desktop, flush, QPointer(this), retirement));
+        m_cleanups.start(runDesktopRetirement(m_sources.desktop, flush, retirement));
     }
     if (!m_desktopRetirement)
         return nothingToAwait();
     return m_cleanups.waitAtMost(*m_desktopRetirement);
+}
+
+QCoro::Task<void> InterviewSessionCoordinator::runDesktopRetirement(std::shared_ptr<InterviewAudioSource> desktop,
+                                                                    bool flush, Completer<bool> ended)
+{
+    const QPointer<InterviewSessionCoordinator> self(this);
+    static_cast<void>(co_await desktop->stop(flush));
+    // Only one retirement runs at a time, so the one remembered is this one.
+    if (self)
+        m_desktopRetirement.reset();
+    ended.complete(true);
 }
 
 QCoro::Task<void> InterviewSessionCoordinator::dispose()

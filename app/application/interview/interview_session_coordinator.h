@@ -163,6 +163,8 @@ private:
     [[nodiscard]] QCoro::Task<bool> stopMicrophoneRecording(bool flush, bool announce);
     [[nodiscard]] QCoro::Task<void> stopDesktopAudioSource(bool flush);
     [[nodiscard]] QCoro::Task<void> retireDesktopAudioSource(bool flush);
+    [[nodiscard]] QCoro::Task<void> runDesktopRetirement(std::shared_ptr<InterviewAudioSource> desktop, bool flush,
+                                                         Completer<bool> ended);
 
     InterviewRepository& m_repository;
     AppAnalyticsService& m_analytics;

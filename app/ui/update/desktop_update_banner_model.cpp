@@ -28,22 +28,24 @@ void DesktopUpdateBannerModel::refresh()
 
 void DesktopUpdateBannerModel::start()
 {
-    if (!m_updater)
+    DesktopAutoUpdater* updater = m_updater.data();
+    if (!updater)
         return;
-    const Phase phase = m_updater->state().phase;
+    const Phase phase = updater->state().phase;
     if (phase == Phase::idle || phase == Phase::error)
-        runDetached(this, m_updater->check());
+        runDetached(this, updater->check());
 }
 
 void DesktopUpdateBannerModel::runAction()
 {
-    if (!m_updater)
+    DesktopAutoUpdater* updater = m_updater.data();
+    if (!updater)
         return;
-    const Phase phase = m_updater->state().phase;
+    const Phase phase = updater->state().phase;
     if (phase == Phase::readyToInstall)
-        runDetached(this, m_updater->install());
+        runDetached(this, updater->install());
     else if (phase == Phase::error)
-        runDetached(this, m_updater->check());
+        runDetached(this, updater->check());
 }
 
 } // namespace vantoro
