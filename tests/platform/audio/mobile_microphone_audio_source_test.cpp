@@ -1,6 +1,7 @@
 #include "data/services/interview_audio/wav_pcm16_encoder.h"
 #include "platform/audio/microphone_bounded_wait.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
+#include "support/pending.h"
 #include "support/printers.h"
 #include "support/scripted_audio_recorder.h"
 #include "support/virtual_clock.h"
@@ -15,25 +16,10 @@ namespace vantoro {
 namespace {
 
 using namespace std::chrono_literals;
+using test::Pending;
 using test::RecorderAnswer;
 using test::RecorderStep;
 using Environment = MobileMicrophoneCaptureEnvironmentState;
-
-// A task that may wait on the virtual clock: its outcome is read once the clock moved on.
-template<typename T>
-class Pending {
-public:
-    explicit Pending(QCoro::Task<T> task)
-        : m_outcome(runTracked(std::move(task)))
-    {
-    }
-
-    [[nodiscard]] bool done() const { return m_outcome.isCompleted(); }
-    [[nodiscard]] T value() const { return m_outcome.future().await_resume(); }
-
-private:
-    Completer<T> m_outcome;
-};
 
 QCoro::Task<bool> finished(QCoro::Task<void> task)
 {
