@@ -6,12 +6,14 @@
 #include "support/run_task.h"
 #include "support/scripted_self_update_plugin.h"
 #include "ui/qml_window.h"
+#include "ui/update/app_update_dialog_model.h"
 #include "ui/update/show_app_update_dialog.h"
 #include "ui/update/update_page.h"
 #include "utils/fake_navigation.h"
 #include "utils/qml_dialog_presenter.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -346,6 +348,25 @@ TEST_F(AppUpdateDialogTest, DialogThatGoesWithItsScreenEndsDismissed)
     ASSERT_TRUE(eventually([&] { return dialog.done(); }));
     EXPECT_EQ(dialog.value(), AppUpdateChoice::Dismissed);
     EXPECT_TRUE(m_launcher.opened().isEmpty());
+}
+
+TEST_F(AppUpdateDialogTest, ScreenCanDeclareTheDialogAndHearTheChoice)
+{
+    AppUpdateDialogModel model(decision(AppUpdateAction::optionalUpdate), nullptr, m_launcher);
+    QSignalSpy finished(&model, &AppUpdateDialogModel::finished);
+    QQuickItem* screen = m_window->load(u"Item {\n"
+                                        "    required property AppUpdateDialogModel updateDialog\n"
+                                        "    property alias dialog: dialog\n"
+                                        "    AppUpdateDialog { id: dialog; viewModel: updateDialog }\n"
+                                        "}"_qs,
+                                        {{u"updateDialog"_qs, QVariant::fromValue(&model)}});
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen->property("dialog").value<QObject*>(), "open");
+    m_window->click(find(u"appUpdateNow"_qs));
+    ASSERT_TRUE(eventually([&] { return finished.count() == 1; }));
+    EXPECT_EQ(finished.at(0).at(0).value<Choice>(), AppUpdateChoice::OpenedUpdatePage);
+    EXPECT_EQ(m_launcher.opened(), QList<QUrl>{QUrl(kPage)});
+    m_window->load(u"Item {}"_qs); // the screen goes before its view model
 }
 
 struct Shot {
