@@ -7,6 +7,10 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="core_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
     <message id="core_close">
         <source>Close</source>
         <translation>Close</translation>
@@ -58,6 +62,14 @@
     <message id="update_later">
         <source>Later</source>
         <translation>Later</translation>
+    </message>
+    <message id="update_now">
+        <source>Update now</source>
+        <translation>Update now</translation>
+    </message>
+    <message id="update_open_download_page">
+        <source>Open download page</source>
+        <translation>Open download page</translation>
     </message>
 </context>
 </TS>

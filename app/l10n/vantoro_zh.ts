@@ -7,6 +7,10 @@
         <source>Back</source>
         <translation>返回</translation>
     </message>
+    <message id="core_cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
     <message id="core_close">
         <source>Close</source>
         <translation>关闭</translation>
@@ -58,6 +62,14 @@
     <message id="update_later">
         <source>Later</source>
         <translation>稍后</translation>
+    </message>
+    <message id="update_now">
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message id="update_open_download_page">
+        <source>Open download page</source>
+        <translation>前往下载页面</translation>
     </message>
 </context>
 </TS>

@@ -162,6 +162,37 @@ TEST(ComponentsTest, DialogReportsHowItWasClosed)
     EXPECT_EQ(root->property("log").toString(), u"confirmed;none;"_qs);
 }
 
+TEST(ComponentsTest, HiddenActionsNeitherShowTheBarNorCrowdTheRest)
+{
+    test::QmlWindow window({330, 500});
+    QQuickItem* root
+        = window.load(u"Item {\n"
+                      "    property alias dialog: dialog\n"
+                      "    property bool offered: false\n"
+                      "    AdaptiveAppDialog {\n"
+                      "        id: dialog\n"
+                      "        title: \"Update\"\n"
+                      "        hasActions: offered\n"
+                      "        actions: [\n"
+                      "            AppButton { visible: false; text: \"A label far too long to share a row\" },\n"
+                      "            AppButton { objectName: \"no\"; visible: offered; text: \"No\" },\n"
+                      "            AppButton { objectName: \"yes\"; visible: offered; text: \"Yes\" }\n"
+                      "        ]\n"
+                      "    }\n"
+                      "}"_qs);
+    ASSERT_NE(root, nullptr);
+    QMetaObject::invokeMethod(root->property("dialog").value<QObject*>(), "open");
+    window.settle();
+    EXPECT_FALSE(window.find(u"adaptiveAppDialogActions"_qs)->isVisible());
+
+    root->setProperty("offered", true);
+    window.settle();
+    EXPECT_TRUE(window.find(u"adaptiveAppDialogActions"_qs)->isVisible());
+    // The hidden button takes no room: the two shown ones share a row.
+    EXPECT_EQ(window.find(u"no"_qs)->y(), window.find(u"yes"_qs)->y());
+    EXPECT_LT(window.find(u"no"_qs)->x(), window.find(u"yes"_qs)->x());
+}
+
 TEST(ComponentsTest, SettingsSheetDocksInCompactWindowsAndFloatsInExpandedOnes)
 {
     const QString qml

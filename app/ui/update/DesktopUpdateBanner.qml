@@ -10,14 +10,24 @@ AppCard {
     signal laterClicked()
 
     objectName: "desktopUpdateBanner"
+    // The stripe runs along the card's edge; the content keeps its own margins.
+    padding: 0
     implicitWidth: 360
     implicitHeight: content.implicitHeight + 2 * Theme.spacingMd
     clip: true
 
-    Rectangle {
+    // The left part of a card-shaped rectangle, so the stripe follows the rounded corners.
+    Item {
         width: 4
-        color: Theme.accent
+        clip: true
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+
+        Rectangle {
+            width: 2 * banner.radius
+            height: parent.height
+            radius: banner.radius
+            color: Theme.accent
+        }
     }
 
     ColumnLayout {
@@ -25,9 +35,12 @@ AppCard {
         anchors { fill: parent; margins: Theme.spacingMd; leftMargin: Theme.spacingMd + 4 }
         spacing: Theme.spacingSm
 
-        RowLayout {
+        // In a narrow card the button goes below the title, which keeps room for the version.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingSm
+            columns: banner.width < 340 ? 2 : 3
+            columnSpacing: Theme.spacingSm
+            rowSpacing: Theme.spacingSm
 
             AppIcon {
                 name: banner.viewModel.isError ? "error" : "system_update"
@@ -41,8 +54,8 @@ AppCard {
                 AppText {
                     objectName: "bannerTitle"
                     text: banner.viewModel.title
-                    textStyle: AppTextStyle.TitleSmall
-                    font.bold: true
+                    // Setting `font.bold` alone would drop the style's family and size.
+                    font: Theme.font(Theme.textFonts[AppTextStyle.TitleSmall].pixelSize, Font.Bold)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -62,6 +75,8 @@ AppCard {
                 visible: banner.viewModel.actionLabel.length > 0
                 text: banner.viewModel.actionLabel
                 dense: true
+                Layout.columnSpan: parent.columns === 2 ? 2 : 1
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 onClicked: banner.viewModel.runAction()
             }
         }

@@ -16,11 +16,11 @@ namespace vantoro {
 namespace {
 
 using namespace std::chrono_literals;
+using test::Pending;
 using test::RecorderAnswer;
 using test::RecorderStep;
 using Environment = MobileMicrophoneCaptureEnvironmentState;
 using test::finished;
-using test::Pending;
 
 QString failureText(const Result<void>& result)
 {

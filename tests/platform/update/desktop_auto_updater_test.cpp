@@ -1,9 +1,7 @@
-#include "platform/channels/event_channel.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "platform/channels/method_channel.h"
 #include "platform/update/desktop_auto_updater.h"
-#include "platform/update/self_update_channels.h"
 #include "support/run_task.h"
+#include "support/scripted_self_update_plugin.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,47 +13,7 @@ namespace {
 
 using Phase = DesktopUpdatePhase;
 using test::runTask;
-
-// The host side of the plug-in: records the calls, answers as told, and sends events.
-class ScriptedPlugin {
-public:
-    explicit ScriptedPlugin(BinaryMessenger& host)
-        : m_methods(QString::fromUtf16(self_update::kMethodChannel), host)
-        , m_events(QString::fromUtf16(self_update::kEventChannel), host)
-    {
-        m_methods.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<MethodResult> {
-            calls.append(call.method);
-            if (failing.contains(call.method))
-                co_return MethodResult::error(u"failed"_qs, failureMessage);
-            co_return MethodResult::success();
-        });
-        m_events.setStreamHandler({.onListen =
-                                       [this](QVariant, EventSink sink) {
-                                           m_sink.emplace(std::move(sink));
-                                           return MethodResult::success();
-                                       },
-                                   .onCancel = {}});
-    }
-
-    [[nodiscard]] bool listening() const { return m_sink.has_value(); }
-
-    void send(const QString& type, QVariantMap data = {})
-    {
-        QVariantMap event{{u"type"_qs, type}};
-        if (!data.isEmpty())
-            event.insert(u"data"_qs, data);
-        m_sink->success(event);
-    }
-
-    QStringList calls;
-    QStringList failing;
-    std::optional<QString> failureMessage;
-
-private:
-    MethodChannel m_methods;
-    EventChannel m_events;
-    std::optional<EventSink> m_sink;
-};
+using test::ScriptedSelfUpdatePlugin;
 
 DesktopUpdateState state(Phase phase, double progress = 0, std::optional<QString> version = {},
                          std::optional<QString> error = {})
@@ -78,7 +36,7 @@ protected:
     }
 
     LocalMessengerPair m_pair;
-    ScriptedPlugin m_plugin{m_pair.hostSide()};
+    ScriptedSelfUpdatePlugin m_plugin{m_pair.hostSide()};
     DesktopAutoUpdater m_updater{m_pair.appSide()};
 };
 

@@ -27,12 +27,13 @@ protected:
                              {{u"viewModel"_qs, QVariant::fromValue(&*m_model)}});
     }
 
-    test::QmlWindow m_window{{390, 240}};
-    AppLocalizations m_texts;
     LocalMessengerPair m_pair;
     host::SelfUpdateService m_host{m_pair.hostSide(), {}, [](const QUrl&) { return false; }};
     DesktopAutoUpdater m_updater{m_pair.appSide()};
     std::optional<DesktopUpdateBannerModel> m_model;
+    // Goes before the view model it shows.
+    test::QmlWindow m_window{{390, 240}};
+    AppLocalizations m_texts;
 };
 
 TEST_F(DesktopUpdateBannerTest, StartsACheckAndSettlesOnTheOfferedVersion)

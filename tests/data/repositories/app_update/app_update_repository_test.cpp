@@ -1,9 +1,9 @@
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/services/analytics/analytics_identity_service.h"
 #include "data/services/api/api_error.h"
-#include "data/services/api/app_update_api_service.h"
-
 #include "data/services/api/api_test_fixture.h"
+#include "data/services/api/app_update_api_service.h"
+#include "support/fake_update_routes.h"
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"
 
@@ -13,10 +13,11 @@ namespace vantoro {
 namespace {
 
 using namespace std::chrono_literals;
+using test::FakeUpdateRoutes;
 using test::runTask;
 using test::ServiceReply;
 
-const std::string kPath = "/api/app/update/check";
+const std::string kPath = FakeUpdateRoutes::kCheckPath;
 
 class AppUpdateRepositoryTest : public ::testing::Test {
 protected:
@@ -126,6 +127,21 @@ TEST_F(AppUpdateRepositoryTest, UnreadableAppInformationSendsNothing)
     EXPECT_TRUE(check().error());
     EXPECT_TRUE(runTask(m_repository.getCurrentAppInfo()).error());
     EXPECT_EQ(m_api.service.requests().size(), 0U);
+}
+
+TEST_F(AppUpdateRepositoryTest, CannedRoutesAnswerWhatTheDialogShows)
+{
+    const FakeUpdateRoutes routes{.action = u"force_update"_qs, .messageTitle = u"Update required"_qs};
+    routes.installCheckOn(m_api.service);
+    const auto decision = check();
+    ASSERT_TRUE(decision.ok()) << decision.failure()->toString().toStdString();
+    EXPECT_EQ(decision.value().action, AppUpdateAction::forceUpdate);
+    EXPECT_EQ(decision.value().current, (AppVersionRef{.version = u"2.3.0"_qs, .build = 57}));
+    EXPECT_EQ(decision.value().target, (AppVersionRef{.version = u"2.4.0"_qs, .build = 64}));
+    EXPECT_EQ(decision.value().primaryUrl, routes.downloadPage);
+    EXPECT_EQ(decision.value().messageTitle, u"Update required"_qs);
+    EXPECT_EQ(decision.value().messageBody, routes.messageBody);
+    EXPECT_EQ(decision.value().sizeBytes, 84'000'000);
 }
 
 TEST(AppUpdateActionTest, TextFormNamesTheValue)

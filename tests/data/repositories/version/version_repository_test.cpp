@@ -2,35 +2,25 @@
 #include "data/services/api/api_error.h"
 #include "data/services/api/version_api_service.h"
 #include "data/services/preferences_service.h"
-#include "utils/general_exception.h"
-
 #include "support/fake_service.h"
+#include "support/fake_update_routes.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"
+#include "utils/general_exception.h"
 
 #include <gtest/gtest.h>
 
 namespace vantoro {
 namespace {
 
+using test::FakeUpdateRoutes;
 using test::runTask;
 using test::ServiceReply;
 
-Json detail(const char* min, const char* latest, const char* url)
-{
-    return {{"min", min}, {"latest", latest}, {"url", url}};
-}
-
 Json document()
 {
-    return {{"interview",
-             {{"notification", {{"banner", {{"web", {{"en", "web"}, {"zh", "网站"}}}, {"app", {{"en", "New!"}, {"zh", "新功能上线"}}}}}}},
-              {"versions",
-               {{"windows", detail("1.0", "2.0", "https://w")},
-                {"mac", detail("1.5.0", "2.4.0", "https://dl/mac")},
-                {"android", detail("1", "2", "https://a")},
-                {"ios", detail("1", "2", "https://i")}}}}}};
+    return FakeUpdateRoutes{}.versionDocument();
 }
 
 ServiceReply replyOf(std::string body, std::string contentType = "application/json", int status = 200)
@@ -56,14 +46,14 @@ protected:
 
 TEST_F(VersionRepositoryTest, ReadsTheDocumentAsUtf8AndSavesTheMacEntry)
 {
-    m_host.route("GET", "/", replyOf(document().dump()));
+    FakeUpdateRoutes{}.installVersionDocumentOn(m_host);
     const auto read = this->read();
     ASSERT_TRUE(read.ok()) << read.failure()->toString().toStdString();
-    EXPECT_EQ(read.value().interview.notification.banner.app.zh, u"新功能上线"_qs);
+    EXPECT_EQ(read.value().interview.notification.banner.app.zh, u"知识库导入功能上线"_qs);
     EXPECT_EQ(read.value().toJson(), document());
     EXPECT_EQ(m_preferences.get<QString>(u"APP_LATEST_VERSION"_qs).value(), u"2.4.0"_qs);
     EXPECT_EQ(m_preferences.get<QString>(u"APP_MIN_VERSION"_qs).value(), u"1.5.0"_qs);
-    EXPECT_EQ(m_preferences.get<QString>(u"APP_LATEST_VERSION_URL"_qs).value(), u"https://dl/mac"_qs);
+    EXPECT_EQ(m_preferences.get<QString>(u"APP_LATEST_VERSION_URL"_qs).value(), u"https://www.vantoro.app/download"_qs);
     const auto sent = m_host.requests().all().at(0);
     EXPECT_FALSE(sent.header("authorization").has_value());
     EXPECT_FALSE(sent.header("X-App-Biz").has_value());

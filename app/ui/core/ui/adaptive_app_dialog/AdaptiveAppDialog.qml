@@ -23,6 +23,8 @@ T.Popup {
     property bool barrierDismissible: true
     default property alias content: body.data
     property alias actions: actionGrid.data
+    // A dialog whose actions all hide at times says when it has any to show.
+    property bool hasActions: actionGrid.children.length > 0
     readonly property size limits: KitRules.dialogMaximumSize(parent ? parent.width : NaN, parent ? parent.height : NaN,
                                                               maximumWidth, maximumHeight)
     property var result
@@ -138,7 +140,7 @@ T.Popup {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            visible: actionBar.visible
+            visible: root.hasActions
             color: Theme.line
         }
 
@@ -147,7 +149,7 @@ T.Popup {
 
             objectName: "adaptiveAppDialogActions"
             Layout.fillWidth: true
-            visible: actionGrid.children.length > 0
+            visible: root.hasActions
             implicitWidth: actionGrid.implicitWidth + 48
             implicitHeight: actionGrid.implicitHeight + 32
 
@@ -156,9 +158,14 @@ T.Popup {
 
                 readonly property real rowWidth: {
                     let total = 0;
-                    for (let i = 0; i < children.length; ++i)
+                    let shown = 0;
+                    for (let i = 0; i < children.length; ++i) {
+                        if (!children[i].visible)
+                            continue;
                         total += children[i].implicitWidth;
-                    return total + Math.max(0, children.length - 1) * columnSpacing;
+                        ++shown;
+                    }
+                    return total + Math.max(0, shown - 1) * columnSpacing;
                 }
 
                 anchors.right: parent.right

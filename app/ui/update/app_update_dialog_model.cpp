@@ -1,0 +1,93 @@
+#include "ui/update/app_update_dialog_model.h"
+
+#include "platform/update/desktop_auto_updater.h"
+#include "ui/update/update_page.h"
+#include "utils/url_launcher.h"
+
+namespace vantoro {
+
+using Phase = DesktopUpdatePhase;
+
+AppUpdateDialogModel::AppUpdateDialogModel(AppUpdateDecision decision, DesktopAutoUpdater* updater,
+                                           UrlLauncher& launcher, QObject* parent)
+    : QObject(parent)
+    , m_decision(std::move(decision))
+    , m_page(updatePageOf(m_decision))
+    , m_forced(m_decision.action == AppUpdateAction::forceUpdate)
+    , m_launcher(launcher)
+    , m_updater(updater)
+{
+    if (!updater)
+        return;
+    m_banner = new DesktopUpdateBannerModel(*updater, m_decision.target.version, !m_forced, this);
+    connect(updater, &DesktopAutoUpdater::stateChanged, this, &AppUpdateDialogModel::followUpdater);
+    followUpdater();
+}
+
+QString AppUpdateDialogModel::title() const
+{
+    if (!m_decision.messageTitle.isEmpty())
+        return m_decision.messageTitle;
+    return qtTrId("update_new_version_available");
+}
+
+QString AppUpdateDialogModel::versionLine() const
+{
+    return m_decision.current.version + u" -> "_qs + m_decision.target.version;
+}
+
+// The self-update cannot go on once it failed, or once a check came back to idle without
+// finding the release.
+void AppUpdateDialogModel::followUpdater()
+{
+    if (!m_updater)
+        return;
+    const Phase phase = m_updater->state().phase;
+    m_updaterLeftIdle = m_updaterLeftIdle || phase != Phase::idle;
+    const bool stuck = phase == Phase::error || (phase == Phase::idle && m_updaterLeftIdle);
+    const bool offers = m_forced && m_page && stuck;
+    if (offers == m_offersDownloadPage)
+        return;
+    m_offersDownloadPage = offers;
+    emit changed();
+}
+
+void AppUpdateDialogModel::openPage()
+{
+    // The launcher's answer is not used: there is nothing more to offer when it fails.
+    if (m_page)
+        static_cast<void>(m_launcher.openUrl(*m_page));
+}
+
+void AppUpdateDialogModel::updateNow()
+{
+    if (m_forced)
+        openPage();
+    else
+        emit closeRequested(true);
+}
+
+void AppUpdateDialogModel::openDownloadPage()
+{
+    if (m_offersDownloadPage)
+        openPage();
+}
+
+void AppUpdateDialogModel::later()
+{
+    if (!m_forced)
+        emit closeRequested(false);
+}
+
+void AppUpdateDialogModel::finish(const QVariant& result)
+{
+    if (m_choice)
+        return;
+    const bool update = result.typeId() == QMetaType::Bool && result.toBool() && m_page;
+    if (update)
+        openPage();
+    m_choice = update ? AppUpdateChoice::OpenedUpdatePage : AppUpdateChoice::Dismissed;
+    emit finished(*m_choice);
+}
+
+} // namespace vantoro

@@ -1,0 +1,76 @@
+#include "support/pending.h"
+#include "support/run_task.h"
+#include "ui/qml_window.h"
+#include "utils/qml_dialog_presenter.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+QUrl testDialog(const QString& file)
+{
+    return QUrl(u"qrc:/tests/dialogs/"_qs + file);
+}
+
+class QmlDialogPresenterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_host = m_window.load(u"Item {}"_qs);
+        ASSERT_NE(m_host, nullptr);
+        m_presenter.emplace(m_window.engine(), *m_host);
+        m_viewModel.setObjectName(u"Delete resume"_qs);
+    }
+
+    test::Pending<QVariant> show(const QString& file)
+    {
+        return test::Pending<QVariant>(
+            m_presenter->showDialog(DialogRoute{.dialog = testDialog(file), .viewModel = &m_viewModel}));
+    }
+
+    test::QmlWindow m_window{{800, 600}};
+    QQuickItem* m_host = nullptr;
+    std::optional<QmlDialogPresenter> m_presenter;
+    QObject m_viewModel;
+};
+
+TEST_F(QmlDialogPresenterTest, CompletesWithTheResultOnceTheDialogIsGone)
+{
+    const auto shown = show(u"ResultDialog.qml"_qs);
+    m_window.settle();
+    EXPECT_EQ(m_window.find<QQuickItem>(u"adaptiveAppDialogTitle"_qs)->property("text").toString(),
+              u"Delete resume"_qs);
+    QPointer<QObject> dialog = m_host->findChildren<QObject*>(Qt::FindDirectChildrenOnly).value(0);
+    ASSERT_NE(dialog, nullptr);
+
+    m_window.click(m_window.find<QQuickItem>(u"resultDialogOk"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.done(); }, 5000));
+    EXPECT_EQ(shown.value(), QVariant(u"ok"_qs));
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(m_window.warnings(), QStringList());
+}
+
+TEST_F(QmlDialogPresenterTest, DialogThatGoesWithItsHostCompletesWithNothing)
+{
+    const auto shown = show(u"ResultDialog.qml"_qs);
+    m_window.load(u"Item {}"_qs); // the host page is replaced
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.done(); }, 5000));
+    EXPECT_FALSE(shown.value().isValid());
+}
+
+TEST_F(QmlDialogPresenterTest, DialogThatCannotBeShownCompletesAtOnceWithNothing)
+{
+    for (const QString& file : {u"Missing.qml"_qs, u"NotADialog.qml"_qs}) {
+        SCOPED_TRACE(file.toStdString());
+        const QVariant result = test::runTask(
+            m_presenter->showDialog(DialogRoute{.dialog = testDialog(file), .viewModel = &m_viewModel}));
+        EXPECT_FALSE(result.isValid());
+        EXPECT_TRUE(m_host->findChildren<QObject*>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace vantoro
