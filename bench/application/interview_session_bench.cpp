@@ -70,7 +70,7 @@ class DesktopSession {
 public:
     DesktopSession()
     {
-        client.setAuthHeaderProvider([] { return std::optional<QString>(u"Bearer bench"_qs); });
+        client.setAuthHeaderProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"Bearer bench"_qs; });
     }
 
     void start()

@@ -39,21 +39,26 @@ struct FakeService::Routes {
     unsigned long arrivals = 0;
     unsigned long releasedUpTo = 0;
     bool stopping = false;
-    std::map<std::pair<std::string, std::string>, ServiceReply> standing;
+    std::map<std::pair<std::string, std::string>, FakeService::Responder> standing;
     std::map<std::pair<std::string, std::string>, std::deque<ServiceReply>> once;
 
-    std::optional<ServiceReply> next(const std::string& method, const std::string& path)
+    std::optional<ServiceReply> next(const RecordedRequest& request)
     {
-        const std::lock_guard lock(mutex);
-        const auto key = std::pair(method, path);
-        if (auto queued = once.find(key); queued != once.end() && !queued->second.empty()) {
-            ServiceReply reply = std::move(queued->second.front());
-            queued->second.pop_front();
-            return reply;
+        FakeService::Responder responder;
+        {
+            const std::lock_guard lock(mutex);
+            const auto key = std::pair(request.method, request.path);
+            if (auto queued = once.find(key); queued != once.end() && !queued->second.empty()) {
+                ServiceReply reply = std::move(queued->second.front());
+                queued->second.pop_front();
+                return reply;
+            }
+            const auto found = standing.find(key);
+            if (found == standing.end())
+                return std::nullopt;
+            responder = found->second;
         }
-        if (auto found = standing.find(key); found != standing.end())
-            return found->second;
-        return std::nullopt;
+        return responder(request);
     }
 
     unsigned long arrive()
@@ -101,14 +106,15 @@ FakeService::FakeService(Transport transport)
 
     const httplib::Server::Handler handle = [this](const httplib::Request& request, httplib::Response& response) {
         const unsigned long ticket = m_routes->arrive();
-        m_requests.record({
+        RecordedRequest received{
             .method = request.method,
             .path = request.path,
             .target = request.target,
             .headers = WireHeaders(request.headers.cbegin(), request.headers.cend()),
             .body = request.body,
-        });
-        std::optional<ServiceReply> scripted = m_routes->next(request.method, request.path);
+        };
+        m_requests.record(received);
+        std::optional<ServiceReply> scripted = m_routes->next(received);
         if (!scripted) {
             response.status = 404;
             response.set_content(R"({"code":404,"msg":"no such route"})", "application/json");
@@ -207,8 +213,13 @@ QUrl FakeService::baseUrl() const
 
 void FakeService::route(const std::string& method, const std::string& path, ServiceReply reply)
 {
+    respond(method, path, [reply = std::move(reply)](const RecordedRequest&) { return reply; });
+}
+
+void FakeService::respond(const std::string& method, const std::string& path, Responder responder)
+{
     const std::lock_guard lock(m_routes->mutex);
-    m_routes->standing[{method, path}] = std::move(reply);
+    m_routes->standing[{method, path}] = std::move(responder);
 }
 
 void FakeService::enqueue(const std::string& method, const std::string& path, ServiceReply reply)

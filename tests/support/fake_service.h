@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -39,6 +40,9 @@ struct ServiceReply {
 class FakeService {
 public:
     enum class Transport { Http, Https };
+    // Answers from what a request carries. Runs on the server's thread, so it may only read
+    // what it holds itself.
+    using Responder = std::function<ServiceReply(const RecordedRequest&)>;
 
     explicit FakeService(Transport transport = Transport::Http);
     virtual ~FakeService();
@@ -51,6 +55,8 @@ public:
 
     // The answer to every request on this route from now on.
     void route(const std::string& method, const std::string& path, ServiceReply reply);
+    // Like `route`, with an answer made for each request.
+    void respond(const std::string& method, const std::string& path, Responder responder);
     // A one-time answer, used before the route's standing one.
     void enqueue(const std::string& method, const std::string& path, ServiceReply reply);
     // Lets every held or hanging request go on.

@@ -132,11 +132,11 @@ QCoro::Task<HttpHeaders> BaseApiClient::baseHeaders()
     co_return headers;
 }
 
-std::optional<QString> BaseApiClient::authHeader() const
+QCoro::Task<std::optional<QString>> BaseApiClient::authHeader() const
 {
     if (!m_authHeaderProvider)
-        return std::nullopt;
-    return m_authHeaderProvider();
+        co_return std::nullopt;
+    co_return co_await m_authHeaderProvider();
 }
 
 void BaseApiClient::handle401Error()
@@ -165,7 +165,8 @@ QCoro::Task<Result<std::optional<Json>>> BaseApiClient::sendForData(QString meth
     const QUrl url = serviceUrl(path, options.queryParams);
     HttpHeaders headers = co_await baseHeaders();
     if (options.requireAuth) {
-        if (auto authorization = authHeader())
+        const std::optional<QString> authorization = co_await authHeader();
+        if (authorization)
             headers.insert(u"authorization"_qs, *authorization);
     }
     QNetworkRequest request = jsonRequest(url, headers);
@@ -288,11 +289,12 @@ QCoro::Task<void> BaseApiClient::startEventStream(std::shared_ptr<EventStreamCon
                                                   std::optional<Json> body, std::optional<QString> lastEventId)
 {
     HttpHeaders headers = co_await baseHeaders();
+    const std::optional<QString> authorization = co_await authHeader();
     if (connection->cancelled) {
         controller.close();
         co_return;
     }
-    if (auto authorization = authHeader())
+    if (authorization)
         headers.insert(u"authorization"_qs, *authorization);
     if (lastEventId)
         headers.insert(u"Last-Event-ID"_qs, *lastEventId);
@@ -311,7 +313,8 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
                                                                   bool requireAuth)
 {
     if (requireAuth) {
-        QString token = authHeader().value_or(QString());
+        const std::optional<QString> authorization = co_await authHeader();
+        QString token = authorization.value_or(QString());
         token.remove(QString::fromUtf16(kBearerPrefix));
         queryParams.removeIf([](const auto& item) { return item.first == u"token"; });
         queryParams.append({u"token"_qs, token});

@@ -49,7 +49,9 @@ struct RequestOptions {
 // streams and the session socket, all with the base headers and the session hooks.
 class BaseApiClient {
 public:
-    using AuthHeaderProvider = std::function<std::optional<QString>()>;
+    // Asynchronous so that the signed-in state can finish loading before a request is sent:
+    // "no token" must mean signed out, never "not read yet".
+    using AuthHeaderProvider = std::function<QCoro::Task<std::optional<QString>>()>;
     using Hook = std::function<void()>;
     using AnalyticsHeadersProvider = std::function<QCoro::Task<HttpHeaders>()>;
     template<typename T>
@@ -101,7 +103,7 @@ private:
     [[nodiscard]] QCoro::Task<HttpHeaders> baseHeaders();
     [[nodiscard]] QCoro::Task<HttpHeaders> appMetadataHeaders();
     [[nodiscard]] QCoro::Task<HttpHeaders> analyticsHeaders();
-    [[nodiscard]] std::optional<QString> authHeader() const;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> authHeader() const;
     void handle401Error();
     [[nodiscard]] QUrl serviceUrl(const QString& path, const std::optional<QueryParams>& query) const;
 

@@ -41,10 +41,10 @@ struct ApiFixture {
                                                     {u"X-Analytics-Trigger-Source"_qs, u"app"_qs}};
                  })
     {
-        client.setAuthHeaderProvider([this]() -> std::optional<QString> {
+        client.setAuthHeaderProvider([this]() -> QCoro::Task<std::optional<QString>> {
             if (token.isEmpty())
-                return std::nullopt;
-            return u"Bearer "_qs + token;
+                co_return std::nullopt;
+            co_return u"Bearer "_qs + token;
         });
         client.setLogoutHandler([this] { hooks.append(u"logout"_qs); });
         client.setLoginNavigationHandler([this] { hooks.append(u"login"_qs); });

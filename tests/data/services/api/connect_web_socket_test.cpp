@@ -65,7 +65,7 @@ TEST(ConnectWebSocketTest, EncryptedServiceRefusesAPlainSocketForTheToken)
     SocketFixture f;
     BaseApiClient secure(ApiClientConfig{.host = u"127.0.0.1"_qs}, {}, f.api.deviceInfo, f.api.appInfo, f.api.clock,
                          {});
-    secure.setAuthHeaderProvider([] { return std::optional<QString>(u"Bearer tok-123"_qs); });
+    secure.setAuthHeaderProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"Bearer tok-123"_qs; });
     const auto refused = runTask(secure.connectWebSocket(f.sockets.baseUrl().toString() + u"/s"_qs, {}));
     ASSERT_TRUE(refused.error());
     EXPECT_FALSE(refused.failure()->toString().contains(u"tok-123"_qs));

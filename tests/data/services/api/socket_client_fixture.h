@@ -22,7 +22,7 @@ struct SocketClientFixture {
 
     SocketClientFixture()
     {
-        client.setAuthHeaderProvider([] { return std::optional<QString>(u"Bearer tok-123"_qs); });
+        client.setAuthHeaderProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"Bearer tok-123"_qs; });
     }
 };
 

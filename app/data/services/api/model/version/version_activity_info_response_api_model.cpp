@@ -1,24 +1,13 @@
 #include "data/services/api/model/version/version_activity_info_response_api_model.h"
 
 #include "utils/json_object_reader.h"
+#include "utils/text_form.h"
 
 #include <QHashFunctions>
-#include <QStringList>
-
-#include <initializer_list>
 
 namespace vantoro {
 
 namespace {
-
-// "Name(member: value, member: value)"
-QString textForm(const char* name, std::initializer_list<std::pair<const char*, QString>> members)
-{
-    QStringList parts;
-    for (const auto& [member, value] : members)
-        parts.append(QString::fromLatin1(member) + u": "_qs + value);
-    return QString::fromLatin1(name) + u'(' + parts.join(u", "_qs) + u')';
-}
 
 Json text(const QString& value)
 {
