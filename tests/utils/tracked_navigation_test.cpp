@@ -1,6 +1,6 @@
 #include "data/services/analytics/analytics_context_provider.h"
-#include "data/services/analytics/app_analytics_service.h"
 #include "support/printers.h"
+#include "support/recording_analytics.h"
 #include "support/run_task.h"
 #include "utils/fake_navigation.h"
 #include "utils/tracked_navigation.h"
@@ -9,17 +9,6 @@
 
 namespace vantoro {
 namespace {
-
-class RecordingAnalytics final : public AppAnalyticsService {
-public:
-    QCoro::Task<bool> track(QString eventName, AnalyticsProperties properties) override
-    {
-        events.append({eventName, properties});
-        co_return true;
-    }
-
-    QList<std::pair<QString, AnalyticsProperties>> events;
-};
 
 PageRoute page(const QString& name)
 {
@@ -30,7 +19,7 @@ class TrackedNavigationTest : public testing::Test {
 protected:
     test::FakePageNavigator m_navigator;
     AnalyticsContextProvider m_context;
-    RecordingAnalytics m_analytics;
+    test::RecordingAnalytics m_analytics;
 };
 
 TEST_F(TrackedNavigationTest, ReportsTheScreenChangeAndReturnsWhatThePageClosesWith)
