@@ -59,5 +59,13 @@
         <source>Later</source>
         <translation>Later</translation>
     </message>
+    <message id="routing_page_not_found">
+        <source>Page not found</source>
+        <translation>Page not found</translation>
+    </message>
+    <message id="routing_back_to_home">
+        <source>Back to home</source>
+        <translation>Back to home</translation>
+    </message>
 </context>
 </TS>

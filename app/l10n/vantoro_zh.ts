@@ -59,5 +59,13 @@
         <source>Later</source>
         <translation>稍后</translation>
     </message>
+    <message id="routing_page_not_found">
+        <source>Page not found</source>
+        <translation>页面不存在</translation>
+    </message>
+    <message id="routing_back_to_home">
+        <source>Back to home</source>
+        <translation>返回主页</translation>
+    </message>
 </context>
 </TS>
