@@ -71,5 +71,13 @@
         <source>Open download page</source>
         <translation>Open download page</translation>
     </message>
+    <message id="routing_page_not_found">
+        <source>Page not found</source>
+        <translation>Page not found</translation>
+    </message>
+    <message id="routing_back_to_home">
+        <source>Back to home</source>
+        <translation>Back to home</translation>
+    </message>
 </context>
 </TS>

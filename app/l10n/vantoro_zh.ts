@@ -71,5 +71,13 @@
         <source>Open download page</source>
         <translation>前往下载页面</translation>
     </message>
+    <message id="routing_page_not_found">
+        <source>Page not found</source>
+        <translation>页面不存在</translation>
+    </message>
+    <message id="routing_back_to_home">
+        <source>Back to home</source>
+        <translation>返回主页</translation>
+    </message>
 </context>
 </TS>

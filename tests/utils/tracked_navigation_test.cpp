@@ -1,5 +1,4 @@
 #include "data/services/analytics/analytics_context_provider.h"
-#include "data/services/analytics/app_analytics_service.h"
 #include "support/printers.h"
 #include "support/recording_analytics.h"
 #include "support/run_task.h"

@@ -1,0 +1,185 @@
+#include "routing/app_routes.h"
+
+#include "routing/copilot_route_extras.h"
+#include "routing/interview_route_extra.h"
+#include "routing/jd_analysis_route_extra.h"
+#include "routing/route_extra_values.h"
+#include "routing/route_placeholder_model.h"
+#include "ui/core/platform/app_platform.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+namespace vantoro {
+
+namespace {
+
+using namespace route_extra;
+
+using ArgumentReader = RoutePlaceholderModel::ArgumentReader;
+
+QUrl placeholderPage()
+{
+    return QUrl(u"qrc:/qt/qml/Vantoro/routing/RoutePlaceholderPage.qml"_qs);
+}
+
+// A screen that is not part of the app yet shows as a page naming it; its entry below is
+// replaced by the screen's own builder when the screen arrives.
+PageBuilder placeholder(const QString& screenName, const ArgumentReader& argument = {},
+                        const QUrl& page = placeholderPage())
+{
+    return [=](const RouteState& state, Router& router) {
+        return PageRoute{
+            .name = screenName,
+            .page = page,
+            .viewModel = std::make_unique<RoutePlaceholderModel>(screenName, argument, state, router),
+        };
+    };
+}
+
+template<typename T>
+ArgumentReader constant(T value)
+{
+    return [value](const RouteState&) { return QVariant::fromValue(value); };
+}
+
+QVariant extraOf(const RouteState& state)
+{
+    return state.extra;
+}
+
+RouteGuard redirectUnless(const std::function<bool(const QVariant&)>& accepts, const QString& target)
+{
+    return [=](const RouteState& state) -> std::optional<QString> {
+        if (accepts(state.extra))
+            return std::nullopt;
+        return target;
+    };
+}
+
+// The resume editors are opened only by the resume screens, which hand over their map.
+RouteGuard redirectIfExtraNotMap()
+{
+    return redirectUnless(&holds<QVariantMap>, u"/resumes"_qs);
+}
+
+bool agreementAccepted(const QVariant& extra)
+{
+    const auto map = as<QVariantMap>(extra);
+    if (!map || !map->contains(u"agreementAccepted"_qs))
+        return true;
+    return as<bool>(map->value(u"agreementAccepted"_qs)) == true;
+}
+
+PageBuilder loginCodeOrLogin()
+{
+    const PageBuilder loginCode = placeholder(u"LoginCodeScreen"_qs, [](const RouteState& state) {
+        return as<QVariantMap>(state.extra).value_or(QVariantMap()).value(u"phoneNumber"_qs);
+    });
+    const PageBuilder login = placeholder(u"LoginScreen"_qs, constant(true));
+    return [=](const RouteState& state, Router& router) {
+        const auto map = as<QVariantMap>(state.extra);
+        const bool hasCodeStep = map && holds<QString>(map->value(u"phoneNumber"_qs))
+            && holdsObjectOf(map->value(u"smsLoginViewModel"_qs), "vantoro::SmsLoginViewModel");
+        return hasCodeStep ? loginCode(state, router) : login(state, router);
+    };
+}
+
+PageBuilder pcRelay(const AppPlatform& platform, const PageBuilder& unavailable)
+{
+    const bool canHost = platform.isDesktop();
+    const bool canSend = platform.canSendWrittenTest();
+    return [=](const RouteState& state, Router& router) {
+        const std::optional<PcRelayPurpose> purpose
+            = guardedPcRelayPurposeFromRouteExtra(state.extra, canHost, canSend);
+        if (!purpose)
+            return unavailable(state, router);
+        return placeholder(u"PcRelayScreen"_qs, constant(*purpose))(state, router);
+    };
+}
+
+std::optional<QString> requestIdOf(const RouteState& state)
+{
+    std::optional<QString> requestId = state.queryParameter(u"request_id"_qs);
+    if (requestId && requestId->isEmpty())
+        return std::nullopt;
+    return requestId;
+}
+
+} // namespace
+
+RouteTable appRoutes(const AppRouteContext& context)
+{
+    const PageBuilder unavailable = placeholder(u"CopilotUnavailableScreen"_qs);
+    // The written-test screens belong to the device that receives the questions.
+    const bool receivesWrittenTests = context.platform.canReceiveWrittenTest();
+    const auto receiverOnly = [&](const PageBuilder& builder) { return receivesWrittenTests ? builder : unavailable; };
+    const QString interviewSettings = u"/copilot/interview/settings"_qs;
+    const QString writtenTestSettings = u"/copilot/written-test/settings"_qs;
+
+    return RouteTable{
+        .shell = placeholder(u"HomeScaffold"_qs, {}, QUrl(u"qrc:/qt/qml/Vantoro/routing/HomeShellPlaceholder.qml"_qs)),
+        .routes = {
+            {u"/landing"_qs, RoutePlace::top, {}, placeholder(u"LandingScreen"_qs)},
+            {u"/login"_qs, RoutePlace::top, {},
+             placeholder(u"LoginScreen"_qs, [](const RouteState& state) { return agreementAccepted(state.extra); })},
+            {u"/login/code"_qs, RoutePlace::top, {}, loginCodeOrLogin()},
+            {u"/"_qs, RoutePlace::shell, {}, placeholder(u"InterviewHomeScreen"_qs)},
+            {u"/resumes"_qs, RoutePlace::shell, {}, placeholder(u"ResumeListScreen"_qs)},
+            {u"/copilot"_qs, RoutePlace::shell, {}, placeholder(u"CopilotMainScreen"_qs)},
+            {u"/jd-analysis"_qs, RoutePlace::shell, {},
+             placeholder(u"JdAnalysisScreen"_qs,
+                         [](const RouteState& state) { return QVariant::fromValue(jdAnalysisRouteArguments(state)); })},
+            {u"/settings"_qs, RoutePlace::shell, {}, placeholder(u"SettingScreen"_qs)},
+            {u"/settings/font-size"_qs, RoutePlace::top, {}, placeholder(u"FontSizeScreen"_qs)},
+            {interviewSettings, RoutePlace::top, {},
+             placeholder(u"InterviewSettingsScreen"_qs,
+                         [](const RouteState& state) {
+                             return QVariant::fromValue(interviewSettingsRouteExtraFromExtra(state.extra));
+                         })},
+            {u"/copilot/interview/jd-picker"_qs, RoutePlace::top,
+             redirectUnless(&holds<InterviewJdPickerRouteExtra>, interviewSettings),
+             placeholder(u"JdAnalysisScreen"_qs, constant(JdAnalysisCompactMode::create))},
+            {u"/copilot/interview/session"_qs, RoutePlace::top,
+             redirectUnless([](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::CopilotViewModel"); },
+                            interviewSettings),
+             placeholder(u"InterviewScreen"_qs, &extraOf)},
+            {u"/copilot/pc-relay"_qs, RoutePlace::top, {}, pcRelay(context.platform, unavailable)},
+            {writtenTestSettings, RoutePlace::top, {},
+             receiverOnly(placeholder(u"WrittenTestSettingsScreen"_qs,
+                                      [](const RouteState& state) {
+                                          return QVariant::fromValue(writtenTestModeFromRouteExtra(state.extra));
+                                      }))},
+            {u"/copilot/written-test/scanner"_qs, RoutePlace::top, {},
+             receiverOnly(placeholder(u"WrittenTestPairingScannerScreen"_qs))},
+            {u"/copilot/written-test/session"_qs, RoutePlace::top,
+             redirectUnless(
+                 [](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::WrittenTestCopilotViewModel"); },
+                 writtenTestSettings),
+             receiverOnly(placeholder(u"WrittenTestScreen"_qs, &extraOf))},
+            {u"/copilot/written-test/unavailable"_qs, RoutePlace::top, {}, unavailable},
+            {u"/knowledge-base"_qs, RoutePlace::top, {}, placeholder(u"KnowledgeBaseMainScreen"_qs)},
+            {u"/resumes/upload"_qs, RoutePlace::top,
+             [](const RouteState& state) -> std::optional<QString> {
+                 if (requestIdOf(state))
+                     return std::nullopt;
+                 return u"/resumes"_qs;
+             },
+             placeholder(u"AsyncResumeImportScreen"_qs, [](const RouteState& state) { return *requestIdOf(state); })},
+            {u"/resumes/editor/personal-info"_qs, RoutePlace::top, redirectIfExtraNotMap(),
+             placeholder(u"PersonalInfoEditorScreen"_qs, &extraOf)},
+            {u"/resumes/editor/experience"_qs, RoutePlace::top, redirectIfExtraNotMap(),
+             placeholder(u"ExperienceEditorScreen"_qs, &extraOf)},
+            {u"/resumes/editor/education"_qs, RoutePlace::top, redirectIfExtraNotMap(),
+             placeholder(u"EducationEditorScreen"_qs, &extraOf)},
+            {u"/resumes/editor/project"_qs, RoutePlace::top, redirectIfExtraNotMap(),
+             placeholder(u"ProjectEditorScreen"_qs, &extraOf)},
+            {u"/resumes/editor/custom-section"_qs, RoutePlace::top, redirectIfExtraNotMap(),
+             placeholder(u"CustomSectionEditorScreen"_qs, &extraOf)},
+            {u"/resumes/editor/custom-section-existing"_qs, RoutePlace::top, redirectIfExtraNotMap(),
+             placeholder(u"CustomSectionEditorScreen"_qs, &extraOf)},
+        },
+    };
+}
+
+} // namespace vantoro

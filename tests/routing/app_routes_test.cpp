@@ -1,0 +1,276 @@
+#include "platform/pc_relay/pc_relay_purpose.h"
+#include "routing/interview_route_extra.h"
+#include "routing/jd_analysis_route_extra.h"
+#include "routing/router_fixture.h"
+#include "support/printers.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+enum class Place { shell, top };
+
+struct RouteCase {
+    const char* name;
+    bool signedIn;
+    const char* location;
+    QVariant extra;
+    const char* shownLocation;
+    const char* screen;
+    Place place;
+};
+
+class AppRoutesTest : public test::RouterFixture {
+protected:
+    void expectShown(const RouteCase& testCase)
+    {
+        SCOPED_TRACE(testCase.name);
+        m_auth.startSignedIn(testCase.signedIn);
+        Router& router = makeRouter(m_flags);
+        router.go(QString::fromUtf8(testCase.location), testCase.extra);
+        EXPECT_EQ(router.location(), QString::fromUtf8(testCase.shownLocation));
+        EXPECT_EQ(shownName(), QString::fromUtf8(testCase.screen));
+        EXPECT_EQ(router.rootStack()->count(), 1);
+        EXPECT_EQ(shellStack() != nullptr, testCase.place == Place::shell);
+    }
+
+    AppPlatformFlags m_flags = AppPlatformFlags::desktop();
+};
+
+QVariant map(const QVariantMap& values)
+{
+    return values;
+}
+
+TEST_F(AppRoutesTest, SignInStateLocationAndExtraDecideWhatShows)
+{
+    QObject notAViewModel;
+    const QVariant anObject = QVariant::fromValue(&notAViewModel);
+    const QVariant picker = QVariant::fromValue(InterviewJdPickerRouteExtra{});
+    const QVariant editorMap = map({{u"sectionTitle"_qs, u"Work"_qs}});
+    const RouteCase cases[] = {
+        {"signed out at the start", false, "/", {}, "/landing", "LandingScreen", Place::top},
+        {"signed out in the shell", false, "/settings", {}, "/landing", "LandingScreen", Place::top},
+        {"signed out deep inside", false, "/copilot/interview/settings", {}, "/landing", "LandingScreen", Place::top},
+        {"signed out on an unknown location", false, "/nowhere", {}, "/landing", "LandingScreen", Place::top},
+        {"signed out may sign in", false, "/login", {}, "/login", "LoginScreen", Place::top},
+        {"code step without its map", false, "/login/code", {}, "/login/code", "LoginScreen", Place::top},
+        {"code step with a map lacking the view model", false, "/login/code", map({{u"phoneNumber"_qs, u"138"_qs}}),
+         "/login/code", "LoginScreen", Place::top},
+        {"signed in on the landing page", true, "/landing", {}, "/", "InterviewHomeScreen", Place::shell},
+        {"signed in on sign-in", true, "/login", {}, "/", "InterviewHomeScreen", Place::shell},
+        {"signed in on the code step", true, "/login/code", {}, "/", "InterviewHomeScreen", Place::shell},
+        {"home", true, "/", {}, "/", "InterviewHomeScreen", Place::shell},
+        {"materials", true, "/resumes", {}, "/resumes", "ResumeListScreen", Place::shell},
+        {"copilot", true, "/copilot", {}, "/copilot", "CopilotMainScreen", Place::shell},
+        {"job descriptions",
+         true,
+         "/jd-analysis?view=create",
+         {},
+         "/jd-analysis?view=create",
+         "JdAnalysisScreen",
+         Place::shell},
+        {"settings", true, "/settings", {}, "/settings", "SettingScreen", Place::shell},
+        {"font size stands outside the shell",
+         true,
+         "/settings/font-size",
+         {},
+         "/settings/font-size",
+         "FontSizeScreen",
+         Place::top},
+        {"interview settings",
+         true,
+         "/copilot/interview/settings",
+         {},
+         "/copilot/interview/settings",
+         "InterviewSettingsScreen",
+         Place::top},
+        {"session without its view model",
+         true,
+         "/copilot/interview/session",
+         {},
+         "/copilot/interview/settings",
+         "InterviewSettingsScreen",
+         Place::top},
+        {"session with another object", true, "/copilot/interview/session", anObject, "/copilot/interview/settings",
+         "InterviewSettingsScreen", Place::top},
+        {"picker without its marker", true, "/copilot/interview/jd-picker", map({}), "/copilot/interview/settings",
+         "InterviewSettingsScreen", Place::top},
+        {"picker with its marker", true, "/copilot/interview/jd-picker", picker, "/copilot/interview/jd-picker",
+         "JdAnalysisScreen", Place::top},
+        {"relay for an interview", true, "/copilot/pc-relay", QVariant::fromValue(PcRelayPurpose::interview),
+         "/copilot/pc-relay", "PcRelayScreen", Place::top},
+        {"relay for a written test, sent from the desktop", true, "/copilot/pc-relay",
+         QVariant::fromValue(PcRelayPurpose::writtenTest), "/copilot/pc-relay", "PcRelayScreen", Place::top},
+        {"relay without a purpose",
+         true,
+         "/copilot/pc-relay",
+         {},
+         "/copilot/pc-relay",
+         "CopilotUnavailableScreen",
+         Place::top},
+        {"knowledge base", true, "/knowledge-base", {}, "/knowledge-base", "KnowledgeBaseMainScreen", Place::top},
+        {"upload without a request", true, "/resumes/upload", {}, "/resumes", "ResumeListScreen", Place::shell},
+        {"upload with an empty request",
+         true,
+         "/resumes/upload?request_id=",
+         {},
+         "/resumes",
+         "ResumeListScreen",
+         Place::shell},
+        {"upload of a request",
+         true,
+         "/resumes/upload?request_id=abc",
+         {},
+         "/resumes/upload?request_id=abc",
+         "AsyncResumeImportScreen",
+         Place::top},
+        {"editor without its map",
+         true,
+         "/resumes/editor/experience",
+         {},
+         "/resumes",
+         "ResumeListScreen",
+         Place::shell},
+        {"editor with an object instead of a map", true, "/resumes/editor/project", anObject, "/resumes",
+         "ResumeListScreen", Place::shell},
+        {"personal info editor", true, "/resumes/editor/personal-info", editorMap, "/resumes/editor/personal-info",
+         "PersonalInfoEditorScreen", Place::top},
+        {"experience editor", true, "/resumes/editor/experience", editorMap, "/resumes/editor/experience",
+         "ExperienceEditorScreen", Place::top},
+        {"education editor", true, "/resumes/editor/education", editorMap, "/resumes/editor/education",
+         "EducationEditorScreen", Place::top},
+        {"project editor", true, "/resumes/editor/project", editorMap, "/resumes/editor/project", "ProjectEditorScreen",
+         Place::top},
+        {"new custom section", true, "/resumes/editor/custom-section", editorMap, "/resumes/editor/custom-section",
+         "CustomSectionEditorScreen", Place::top},
+        {"existing custom section", true, "/resumes/editor/custom-section-existing", editorMap,
+         "/resumes/editor/custom-section-existing", "CustomSectionEditorScreen", Place::top},
+        {"a location no route shows", true, "/nowhere", {}, "/nowhere", "RouteErrorPage", Place::top},
+        {"a child of a shell page is not in the shell",
+         true,
+         "/resumes/other",
+         {},
+         "/resumes/other",
+         "RouteErrorPage",
+         Place::top},
+    };
+    for (const RouteCase& testCase : cases)
+        expectShown(testCase);
+}
+
+TEST_F(AppRoutesTest, DesktopShowsTheUnavailableScreenForTheWrittenTest)
+{
+    QObject session;
+    const RouteCase cases[] = {
+        {"settings",
+         true,
+         "/copilot/written-test/settings",
+         {},
+         "/copilot/written-test/settings",
+         "CopilotUnavailableScreen",
+         Place::top},
+        {"scanner",
+         true,
+         "/copilot/written-test/scanner",
+         {},
+         "/copilot/written-test/scanner",
+         "CopilotUnavailableScreen",
+         Place::top},
+        {"session without its view model",
+         true,
+         "/copilot/written-test/session",
+         {},
+         "/copilot/written-test/settings",
+         "CopilotUnavailableScreen",
+         Place::top},
+        {"unavailable",
+         true,
+         "/copilot/written-test/unavailable",
+         {},
+         "/copilot/written-test/unavailable",
+         "CopilotUnavailableScreen",
+         Place::top},
+    };
+    for (const RouteCase& testCase : cases)
+        expectShown(testCase);
+}
+
+TEST_F(AppRoutesTest, PhoneReceivesWrittenTestsAndHostsNoRelay)
+{
+    m_flags = AppPlatformFlags::phone();
+    const RouteCase cases[] = {
+        {"settings",
+         true,
+         "/copilot/written-test/settings",
+         {},
+         "/copilot/written-test/settings",
+         "WrittenTestSettingsScreen",
+         Place::top},
+        {"scanner",
+         true,
+         "/copilot/written-test/scanner",
+         {},
+         "/copilot/written-test/scanner",
+         "WrittenTestPairingScannerScreen",
+         Place::top},
+        {"session without its view model",
+         true,
+         "/copilot/written-test/session",
+         {},
+         "/copilot/written-test/settings",
+         "WrittenTestSettingsScreen",
+         Place::top},
+        {"relay", true, "/copilot/pc-relay", QVariant::fromValue(PcRelayPurpose::interview), "/copilot/pc-relay",
+         "CopilotUnavailableScreen", Place::top},
+    };
+    for (const RouteCase& testCase : cases)
+        expectShown(testCase);
+}
+
+TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
+{
+    m_auth.startSignedIn(false);
+    Router& router = makeRouter();
+    const struct {
+        const char* name;
+        QVariant extra;
+        bool accepted;
+    } agreements[] = {
+        {"no extra", {}, true},
+        {"a map without the flag", map({{u"other"_qs, false}}), true},
+        {"false", map({{u"agreementAccepted"_qs, false}}), false},
+        {"a text", map({{u"agreementAccepted"_qs, u"true"_qs}}), false},
+        {"true", map({{u"agreementAccepted"_qs, true}}), true},
+    };
+    for (const auto& agreement : agreements) {
+        SCOPED_TRACE(agreement.name);
+        router.go(u"/login"_qs, agreement.extra);
+        EXPECT_EQ(shownArgument(), QVariant(agreement.accepted));
+    }
+
+    m_auth.setSignedIn(true);
+    router.go(u"/copilot/interview/session"_qs);
+    EXPECT_EQ(shownArgument().value<InterviewSettingsRouteExtra>(), InterviewSettingsRouteExtra{});
+    router.go(u"/copilot/interview/settings"_qs, map({{u"interviewMode"_qs, u"doubleStream"_qs}}));
+    EXPECT_EQ(shownArgument().value<InterviewSettingsRouteExtra>().interviewMode,
+              InterviewCopilotSessionMode::doubleStream);
+
+    router.go(u"/jd-analysis?view=&attempt_id=abc"_qs,
+              QVariant::fromValue(JdAnalysisRouteExtra{.compactMode = JdAnalysisCompactMode::detail}));
+    const auto jd = shownArgument().value<JdAnalysisRouteArguments>();
+    EXPECT_EQ(jd.mode, JdAnalysisCompactMode::dashboard);
+    EXPECT_EQ(jd.initialAttemptId, std::nullopt);
+
+    router.go(u"/resumes/upload?request_id=abc"_qs);
+    EXPECT_EQ(shownArgument(), QVariant(u"abc"_qs));
+    router.go(u"/copilot/pc-relay"_qs, QVariant::fromValue(PcRelayPurpose::writtenTest));
+    EXPECT_EQ(shownArgument().value<PcRelayPurpose>(), PcRelayPurpose::writtenTest);
+}
+
+} // namespace
+} // namespace vantoro
