@@ -59,5 +59,13 @@
         <source>Later</source>
         <translation>Later</translation>
     </message>
+    <message id="auth_captcha_title">
+        <source>Security check</source>
+        <translation>Security check</translation>
+    </message>
+    <message id="auth_captcha_failed">
+        <source>Failed to prove you are human</source>
+        <translation>Failed to prove you are human</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,13 @@
         <source>Later</source>
         <translation>稍后</translation>
     </message>
+    <message id="auth_captcha_title">
+        <source>Security check</source>
+        <translation>安全验证</translation>
+    </message>
+    <message id="auth_captcha_failed">
+        <source>Failed to prove you are human</source>
+        <translation>验证失败</translation>
+    </message>
 </context>
 </TS>
