@@ -111,5 +111,9 @@
         <source>Agree</source>
         <translation>Agree</translation>
     </message>
+    <message id="auth_select_country_region">
+        <source>Select country/region</source>
+        <translation>Select country/region</translation>
+    </message>
 </context>
 </TS>

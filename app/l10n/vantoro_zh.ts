@@ -111,5 +111,9 @@
         <source>Agree</source>
         <translation>同意</translation>
     </message>
+    <message id="auth_select_country_region">
+        <source>Select country/region</source>
+        <translation>选择国家/地区</translation>
+    </message>
 </context>
 </TS>
