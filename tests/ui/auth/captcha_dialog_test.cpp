@@ -1,25 +1,16 @@
 #include "l10n/app_localizations.h"
-#include "support/fake_captcha_provider.h"
 #include "support/printers.h"
 #include "ui/auth/captcha_flow_fixture.h"
 #include "ui/qml_window.h"
 
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 
 namespace vantoro {
 namespace {
 
-// The captcha service on this machine, up before the flow that is pointed at it.
-struct LocalCaptchaService {
-    test::FakeService service;
-    test::FakeCaptchaProvider provider{service};
-};
-
 // The captcha dialog end to end: the app's page in a real web view, the stand-in script
 // of the captcha service, and the page's message back over the web channel.
-class CaptchaDialogTest : protected LocalCaptchaService, public test::CaptchaFlowFixture {
+class CaptchaDialogTest : protected test::LocalCaptchaService, public test::CaptchaFlowFixture {
 protected:
     CaptchaDialogTest()
         : CaptchaFlowFixture(u":/assets/captcha.html"_qs, {.scriptUrl = provider.scriptUrl(), .appId = u"4711"_qs})
@@ -29,23 +20,6 @@ protected:
     }
 
     ~CaptchaDialogTest() override { service.release(); }
-
-    // The web engine works in threads of its own and on this thread's event loop, which
-    // runs undisturbed until the condition holds or a bound passes.
-    [[nodiscard]] static bool eventually(const std::function<bool()>& condition)
-    {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (condition())
-                loop.quit();
-        });
-        check.start(10);
-        QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
-        loop.exec();
-        return condition();
-    }
 
     [[nodiscard]] bool dialogShown() const { return m_window.find(u"captchaWebView"_qs) != nullptr; }
 

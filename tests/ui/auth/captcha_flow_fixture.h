@@ -2,6 +2,7 @@
 
 #include "config/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
+#include "support/fake_captcha_provider.h"
 #include "support/memory_preference_store.h"
 #include "support/virtual_clock.h"
 #include "ui/auth/captcha/captcha_proof_flow.h"
@@ -9,12 +10,22 @@
 #include "utils/fake_navigation.h"
 #include "utils/notification/flash_notification.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace vantoro::test {
+
+// The captcha service on this machine, up before the flow that is pointed at it.
+struct LocalCaptchaService {
+    FakeService service;
+    FakeCaptchaProvider provider{service};
+};
 
 // A captcha flow over the app's real services, with the toasts and the browser recorded.
 class CaptchaFlowFixture : public testing::Test {
@@ -55,6 +66,23 @@ protected:
                 messages.append(toasts->index(row).data(ToastQueue::MessageRole).toString());
         }
         return messages;
+    }
+
+    // The web engine works in threads of its own and on this thread's event loop, which
+    // runs undisturbed until the condition holds or a bound passes.
+    [[nodiscard]] static bool eventually(const std::function<bool()>& condition)
+    {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (condition())
+                loop.quit();
+        });
+        check.start(10);
+        QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+        loop.exec();
+        return condition();
     }
 
     void setLanguage(const QString& languageCode)

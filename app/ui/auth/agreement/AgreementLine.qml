@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantoro
 
 // The consent line under the narrow landing page's Start button: the box and one centred
@@ -13,28 +12,28 @@ Item {
     signal termsRequested
     signal privacyRequested
 
-    implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight
+    implicitWidth: box.implicitWidth + 8 + sentence.naturalWidth
+    implicitHeight: Math.max(box.implicitHeight, sentence.implicitHeight)
 
-    RowLayout {
-        id: row
-
+    // The box and the sentence hug each other in the middle; a long sentence wraps.
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(implicitWidth, root.width)
         spacing: 8
 
         AgreementCheckBox {
+            id: box
+
             objectName: "agreementLineBox"
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 1
+            y: 1
             checked: root.checked
             onCheckRequested: value => root.toggled(value)
         }
 
         AgreementSentence {
+            id: sentence
+
             objectName: "agreementLineText"
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            width: Math.min(root.width - box.implicitWidth - 8, sentence.naturalWidth)
             horizontalAlignment: Text.AlignHCenter
             //% "I have read and agree to the "
             lead: qsTrId("agreement_read_and_agree")

@@ -87,6 +87,9 @@ Item {
                 spacing: 8
 
                 AppIcon {
+                    Layout.preferredWidth: size
+                    Layout.preferredHeight: size
+                    Layout.alignment: Qt.AlignTop
                     name: "gavel"
                     size: 22
                     color: Theme.ink
@@ -94,6 +97,7 @@ Item {
 
                 AppText {
                     objectName: "agreementModalTitle"
+                    Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     textStyle: AppTextStyle.TitleSmall
                     wrapMode: Text.Wrap

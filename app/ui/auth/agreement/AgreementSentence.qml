@@ -10,6 +10,8 @@ Text {
     property string termsLink
     property string joiner
     property string privacyLink
+    // The width of the sentence on one line, for hosts that hug it.
+    readonly property real naturalWidth: oneLine.implicitWidth
 
     signal termsActivated
     signal privacyActivated
@@ -28,6 +30,16 @@ Text {
     font: Theme.textFonts[AppTextStyle.BodySmall]
     color: Theme.mutedText
     onLinkActivated: href => href === "terms" ? termsActivated() : privacyActivated()
+
+    // Laid out (not shown) so that its width is known.
+    Text {
+        id: oneLine
+
+        opacity: 0
+        text: root.text
+        textFormat: Text.RichText
+        font: root.font
+    }
 
     HoverHandler {
         cursorShape: root.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -86,6 +86,8 @@ FocusScope {
             objectName: "countryCodeList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Clear of the rounded corners below.
+            Layout.bottomMargin: 8
             clip: true
             model: root.viewModel
             boundsBehavior: Flickable.StopAtBounds
