@@ -37,6 +37,8 @@ BuildSettings BuildSettings::defaults()
         .analyticsWebsiteId = u"7d41e0a2-93cf-4b58-8e16-2fa9c07b3d64"_qs,
         .websiteUrl = QUrl(u"https://www.vantoro.app"_qs),
         .versionInfoUrl = QUrl(u"https://version.vantoro.app"_qs),
+        .captchaScriptUrl = QUrl(u"https://captcha.vantoro.app/sdk/captcha.js"_qs),
+        .captchaAppId = u"2035471296"_qs,
     };
 }
 
@@ -50,6 +52,8 @@ BuildSettings BuildSettings::fromEnvironment()
     overrideText(environment, u"VANTORO_ANALYTICS_WEBSITE_ID"_qs, settings.analyticsWebsiteId);
     overrideUrl(environment, u"VANTORO_WEBSITE_URL"_qs, settings.websiteUrl);
     overrideUrl(environment, u"VANTORO_VERSION_INFO_URL"_qs, settings.versionInfoUrl);
+    overrideUrl(environment, u"VANTORO_CAPTCHA_SCRIPT_URL"_qs, settings.captchaScriptUrl);
+    overrideText(environment, u"VANTORO_CAPTCHA_APP_ID"_qs, settings.captchaAppId);
     return settings;
 }
 

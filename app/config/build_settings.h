@@ -14,6 +14,9 @@ struct BuildSettings {
     QString analyticsWebsiteId; // VANTORO_ANALYTICS_WEBSITE_ID
     QUrl websiteUrl; // VANTORO_WEBSITE_URL
     QUrl versionInfoUrl; // VANTORO_VERSION_INFO_URL
+    // The captcha service's script that the captcha page loads, and the app's id there.
+    QUrl captchaScriptUrl; // VANTORO_CAPTCHA_SCRIPT_URL
+    QString captchaAppId; // VANTORO_CAPTCHA_APP_ID
 
     [[nodiscard]] static BuildSettings defaults();
     // The defaults with every valid override applied; an invalid one is reported and ignored.

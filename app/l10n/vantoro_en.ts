@@ -79,5 +79,61 @@
         <source>Back to home</source>
         <translation>Back to home</translation>
     </message>
+    <message id="auth_captcha_title">
+        <source>Security check</source>
+        <translation>Security check</translation>
+    </message>
+    <message id="auth_captcha_failed">
+        <source>Failed to prove you are human</source>
+        <translation>Failed to prove you are human</translation>
+    </message>
+    <message id="agreement_read_and_agree">
+        <source>I have read and agree to the </source>
+        <translation>I have read and agree to the </translation>
+    </message>
+    <message id="agreement_terms_link">
+        <source>Terms of Service</source>
+        <translation>Terms of Service</translation>
+    </message>
+    <message id="agreement_and">
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message id="agreement_privacy_link">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="agreement_reminder">
+        <source>Please agree to the terms and privacy policy first</source>
+        <translation>Please agree to the terms and privacy policy first</translation>
+    </message>
+    <message id="agreement_modal_title">
+        <source>Please read and agree to the agreement</source>
+        <translation>Please read and agree to the agreement</translation>
+    </message>
+    <message id="agreement_modal_read_and_agree">
+        <source>I have read and agree to the</source>
+        <translation>I have read and agree to the</translation>
+    </message>
+    <message id="agreement_terms_title">
+        <source>Terms of Use</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message id="agreement_privacy_title">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="agreement_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="agreement_agree">
+        <source>Agree</source>
+        <translation>Agree</translation>
+    </message>
+    <message id="auth_select_country_region">
+        <source>Select country/region</source>
+        <translation>Select country/region</translation>
+    </message>
 </context>
 </TS>

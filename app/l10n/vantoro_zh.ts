@@ -79,5 +79,61 @@
         <source>Back to home</source>
         <translation>返回主页</translation>
     </message>
+    <message id="auth_captcha_title">
+        <source>Security check</source>
+        <translation>安全验证</translation>
+    </message>
+    <message id="auth_captcha_failed">
+        <source>Failed to prove you are human</source>
+        <translation>验证失败</translation>
+    </message>
+    <message id="agreement_read_and_agree">
+        <source>I have read and agree to the </source>
+        <translation>我已阅读并同意</translation>
+    </message>
+    <message id="agreement_terms_link">
+        <source>Terms of Service</source>
+        <translation>用户协议</translation>
+    </message>
+    <message id="agreement_and">
+        <source> and </source>
+        <translation>和</translation>
+    </message>
+    <message id="agreement_privacy_link">
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="agreement_reminder">
+        <source>Please agree to the terms and privacy policy first</source>
+        <translation>请先同意用户协议和隐私政策</translation>
+    </message>
+    <message id="agreement_modal_title">
+        <source>Please read and agree to the agreement</source>
+        <translation>请阅读并同意协议</translation>
+    </message>
+    <message id="agreement_modal_read_and_agree">
+        <source>I have read and agree to the</source>
+        <translation>我已阅读并同意</translation>
+    </message>
+    <message id="agreement_terms_title">
+        <source>Terms of Use</source>
+        <translation>《用户协议》</translation>
+    </message>
+    <message id="agreement_privacy_title">
+        <source>Privacy Policy</source>
+        <translation>《隐私政策》</translation>
+    </message>
+    <message id="agreement_cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="agreement_agree">
+        <source>Agree</source>
+        <translation>同意</translation>
+    </message>
+    <message id="auth_select_country_region">
+        <source>Select country/region</source>
+        <translation>选择国家/地区</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantoro
+
+// The consent row of the wide landing page: the box and the sentence from the start of
+// the row, and below them, while the reminder is due, the reminder in red.
+Item {
+    id: root
+
+    property bool checked: false
+    property bool reminderDue: false
+
+    signal toggled(bool checked)
+    signal termsRequested
+    signal privacyRequested
+
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    ColumnLayout {
+        id: column
+
+        width: root.width
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            AgreementCheckBox {
+                id: box
+
+                objectName: "expandedAgreementBox"
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 1
+                checked: root.checked
+                error: root.reminderDue
+                onCheckRequested: value => root.toggled(value)
+            }
+
+            AgreementSentence {
+                objectName: "expandedAgreementText"
+                Layout.fillWidth: true
+                //% "I have read and agree to the "
+                lead: qsTrId("agreement_read_and_agree")
+                //% "Terms of Service"
+                termsLink: qsTrId("agreement_terms_link")
+                //% " and "
+                joiner: qsTrId("agreement_and")
+                //% "Privacy Policy"
+                privacyLink: qsTrId("agreement_privacy_link")
+                onTermsActivated: root.termsRequested()
+                onPrivacyActivated: root.privacyRequested()
+            }
+        }
+
+        // The reminder and its empty place cross-fade.
+        Item {
+            Layout.fillWidth: true
+            Layout.leftMargin: box.implicitWidth + 8
+            implicitHeight: reminder.visible ? reminder.implicitHeight : 0
+
+            AppText {
+                id: reminder
+
+                objectName: "landing-agreement-error"
+                width: parent.width
+                textStyle: AppTextStyle.BodySmall
+                color: Theme.danger
+                wrapMode: Text.Wrap
+                //% "Please agree to the terms and privacy policy first"
+                text: qsTrId("agreement_reminder")
+                opacity: root.reminderDue ? 1 : 0
+                visible: root.reminderDue || opacity > 0
+
+                Behavior on opacity  {
+                    NumberAnimation {
+                        duration: 120
+                    }
+                }
+            }
+
+            Item {
+                objectName: "landing-agreement-empty"
+                opacity: root.reminderDue ? 0 : 1
+                visible: !root.reminderDue || opacity > 0
+
+                Behavior on opacity  {
+                    NumberAnimation {
+                        duration: 120
+                    }
+                }
+            }
+        }
+    }
+}
