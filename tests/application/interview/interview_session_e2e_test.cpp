@@ -14,13 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 using Mode = InterviewCopilotSessionMode;
 using Outcome = InterviewSessionStartOutcome;
+using test::outcomeText;
 using test::RequestOptions;
 using test::SessionRig;
-
-QString outcomeText(const InterviewSessionStartOperationResult& result)
-{
-    return name(result.outcome) + u' ' + (result.result.error() ? result.result.failure()->toString() : u"ok"_qs);
-}
 
 quint32 sequenceOf(const QByteArray& frame)
 {

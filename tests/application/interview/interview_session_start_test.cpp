@@ -17,16 +17,12 @@ namespace {
 using namespace std::chrono_literals;
 using Mode = InterviewCopilotSessionMode;
 using State = InterviewSessionLifecycleState;
+using test::outcomeText;
 using test::Pending;
 using test::RecorderAnswer;
 using test::RecorderStep;
 using test::RequestOptions;
 using test::SessionRig;
-
-QString outcomeText(const InterviewSessionStartOperationResult& result)
-{
-    return name(result.outcome) + u' ' + (result.result.error() ? result.result.failure()->toString() : u"ok"_qs);
-}
 
 // "action/result" of every interview event sent.
 QStringList interviewActions(const test::RecordingAnalytics& analytics)

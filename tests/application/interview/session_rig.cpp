@@ -35,6 +35,11 @@ SessionRequest sessionRequest(const RequestOptions& options)
     return request;
 }
 
+QString outcomeText(const StartResult& result)
+{
+    return name(result.outcome) + u' ' + (result.result.error() ? result.result.failure()->toString() : u"ok"_qs);
+}
+
 SessionRig::SessionRig(Desktop desktop)
     : microphone(std::make_shared<MobileMicrophoneAudioSource>(net.api.clock, recorders.factory()))
 {

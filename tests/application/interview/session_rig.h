@@ -36,6 +36,8 @@ struct RequestOptions {
 };
 
 [[nodiscard]] SessionRequest sessionRequest(const RequestOptions& options = {});
+// "<outcome> ok" or "<outcome> <failure>".
+[[nodiscard]] QString outcomeText(const StartResult& result);
 
 // A coordinator wired to real loopback sockets (the session server, a desktop relay), a
 // scripted microphone, a desktop source that is scripted or sits on a scripted capture host,
