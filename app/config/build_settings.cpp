@@ -39,6 +39,9 @@ BuildSettings BuildSettings::defaults()
         .versionInfoUrl = QUrl(u"https://version.vantoro.app"_qs),
         .captchaScriptUrl = QUrl(u"https://captcha.vantoro.app/sdk/captcha.js"_qs),
         .captchaAppId = u"2035471296"_qs,
+        .accountDeletionUrl = QUrl(u"https://forms.vantoro.app/account-deletion"_qs),
+        .customerServiceChatUrl = QUrl(u"https://support.vantoro.app/chat"_qs),
+        .contactEmail = u"support@vantoro.app"_qs,
     };
 }
 
@@ -54,6 +57,9 @@ BuildSettings BuildSettings::fromEnvironment()
     overrideUrl(environment, u"VANTORO_VERSION_INFO_URL"_qs, settings.versionInfoUrl);
     overrideUrl(environment, u"VANTORO_CAPTCHA_SCRIPT_URL"_qs, settings.captchaScriptUrl);
     overrideText(environment, u"VANTORO_CAPTCHA_APP_ID"_qs, settings.captchaAppId);
+    overrideUrl(environment, u"VANTORO_ACCOUNT_DELETION_URL"_qs, settings.accountDeletionUrl);
+    overrideUrl(environment, u"VANTORO_CUSTOMER_SERVICE_URL"_qs, settings.customerServiceChatUrl);
+    overrideText(environment, u"VANTORO_CONTACT_EMAIL"_qs, settings.contactEmail);
     return settings;
 }
 

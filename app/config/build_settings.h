@@ -17,6 +17,11 @@ struct BuildSettings {
     // The captcha service's script that the captcha page loads, and the app's id there.
     QUrl captchaScriptUrl; // VANTORO_CAPTCHA_SCRIPT_URL
     QString captchaAppId; // VANTORO_CAPTCHA_APP_ID
+    // The form that deletes an account; it lives outside the web site.
+    QUrl accountDeletionUrl; // VANTORO_ACCOUNT_DELETION_URL
+    // The customer-service chat, handed to the system to open.
+    QUrl customerServiceChatUrl; // VANTORO_CUSTOMER_SERVICE_URL
+    QString contactEmail; // VANTORO_CONTACT_EMAIL
 
     [[nodiscard]] static BuildSettings defaults();
     // The defaults with every valid override applied; an invalid one is reported and ignored.

@@ -135,5 +135,97 @@
         <source>Select country/region</source>
         <translation>Select country/region</translation>
     </message>
+    <message id="setting_title">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="setting_section_app">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="setting_language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="setting_font_size">
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message id="setting_section_about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="setting_terms">
+        <source>Terms of use</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message id="setting_privacy">
+        <source>Privacy policy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message id="setting_check_update">
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message id="setting_section_others">
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="setting_contact_us">
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message id="setting_delete_account">
+        <source>Delete account</source>
+        <translation>Delete account</translation>
+    </message>
+    <message id="setting_logout">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="setting_logout_confirm_title">
+        <source>Logout confirmation</source>
+        <translation>Logout confirmation</translation>
+    </message>
+    <message id="setting_logout_confirm_message">
+        <source>Are you sure you want to logout?</source>
+        <translation>Are you sure you want to logout?</translation>
+    </message>
+    <message id="setting_update_latest">
+        <source>Already latest version</source>
+        <translation>Already latest version</translation>
+    </message>
+    <message id="setting_update_failed">
+        <source>Failed to check update</source>
+        <translation>Failed to check update</translation>
+    </message>
+    <message id="setting_contact_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="setting_copied">
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+    <message id="setting_logout_failed">
+        <source>Error while logging out</source>
+        <translation>Error while logging out</translation>
+    </message>
+    <message id="font_size_confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="font_size_scale">
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message id="font_size_preview_first">
+        <source>You can adjust the font size by dragging the slider below.</source>
+        <translation>You can adjust the font size by dragging the slider below.</translation>
+    </message>
+    <message id="font_size_preview_second">
+        <source>After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us.</source>
+        <translation>After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us.</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,97 @@
         <source>Select country/region</source>
         <translation>选择国家/地区</translation>
     </message>
+    <message id="setting_title">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="setting_section_app">
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message id="setting_language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="setting_font_size">
+        <source>Font size</source>
+        <translation>字体</translation>
+    </message>
+    <message id="setting_section_about">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="setting_terms">
+        <source>Terms of use</source>
+        <translation>使用条款</translation>
+    </message>
+    <message id="setting_privacy">
+        <source>Privacy policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="setting_check_update">
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message id="setting_section_others">
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message id="setting_contact_us">
+        <source>Contact us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message id="setting_delete_account">
+        <source>Delete account</source>
+        <translation>注销账号</translation>
+    </message>
+    <message id="setting_logout">
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="setting_logout_confirm_title">
+        <source>Logout confirmation</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="setting_logout_confirm_message">
+        <source>Are you sure you want to logout?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message id="setting_update_latest">
+        <source>Already latest version</source>
+        <translation>已经是最新版本了</translation>
+    </message>
+    <message id="setting_update_failed">
+        <source>Failed to check update</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message id="setting_contact_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="setting_copied">
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
+    </message>
+    <message id="setting_logout_failed">
+        <source>Error while logging out</source>
+        <translation>退出登录失败</translation>
+    </message>
+    <message id="font_size_confirm">
+        <source>Confirm</source>
+        <translation>完成</translation>
+    </message>
+    <message id="font_size_scale">
+        <source>Scale</source>
+        <translation>缩放比例</translation>
+    </message>
+    <message id="font_size_preview_first">
+        <source>You can adjust the font size by dragging the slider below.</source>
+        <translation>你可以通过拖动下面的滑块设置字号大小。</translation>
+    </message>
+    <message id="font_size_preview_second">
+        <source>After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us.</source>
+        <translation>设置后，会改变系统全局的字号大小。如果在使用过程中遇到问题，可以反馈给我们。</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_extra_values.h"
 #include "routing/route_placeholder_model.h"
+#include "routing/setting_routes.h"
 #include "ui/core/platform/app_platform.h"
 
 #include <QUrl>
@@ -130,8 +131,8 @@ RouteTable appRoutes(const AppRouteContext& context)
             {u"/jd-analysis"_qs, RoutePlace::shell, {},
              placeholder(u"JdAnalysisScreen"_qs,
                          [](const RouteState& state) { return QVariant::fromValue(jdAnalysisRouteArguments(state)); })},
-            {u"/settings"_qs, RoutePlace::shell, {}, placeholder(u"SettingScreen"_qs)},
-            {u"/settings/font-size"_qs, RoutePlace::top, {}, placeholder(u"FontSizeScreen"_qs)},
+            {u"/settings"_qs, RoutePlace::shell, {}, settingScreen(context)},
+            {u"/settings/font-size"_qs, RoutePlace::top, {}, fontSizeScreen(context)},
             {interviewSettings, RoutePlace::top, {},
              placeholder(u"InterviewSettingsScreen"_qs,
                          [](const RouteState& state) {

@@ -57,5 +57,32 @@ TEST(BuildSettingsTest, CaptchaServiceFollowsTheEnvironment)
     }
 }
 
+TEST(BuildSettingsTest, ContactAddressesDefaultToHttpsAndFollowTheEnvironment)
+{
+    const BuildSettings defaults = BuildSettings::defaults();
+    EXPECT_EQ(defaults.accountDeletionUrl.scheme(), u"https"_qs);
+    EXPECT_EQ(defaults.customerServiceChatUrl.scheme(), u"https"_qs);
+    EXPECT_TRUE(defaults.contactEmail.contains(u'@'));
+    {
+        const ScopedEnvironment environment{{"VANTORO_ACCOUNT_DELETION_URL", "http://127.0.0.1:8123/delete"},
+                                            {"VANTORO_CUSTOMER_SERVICE_URL", "https://chat.example.com/kf"},
+                                            {"VANTORO_CONTACT_EMAIL", " help@example.com "}};
+        const BuildSettings settings = BuildSettings::fromEnvironment();
+        EXPECT_EQ(settings.accountDeletionUrl, QUrl(u"http://127.0.0.1:8123/delete"_qs));
+        EXPECT_EQ(settings.customerServiceChatUrl, QUrl(u"https://chat.example.com/kf"_qs));
+        EXPECT_EQ(settings.contactEmail, u"help@example.com"_qs);
+    }
+    {
+        // Only web addresses open from the settings; anything else keeps the default.
+        const ScopedEnvironment environment{{"VANTORO_ACCOUNT_DELETION_URL", "file:///etc/passwd"},
+                                            {"VANTORO_CUSTOMER_SERVICE_URL", "weixin://dl/chat"},
+                                            {"VANTORO_CONTACT_EMAIL", ""}};
+        const BuildSettings settings = BuildSettings::fromEnvironment();
+        EXPECT_EQ(settings.accountDeletionUrl, defaults.accountDeletionUrl);
+        EXPECT_EQ(settings.customerServiceChatUrl, defaults.customerServiceChatUrl);
+        EXPECT_EQ(settings.contactEmail, defaults.contactEmail);
+    }
+}
+
 } // namespace
 } // namespace vantoro

@@ -22,8 +22,8 @@ protected:
                 id: root
                 required property Router router
                 property var answer: "none"
-                function pushFontSize() {
-                    root.router.push("/settings/font-size", {from: "qml", list: [1, {deep: true}]}).then(result => root.answer = result)
+                function pushUnavailable() {
+                    root.router.push("/copilot/written-test/unavailable", {from: "qml", list: [1, {deep: true}]}).then(result => root.answer = result)
                 }
                 RouteStackView {
                     objectName: "rootStack"
@@ -86,20 +86,20 @@ TEST_F(RouteStackViewTest, FollowsTheRouterThroughTheShellAndPushedPages)
     EXPECT_EQ(depth(u"homeShellStack"_qs), 1);
     EXPECT_EQ(visibleScreens(), QStringList{u"ResumeListScreen"_qs});
 
-    QMetaObject::invokeMethod(root, "pushFontSize");
+    QMetaObject::invokeMethod(root, "pushUnavailable");
     EXPECT_EQ(depth(u"rootStack"_qs), 2);
-    EXPECT_EQ(visibleScreens().constLast(), u"FontSizeScreen"_qs);
+    EXPECT_EQ(visibleScreens().constLast(), u"CopilotUnavailableScreen"_qs);
     // A script's object arrives as a plain map, which the routes' readers accept.
     const QVariantMap deep{{u"deep"_qs, true}};
     EXPECT_EQ(shown()->state()->extra,
               QVariant(QVariantMap{{u"from"_qs, u"qml"_qs}, {u"list"_qs, QVariantList{1, deep}}}));
-    QPointer<QObject> fontSizeModel = shown()->viewModel();
+    QPointer<QObject> pushedModel = shown()->viewModel();
     router.pop(u"saved"_qs);
     finishClosing();
     EXPECT_EQ(root->property("answer"), QVariant(u"saved"_qs));
     EXPECT_EQ(depth(u"rootStack"_qs), 1);
     // The view model went with the item that showed it.
-    EXPECT_TRUE(fontSizeModel.isNull());
+    EXPECT_TRUE(pushedModel.isNull());
 
     // The page's own back button pops it.
     auto knowledge = router.pushLocation(u"/knowledge-base"_qs);

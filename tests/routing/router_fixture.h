@@ -4,6 +4,7 @@
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
 #include "routing/route_placeholder_model.h"
+#include "routing/route_services.h"
 #include "routing/route_stack.h"
 #include "routing/router.h"
 #include "routing/scripted_auth_repository.h"
@@ -22,7 +23,7 @@ protected:
     Router& makeRouter(AppPlatformFlags flags = AppPlatformFlags::desktop())
     {
         m_platform.emplace(flags);
-        return m_router.emplace(appRoutes({.platform = *m_platform}), m_auth, m_context, m_analytics);
+        return m_router.emplace(appRoutes(m_services.context(*m_platform, m_auth)), m_auth, m_context, m_analytics);
     }
 
     [[nodiscard]] RoutePage* shown() const { return m_router->currentPage(); }
@@ -58,6 +59,7 @@ protected:
         return properties;
     }
 
+    RouteServices m_services;
     ScriptedAuthRepository m_auth;
     AnalyticsContextProvider m_context;
     RecordingAnalytics m_analytics;

@@ -43,18 +43,21 @@ private:
     std::vector<std::unique_ptr<Shown>> m_stack;
 };
 
+// Keeps what it was asked to open; it says it opened it unless told to refuse.
 class RecordingUrlLauncher final : public UrlLauncher {
 public:
     bool openUrl(const QUrl& url) override
     {
         m_opened.append(url);
-        return true;
+        return m_accepting;
     }
 
+    void setAccepting(bool accepting) { m_accepting = accepting; }
     [[nodiscard]] const QList<QUrl>& opened() const { return m_opened; }
 
 private:
     QList<QUrl> m_opened;
+    bool m_accepting = true;
 };
 
 } // namespace vantoro::test

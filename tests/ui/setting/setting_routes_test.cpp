@@ -1,0 +1,89 @@
+#include "config/build_settings.h"
+#include "data/services/analytics/analytics_context_provider.h"
+#include "routing/app_routes.h"
+#include "routing/router.h"
+#include "support/printers.h"
+#include "ui/core/platform/app_platform.h"
+#include "ui/setting/setting_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vantoro {
+namespace {
+
+using test::eventually;
+
+// The app's router with its real settings routes, shown by the page stack the root view hosts.
+class SettingRoutesTest : public test::SettingWindowTest {
+protected:
+    Router& start()
+    {
+        m_window.emplace(QSize(1280, 832));
+        EXPECT_TRUE(settings.setLocale(AppLocale::parse(u"en"_qs)).ok());
+        EXPECT_TRUE(m_texts.apply(settings.locale(), m_window->engine()));
+        m_presenter.emplace(m_window->engine(), *m_window->window().contentItem());
+        Router& router = m_router.emplace(appRoutes(AppRouteContext{
+                                              .platform = m_platform,
+                                              .build = m_build,
+                                              .settings = settings,
+                                              .auth = auth,
+                                              .users = users,
+                                              .appUpdates = appUpdates,
+                                              .notifications = notifications,
+                                              .dialogs = *m_presenter,
+                                              .launcher = launcher,
+                                          }),
+                                          auth, m_analyticsContext, analytics);
+        router.go(u"/settings"_qs);
+        EXPECT_NE(m_window->load(uR"(
+            RouteStackView {
+                required property Router router
+                animated: false
+                routeStack: router.rootStack
+            })"_qs,
+                                 {{u"router"_qs, QVariant::fromValue(&router)}}),
+                  nullptr);
+        m_window->settle();
+        return router;
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        QCoreApplication::processEvents();
+        m_router.reset();
+        SettingWindowTest::TearDown();
+    }
+
+    AppPlatform m_platform{AppPlatformFlags::desktop()};
+    BuildSettings m_build = BuildSettings::defaults();
+    AnalyticsContextProvider m_analyticsContext;
+    std::optional<Router> m_router;
+};
+
+TEST_F(SettingRoutesTest, FontSizeReturnsToTheSettingsAndSignOutLeadsToTheLandingPage)
+{
+    Router& router = start();
+    ASSERT_TRUE(eventually([this] { return text(u"settingPhone"_qs) == u"+8613800000000"; }));
+
+    tapRow(u"settingFontSizeRow"_qs);
+    ASSERT_TRUE(eventually([&] { return router.location() == u"/settings/font-size"; }));
+    m_window->settle();
+    slideTo(1.3);
+    m_window->click(find(u"fontSizeConfirm"_qs));
+    ASSERT_TRUE(eventually([&] { return router.location() == u"/settings"; }));
+    EXPECT_DOUBLE_EQ(settings.fontScale(), 1.3);
+    EXPECT_EQ(text(u"settingFontSizeValue"_qs), u"1.3x"_qs);
+
+    tapRow(u"settingLogoutRow"_qs);
+    ASSERT_TRUE(visible(u"logoutConfirm"_qs));
+    m_window->click(find(u"logoutConfirm"_qs));
+    ASSERT_TRUE(eventually([&] { return router.location() == u"/landing"; }));
+    EXPECT_FALSE(test::runTask(auth.isAuthenticated()));
+    EXPECT_EQ(m_window->warnings(), QStringList());
+}
+
+} // namespace
+} // namespace vantoro

@@ -1,0 +1,71 @@
+#include "support/printers.h"
+#include "ui/setting/setting_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vantoro {
+namespace {
+
+struct Shot {
+    QString scene;
+    QString language;
+    QSize size;
+};
+
+void PrintTo(const Shot& shot, std::ostream* out)
+{
+    *out << shot.scene.toStdString() << ' ' << shot.language.toStdString() << ' ' << shot.size.width() << 'x'
+         << shot.size.height();
+}
+
+// Renders the settings, their two dialogs and the font-size screen; with VANTORO_UI_SHOTS
+// set, the pictures are kept there.
+class SettingShotsTest : public test::SettingWindowTest, public testing::WithParamInterface<Shot> { };
+
+TEST_P(SettingShotsTest, RendersWithoutQmlWarnings)
+{
+    const Shot shot = GetParam();
+    if (shot.scene == u"font-size") {
+        ASSERT_TRUE(settings.setFontScale(1.2).ok());
+        showFontSize(shot.language, shot.size);
+    } else {
+        show(shot.language, shot.size);
+        const QString row = shot.scene == u"language" ? u"settingLanguageRow"_qs : u"settingLogoutRow"_qs;
+        const QString opened = shot.scene == u"language" ? u"languageCancel"_qs : u"logoutConfirm"_qs;
+        if (shot.scene != u"settings") {
+            tapRow(row);
+            ASSERT_TRUE(visible(opened));
+        }
+    }
+
+    const QImage image = m_window->grab();
+    EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
+    EXPECT_EQ(m_window->warnings(), QStringList());
+    saveShot(u"%1-%2-%3x%4"_qs.arg(shot.scene, shot.language).arg(shot.size.width()).arg(shot.size.height()));
+}
+
+std::vector<Shot> allShots()
+{
+    std::vector<Shot> shots;
+    for (const QString& scene : {u"settings"_qs, u"language"_qs, u"logout"_qs, u"font-size"_qs}) {
+        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
+                shots.push_back({scene, language, size});
+        }
+    }
+    return shots;
+}
+
+std::string shotName(const testing::TestParamInfo<Shot>& info)
+{
+    QString scene = info.param.scene;
+    scene.remove(u'-');
+    return QString(scene + u'_' + info.param.language + u'_' + QString::number(info.param.size.width())).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, SettingShotsTest, testing::ValuesIn(allShots()), shotName);
+
+} // namespace
+} // namespace vantoro
