@@ -1,0 +1,38 @@
+#pragma once
+
+#include "config/build_settings.h"
+#include "config/dependency_scope.h"
+#include "utils/http_client_factory.h"
+
+#include <memory>
+#include <vector>
+
+namespace vantoro {
+
+class Clock;
+class CredentialStore;
+class PreferenceStore;
+
+// What the app takes from the machine it runs on. Tests and tools hand in their own: memory
+// stores, a virtual clock, a service on 127.0.0.1.
+struct AppEnvironment {
+    BuildSettings settings{};
+    std::unique_ptr<Clock> clock{};
+    std::unique_ptr<PreferenceStore> preferences{};
+    std::unique_ptr<CredentialStore> credentials{};
+    HttpClientFactory httpClients{};
+
+    // The build's settings with the environment's overrides, the wall clock, the preference
+    // file and the OS credential store.
+    [[nodiscard]] static AppEnvironment system();
+
+    // The credential store's service name: the production service keeps the bundle id, any
+    // other service (a sandbox, a staging host) gets one of its own, so its sessions never
+    // mix with the real one.
+    [[nodiscard]] static QString credentialServiceName(const BuildSettings& settings);
+
+    // The scope's first entries, which every shared service may read.
+    [[nodiscard]] std::vector<DependencyProvider> takeProviders() &&;
+};
+
+} // namespace vantoro
