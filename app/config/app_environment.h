@@ -2,16 +2,15 @@
 
 #include "config/build_settings.h"
 #include "config/dependency_scope.h"
+#include "platform/credentials/credential_store.h"
+#include "platform/preferences/preference_store.h"
+#include "utils/clock.h"
 #include "utils/http_client_factory.h"
 
 #include <memory>
 #include <vector>
 
 namespace vantoro {
-
-class Clock;
-class CredentialStore;
-class PreferenceStore;
 
 // What the app takes from the machine it runs on. Tests and tools hand in their own: memory
 // stores, a virtual clock, a service on 127.0.0.1.
