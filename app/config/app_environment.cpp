@@ -8,14 +8,27 @@
 
 namespace vantoro {
 
+namespace {
+
+// Empty for the production service, "@" and the host for any other.
+QString serviceSuffix(const BuildSettings& settings)
+{
+    if (settings.serviceBaseUrl == BuildSettings::defaults().serviceBaseUrl)
+        return {};
+    return u'@' + settings.serviceBaseUrl.host();
+}
+
+} // namespace
+
 AppEnvironment AppEnvironment::system()
 {
     BuildSettings settings = BuildSettings::fromEnvironment();
     const QString credentialService = credentialServiceName(settings);
+    const QString preferenceFile = preferenceFilePath(settings);
     return AppEnvironment{
         .settings = std::move(settings),
         .clock = std::make_unique<SystemClock>(),
-        .preferences = std::make_unique<JsonFilePreferenceStore>(JsonFilePreferenceStore::defaultFilePath()),
+        .preferences = std::make_unique<JsonFilePreferenceStore>(preferenceFile),
         .credentials
         = std::make_unique<FallbackCredentialStore>(std::make_unique<KeychainCredentialStore>(credentialService)),
         .httpClients = {},
@@ -24,10 +37,16 @@ AppEnvironment AppEnvironment::system()
 
 QString AppEnvironment::credentialServiceName(const BuildSettings& settings)
 {
-    const QString bundleId = QString::fromLatin1(build_info::kBundleId);
-    if (settings.serviceBaseUrl == BuildSettings::defaults().serviceBaseUrl)
-        return bundleId;
-    return bundleId + u'@' + settings.serviceBaseUrl.host();
+    return QString::fromLatin1(build_info::kBundleId) + serviceSuffix(settings);
+}
+
+QString AppEnvironment::preferenceFilePath(const BuildSettings& settings)
+{
+    const QString suffix = serviceSuffix(settings);
+    const QString production = JsonFilePreferenceStore::defaultFilePath();
+    if (suffix.isEmpty())
+        return production;
+    return production.chopped(5) + suffix + u".json"_qs;
 }
 
 std::vector<DependencyProvider> AppEnvironment::takeProviders() &&

@@ -25,10 +25,11 @@ struct AppEnvironment {
     // file and the OS credential store.
     [[nodiscard]] static AppEnvironment system();
 
-    // The credential store's service name: the production service keeps the bundle id, any
-    // other service (a sandbox, a staging host) gets one of its own, so its sessions never
-    // mix with the real one.
+    // Where the session and the preferences are kept: the production service's under the app's
+    // own names, any other service's (a sandbox, a staging host) under names of its own, so that
+    // its session and analytics identity never mix with the real ones.
     [[nodiscard]] static QString credentialServiceName(const BuildSettings& settings);
+    [[nodiscard]] static QString preferenceFilePath(const BuildSettings& settings);
 
     // The scope's first entries, which every shared service may read.
     [[nodiscard]] std::vector<DependencyProvider> takeProviders() &&;

@@ -40,7 +40,6 @@ void MainAppInstance::afterFirstFrame()
             << "The stored app settings cannot be read:" << loaded.error()->error->toString();
     m_state->installSessionExpiryHooks(m_view.rootObject());
     m_firstFrameShown = true;
-    emit firstFrameHandled();
 }
 
 } // namespace vantoro

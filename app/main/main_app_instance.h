@@ -33,9 +33,6 @@ public:
     // True once the first frame was shown and what follows it ran.
     [[nodiscard]] bool firstFrameShown() const { return m_firstFrameShown; }
 
-signals:
-    void firstFrameHandled();
-
 private:
     void afterFirstFrame();
 
