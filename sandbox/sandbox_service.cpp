@@ -4,6 +4,7 @@
 #include "config/build_settings.h"
 #include "support/fake_captcha_provider.h"
 #include "support/fake_interview_routes.h"
+#include "support/fake_update_routes.h"
 
 namespace vantoro::sandbox {
 

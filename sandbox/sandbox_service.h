@@ -4,7 +4,6 @@
 #include "support/fake_account_routes.h"
 #include "support/fake_origin.h"
 #include "support/fake_service.h"
-#include "support/fake_update_routes.h"
 
 #include <QList>
 #include <QString>
