@@ -2,6 +2,7 @@
 #include "main/entry_points.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "update/self_update_service.h"
+#include "utils/detached.h"
 
 #include <QCoroTask>
 #include <QDesktopServices>
@@ -18,6 +19,13 @@ std::optional<QUrl> updateFeed()
     if (feed.isValid() && feed.scheme() == u"https")
         return feed;
     return std::nullopt;
+}
+
+// Shows the window once the app is running in it.
+QCoro::Task<void> startMainWindow(vantoro::UiInstance instance, std::unique_ptr<vantoro::MainAppInstance>* app)
+{
+    *app = co_await vantoro::entry::main(instance);
+    instance.view.show();
 }
 
 } // namespace
@@ -44,8 +52,11 @@ int main(int argc, char* argv[])
     mainWindow.setTitle(u"Vantoro"_qs);
     mainWindow.resize(1280, 832);
 
-    QCoro::connect(vantoro::entry::main({mainWindow, mainChannels.appSide()}), &mainWindow,
-                   [&mainWindow] { mainWindow.show(); });
+    std::unique_ptr<vantoro::MainAppInstance> app;
+    vantoro::runDetached(&mainWindow, startMainWindow({mainWindow, mainChannels.appSide()}, &app));
 
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+    // The app's pages and services go while the window and the host's channels still exist.
+    app.reset();
+    return exitCode;
 }

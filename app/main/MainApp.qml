@@ -1,17 +1,24 @@
 import QtQuick
+import Vantoro
 
+// The main window's root: the router's pages, and the toasts above every page and dialog.
 Rectangle {
+    id: root
+
+    required property MainAppState viewModel
+
     objectName: "mainApp"
-    color: "#FFFFFF"
+    color: Theme.pageBackground
     implicitWidth: 1280
     implicitHeight: 832
 
-    Text {
-        objectName: "productName"
-        anchors.centerIn: parent
-        text: "Vantoro"
-        color: "#1A1A1A"
-        font.pixelSize: 40
-        font.weight: Font.DemiBold
+    RouteStackView {
+        objectName: "rootRouteStack"
+        anchors.fill: parent
+        routeStack: root.viewModel.router.rootStack
+    }
+
+    NotificationHost {
+        manager: root.viewModel.notifications
     }
 }

@@ -1,5 +1,11 @@
 #include "main/entry_points.h"
 
+#include "config/dependencies.h"
+#include "platform/channels/binary_messenger.h"
+#include "platform/update/desktop_auto_updater.h"
+#include "platform/windows/windows_legacy_preferences_migrator.h"
+#include "utils/detached.h"
+
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QUrl>
@@ -8,24 +14,48 @@ namespace vantoro::entry {
 
 namespace {
 
-void showRoot(QQuickView& view, const QString& file)
+// The self-update driver starts now and goes on by itself; start-up does not wait for it.
+std::unique_ptr<DesktopAutoUpdater> startSelfUpdate(BinaryMessenger& messenger)
 {
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
-    view.setSource(QUrl(u"qrc:/qt/qml/Vantoro/main/"_qs + file));
+    auto updater = std::make_unique<DesktopAutoUpdater>(messenger);
+    runDetached(updater.get(), updater->init());
+    return updater;
+}
+
+std::unique_ptr<DependencyScope> scopeOf(AppEnvironment environment, BinaryMessenger& messenger,
+                                         std::unique_ptr<DesktopAutoUpdater> updater)
+{
+    std::vector<DependencyProvider> providers = std::move(environment).takeProviders();
+    providers.push_back(DependencyProvider::borrowed<BinaryMessenger>(
+        [&messenger](DependencyScope&) -> BinaryMessenger& { return messenger; }));
+    providers.push_back(DependencyProvider::instance(std::move(updater)));
+    std::ranges::move(providersRemote(), std::back_inserter(providers));
+    return std::make_unique<DependencyScope>(std::move(providers));
 }
 
 } // namespace
 
-QCoro::Task<void> main(UiInstance instance)
+QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance)
 {
-    showRoot(instance.view, u"MainApp.qml"_qs);
-    co_return;
+    return main(instance, AppEnvironment::system());
+}
+
+QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvironment environment)
+{
+    // Nothing to move on this platform; it answers at once.
+    WindowsLegacyPreferencesMigrator migrator(false);
+    co_await migrator.migrate();
+    std::unique_ptr<DesktopAutoUpdater> updater = startSelfUpdate(instance.messenger);
+    std::unique_ptr<DependencyScope> scope = scopeOf(std::move(environment), instance.messenger, std::move(updater));
+    co_return std::make_unique<MainAppInstance>(instance.view, std::move(scope));
 }
 
 void overlayMain(UiInstance instance)
 {
-    showRoot(instance.view, u"OverlayApp.qml"_qs);
+    QQuickView& view = instance.view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
+    view.setSource(QUrl(u"qrc:/qt/qml/Vantoro/main/OverlayApp.qml"_qs));
 }
 
 } // namespace vantoro::entry

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "config/app_environment.h"
+#include "main/main_app_instance.h"
 #include "main/ui_instance.h"
 
 #include <QCoroTask>
 
+#include <memory>
+
 // The App's two entry points, run by the desktop host in two engines.
 namespace vantoro::entry {
 
-// The main window's UI; completes once the app is running.
-QCoro::Task<void> main(UiInstance instance);
+// The main window's UI on this machine's environment; completes once the app is running.
+// The host keeps what it returns for as long as the window lives.
+[[nodiscard]] QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance);
+// The same on a given environment (tests, tools).
+[[nodiscard]] QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvironment environment);
 
 // The overlay panel's UI; shares nothing with the main instance.
 void overlayMain(UiInstance instance);

@@ -32,6 +32,8 @@ public:
 
     // "ws://127.0.0.1:<port>" or "wss://…"
     [[nodiscard]] QUrl baseUrl() const;
+    // To take connections that arrive elsewhere too (a `FakeOrigin`).
+    [[nodiscard]] QWebSocketServer& server() { return m_server; }
 
     void greetWith(QStringList frames) { m_greeting = std::move(frames); }
     [[nodiscard]] const std::vector<Handshake>& handshakes() const { return m_handshakes; }

@@ -96,6 +96,14 @@ UmamiAppAnalyticsService::UmamiAppAnalyticsService(AnalyticsIdentityService& ide
 {
 }
 
+UmamiAppAnalyticsService::~UmamiAppAnalyticsService()
+{
+    // An abort answers the reply at once; a reply the network manager deleted unanswered
+    // would leave its sender suspended for good.
+    for (QNetworkReply* reply : m_network.findChildren<QNetworkReply*>())
+        reply->abort();
+}
+
 QCoro::Task<bool> UmamiAppAnalyticsService::track(QString eventName, AnalyticsProperties properties)
 {
     if (!m_config.enabled)

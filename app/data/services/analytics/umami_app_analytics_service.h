@@ -27,6 +27,12 @@ public:
     UmamiAppAnalyticsService(AnalyticsIdentityService& identity, AnalyticsContextProvider& context,
                              AppDeviceInfoProvider& deviceInfo, AppInfoProvider& appInfo, UmamiAnalyticsConfig config,
                              Clock& clock, QObject* parent = nullptr);
+    // Events still on their way end as not accepted, so nobody waits for them forever.
+    ~UmamiAppAnalyticsService() override;
+    UmamiAppAnalyticsService(const UmamiAppAnalyticsService&) = delete;
+    UmamiAppAnalyticsService& operator=(const UmamiAppAnalyticsService&) = delete;
+    UmamiAppAnalyticsService(UmamiAppAnalyticsService&&) = delete;
+    UmamiAppAnalyticsService& operator=(UmamiAppAnalyticsService&&) = delete;
 
     // True only for a 2xx answer within `kEventTimeout`. A late answer is ignored, not cancelled.
     [[nodiscard]] QCoro::Task<bool> track(QString eventName, AnalyticsProperties properties) override;

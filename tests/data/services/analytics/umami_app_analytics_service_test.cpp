@@ -279,6 +279,23 @@ TEST_F(UmamiAppAnalyticsServiceTest, NoAnswerWithinThreeSecondsIsNotAccepted)
     m_collector.release();
 }
 
+TEST_F(UmamiAppAnalyticsServiceTest, EventsOnTheirWayEndUnacceptedWhenTheServiceGoes)
+{
+    test::ServiceReply held = reply(204);
+    held.holdBeforeAnswering = true;
+    m_collector.enqueue("POST", "/api/share", held);
+    auto tracker = std::make_unique<UmamiAppAnalyticsService>(m_identity, m_context, m_deviceInfo, m_appInfo,
+                                                              configFor(m_collector.baseUrl()), m_clock);
+
+    auto sending = tracker->track(u"opened"_qs, {});
+    ASSERT_TRUE(m_collector.requests().waitFor(1));
+    tracker.reset();
+
+    ASSERT_TRUE(sending.isReady());
+    EXPECT_FALSE(test::runTask(std::move(sending)));
+    m_collector.release();
+}
+
 TEST_F(UmamiAppAnalyticsServiceTest, UnreachableCollectorIsNotAccepted)
 {
     QUrl closed;

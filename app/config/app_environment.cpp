@@ -1,0 +1,63 @@
+#include "config/app_environment.h"
+
+#include "config/build_info.h"
+#include "platform/credentials/fallback_credential_store.h"
+#include "platform/credentials/keychain_credential_store.h"
+#include "platform/preferences/json_file_preference_store.h"
+#include "utils/clock.h"
+
+namespace vantoro {
+
+namespace {
+
+// Empty for the production service, "@" and the host for any other.
+QString serviceSuffix(const BuildSettings& settings)
+{
+    if (settings.serviceBaseUrl == BuildSettings::defaults().serviceBaseUrl)
+        return {};
+    return u'@' + settings.serviceBaseUrl.host();
+}
+
+} // namespace
+
+AppEnvironment AppEnvironment::system()
+{
+    BuildSettings settings = BuildSettings::fromEnvironment();
+    const QString credentialService = credentialServiceName(settings);
+    const QString preferenceFile = preferenceFilePath(settings);
+    return AppEnvironment{
+        .settings = std::move(settings),
+        .clock = std::make_unique<SystemClock>(),
+        .preferences = std::make_unique<JsonFilePreferenceStore>(preferenceFile),
+        .credentials
+        = std::make_unique<FallbackCredentialStore>(std::make_unique<KeychainCredentialStore>(credentialService)),
+        .httpClients = {},
+    };
+}
+
+QString AppEnvironment::credentialServiceName(const BuildSettings& settings)
+{
+    return QString::fromLatin1(build_info::kBundleId) + serviceSuffix(settings);
+}
+
+QString AppEnvironment::preferenceFilePath(const BuildSettings& settings)
+{
+    const QString suffix = serviceSuffix(settings);
+    const QString production = JsonFilePreferenceStore::defaultFilePath();
+    if (suffix.isEmpty())
+        return production;
+    return production.chopped(5) + suffix + u".json"_qs;
+}
+
+std::vector<DependencyProvider> AppEnvironment::takeProviders() &&
+{
+    std::vector<DependencyProvider> providers;
+    providers.push_back(DependencyProvider::instance(std::make_unique<BuildSettings>(std::move(settings))));
+    providers.push_back(DependencyProvider::instance(std::move(clock)));
+    providers.push_back(DependencyProvider::instance(std::move(preferences)));
+    providers.push_back(DependencyProvider::instance(std::move(credentials)));
+    providers.push_back(DependencyProvider::instance(std::make_unique<HttpClientFactory>(std::move(httpClients))));
+    return providers;
+}
+
+} // namespace vantoro

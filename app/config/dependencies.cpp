@@ -1,0 +1,127 @@
+#include "config/dependencies.h"
+
+#include "config/app_settings_provider.h"
+#include "config/build_settings.h"
+#include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/auth/auth_repository_impl.h"
+#include "data/repositories/auth/country_code_repository.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
+#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/user/user_rating_repository.h"
+#include "data/repositories/user/user_repository.h"
+#include "data/repositories/version/version_repository.h"
+#include "data/services/analytics/analytics_context_provider.h"
+#include "data/services/analytics/analytics_identity_service.h"
+#include "data/services/analytics/default_app_device_info_provider.h"
+#include "data/services/analytics/umami_app_analytics_service.h"
+#include "data/services/api/api_client_impl.h"
+#include "data/services/api/app_update_api_service.h"
+#include "data/services/api/auth_api_service.h"
+#include "data/services/api/interview_api_service.h"
+#include "data/services/api/user_api_service.h"
+#include "data/services/api/version_api_service.h"
+#include "data/services/app_info/default_app_info_provider.h"
+#include "data/services/local/html_loader.h"
+#include "data/services/preferences_service.h"
+#include "platform/auth/noop_phone_auth_client.h"
+#include "platform/credentials/credential_store.h"
+#include "platform/preferences/preference_store.h"
+#include "utils/clock.h"
+#include "utils/notification/flash_notification.h"
+
+namespace vantoro {
+
+namespace {
+
+using Scope = DependencyScope;
+
+HttpHeaders analyticsHeadersOf(AnalyticsIdentityService& identity, const AnalyticsContextProvider& context)
+{
+    HttpHeaders headers{{u"X-Analytics-Anonymous-Id"_qs, identity.getOrCreateAnonymousId()}};
+    headers.insert(context.requestHeaders());
+    return headers;
+}
+
+QCoro::Task<HttpHeaders> readAnalyticsHeaders(AnalyticsIdentityService* identity, AnalyticsContextProvider* context)
+{
+    co_return analyticsHeadersOf(*identity, *context);
+}
+
+// The analytics headers of every service request, read when the request goes out.
+BaseApiClient::AnalyticsHeadersProvider analyticsHeaders(AnalyticsIdentityService& identity,
+                                                         AnalyticsContextProvider& context)
+{
+    return [identity = &identity, context = &context] { return readAnalyticsHeaders(identity, context); };
+}
+
+std::unique_ptr<BaseApiClient> apiClient(Scope& scope)
+{
+    return std::make_unique<ApiClientImpl>(
+        ApiClientConfig::fromBaseUrl(scope.get<BuildSettings>().serviceBaseUrl), scope.get<HttpClientFactory>(),
+        scope.get<AppDeviceInfoProvider>(), scope.get<AppInfoProvider>(), scope.get<Clock>(),
+        analyticsHeaders(scope.get<AnalyticsIdentityService>(), scope.get<AnalyticsContextProvider>()));
+}
+
+} // namespace
+
+std::vector<DependencyProvider> providersRemote()
+{
+    using P = DependencyProvider;
+    return {
+        // The toast host draws the concrete manager; everything else sees the interface.
+        P::of<FlashNotificationManager>(
+            [](Scope& s) { return std::make_unique<FlashNotificationManager>(s.get<Clock>()); }),
+        P::borrowed<NotificationManager>(
+            [](Scope& s) -> NotificationManager& { return s.get<FlashNotificationManager>(); }),
+        P::of<PreferencesService>([](Scope& s) {
+            return std::make_unique<PreferencesService>(s.get<PreferenceStore>(), s.get<CredentialStore>());
+        }),
+        P::of<AnalyticsIdentityService>(
+            [](Scope& s) { return std::make_unique<AnalyticsIdentityService>(s.get<PreferenceStore>()); }),
+        P::of<AppDeviceInfoProvider>([](Scope&) { return std::make_unique<DefaultAppDeviceInfoProvider>(); }),
+        P::of<AppInfoProvider>([](Scope&) { return std::make_unique<DefaultAppInfoProvider>(); }),
+        P::of<AnalyticsContextProvider>([](Scope&) { return std::make_unique<AnalyticsContextProvider>(); }),
+        P::of<AppAnalyticsService>([](Scope& s) {
+            return std::make_unique<UmamiAppAnalyticsService>(
+                s.get<AnalyticsIdentityService>(), s.get<AnalyticsContextProvider>(), s.get<AppDeviceInfoProvider>(),
+                s.get<AppInfoProvider>(), UmamiAnalyticsConfig::fromSettings(s.get<BuildSettings>()), s.get<Clock>());
+        }),
+        P::of<BaseApiClient>(&apiClient),
+        P::of<AuthApi>([](Scope& s) { return std::make_unique<AuthApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<PhoneAuthClient>([](Scope&) { return std::make_unique<NoopPhoneAuthClient>(); }),
+        P::of<UserApi>([](Scope& s) { return std::make_unique<UserApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<AppUpdateApi>([](Scope& s) { return std::make_unique<AppUpdateApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<HtmlLoader>([](Scope&) { return std::make_unique<HtmlLoader>(); }),
+        P::of<InterviewApi>([](Scope& s) { return std::make_unique<InterviewApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<VersionApi>([](Scope& s) {
+            return std::make_unique<VersionApiImpl>(s.get<BuildSettings>().versionInfoUrl, s.get<HttpClientFactory>());
+        }),
+        P::of<AppSettingsProvider>(
+            [](Scope& s) { return std::make_unique<AppSettingsProvider>(s.get<PreferenceStore>()); }),
+        P::of<AuthRepository>([](Scope& s) {
+            return std::make_unique<AuthRepositoryImpl>(s.get<AuthApi>(), s.get<PreferencesService>(),
+                                                        s.get<BaseApiClient>(), s.get<AnalyticsIdentityService>(),
+                                                        s.get<AppAnalyticsService>());
+        }),
+        P::of<CountryCodeRepository>([](Scope&) { return std::make_unique<LocalCountryCodeRepository>(); }),
+        P::of<UserRepository>([](Scope& s) {
+            return std::make_unique<UserRepositoryImpl>(s.get<UserApi>(), s.get<AnalyticsIdentityService>());
+        }),
+        P::of<InterviewRepository>(
+            [](Scope& s) { return std::make_unique<InterviewRepositoryImpl>(s.get<InterviewApi>(), s.get<Clock>()); }),
+        P::of<InterviewPreferencesRepository>(
+            [](Scope& s) { return std::make_unique<InterviewPreferencesRepository>(s.get<PreferenceStore>()); }),
+        P::of<VersionRepository>([](Scope& s) {
+            return std::make_unique<VersionRepositoryImpl>(s.get<VersionApi>(), s.get<PreferencesService>());
+        }),
+        P::of<AppUpdateRepository>([](Scope& s) {
+            return std::make_unique<AppUpdateRepositoryImpl>(s.get<AppUpdateApi>(), s.get<AppInfoProvider>(),
+                                                             s.get<AnalyticsIdentityService>(), s.get<Clock>());
+        }),
+        P::of<UserRatingRepository>([](Scope& s) {
+            return std::make_unique<UserRatingRepository>(s.get<UserApi>(), s.get<PreferenceStore>());
+        }),
+    };
+}
+
+} // namespace vantoro

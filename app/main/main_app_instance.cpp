@@ -1,0 +1,45 @@
+#include "main/main_app_instance.h"
+
+#include "config/app_settings_provider.h"
+#include "config/dependency_scope.h"
+#include "main/main_app_state.h"
+#include "utils/logging.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+namespace vantoro {
+
+VANTORO_LOGGING_CATEGORY(lcMainAppInstance, "MainAppInstance")
+
+MainAppInstance::MainAppInstance(QQuickView& view, std::unique_ptr<DependencyScope> scope)
+    : m_view(view)
+    , m_scope(std::move(scope))
+    , m_state(std::make_unique<MainAppState>(*m_scope, *view.engine()))
+{
+    connect(&m_view, &QQuickWindow::frameSwapped, this, &MainAppInstance::afterFirstFrame, Qt::SingleShotConnection);
+    m_view.setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
+    m_view.setInitialProperties({{u"viewModel"_qs, QVariant::fromValue(m_state.get())}});
+    m_view.setSource(QUrl(u"qrc:/qt/qml/Vantoro/main/MainApp.qml"_qs));
+}
+
+MainAppInstance::~MainAppInstance()
+{
+    m_view.setSource(QUrl());
+    m_state.reset();
+    m_scope.reset();
+}
+
+void MainAppInstance::afterFirstFrame()
+{
+    // The frame was drawn with the settings' defaults; the stored ones follow it.
+    if (const auto loaded = m_scope->get<AppSettingsProvider>().initialize(); loaded.error())
+        qCWarning(lcMainAppInstance).noquote()
+            << "The stored app settings cannot be read:" << loaded.error()->error->toString();
+    m_state->installSessionExpiryHooks(m_view.rootObject());
+    m_firstFrameShown = true;
+}
+
+} // namespace vantoro

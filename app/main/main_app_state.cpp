@@ -1,0 +1,74 @@
+#include "main/main_app_state.h"
+
+#include "config/app_settings_provider.h"
+#include "config/dependency_scope.h"
+#include "data/repositories/auth/auth_repository.h"
+#include "data/services/analytics/analytics_context_provider.h"
+#include "data/services/analytics/app_analytics_service.h"
+#include "routing/app_routes.h"
+#include "routing/router.h"
+#include "ui/core/platform/app_platform.h"
+#include "ui/core/themes/theme.h"
+#include "utils/logging.h"
+#include "utils/notification/flash_notification.h"
+
+#include <QQmlEngine>
+
+namespace vantoro {
+
+VANTORO_LOGGING_CATEGORY(lcMainAppState, "MainAppState")
+
+namespace {
+
+// What the route builders read of the shared services. A field added to the context is
+// filled here from its entry.
+AppRouteContext appRouteContextFrom(DependencyScope&)
+{
+    return AppRouteContext{.platform = AppPlatform::current()};
+}
+
+} // namespace
+
+MainAppState::MainAppState(DependencyScope& scope, QQmlEngine& engine, QObject* parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_auth(scope.get<AuthRepository>())
+    , m_settings(scope.get<AppSettingsProvider>())
+    , m_notifications(scope.get<FlashNotificationManager>())
+{
+    m_router = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope)), m_auth,
+                                        scope.get<AnalyticsContextProvider>(), scope.get<AppAnalyticsService>());
+    applySettings();
+    connect(&m_settings, &AppSettingsProvider::changed, this, &MainAppState::applySettings);
+    m_router->start();
+}
+
+MainAppState::~MainAppState()
+{
+    m_auth.setOnNavigateToLogin({});
+    m_auth.setNotificationManager(nullptr);
+    m_auth.setToastContextProvider({});
+}
+
+void MainAppState::installSessionExpiryHooks(QObject* toastContext)
+{
+    m_toastContext = toastContext;
+    const QPointer<Router> router = m_router.get();
+    m_auth.setOnNavigateToLogin([router] {
+        // The location is replaced, not pushed: the pages of the expired session go.
+        if (router)
+            router->go(u"/login"_qs);
+    });
+    m_auth.setNotificationManager(&m_notifications);
+    m_auth.setToastContextProvider([this] { return m_toastContext.data(); });
+}
+
+void MainAppState::applySettings()
+{
+    if (!m_localizations.apply(m_settings.locale(), m_engine))
+        qCWarning(lcMainAppState) << "The texts of" << m_settings.locale().toString() << "cannot be loaded";
+    m_engine.setUiLanguage(m_localizations.language());
+    Theme::instance().setFontScale(m_settings.fontScale());
+}
+
+} // namespace vantoro

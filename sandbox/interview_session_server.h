@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWebSocketServer>
+
+namespace vantoro::sandbox {
+
+// The sandbox's interview sockets: the service's session path and a processing node's path.
+// A connection with the right token hears the scripted interview while it sends audio; one
+// without gets the server's error frame and is closed.
+class InterviewSessionServer : public QObject {
+    Q_OBJECT
+
+public:
+    // Where the prepare call sends a session that chose a processing node.
+    static constexpr auto kEdgePath = u"/edge/session";
+
+    struct Tokens {
+        QString session{}; // the signed-in user's, on the service's path
+        QString edgeSession{}; // the processing node's own, from the prepare call
+    };
+
+    explicit InterviewSessionServer(Tokens tokens, QObject* parent = nullptr);
+    ~InterviewSessionServer() override;
+    InterviewSessionServer(const InterviewSessionServer&) = delete;
+    InterviewSessionServer& operator=(const InterviewSessionServer&) = delete;
+    InterviewSessionServer(InterviewSessionServer&&) = delete;
+    InterviewSessionServer& operator=(InterviewSessionServer&&) = delete;
+
+    // Takes connections that arrive elsewhere; it listens on no port of its own.
+    [[nodiscard]] QWebSocketServer& server() { return m_server; }
+
+private:
+    void accept();
+
+    QWebSocketServer m_server;
+    Tokens m_tokens;
+};
+
+} // namespace vantoro::sandbox

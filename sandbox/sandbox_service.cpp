@@ -1,0 +1,68 @@
+#include "sandbox_service.h"
+
+#include "config/build_info.h"
+#include "config/build_settings.h"
+#include "support/fake_captcha_provider.h"
+#include "support/fake_interview_routes.h"
+#include "support/fake_update_routes.h"
+
+namespace vantoro::sandbox {
+
+namespace {
+
+const QString kEdgeSessionToken = u"sandbox-edge-session-token"_qs;
+
+QUrl captchaScriptOn(const QUrl& origin)
+{
+    return origin.resolved(QUrl(QString::fromLatin1(test::FakeCaptchaProvider::scriptPath)));
+}
+
+} // namespace
+
+SandboxService::SandboxService(Options options)
+    : m_sessions({.session = m_account.token, .edgeSession = kEdgeSessionToken})
+    , m_origin(m_http, m_sessions.server(), options.port)
+{
+    m_account.installOn(m_http);
+
+    test::FakeInterviewRoutes interview;
+    QUrl edgeSocket = baseUrl();
+    edgeSocket.setScheme(u"ws"_qs);
+    edgeSocket.setPath(QString::fromUtf16(InterviewSessionServer::kEdgePath));
+    interview.edgeSocketUrl = edgeSocket;
+    interview.edgeSessionToken = kEdgeSessionToken;
+    interview.installOn(m_http);
+
+    test::FakeUpdateRoutes update;
+    update.action = options.updateAction;
+    update.currentVersion = QString::fromLatin1(build_info::kVersion);
+    update.installCheckOn(m_http);
+    update.installVersionDocumentOn(m_http);
+
+    // The stand-in script asks its own origin for the challenge, which passes at once.
+    const test::FakeCaptchaProvider captcha(m_http);
+
+    test::ServiceReply accepted;
+    accepted.status = 204;
+    m_http.route("POST", "/api/share", accepted);
+}
+
+void SandboxService::applyTo(BuildSettings& settings) const
+{
+    settings.serviceBaseUrl = baseUrl();
+    settings.analyticsCollectorUrl = baseUrl();
+    settings.versionInfoUrl = baseUrl();
+    settings.captchaScriptUrl = captchaScriptOn(baseUrl());
+}
+
+QList<std::pair<QString, QString>> SandboxService::appEnvironment() const
+{
+    return {
+        {u"VANTORO_SERVICE_URL"_qs, baseUrl().toString()},
+        {u"VANTORO_ANALYTICS_URL"_qs, baseUrl().toString()},
+        {u"VANTORO_VERSION_INFO_URL"_qs, baseUrl().toString()},
+        {u"VANTORO_CAPTCHA_SCRIPT_URL"_qs, captchaScriptOn(baseUrl()).toString()},
+    };
+}
+
+} // namespace vantoro::sandbox

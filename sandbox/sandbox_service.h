@@ -1,0 +1,53 @@
+#pragma once
+
+#include "interview_session_server.h"
+#include "support/fake_account_routes.h"
+#include "support/fake_origin.h"
+#include "support/fake_service.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <utility>
+
+namespace vantoro {
+struct BuildSettings;
+}
+
+namespace vantoro::sandbox {
+
+// A friendly stand-in for the service on 127.0.0.1, all on one address: one account that any
+// phone number signs in to with a fixed code, its profile, the interview catalogs and
+// resumes, the update check and the version document, the captcha service's stand-in, an
+// analytics collector that takes every event, and interview sessions that answer audio with
+// a scripted interview.
+class SandboxService {
+public:
+    struct Options {
+        quint16 port = 0; // 0: any free port
+        QString updateAction = u"none"_qs; // what the update check proposes
+    };
+
+    explicit SandboxService(Options options);
+    SandboxService()
+        : SandboxService(Options{})
+    {
+    }
+
+    [[nodiscard]] QUrl baseUrl() const { return m_origin.baseUrl(); }
+    [[nodiscard]] const test::FakeAccountRoutes& account() const { return m_account; }
+
+    // The app's settings that lead every address of the service here.
+    void applyTo(BuildSettings& settings) const;
+    // The same as environment variables of the app, in the order the app reads them.
+    [[nodiscard]] QList<std::pair<QString, QString>> appEnvironment() const;
+
+private:
+    test::FakeAccountRoutes m_account;
+    test::FakeService m_http;
+    InterviewSessionServer m_sessions;
+    test::FakeOrigin m_origin;
+};
+
+} // namespace vantoro::sandbox
