@@ -2,13 +2,43 @@
 
 #include "routing/route_table.h"
 
+#include <QUrl>
+
 namespace vantoro {
 
 class AppPlatform;
+class AppSettingsProvider;
+class AppUpdateRepository;
+class AuthRepository;
+class Clock;
+class DesktopAutoUpdater;
+class DialogPresenter;
+class InterviewRepository;
+class NotificationManager;
+class UrlLauncher;
+class UserRatingRepository;
+class UserRepository;
+class VersionRepository;
 
-// What the app's route builders need besides the navigation itself.
+// What the app's route builders need besides the navigation itself: the shared services the
+// pages are made with, all of which outlive the router.
 struct AppRouteContext {
     const AppPlatform& platform;
+    AuthRepository& auth;
+    UserRepository& users;
+    UserRatingRepository& ratings;
+    InterviewRepository& interviews;
+    AppUpdateRepository& appUpdates;
+    VersionRepository& versions;
+    const AppSettingsProvider& settings;
+    NotificationManager& notifications;
+    UrlLauncher& launcher;
+    DialogPresenter& dialogs;
+    Clock& clock;
+    // The product's web site.
+    QUrl website{};
+    // The program's self-update driver; none where the program does not update itself.
+    DesktopAutoUpdater* updater = nullptr;
 };
 
 // The app's locations, each with its guard and the page it shows.

@@ -45,13 +45,16 @@ private:
 
 class RecordingUrlLauncher final : public UrlLauncher {
 public:
+    // Records the address either way; a refusing system says it could not open it.
     bool openUrl(const QUrl& url) override
     {
         m_opened.append(url);
-        return true;
+        return !refuses;
     }
 
     [[nodiscard]] const QList<QUrl>& opened() const { return m_opened; }
+
+    bool refuses = false;
 
 private:
     QList<QUrl> m_opened;
