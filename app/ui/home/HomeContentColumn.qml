@@ -44,6 +44,7 @@ ColumnLayout {
         active: root.showsDownloadCard
         visible: active
         Layout.fillWidth: true
+        Layout.topMargin: 16
         sourceComponent: root.downloadCard
     }
 

@@ -17,6 +17,8 @@ AdaptiveAppDialog {
 
     AppText {
         objectName: "logoutConfirmMessage"
+        // Wide enough that the question does not squeeze the dialog around it.
+        Layout.preferredWidth: 320
         Layout.fillWidth: true
         //% "Are you sure you want to logout?"
         text: qsTrId("home_logout_confirm_message")

@@ -68,6 +68,24 @@ TEST_F(HomeShellTest, SidebarFrom700BottomNavigationBelowWithTheSamePage)
     EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
 }
 
+TEST_F(HomeShellTest, LabelsFollowTheLanguage)
+{
+    show({1280, 832}, u"zh"_qs);
+    const auto label = [this](const QString& item) {
+        return visible(item)->findChild<QQuickItem*>(u"sidebarItemLabel"_qs)->property("text").toString();
+    };
+    EXPECT_EQ(label(u"sidebarItem_materials"_qs), u"资料"_qs);
+    EXPECT_EQ(textOf(u"sidebarProductName"_qs), u"Vantoro"_qs);
+
+    ASSERT_TRUE(m_texts.apply(AppLocale::parse(u"en"_qs), m_window->engine()));
+    m_window->settle();
+    EXPECT_EQ(label(u"sidebarItem_materials"_qs), u"Materials"_qs);
+    EXPECT_EQ(label(u"sidebarItem_questionBank"_qs), u"Interview Question Bank"_qs);
+    EXPECT_EQ(textOf(u"sidebarProductName"_qs), u"Orvessa"_qs);
+    m_window->resize({390, 844});
+    EXPECT_EQ(textOf(u"bottomTabLabel"_qs), u"Home"_qs);
+}
+
 TEST_F(HomeShellTest, SidebarTabsGoToTheirRouteUnlessShown)
 {
     show({1280, 832});

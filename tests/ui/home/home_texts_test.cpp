@@ -45,13 +45,30 @@ TEST_F(HomeTextsTest, EveryNavigationLabelIsInBothTables)
 
 TEST_F(HomeTextsTest, EveryPageAndDialogTextIsInBothTables)
 {
-    for (const char* id :
-         {"home_product_name", "home_logout", "home_logout_confirm_title", "home_logout_confirm_message",
-          "home_open_page_failed", "home_greeting", "home_tagline", "home_start_interview", "home_more_tools",
-          "home_tool_jd_analysis_subtitle", "home_tool_written_test_subtitle", "home_tool_question_bank_subtitle",
-          "home_download_title", "home_download_message", "home_rating_title", "home_rating_message",
-          "home_rating_poor", "home_rating_average", "home_rating_good", "home_feedback_title",
-          "home_feedback_message", "home_feedback_hint", "home_feedback_send", "home_feedback_thanks"})
+    for (const char* id : {"home_product_name",
+                           "home_logout",
+                           "home_logout_confirm_title",
+                           "home_logout_confirm_message",
+                           "home_open_page_failed",
+                           "home_greeting",
+                           "home_tagline",
+                           "home_start_interview",
+                           "home_more_tools",
+                           "home_tool_jd_analysis_subtitle",
+                           "home_tool_written_test_subtitle",
+                           "home_tool_question_bank_subtitle",
+                           "home_download_title",
+                           "home_download_message",
+                           "home_rating_title",
+                           "home_rating_message",
+                           "home_rating_poor",
+                           "home_rating_average",
+                           "home_rating_good",
+                           "home_feedback_title",
+                           "home_feedback_message",
+                           "home_feedback_hint",
+                           "home_feedback_send",
+                           "home_feedback_thanks"})
         expectInBothLanguages(id);
     // The product has a name of its own in each language.
     EXPECT_EQ(m_zh.translate(nullptr, "home_product_name"), u"Vantoro"_qs);
