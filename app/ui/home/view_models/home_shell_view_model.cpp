@@ -76,10 +76,9 @@ QVariantList HomeShellViewModel::sidebarSections() const
     return sections;
 }
 
-QVariantList HomeShellViewModel::sidebarBottomItems()
+QVariantList HomeShellViewModel::sidebarBottomItems() const
 {
-    // Neither bottom entry depends on the platform.
-    return itemMaps(vantoro::sidebarBottomItems(), WrittenTestPlatformRole::Sender);
+    return itemMaps(vantoro::sidebarBottomItems(), m_services.platform.writtenTestRoleFor());
 }
 
 int HomeShellViewModel::selectedTab() const

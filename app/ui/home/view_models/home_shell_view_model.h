@@ -47,7 +47,7 @@ public:
 
     [[nodiscard]] static QVariantList bottomTabs();
     [[nodiscard]] QVariantList sidebarSections() const;
-    [[nodiscard]] static QVariantList sidebarBottomItems();
+    [[nodiscard]] QVariantList sidebarBottomItems() const;
     [[nodiscard]] int selectedTab() const;
     [[nodiscard]] QString selectedSidebarItem() const;
     [[nodiscard]] Command0<UserProfile>* userProfile() const { return m_userProfile; }
