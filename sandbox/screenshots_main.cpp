@@ -47,7 +47,7 @@ public:
     {
         if (!m_app.show(kSizes.front()))
             return fail(u"the window did not show"_qs);
-        const RouteTable table = appRoutes({.platform = AppPlatform::current()});
+        const RouteTable& table = m_app.router().table();
         for (const bool signedIn : {false, true}) {
             if (signedIn && !signIn())
                 return fail(u"signing in to the sandbox failed"_qs);

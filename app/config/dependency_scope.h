@@ -105,6 +105,13 @@ public:
         return *static_cast<T*>(lookUp(typeid(T)));
     }
 
+    // Whether the scope has an entry for `T` at all, for services that only some programs have.
+    template<typename T>
+    [[nodiscard]] bool provides() const
+    {
+        return m_indexes.contains(typeid(T));
+    }
+
     template<typename T>
     [[nodiscard]] bool isCreated() const
     {

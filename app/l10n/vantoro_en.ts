@@ -227,5 +227,145 @@
         <source>After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us.</source>
         <translation>After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us.</translation>
     </message>
+    <message id="home_nav_home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="home_nav_materials">
+        <source>Materials</source>
+        <translation>Materials</translation>
+    </message>
+    <message id="home_nav_profile">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="home_sidebar_section_primary">
+        <source>Features</source>
+        <translation>Features</translation>
+    </message>
+    <message id="home_sidebar_section_library">
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message id="home_nav_interview">
+        <source>Interview Copilot</source>
+        <translation>Interview Copilot</translation>
+    </message>
+    <message id="home_nav_written_test">
+        <source>Assessment Copilot</source>
+        <translation>Assessment Copilot</translation>
+    </message>
+    <message id="home_nav_jd_analysis">
+        <source>JD Analysis</source>
+        <translation>JD Analysis</translation>
+    </message>
+    <message id="home_nav_interview_questions">
+        <source>Interview Question Bank</source>
+        <translation>Interview Question Bank</translation>
+    </message>
+    <message id="home_nav_settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="home_nav_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="home_product_name">
+        <source>Orvessa</source>
+        <translation>Orvessa</translation>
+    </message>
+    <message id="home_logout">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="home_logout_confirm_title">
+        <source>Logout confirmation</source>
+        <translation>Logout confirmation</translation>
+    </message>
+    <message id="home_logout_confirm_message">
+        <source>Are you sure you want to logout?</source>
+        <translation>Are you sure you want to logout?</translation>
+    </message>
+    <message id="home_open_page_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="home_greeting">
+        <source>Hello,</source>
+        <translation>Hello,</translation>
+    </message>
+    <message id="home_tagline">
+        <source>Real-time help for every interview you take.</source>
+        <translation>Real-time help for every interview you take.</translation>
+    </message>
+    <message id="home_start_interview">
+        <source>Start Interview</source>
+        <translation>Start Interview</translation>
+    </message>
+    <message id="home_more_tools">
+        <source>More tools</source>
+        <translation>More tools</translation>
+    </message>
+    <message id="home_tool_jd_analysis_subtitle">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>Extract role requirements, validation points, and interview preparation focus.</translation>
+    </message>
+    <message id="home_tool_written_test_subtitle">
+        <source>Real-time analysis of various questions, improve problem-solving efficiency</source>
+        <translation>Real-time analysis of various questions, improve problem-solving efficiency</translation>
+    </message>
+    <message id="home_tool_question_bank_subtitle">
+        <source>Browse real interview questions by company, role, and topic</source>
+        <translation>Browse real interview questions by company, role, and topic</translation>
+    </message>
+    <message id="home_download_title">
+        <source>Desktop App</source>
+        <translation>Desktop App</translation>
+    </message>
+    <message id="home_download_message">
+        <source>Download the client to use advanced mode</source>
+        <translation>Download the client to use advanced mode</translation>
+    </message>
+    <message id="home_rating_title">
+        <source>How's your experience?</source>
+        <translation>How's your experience?</translation>
+    </message>
+    <message id="home_rating_message">
+        <source>Your rating is important to us. It helps us improve our product and provide better service.</source>
+        <translation>Your rating is important to us. It helps us improve our product and provide better service.</translation>
+    </message>
+    <message id="home_rating_poor">
+        <source>Poor</source>
+        <translation>Poor</translation>
+    </message>
+    <message id="home_rating_average">
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message id="home_rating_good">
+        <source>Good</source>
+        <translation>Good</translation>
+    </message>
+    <message id="home_feedback_title">
+        <source>Tell us more</source>
+        <translation>Tell us more</translation>
+    </message>
+    <message id="home_feedback_message">
+        <source>Please tell us your suggestions, we will work hard to improve.</source>
+        <translation>Please tell us your suggestions, we will work hard to improve.</translation>
+    </message>
+    <message id="home_feedback_hint">
+        <source>Enter your feedback...</source>
+        <translation>Enter your feedback...</translation>
+    </message>
+    <message id="home_feedback_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="home_feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>Thank you for your feedback!</translation>
+    </message>
 </context>
 </TS>

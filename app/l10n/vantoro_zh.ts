@@ -227,5 +227,145 @@
         <source>After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us.</source>
         <translation>设置后，会改变系统全局的字号大小。如果在使用过程中遇到问题，可以反馈给我们。</translation>
     </message>
+    <message id="home_nav_home">
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message id="home_nav_materials">
+        <source>Materials</source>
+        <translation>资料</translation>
+    </message>
+    <message id="home_nav_profile">
+        <source>Profile</source>
+        <translation>我</translation>
+    </message>
+    <message id="home_sidebar_section_primary">
+        <source>Features</source>
+        <translation>主要功能</translation>
+    </message>
+    <message id="home_sidebar_section_library">
+        <source>Library</source>
+        <translation>学习资料</translation>
+    </message>
+    <message id="home_nav_interview">
+        <source>Interview Copilot</source>
+        <translation>面试辅助</translation>
+    </message>
+    <message id="home_nav_written_test">
+        <source>Assessment Copilot</source>
+        <translation>笔试辅助</translation>
+    </message>
+    <message id="home_nav_jd_analysis">
+        <source>JD Analysis</source>
+        <translation>JD 分析</translation>
+    </message>
+    <message id="home_nav_interview_questions">
+        <source>Interview Question Bank</source>
+        <translation>面经题库</translation>
+    </message>
+    <message id="home_nav_settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="home_nav_help">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="home_product_name">
+        <source>Orvessa</source>
+        <translation>Vantoro</translation>
+    </message>
+    <message id="home_logout">
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="home_logout_confirm_title">
+        <source>Logout confirmation</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="home_logout_confirm_message">
+        <source>Are you sure you want to logout?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message id="home_open_page_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="home_greeting">
+        <source>Hello,</source>
+        <translation>你好，</translation>
+    </message>
+    <message id="home_tagline">
+        <source>Real-time help for every interview you take.</source>
+        <translation>实时辅助你的每一场面试。</translation>
+    </message>
+    <message id="home_start_interview">
+        <source>Start Interview</source>
+        <translation>开始面试</translation>
+    </message>
+    <message id="home_more_tools">
+        <source>More tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message id="home_tool_jd_analysis_subtitle">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>提取岗位要求、验证点和面试准备重点。</translation>
+    </message>
+    <message id="home_tool_written_test_subtitle">
+        <source>Real-time analysis of various questions, improve problem-solving efficiency</source>
+        <translation>实时解析各类题目，提升解题效率</translation>
+    </message>
+    <message id="home_tool_question_bank_subtitle">
+        <source>Browse real interview questions by company, role, and topic</source>
+        <translation>按公司、岗位和知识点看真实面试题解析</translation>
+    </message>
+    <message id="home_download_title">
+        <source>Desktop App</source>
+        <translation>电脑客户端</translation>
+    </message>
+    <message id="home_download_message">
+        <source>Download the client to use advanced mode</source>
+        <translation>下载客户端以使用高级模式</translation>
+    </message>
+    <message id="home_rating_title">
+        <source>How's your experience?</source>
+        <translation>您的体验如何？</translation>
+    </message>
+    <message id="home_rating_message">
+        <source>Your rating is important to us. It helps us improve our product and provide better service.</source>
+        <translation>您的评价对我们非常重要，它能帮助我们改进产品，为您提供更好的服务。</translation>
+    </message>
+    <message id="home_rating_poor">
+        <source>Poor</source>
+        <translation>差</translation>
+    </message>
+    <message id="home_rating_average">
+        <source>Average</source>
+        <translation>一般</translation>
+    </message>
+    <message id="home_rating_good">
+        <source>Good</source>
+        <translation>好</translation>
+    </message>
+    <message id="home_feedback_title">
+        <source>Tell us more</source>
+        <translation>告诉我们更多</translation>
+    </message>
+    <message id="home_feedback_message">
+        <source>Please tell us your suggestions, we will work hard to improve.</source>
+        <translation>请告诉我们您的建议，我们将努力改进。</translation>
+    </message>
+    <message id="home_feedback_hint">
+        <source>Enter your feedback...</source>
+        <translation>在此输入您的反馈...</translation>
+    </message>
+    <message id="home_feedback_send">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="home_feedback_thanks">
+        <source>Thank you for your feedback!</source>
+        <translation>感谢您的反馈！</translation>
+    </message>
 </context>
 </TS>

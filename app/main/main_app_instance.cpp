@@ -23,6 +23,8 @@ MainAppInstance::MainAppInstance(QQuickView& view, std::unique_ptr<DependencySco
     m_view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
     m_view.setInitialProperties({{u"viewModel"_qs, QVariant::fromValue(m_state.get())}});
     m_view.setSource(QUrl(u"qrc:/qt/qml/Vantoro/main/MainApp.qml"_qs));
+    if (auto* root = qobject_cast<QQuickItem*>(m_view.rootObject()))
+        m_state->setDialogHost(*root);
 }
 
 MainAppInstance::~MainAppInstance()

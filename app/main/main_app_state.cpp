@@ -1,6 +1,14 @@
 #include "main/main_app_state.h"
 
 #include "config/app_settings_provider.h"
+#include "config/build_settings.h"
+#include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/user/user_rating_repository.h"
+#include "data/repositories/version/version_repository.h"
+#include "utils/clock.h"
+#include "data/repositories/user/user_repository.h"
+#include "platform/update/desktop_auto_updater.h"
 #include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/services/analytics/analytics_context_provider.h"
@@ -22,9 +30,26 @@ namespace {
 
 // What the route builders read of the shared services. A field added to the context is
 // filled here from its entry.
-AppRouteContext appRouteContextFrom(DependencyScope&)
+AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dialogs, UrlLauncher& launcher)
 {
-    return AppRouteContext{.platform = AppPlatform::current()};
+    const BuildSettings& build = scope.get<BuildSettings>();
+    return AppRouteContext{
+        .platform = AppPlatform::current(),
+        .build = build,
+        .auth = scope.get<AuthRepository>(),
+        .users = scope.get<UserRepository>(),
+        .ratings = scope.get<UserRatingRepository>(),
+        .interviews = scope.get<InterviewRepository>(),
+        .appUpdates = scope.get<AppUpdateRepository>(),
+        .versions = scope.get<VersionRepository>(),
+        .settings = scope.get<AppSettingsProvider>(),
+        .notifications = scope.get<NotificationManager>(),
+        .launcher = launcher,
+        .dialogs = dialogs,
+        .clock = scope.get<Clock>(),
+        .website = build.websiteUrl,
+        .updater = scope.provides<DesktopAutoUpdater>() ? &scope.get<DesktopAutoUpdater>() : nullptr,
+    };
 }
 
 } // namespace
@@ -35,12 +60,18 @@ MainAppState::MainAppState(DependencyScope& scope, QQmlEngine& engine, QObject* 
     , m_auth(scope.get<AuthRepository>())
     , m_settings(scope.get<AppSettingsProvider>())
     , m_notifications(scope.get<FlashNotificationManager>())
+    , m_dialogs(engine)
 {
-    m_router = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope)), m_auth,
+    m_router = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope, m_dialogs, m_launcher)), m_auth,
                                         scope.get<AnalyticsContextProvider>(), scope.get<AppAnalyticsService>());
     applySettings();
     connect(&m_settings, &AppSettingsProvider::changed, this, &MainAppState::applySettings);
     m_router->start();
+}
+
+void MainAppState::setDialogHost(QQuickItem& host)
+{
+    m_dialogs.setHost(host);
 }
 
 MainAppState::~MainAppState()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "utils/desktop_url_launcher.h"
+#include "utils/qml_dialog_presenter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,6 +47,8 @@ public:
     // From the first frame on, an expired session shows its toast over `toastContext` and
     // goes to "/login"; before, it only signs the user out.
     void installSessionExpiryHooks(QObject* toastContext);
+    // Dialogs asked for before the root item exists complete with nothing.
+    void setDialogHost(QQuickItem& host);
 
     [[nodiscard]] Router* router() const { return m_router.get(); }
     [[nodiscard]] FlashNotificationManager* notifications() const { return &m_notifications; }
@@ -59,6 +63,8 @@ private:
     AppSettingsProvider& m_settings;
     FlashNotificationManager& m_notifications;
     AppLocalizations m_localizations;
+    DesktopUrlLauncher m_launcher;
+    QmlDialogPresenter m_dialogs;
     std::unique_ptr<Router> m_router;
     QPointer<QObject> m_toastContext;
 };

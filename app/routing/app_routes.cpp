@@ -1,6 +1,7 @@
 #include "routing/app_routes.h"
 
 #include "routing/copilot_route_extras.h"
+#include "routing/home_routes.h"
 #include "routing/interview_route_extra.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_extra_values.h"
@@ -26,13 +27,12 @@ QUrl placeholderPage()
 
 // A screen that is not part of the app yet shows as a page naming it; its entry below is
 // replaced by the screen's own builder when the screen arrives.
-PageBuilder placeholder(const QString& screenName, const ArgumentReader& argument = {},
-                        const QUrl& page = placeholderPage())
+PageBuilder placeholder(const QString& screenName, const ArgumentReader& argument = {})
 {
     return [=](const RouteState& state, Router& router) {
         return PageRoute{
             .name = screenName,
-            .page = page,
+            .page = placeholderPage(),
             .viewModel = std::make_unique<RoutePlaceholderModel>(screenName, argument, state, router),
         };
     };
@@ -119,13 +119,13 @@ RouteTable appRoutes(const AppRouteContext& context)
     const QString writtenTestSettings = u"/copilot/written-test/settings"_qs;
 
     return RouteTable{
-        .shell = placeholder(u"HomeScaffold"_qs, {}, QUrl(u"qrc:/qt/qml/Vantoro/routing/HomeShellPlaceholder.qml"_qs)),
+        .shell = homeShellPage(context),
         .routes = {
             {u"/landing"_qs, RoutePlace::top, {}, placeholder(u"LandingScreen"_qs)},
             {u"/login"_qs, RoutePlace::top, {},
              placeholder(u"LoginScreen"_qs, [](const RouteState& state) { return agreementAccepted(state.extra); })},
             {u"/login/code"_qs, RoutePlace::top, {}, loginCodeOrLogin()},
-            {u"/"_qs, RoutePlace::shell, {}, placeholder(u"InterviewHomeScreen"_qs)},
+            {u"/"_qs, RoutePlace::shell, {}, interviewHomePage(context)},
             {u"/resumes"_qs, RoutePlace::shell, {}, placeholder(u"ResumeListScreen"_qs)},
             {u"/copilot"_qs, RoutePlace::shell, {}, placeholder(u"CopilotMainScreen"_qs)},
             {u"/jd-analysis"_qs, RoutePlace::shell, {},

@@ -2,31 +2,43 @@
 
 #include "routing/route_table.h"
 
+#include <QUrl>
+
 namespace vantoro {
 
 class AppPlatform;
 class AppSettingsProvider;
 class AppUpdateRepository;
 class AuthRepository;
+class Clock;
 class DesktopAutoUpdater;
 class DialogPresenter;
+class InterviewRepository;
 class NotificationManager;
 class UrlLauncher;
+class UserRatingRepository;
 class UserRepository;
+class VersionRepository;
 struct BuildSettings;
 
-// What the app's route builders need besides the navigation itself: the run's shared
-// services, which outlive the router.
+// What the app's route builders need besides the navigation itself: the shared services the
+// pages are made with, all of which outlive the router.
 struct AppRouteContext {
     const AppPlatform& platform;
     const BuildSettings& build;
-    AppSettingsProvider& settings;
     AuthRepository& auth;
     UserRepository& users;
+    UserRatingRepository& ratings;
+    InterviewRepository& interviews;
     AppUpdateRepository& appUpdates;
+    VersionRepository& versions;
+    AppSettingsProvider& settings;
     NotificationManager& notifications;
-    DialogPresenter& dialogs;
     UrlLauncher& launcher;
+    DialogPresenter& dialogs;
+    Clock& clock;
+    // The product's web site.
+    QUrl website{};
     // The program's self-update driver; none where the program does not update itself.
     DesktopAutoUpdater* updater = nullptr;
 };

@@ -72,6 +72,9 @@ public:
     // The top page that has a location: inside the shell's frame, its own top page.
     [[nodiscard]] RoutePage* currentPage() const;
 
+    // Every location the app knows, for tools that walk them.
+    [[nodiscard]] const RouteTable& table() const { return m_table; }
+
 signals:
     void locationChanged();
     void canPopChanged();

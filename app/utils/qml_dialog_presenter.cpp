@@ -90,6 +90,11 @@ QmlDialogPresenter::QmlDialogPresenter(QQmlEngine& engine, QQuickItem& host)
 {
 }
 
+QmlDialogPresenter::QmlDialogPresenter(QQmlEngine& engine)
+    : m_engine(engine)
+{
+}
+
 QCoro::Task<QVariant> QmlDialogPresenter::showDialog(DialogRoute route)
 {
     QObject* dialog = m_host ? createDialog(m_engine, *m_host, route) : nullptr;

@@ -57,7 +57,7 @@ TEST_F(MainAppTest, ASignedOutUserStartsOnTheLandingPage)
     start();
     ASSERT_TRUE(m_app.show());
     ASSERT_TRUE(m_app.waitForPath(u"/landing"_qs));
-    EXPECT_EQ(m_app.visibleScreens(), QStringList{u"LandingScreen"_qs});
+    EXPECT_EQ(m_app.shownScreen(), u"LandingScreen"_qs);
 }
 
 TEST_F(MainAppTest, ASignedInUserStartsOnTheHomeInsideTheShell)
@@ -66,7 +66,7 @@ TEST_F(MainAppTest, ASignedInUserStartsOnTheHomeInsideTheShell)
     start();
     ASSERT_TRUE(m_app.show());
     ASSERT_TRUE(m_app.waitForPath(u"/"_qs));
-    EXPECT_EQ(m_app.visibleScreens(), QStringList{u"InterviewHomeScreen"_qs});
+    EXPECT_EQ(m_app.shownScreen(), u"InterviewHomeScreen"_qs);
 }
 
 TEST_F(MainAppTest, TheFirstFrameIsChineseAtScaleOneThenTheStoredSettingsApply)

@@ -37,11 +37,15 @@ protected:
         return root;
     }
 
-    // The placeholder names that can be seen, bottom to top.
+    // The screens that can be seen, bottom to top: the home, and the placeholders by name.
     QStringList visibleScreens()
     {
         m_window.settle();
         QStringList names;
+        for (QQuickItem* home : m_window.findAll(u"interviewHomeScreen"_qs)) {
+            if (home->isVisible())
+                names.append(u"InterviewHomeScreen"_qs);
+        }
         for (QQuickItem* name : m_window.findAll(u"routePlaceholderName"_qs)) {
             if (name->isVisible())
                 names.append(name->property("text").toString());

@@ -4,10 +4,10 @@
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
 #include "routing/route_placeholder_model.h"
-#include "routing/route_services.h"
 #include "routing/route_stack.h"
 #include "routing/router.h"
 #include "routing/scripted_auth_repository.h"
+#include "support/app_route_services.h"
 #include "support/recording_analytics.h"
 #include "ui/core/platform/app_platform.h"
 
@@ -59,8 +59,8 @@ protected:
         return properties;
     }
 
-    RouteServices m_services;
     ScriptedAuthRepository m_auth;
+    AppRouteServices m_services;
     AnalyticsContextProvider m_context;
     RecordingAnalytics m_analytics;
     std::optional<AppPlatform> m_platform;

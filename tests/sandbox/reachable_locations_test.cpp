@@ -1,5 +1,7 @@
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
+#include "routing/scripted_auth_repository.h"
+#include "support/app_route_services.h"
 #include "ui/core/platform/app_platform.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@ namespace {
 TEST(ReachableLocationsTest, SignInPagesWhenSignedOutAndEveryPageWithoutARequiredExtraWhenSignedIn)
 {
     const AppPlatform desktop(AppPlatformFlags::desktop());
-    const RouteTable table = appRoutes({.platform = desktop});
+    test::AppRouteServices services;
+    test::ScriptedAuthRepository auth;
+    const RouteTable table = appRoutes(services.context(desktop, auth));
 
     EXPECT_EQ(sandbox::reachableLocations(table, false),
               (QStringList{u"/landing"_qs, u"/login"_qs, u"/login/code"_qs}));

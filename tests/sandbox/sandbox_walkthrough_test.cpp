@@ -64,16 +64,16 @@ TEST_F(SandboxWalkthroughTest, FromTheLandingPageToTheSignedInHome)
 {
     ASSERT_TRUE(m_app.show());
     ASSERT_TRUE(m_app.waitForPath(u"/landing"_qs));
-    EXPECT_EQ(m_app.visibleScreens(), QStringList{u"LandingScreen"_qs});
+    EXPECT_EQ(m_app.shownScreen(), u"LandingScreen"_qs);
 
     // The landing page's sign-in button.
     m_app.router().go(u"/login"_qs);
     ASSERT_TRUE(m_app.waitForPath(u"/login"_qs));
-    EXPECT_EQ(m_app.visibleScreens(), QStringList{u"LoginScreen"_qs});
+    EXPECT_EQ(m_app.shownScreen(), u"LoginScreen"_qs);
 
     signIn();
     ASSERT_TRUE(m_app.waitForPath(u"/"_qs));
-    EXPECT_EQ(m_app.visibleScreens(), QStringList{u"InterviewHomeScreen"_qs});
+    EXPECT_EQ(m_app.shownScreen(), u"InterviewHomeScreen"_qs);
 
     // What the home screen loads when it opens.
     const auto profile = runTask(service<UserRepository>().getUserProfile());

@@ -2,6 +2,7 @@
 
 #include "main/entry_points.h"
 #include "main/main_app_state.h"
+#include "routing/route_page.h"
 #include "routing/router.h"
 #include "support/run_task.h"
 
@@ -13,16 +14,6 @@ namespace vantoro::test {
 namespace {
 
 constexpr int kWaitMs = 5000;
-
-void collectVisible(QQuickItem* item, QStringList& names)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == u"routePlaceholderName")
-        names.append(item->property("text").toString());
-    for (QQuickItem* child : item->childItems())
-        collectVisible(child, names);
-}
 
 } // namespace
 
@@ -65,12 +56,10 @@ bool RunningApp::waitForPath(const QString& path)
         kWaitMs);
 }
 
-QStringList RunningApp::visibleScreens()
+QString RunningApp::shownScreen()
 {
-    QStringList names;
-    if (m_view.rootObject())
-        collectVisible(m_view.rootObject(), names);
-    return names;
+    const RoutePage* page = router().currentPage();
+    return page ? page->name() : QString();
 }
 
 } // namespace vantoro::test

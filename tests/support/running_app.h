@@ -36,8 +36,8 @@ public:
     [[nodiscard]] Router& router();
     // Waits until the router shows `path` and the page stack of a shown window has settled.
     [[nodiscard]] bool waitForPath(const QString& path);
-    // The names of the placeholder screens that can be seen, bottom to top.
-    [[nodiscard]] QStringList visibleScreens();
+    // The name of the page the router shows.
+    [[nodiscard]] QString shownScreen();
 
 private:
     LocalMessengerPair m_channels;

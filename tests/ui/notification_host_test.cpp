@@ -83,5 +83,23 @@ TEST_F(NotificationHostTest, SwipingTheBannerAwayDismissesIt)
     EXPECT_FALSE(m_manager.bannerShown());
 }
 
+TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
+{
+    m_window.load(
+        u"Item { required property FlashNotificationManager manager\n"
+        "  function showDialog() { dialog.open() }\n"
+        "  NotificationHost { manager: parent.manager }\n"
+        "  AdaptiveAppDialog { id: dialog; objectName: \"dialog\"; title: \"Delete\"\n"
+        "    actions: [AppButton { objectName: \"ok\"; text: \"OK\"; onClicked: dialog.closeWith(true) }] } }"_qs,
+        {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
+    m_window.settle();
+    const QObject* dialog = m_window.find<QObject>(u"dialog"_qs);
+    ASSERT_TRUE(dialog->property("opened").toBool());
+    m_window.click(m_window.find(u"ok"_qs));
+    EXPECT_FALSE(dialog->property("opened").toBool());
+    EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace vantoro

@@ -46,18 +46,19 @@ private:
 // Keeps what it was asked to open; it says it opened it unless told to refuse.
 class RecordingUrlLauncher final : public UrlLauncher {
 public:
+    // Records the address either way; a refusing system says it could not open it.
     bool openUrl(const QUrl& url) override
     {
         m_opened.append(url);
-        return m_accepting;
+        return !refuses;
     }
 
-    void setAccepting(bool accepting) { m_accepting = accepting; }
     [[nodiscard]] const QList<QUrl>& opened() const { return m_opened; }
+
+    bool refuses = false;
 
 private:
     QList<QUrl> m_opened;
-    bool m_accepting = true;
 };
 
 } // namespace vantoro::test

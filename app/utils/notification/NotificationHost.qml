@@ -21,12 +21,18 @@ Item {
         anchors.fill: parent
         z: 1000
 
-        TapHandler {
-            enabled: surface.manager.bannerShown
-            onTapped: eventPoint => {
-                const inside = banner.mapFromItem(surface, eventPoint.position);
-                if (!banner.contains(inside))
-                    surface.manager.dismissBanner();
+        // Only while a banner shows: the overlay takes any item of its own that handles
+        // pointers, even through a disabled handler, for a press outside an open dialog.
+        Item {
+            anchors.fill: parent
+            visible: surface.manager.bannerShown
+
+            TapHandler {
+                onTapped: eventPoint => {
+                    const inside = banner.mapFromItem(surface, eventPoint.position);
+                    if (!banner.contains(inside))
+                        surface.manager.dismissBanner();
+                }
             }
         }
 

@@ -1,3 +1,8 @@
+#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/user/user_rating_repository.h"
+#include "data/repositories/version/version_repository.h"
+#include "data/services/api/interview_api_service.h"
+#include "data/services/api/version_api_service.h"
 #include "config/build_settings.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "routing/app_routes.h"
@@ -27,13 +32,17 @@ protected:
         Router& router = m_router.emplace(appRoutes(AppRouteContext{
                                               .platform = m_platform,
                                               .build = m_build,
-                                              .settings = settings,
                                               .auth = auth,
                                               .users = users,
+                                              .ratings = m_ratings,
+                                              .interviews = m_interviews,
                                               .appUpdates = appUpdates,
+                                              .versions = m_versions,
+                                              .settings = settings,
                                               .notifications = notifications,
-                                              .dialogs = *m_presenter,
                                               .launcher = launcher,
+                                              .dialogs = *m_presenter,
+                                              .clock = api.clock,
                                           }),
                                           auth, m_analyticsContext, analytics);
         router.go(u"/settings"_qs);
@@ -59,6 +68,11 @@ protected:
 
     AppPlatform m_platform{AppPlatformFlags::desktop()};
     BuildSettings m_build = BuildSettings::defaults();
+    UserRatingRepository m_ratings{userApi, preferences};
+    InterviewApiImpl m_interviewApi{api.client};
+    InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
+    VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};
+    VersionRepositoryImpl m_versions{m_versionApi, preferencesService};
     AnalyticsContextProvider m_analyticsContext;
     std::optional<Router> m_router;
 };

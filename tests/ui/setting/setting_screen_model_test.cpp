@@ -129,7 +129,7 @@ TEST_F(SettingScreenModelTest, ContactOpensTheChatInChineseAndCopiesTheAddressOt
         const test::ScopedLanguage texts(QString::fromUtf8(c.language));
         ASSERT_TRUE(settings.setLocale(AppLocale::parse(QString::fromUtf8(c.language))).ok());
         forgetToasts();
-        launcher.setAccepting(c.chatOpens);
+        launcher.refuses = !c.chatOpens;
         const qsizetype openedBefore = launcher.opened().size();
         QGuiApplication::clipboard()->setText(u"before"_qs);
         SettingScreenModel& screen = open();

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vantoro
+
+// One entry of the sidebar; a page of the web site carries an arrow after its label.
+T.AbstractButton {
+    id: root
+
+    // A map with "name", "icon", "selectedIcon", "labelId" and "external".
+    required property var entry
+    required property bool selected
+
+    objectName: "sidebarItem_" + entry.name
+    implicitHeight: 40
+    hoverEnabled: true
+    Accessible.name: label.text
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.ink
+        opacity: root.selected ? 0.06 : root.down ? 0.08 : root.hovered ? 0.04 : 0
+    }
+
+    contentItem: Item {
+        Rectangle {
+            objectName: "sidebarItemMarker"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 3
+            height: 18
+            radius: 1.5
+            color: root.selected ? Theme.accent : "transparent"
+        }
+
+        AppIcon {
+            id: icon
+
+            x: 13
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.selected ? root.entry.selectedIcon : root.entry.icon
+            size: 20
+            color: root.selected ? Theme.ink : Theme.mutedText
+        }
+
+        Text {
+            id: label
+
+            objectName: "sidebarItemLabel"
+            x: icon.x + icon.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            // Room for the arrow after the label of a web page.
+            width: Math.min(implicitWidth, parent.width - x - (root.entry.external ? 22 : 8))
+            text: qsTrId(root.entry.labelId)
+            font: Theme.font(15, root.selected ? Font.DemiBold : Font.Normal)
+            color: root.selected ? Theme.ink : Theme.mutedText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+        }
+
+        AppIcon {
+            objectName: "sidebarItemExternalMark"
+            visible: root.entry.external
+            x: label.x + label.width + 4
+            anchors.verticalCenter: parent.verticalCenter
+            name: "north_east"
+            size: 14
+            color: Theme.hint
+        }
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "config/app_settings_provider.h"
+#include "config/build_settings.h"
+#include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/user/user_rating_repository.h"
+#include "data/repositories/user/user_repository.h"
+#include "data/repositories/version/version_repository.h"
+#include "data/services/analytics/analytics_identity_service.h"
+#include "data/services/api/api_test_fixture.h"
+#include "data/services/api/app_update_api_service.h"
+#include "data/services/api/interview_api_service.h"
+#include "data/services/api/user_api_service.h"
+#include "data/services/api/version_api_service.h"
+#include "data/services/preferences_service.h"
+#include "platform/channels/local_messenger_pair.h"
+#include "platform/update/desktop_auto_updater.h"
+#include "routing/app_routes.h"
+#include "support/fake_account_routes.h"
+#include "support/memory_credential_store.h"
+#include "support/memory_preference_store.h"
+#include "support/scripted_dialog_presenter.h"
+#include "support/scripted_self_update_plugin.h"
+#include "utils/fake_navigation.h"
+#include "utils/notification/flash_notification.h"
+
+namespace vantoro::test {
+
+// The shared services the app's pages are made with, over fake services on loopback: the
+// service knows one signed-in account and the version document has a host of its own. The
+// tests script the update check and the document. Toasts wait on the virtual clock, the
+// browser and the dialogs are recorded, the self-update plug-in is scripted.
+struct AppRouteServices {
+    AppRouteServices()
+    {
+        accountRoutes.installOn(api.service);
+        api.token = accountRoutes.token;
+    }
+
+    [[nodiscard]] AppRouteContext context(const AppPlatform& platform, AuthRepository& auth,
+                                          DialogPresenter& shownDialogs)
+    {
+        return AppRouteContext{
+            .platform = platform,
+            .build = build,
+            .auth = auth,
+            .users = users,
+            .ratings = ratings,
+            .interviews = interviews,
+            .appUpdates = appUpdates,
+            .versions = versions,
+            .settings = settings,
+            .notifications = notifications,
+            .launcher = launcher,
+            .dialogs = shownDialogs,
+            .clock = api.clock,
+            .website = website,
+            .updater = &updater,
+        };
+    }
+
+    [[nodiscard]] AppRouteContext context(const AppPlatform& platform, AuthRepository& auth)
+    {
+        return context(platform, auth, dialogs);
+    }
+
+    BuildSettings build = BuildSettings::defaults();
+    ApiFixture api;
+    FakeService versionHost;
+    FakeAccountRoutes accountRoutes;
+    MemoryPreferenceStore preferences;
+    MemoryCredentialStore credentials;
+    PreferencesService preferencesService{preferences, credentials};
+    AnalyticsIdentityService identity{preferences};
+    UserApiImpl userApi{api.client};
+    UserRepositoryImpl users{userApi, identity};
+    UserRatingRepository ratings{userApi, preferences};
+    InterviewApiImpl interviewApi{api.client};
+    InterviewRepositoryImpl interviews{interviewApi, api.clock};
+    AppUpdateApiImpl updateApi{api.client};
+    AppUpdateRepositoryImpl appUpdates{updateApi, api.appInfo, identity, api.clock, [] { return u"zh-Hans-CN"_qs; }};
+    VersionApiImpl versionApi{versionHost.baseUrl()};
+    VersionRepositoryImpl versions{versionApi, preferencesService};
+    AppSettingsProvider settings{preferences};
+    FlashNotificationManager notifications{api.clock};
+    RecordingUrlLauncher launcher;
+    ScriptedDialogPresenter dialogs;
+    LocalMessengerPair messengers;
+    ScriptedSelfUpdatePlugin updatePlugin{messengers.hostSide()};
+    DesktopAutoUpdater updater{messengers.appSide()};
+    QUrl website{u"https://www.vantoro.test"_qs};
+};
+
+} // namespace vantoro::test
