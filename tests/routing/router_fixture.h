@@ -7,6 +7,7 @@
 #include "routing/route_stack.h"
 #include "routing/router.h"
 #include "routing/scripted_auth_repository.h"
+#include "support/local_sign_in_services.h"
 #include "support/recording_analytics.h"
 #include "ui/core/platform/app_platform.h"
 
@@ -22,7 +23,8 @@ protected:
     Router& makeRouter(AppPlatformFlags flags = AppPlatformFlags::desktop())
     {
         m_platform.emplace(flags);
-        return m_router.emplace(appRoutes({.platform = *m_platform}), m_auth, m_context, m_analytics);
+        return m_router.emplace(appRoutes({.platform = *m_platform, .signIn = m_signIn.over(m_auth)}), m_auth,
+                                m_context, m_analytics);
     }
 
     [[nodiscard]] RoutePage* shown() const { return m_router->currentPage(); }
@@ -59,6 +61,7 @@ protected:
     }
 
     ScriptedAuthRepository m_auth;
+    LocalSignInServices m_signIn;
     AnalyticsContextProvider m_context;
     RecordingAnalytics m_analytics;
     std::optional<AppPlatform> m_platform;

@@ -1,0 +1,28 @@
+import QtQuick
+import Vantoro
+
+// The supported meeting platforms' logos, of equal height, in a wrapping row.
+Flow {
+    id: root
+
+    required property var logos
+    property real logoHeight: 28
+
+    spacing: 18
+
+    Repeater {
+        model: root.logos
+
+        Image {
+            required property string modelData
+
+            objectName: "platformLogo"
+            height: root.logoHeight
+            width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+            source: modelData
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+        }
+    }
+}
