@@ -21,6 +21,8 @@ Flow {
             width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
             source: modelData
             fillMode: Image.PreserveAspectFit
+            // Shown on the sign-in pages only: nothing keeps it once they are gone.
+            cache: false
             smooth: true
             mipmap: true
         }

@@ -26,6 +26,8 @@ AppCard {
                 Layout.preferredHeight: 44
                 source: root.voice.avatar
                 sourceSize: Qt.size(88, 88)
+                // Shown on the sign-in pages only: nothing keeps it once they are gone.
+                cache: false
                 smooth: true
                 mipmap: true
             }

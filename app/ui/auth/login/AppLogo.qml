@@ -19,6 +19,8 @@ Rectangle {
         source: "qrc:/assets/vantoro_app_logo.jpg"
         sourceSize: Qt.size(256, 256)
         fillMode: Image.PreserveAspectFit
+        // Shown on the sign-in pages only: nothing keeps it once they are gone.
+        cache: false
         smooth: true
         mipmap: true
     }
