@@ -19,8 +19,8 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0)
             }
             GradientStop {
-                position: 0.3
-                color: Qt.rgba(1, 1, 1, 0.94)
+                position: 0.22
+                color: Theme.surface
             }
             GradientStop {
                 position: 1

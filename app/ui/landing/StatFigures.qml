@@ -33,6 +33,7 @@ RowLayout {
 
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 spacing: 4
 
                 Text {
@@ -48,7 +49,8 @@ RowLayout {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     textStyle: AppTextStyle.BodySmall
-                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     text: cell.modelData.caption
                 }
             }

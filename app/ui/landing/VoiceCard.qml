@@ -49,6 +49,7 @@ AppCard {
         }
 
         Text {
+            Layout.leftMargin: -2
             Layout.topMargin: -6
             Layout.bottomMargin: -20
             text: "\u201C"

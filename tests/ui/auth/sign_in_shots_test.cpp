@@ -55,6 +55,17 @@ protected:
         ASSERT_TRUE(test::eventually([&] { return reminder->opacity() == 1.0; }));
     }
 
+    // The landing page's voices and figures.
+    void scrollToTheEnd()
+    {
+        QQuickItem* scroller = visible(compact() ? u"narrowLandingScroller"_qs : u"expandedLandingScroller"_qs);
+        ASSERT_NE(scroller, nullptr);
+        const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+        ASSERT_GT(end, 0);
+        scroller->setProperty("contentY", end);
+        m_window->settle();
+    }
+
     // A seven-digit number and no consent, submitted.
     void showMistakes()
     {
@@ -109,6 +120,8 @@ TEST_P(SignInShotsTest, RendersWithoutQmlWarnings)
         ASSERT_EQ(m_router.path(), u"/landing"_qs);
         if (shot.scene == u"landing-consent")
             askForConsent();
+        else if (shot.scene == u"landing-end")
+            scrollToTheEnd();
     } else {
         m_router.go(u"/login"_qs);
         m_window->settle();
@@ -136,8 +149,8 @@ TEST_P(SignInShotsTest, RendersWithoutQmlWarnings)
 std::vector<Shot> allShots()
 {
     std::vector<Shot> shots;
-    for (const QString& scene :
-         {u"landing"_qs, u"landing-consent"_qs, u"login"_qs, u"login-mistakes"_qs, u"login-code"_qs, u"code-page"_qs}) {
+    for (const QString& scene : {u"landing"_qs, u"landing-end"_qs, u"landing-consent"_qs, u"login"_qs,
+                                 u"login-mistakes"_qs, u"login-code"_qs, u"code-page"_qs}) {
         for (const QString& language : {u"zh"_qs, u"en"_qs}) {
             for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
                 shots.push_back({scene, language, size});
