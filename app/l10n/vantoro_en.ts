@@ -367,5 +367,169 @@
         <source>Thank you for your feedback!</source>
         <translation>Thank you for your feedback!</translation>
     </message>
+    <message id="brand_product_name">
+        <source>Orvessa</source>
+        <translation>Orvessa</translation>
+    </message>
+    <message id="auth_login_title">
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message id="auth_welcome">
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message id="auth_login_to_product">
+        <source>Log in to Orvessa</source>
+        <translation>Log in to Orvessa</translation>
+    </message>
+    <message id="auth_phone_label">
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="auth_phone_hint">
+        <source>Please enter your phone number</source>
+        <translation>Please enter your phone number</translation>
+    </message>
+    <message id="auth_phone_invalid">
+        <source>Please enter a valid phone number</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message id="auth_get_code">
+        <source>Get code</source>
+        <translation>Get code</translation>
+    </message>
+    <message id="auth_change_phone">
+        <source>Change phone</source>
+        <translation>Change phone</translation>
+    </message>
+    <message id="auth_code_label">
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message id="auth_code_hint">
+        <source>Please enter the verification code</source>
+        <translation>Please enter the verification code</translation>
+    </message>
+    <message id="auth_code_sent_to">
+        <source>Code has been sent to</source>
+        <translation>Code has been sent to</translation>
+    </message>
+    <message id="auth_resend">
+        <source>Resend</source>
+        <translation>Resend</translation>
+    </message>
+    <message id="auth_resend_in_seconds">
+        <source>Resend code in %1 seconds</source>
+        <translation>Resend code in %1 seconds</translation>
+    </message>
+    <message id="auth_login_button">
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message id="auth_send_code_failed">
+        <source>Failed to send verification code</source>
+        <translation>Failed to send verification code</translation>
+    </message>
+    <message id="auth_login_failed">
+        <source>Login failed</source>
+        <translation>Login failed</translation>
+    </message>
+    <message id="landing_headline">
+        <source>Your AI interview copilot — from résumé to landing the </source>
+        <translation>Your AI interview copilot — from résumé to landing the </translation>
+    </message>
+    <message id="landing_subtitle">
+        <source>Real-time interview help · resume tools · with you every step</source>
+        <translation>Real-time interview help · resume tools · with you every step</translation>
+    </message>
+    <message id="landing_start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="landing_platforms_title">
+        <source>Works with common remote-interview platforms</source>
+        <translation>Works with common remote-interview platforms</translation>
+    </message>
+    <message id="landing_platforms_text">
+        <source>By capturing system audio to read the interview, it works with virtually any meeting or remote-interview platform.</source>
+        <translation>By capturing system audio to read the interview, it works with virtually any meeting or remote-interview platform.</translation>
+    </message>
+    <message id="landing_features_title">
+        <source>Core Features</source>
+        <translation>Core Features</translation>
+    </message>
+    <message id="landing_feature_copilot_title">
+        <source>AI Interview Copilot</source>
+        <translation>AI Interview Copilot</translation>
+    </message>
+    <message id="landing_feature_copilot_description">
+        <source>Real-time insights, tailored advice, instant feedback</source>
+        <translation>Real-time insights, tailored advice, instant feedback</translation>
+    </message>
+    <message id="landing_feature_resume_title">
+        <source>Resume Builder</source>
+        <translation>Resume Builder</translation>
+    </message>
+    <message id="landing_feature_resume_description">
+        <source>Create and manage multiple resumes, support PDF/DOCX import</source>
+        <translation>Create and manage multiple resumes, support PDF/DOCX import</translation>
+    </message>
+    <message id="landing_voices_title">
+        <source>What our users say</source>
+        <translation>What our users say</translation>
+    </message>
+    <message id="landing_voice_mobile_role">
+        <source>Mobile App Developer - Apple</source>
+        <translation>Mobile App Developer - Apple</translation>
+    </message>
+    <message id="landing_voice_mobile_pay">
+        <source>24K/mo</source>
+        <translation>24K/mo</translation>
+    </message>
+    <message id="landing_voice_mobile_quote">
+        <source>Couldn't be bothered hooking up a laptop for the video round—just propped my phone in auto mode, glanced at the keywords and picked it right up. Smooth the whole way through.</source>
+        <translation>Couldn't be bothered hooking up a laptop for the video round—just propped my phone in auto mode, glanced at the keywords and picked it right up. Smooth the whole way through.</translation>
+    </message>
+    <message id="landing_voice_backend_role">
+        <source>Backend Engineer - TikTok</source>
+        <translation>Backend Engineer - TikTok</translation>
+    </message>
+    <message id="landing_voice_backend_pay">
+        <source>35K/mo</source>
+        <translation>35K/mo</translation>
+    </message>
+    <message id="landing_voice_backend_quote">
+        <source>The system-design rounds really grilled me. It doesn't answer for you—it just flags which trade-offs are easy to miss, and you carry the thread yourself. The direction was always on point.</source>
+        <translation>The system-design rounds really grilled me. It doesn't answer for you—it just flags which trade-offs are easy to miss, and you carry the thread yourself. The direction was always on point.</translation>
+    </message>
+    <message id="landing_voice_pm_role">
+        <source>Product Manager - Amazon</source>
+        <translation>Product Manager - Amazon</translation>
+    </message>
+    <message id="landing_voice_pm_pay">
+        <source>20K/mo</source>
+        <translation>20K/mo</translation>
+    </message>
+    <message id="landing_voice_pm_quote">
+        <source>I was unsure going into the PM loop. When they dug into methodology and how I'd break down requirements, it slipped me a thread in real time and I framed it around projects I'd actually shipped. Once it flowed, I felt steady.</source>
+        <translation>I was unsure going into the PM loop. When they dug into methodology and how I'd break down requirements, it slipped me a thread in real time and I framed it around projects I'd actually shipped. Once it flowed, I felt steady.</translation>
+    </message>
+    <message id="landing_verified_user">
+        <source>Verified user · offer confirmed</source>
+        <translation>Verified user · offer confirmed</translation>
+    </message>
+    <message id="landing_figure_offers">
+        <source>Offers</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="landing_figure_satisfaction">
+        <source>Satisfaction rate</source>
+        <translation>Satisfaction rate</translation>
+    </message>
+    <message id="landing_figure_languages">
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
 </context>
 </TS>

@@ -367,5 +367,169 @@
         <source>Thank you for your feedback!</source>
         <translation>感谢您的反馈！</translation>
     </message>
+    <message id="brand_product_name">
+        <source>Orvessa</source>
+        <translation>Vantoro</translation>
+    </message>
+    <message id="auth_login_title">
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message id="auth_welcome">
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message id="auth_login_to_product">
+        <source>Log in to Orvessa</source>
+        <translation>登录Vantoro</translation>
+    </message>
+    <message id="auth_phone_label">
+        <source>Phone</source>
+        <translation>手机号</translation>
+    </message>
+    <message id="auth_phone_hint">
+        <source>Please enter your phone number</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message id="auth_phone_invalid">
+        <source>Please enter a valid phone number</source>
+        <translation>请输入正确的手机号</translation>
+    </message>
+    <message id="auth_get_code">
+        <source>Get code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message id="auth_change_phone">
+        <source>Change phone</source>
+        <translation>修改手机号</translation>
+    </message>
+    <message id="auth_code_label">
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message id="auth_code_hint">
+        <source>Please enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message id="auth_code_sent_to">
+        <source>Code has been sent to</source>
+        <translation>短信已发送至</translation>
+    </message>
+    <message id="auth_resend">
+        <source>Resend</source>
+        <translation>重新发送</translation>
+    </message>
+    <message id="auth_resend_in_seconds">
+        <source>Resend code in %1 seconds</source>
+        <translation>%1秒后重新发送</translation>
+    </message>
+    <message id="auth_login_button">
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message id="auth_send_code_failed">
+        <source>Failed to send verification code</source>
+        <translation>发送短信验证码失败</translation>
+    </message>
+    <message id="auth_login_failed">
+        <source>Login failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message id="landing_headline">
+        <source>Your AI interview copilot — from résumé to landing the </source>
+        <translation>AI 面试助手，从简历到面试通关，助你拿下心仪 </translation>
+    </message>
+    <message id="landing_subtitle">
+        <source>Real-time interview help · resume tools · with you every step</source>
+        <translation>实时面试辅助 · 简历优化 · 全程陪练你拿下理想职位</translation>
+    </message>
+    <message id="landing_start">
+        <source>Start</source>
+        <translation>开始使用</translation>
+    </message>
+    <message id="landing_platforms_title">
+        <source>Works with common remote-interview platforms</source>
+        <translation>支持常见远程面试平台</translation>
+    </message>
+    <message id="landing_platforms_text">
+        <source>By capturing system audio to read the interview, it works with virtually any meeting or remote-interview platform.</source>
+        <translation>通过捕捉音频识别面试内容，理论上支持所有会议 / 远程面试平台。</translation>
+    </message>
+    <message id="landing_features_title">
+        <source>Core Features</source>
+        <translation>核心功能</translation>
+    </message>
+    <message id="landing_feature_copilot_title">
+        <source>AI Interview Copilot</source>
+        <translation>AI面试辅助</translation>
+    </message>
+    <message id="landing_feature_copilot_description">
+        <source>Real-time insights, tailored advice, instant feedback</source>
+        <translation>获取实时反馈，轻松应对各类面试</translation>
+    </message>
+    <message id="landing_feature_resume_title">
+        <source>Resume Builder</source>
+        <translation>简历优化</translation>
+    </message>
+    <message id="landing_feature_resume_description">
+        <source>Create and manage multiple resumes, support PDF/DOCX import</source>
+        <translation>创建和管理多份简历，支持PDF/DOCX导入</translation>
+    </message>
+    <message id="landing_voices_title">
+        <source>What our users say</source>
+        <translation>用过的人怎么说</translation>
+    </message>
+    <message id="landing_voice_mobile_role">
+        <source>Mobile App Developer - Apple</source>
+        <translation>移动应用开发-小米</translation>
+    </message>
+    <message id="landing_voice_mobile_pay">
+        <source>24K/mo</source>
+        <translation>24K</translation>
+    </message>
+    <message id="landing_voice_mobile_quote">
+        <source>Couldn't be bothered hooking up a laptop for the video round—just propped my phone in auto mode, glanced at the keywords and picked it right up. Smooth the whole way through.</source>
+        <translation>视频面懒得连电脑，手机开自动模式往旁边一摆，问到的点瞄一眼关键词就接上了，整场下来挺稳。</translation>
+    </message>
+    <message id="landing_voice_backend_role">
+        <source>Backend Engineer - TikTok</source>
+        <translation>后端开发-字节跳动</translation>
+    </message>
+    <message id="landing_voice_backend_pay">
+        <source>35K/mo</source>
+        <translation>35K</translation>
+    </message>
+    <message id="landing_voice_backend_quote">
+        <source>The system-design rounds really grilled me. It doesn't answer for you—it just flags which trade-offs are easy to miss, and you carry the thread yourself. The direction was always on point.</source>
+        <translation>系统设计那几轮被追得挺狠，它不替我答，就提醒我哪些取舍点容易漏，方向自己接着说，大方向一直对。</translation>
+    </message>
+    <message id="landing_voice_pm_role">
+        <source>Product Manager - Amazon</source>
+        <translation>产品经理-腾讯</translation>
+    </message>
+    <message id="landing_voice_pm_pay">
+        <source>20K/mo</source>
+        <translation>20K</translation>
+    </message>
+    <message id="landing_voice_pm_quote">
+        <source>I was unsure going into the PM loop. When they dug into methodology and how I'd break down requirements, it slipped me a thread in real time and I framed it around projects I'd actually shipped. Once it flowed, I felt steady.</source>
+        <translation>面产品这套本来心里没底，问到方法论、需求怎么拆，它实时递个思路，我拿以前做过的项目往里套着讲，聊开了反而稳。</translation>
+    </message>
+    <message id="landing_verified_user">
+        <source>Verified user · offer confirmed</source>
+        <translation>真实用户 · offer 已核实</translation>
+    </message>
+    <message id="landing_figure_offers">
+        <source>Offers</source>
+        <translation>用户顺利入职</translation>
+    </message>
+    <message id="landing_figure_satisfaction">
+        <source>Satisfaction rate</source>
+        <translation>用户满意率</translation>
+    </message>
+    <message id="landing_figure_languages">
+        <source>Languages</source>
+        <translation>支持语言</translation>
+    </message>
 </context>
 </TS>

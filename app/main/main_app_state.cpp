@@ -3,6 +3,9 @@
 #include "config/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/auth/country_code_repository.h"
+#include "data/services/local/html_loader.h"
+#include "platform/auth/phone_auth_client.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -49,6 +52,19 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .clock = scope.get<Clock>(),
         .website = build.websiteUrl,
         .updater = scope.provides<DesktopAutoUpdater>() ? &scope.get<DesktopAutoUpdater>() : nullptr,
+        .signIn =
+            SignInServices{
+                .auth = scope.get<AuthRepository>(),
+                .phoneAuth = scope.get<PhoneAuthClient>(),
+                .clock = scope.get<Clock>(),
+                .notifications = scope.get<NotificationManager>(),
+                .captchaPageLoader = scope.get<HtmlLoader>(),
+                .settings = scope.get<AppSettingsProvider>(),
+                .launcher = launcher,
+                .countryCodes = scope.get<CountryCodeRepository>(),
+                .captchaPage = {.scriptUrl = build.captchaScriptUrl, .appId = build.captchaAppId},
+                .site = build.websiteUrl,
+            },
     };
 }
 

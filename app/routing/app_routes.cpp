@@ -7,7 +7,11 @@
 #include "routing/route_extra_values.h"
 #include "routing/route_placeholder_model.h"
 #include "routing/setting_routes.h"
+#include "ui/auth/login/view_models/login_code_screen_state.h"
+#include "ui/auth/login/view_models/login_screen_state.h"
+#include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
+#include "ui/landing/landing_screen_state.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -72,17 +76,50 @@ bool agreementAccepted(const QVariant& extra)
     return as<bool>(map->value(u"agreementAccepted"_qs)) == true;
 }
 
-PageBuilder loginCodeOrLogin()
+PageRoute loginPage(const SignInServices& services, bool embedsWebPages, bool agreementAccepted, Router& router)
 {
-    const PageBuilder loginCode = placeholder(u"LoginCodeScreen"_qs, [](const RouteState& state) {
-        return as<QVariantMap>(state.extra).value_or(QVariantMap()).value(u"phoneNumber"_qs);
-    });
-    const PageBuilder login = placeholder(u"LoginScreen"_qs, constant(true));
+    auto viewModel = std::make_unique<SmsLoginViewModel>(services.auth, services.phoneAuth, services.clock);
+    return PageRoute{
+        .name = u"LoginScreen"_qs,
+        .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/auth/login/LoginScreen.qml"_qs),
+        .viewModel
+        = std::make_unique<LoginScreenState>(std::move(viewModel), agreementAccepted, services, embedsWebPages, router),
+    };
+}
+
+PageBuilder landing(const SignInServices& services, bool embedsWebPages)
+{
+    return [=](const RouteState&, Router& router) {
+        return PageRoute{
+            .name = u"LandingScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/landing/LandingScreen.qml"_qs),
+            .viewModel = std::make_unique<LandingScreenState>(services, embedsWebPages, router),
+        };
+    };
+}
+
+PageBuilder login(const SignInServices& services, bool embedsWebPages)
+{
     return [=](const RouteState& state, Router& router) {
-        const auto map = as<QVariantMap>(state.extra);
-        const bool hasCodeStep = map && holds<QString>(map->value(u"phoneNumber"_qs))
-            && holdsObjectOf(map->value(u"smsLoginViewModel"_qs), "vantoro::SmsLoginViewModel");
-        return hasCodeStep ? loginCode(state, router) : login(state, router);
+        return loginPage(services, embedsWebPages, agreementAccepted(state.extra), router);
+    };
+}
+
+// The code page needs the number the code went to and the phone page's view model; without
+// them the phone page shows instead.
+PageBuilder loginCodeOrLogin(const SignInServices& services, bool embedsWebPages)
+{
+    return [=](const RouteState& state, Router& router) {
+        const QVariantMap map = as<QVariantMap>(state.extra).value_or(QVariantMap());
+        const std::optional<QString> phoneNumber = as<QString>(map.value(u"phoneNumber"_qs));
+        auto* viewModel = qobject_cast<SmsLoginViewModel*>(asObject(map.value(u"smsLoginViewModel"_qs)));
+        if (!phoneNumber || !viewModel)
+            return loginPage(services, embedsWebPages, true, router);
+        return PageRoute{
+            .name = u"LoginCodeScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/auth/login/LoginCodeScreen.qml"_qs),
+            .viewModel = std::make_unique<LoginCodeScreenState>(*phoneNumber, viewModel, services, router),
+        };
     };
 }
 
@@ -117,14 +154,14 @@ RouteTable appRoutes(const AppRouteContext& context)
     const auto receiverOnly = [&](const PageBuilder& builder) { return receivesWrittenTests ? builder : unavailable; };
     const QString interviewSettings = u"/copilot/interview/settings"_qs;
     const QString writtenTestSettings = u"/copilot/written-test/settings"_qs;
+    const bool embedsWebPages = context.platform.embedsWebPages();
 
     return RouteTable{
         .shell = homeShellPage(context),
         .routes = {
-            {u"/landing"_qs, RoutePlace::top, {}, placeholder(u"LandingScreen"_qs)},
-            {u"/login"_qs, RoutePlace::top, {},
-             placeholder(u"LoginScreen"_qs, [](const RouteState& state) { return agreementAccepted(state.extra); })},
-            {u"/login/code"_qs, RoutePlace::top, {}, loginCodeOrLogin()},
+            {u"/landing"_qs, RoutePlace::top, {}, landing(context.signIn, embedsWebPages)},
+            {u"/login"_qs, RoutePlace::top, {}, login(context.signIn, embedsWebPages)},
+            {u"/login/code"_qs, RoutePlace::top, {}, loginCodeOrLogin(context.signIn, embedsWebPages)},
             {u"/"_qs, RoutePlace::shell, {}, interviewHomePage(context)},
             {u"/resumes"_qs, RoutePlace::shell, {}, placeholder(u"ResumeListScreen"_qs)},
             {u"/copilot"_qs, RoutePlace::shell, {}, placeholder(u"CopilotMainScreen"_qs)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "routing/route_table.h"
+#include "ui/auth/sign_in_services.h"
 
 #include <QUrl>
 
@@ -41,6 +42,8 @@ struct AppRouteContext {
     QUrl website{};
     // The program's self-update driver; none where the program does not update itself.
     DesktopAutoUpdater* updater = nullptr;
+    // The landing and sign-in pages'.
+    SignInServices signIn;
 };
 
 // The app's locations, each with its guard and the page it shows.

@@ -3,6 +3,9 @@
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/router_fixture.h"
 #include "support/printers.h"
+#include "ui/auth/login/view_models/login_code_screen_state.h"
+#include "ui/auth/login/view_models/login_screen_state.h"
+#include "ui/auth/login/view_models/sms_login_view_model.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -249,9 +252,28 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
     };
     for (const auto& agreement : agreements) {
         SCOPED_TRACE(agreement.name);
+        // Another extra for the location shown keeps the page and what the user chose there.
+        router.go(u"/landing"_qs);
         router.go(u"/login"_qs, agreement.extra);
-        EXPECT_EQ(shownArgument(), QVariant(agreement.accepted));
+        const auto* login = qobject_cast<const LoginScreenState*>(shown()->viewModel());
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->agreementChecked(), agreement.accepted);
     }
+
+    // The code page takes the phone page's view model, and leaves it that page's.
+    router.go(u"/login"_qs);
+    auto* phonePage = qobject_cast<LoginScreenState*>(shown()->viewModel());
+    ASSERT_NE(phonePage, nullptr);
+    SmsLoginViewModel* shared = phonePage->viewModel();
+    auto codePage = router.pushLocation(
+        u"/login/code"_qs,
+        map({{u"phoneNumber"_qs, u"+8613800000000"_qs}, {u"smsLoginViewModel"_qs, QVariant::fromValue(shared)}}));
+    EXPECT_EQ(shownName(), u"LoginCodeScreen"_qs);
+    EXPECT_EQ(router.rootStack()->count(), 2);
+    const auto* code = qobject_cast<const LoginCodeScreenState*>(shown()->viewModel());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->phoneNumber(), u"+8613800000000"_qs);
+    EXPECT_EQ(code->viewModel(), shared);
 
     m_auth.setSignedIn(true);
     router.go(u"/copilot/interview/session"_qs);

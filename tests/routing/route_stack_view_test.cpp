@@ -122,7 +122,11 @@ TEST_F(RouteStackViewTest, FollowsTheRouterThroughTheShellAndPushedPages)
     finishClosing();
     EXPECT_EQ(depth(u"rootStack"_qs), 1);
     EXPECT_EQ(m_window.find(u"homeShellStack"_qs), nullptr);
-    EXPECT_EQ(visibleScreens(), QStringList{u"LandingScreen"_qs});
+    // The landing page is all that shows.
+    EXPECT_EQ(visibleScreens(), QStringList());
+    QQuickItem* start = m_window.find(u"landingStartButton"_qs);
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
 }
 

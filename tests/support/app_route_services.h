@@ -18,6 +18,7 @@
 #include "platform/update/desktop_auto_updater.h"
 #include "routing/app_routes.h"
 #include "support/fake_account_routes.h"
+#include "support/local_sign_in_services.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
 #include "support/scripted_dialog_presenter.h"
@@ -38,8 +39,10 @@ struct AppRouteServices {
         api.token = accountRoutes.token;
     }
 
+    // The sign-in pages use `signIn` when given, else the local ones over `auth`.
     [[nodiscard]] AppRouteContext context(const AppPlatform& platform, AuthRepository& auth,
-                                          DialogPresenter& shownDialogs)
+                                          DialogPresenter& shownDialogs,
+                                          const std::optional<SignInServices>& signIn = std::nullopt)
     {
         return AppRouteContext{
             .platform = platform,
@@ -57,6 +60,7 @@ struct AppRouteServices {
             .clock = api.clock,
             .website = website,
             .updater = &updater,
+            .signIn = signIn ? *signIn : signInServices.over(auth),
         };
     }
 
@@ -90,6 +94,7 @@ struct AppRouteServices {
     ScriptedSelfUpdatePlugin updatePlugin{messengers.hostSide()};
     DesktopAutoUpdater updater{messengers.appSide()};
     QUrl website{u"https://www.vantoro.test"_qs};
+    LocalSignInServices signInServices;
 };
 
 } // namespace vantoro::test

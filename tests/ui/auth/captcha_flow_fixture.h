@@ -2,6 +2,7 @@
 
 #include "config/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
+#include "support/eventually.h"
 #include "support/fake_captcha_provider.h"
 #include "support/memory_preference_store.h"
 #include "support/virtual_clock.h"
@@ -9,9 +10,6 @@
 #include "utils/detached.h"
 #include "utils/fake_navigation.h"
 #include "utils/notification/flash_notification.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,22 +66,7 @@ protected:
         return messages;
     }
 
-    // The web engine works in threads of its own and on this thread's event loop, which
-    // runs undisturbed until the condition holds or a bound passes.
-    [[nodiscard]] static bool eventually(const std::function<bool()>& condition)
-    {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (condition())
-                loop.quit();
-        });
-        check.start(10);
-        QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
-        loop.exec();
-        return condition();
-    }
+    [[nodiscard]] static bool eventually(const std::function<bool()>& condition) { return test::eventually(condition); }
 
     void setLanguage(const QString& languageCode)
     {

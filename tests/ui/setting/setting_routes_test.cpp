@@ -1,4 +1,5 @@
 #include "data/repositories/interview/interview_repository.h"
+#include "support/local_sign_in_services.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "data/services/api/interview_api_service.h"
@@ -43,6 +44,7 @@ protected:
                                               .launcher = launcher,
                                               .dialogs = *m_presenter,
                                               .clock = api.clock,
+                                              .signIn = m_signIn.over(auth),
                                           }),
                                           auth, m_analyticsContext, analytics);
         router.go(u"/settings"_qs);
@@ -73,6 +75,7 @@ protected:
     InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
     VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};
     VersionRepositoryImpl m_versions{m_versionApi, preferencesService};
+    test::LocalSignInServices m_signIn;
     AnalyticsContextProvider m_analyticsContext;
     std::optional<Router> m_router;
 };

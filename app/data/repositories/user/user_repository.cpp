@@ -2,6 +2,7 @@
 
 #include "data/services/analytics/analytics_identity_service.h"
 #include "data/services/api/user_api_service.h"
+#include "utils/general_exception.h"
 
 namespace vantoro {
 
@@ -13,9 +14,12 @@ UserRepositoryImpl::UserRepositoryImpl(UserApi& api, AnalyticsIdentityService& a
 
 QCoro::Task<Result<UserProfile>> UserRepositoryImpl::getUserProfile()
 {
+    const std::weak_ptr<const bool> alive = m_alive;
     const auto profile = co_await m_api.getProfile();
     if (const Error* error = profile.error())
         co_return *error;
+    if (alive.expired())
+        co_return Error{makeFailure<GeneralException>(u"The user repository was closed"_qs)};
     // A profile without the id leaves the identity as it was.
     m_analyticsIdentity.setAnalyticsDistinctId(profile.value().analyticsDistinctId);
     co_return Ok{profile.value().toDomain()};

@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
 namespace vantoro {
 
 class AnalyticsIdentityService;
@@ -35,6 +37,8 @@ public:
 private:
     UserApi& m_api;
     AnalyticsIdentityService& m_analyticsIdentity;
+    // Expires with the repository, so a reply that comes later touches nothing of it.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 } // namespace vantoro

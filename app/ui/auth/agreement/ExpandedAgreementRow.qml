@@ -23,24 +23,29 @@ Item {
         width: root.width
         spacing: 6
 
-        RowLayout {
+        // Placed by hand: a wrapped sentence in a row layout keeps the height it had at the
+        // layout's first, still narrow, pass.
+        Item {
             Layout.fillWidth: true
-            spacing: 8
+            implicitWidth: box.implicitWidth + 8 + sentence.naturalWidth
+            implicitHeight: Math.max(box.y + box.height, sentence.height)
 
             AgreementCheckBox {
                 id: box
 
                 objectName: "expandedAgreementBox"
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: 1
+                y: 1
                 checked: root.checked
                 error: root.reminderDue
                 onCheckRequested: value => root.toggled(value)
             }
 
             AgreementSentence {
+                id: sentence
+
                 objectName: "expandedAgreementText"
-                Layout.fillWidth: true
+                x: box.width + 8
+                width: parent.width - x
                 //% "I have read and agree to the "
                 lead: qsTrId("agreement_read_and_agree")
                 //% "Terms of Service"

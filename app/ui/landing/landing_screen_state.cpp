@@ -1,0 +1,88 @@
+#include "landing_screen_state.h"
+
+#include "routing/router.h"
+#include "ui/auth/agreement/agreement_documents.h"
+#include "ui/auth/sign_in_services.h"
+#include "utils/detached.h"
+
+#include <QVariantMap>
+
+namespace vantoro {
+
+LandingScreenState::LandingScreenState(const SignInServices& services, bool embedsWebPages, Router& router,
+                                       QObject* parent)
+    : QObject(parent)
+    , m_webPages(router, services.launcher, services.site, embedsWebPages)
+    , m_documents(new AgreementDocuments(m_webPages, services.site, this))
+    , m_router(&router)
+{
+}
+
+LandingScreenState::~LandingScreenState() = default;
+
+void LandingScreenState::handleStartButton()
+{
+    if (m_accepted)
+        openLogin();
+    else
+        emit agreementSheetRequested();
+}
+
+void LandingScreenState::handleExpandedStartButton()
+{
+    if (m_accepted) {
+        openLogin();
+        return;
+    }
+    m_reminderDue = true;
+    emit changed();
+}
+
+void LandingScreenState::setNarrowAccepted(bool accepted)
+{
+    setAccepted(accepted);
+}
+
+void LandingScreenState::setExpandedAccepted(bool accepted)
+{
+    if (accepted)
+        m_reminderDue = false;
+    setAccepted(accepted);
+}
+
+void LandingScreenState::handleAgreementConfirm()
+{
+    setAccepted(true);
+    closeAgreementModal();
+    openLogin();
+}
+
+void LandingScreenState::closeAgreementModal()
+{
+    emit agreementSheetCloseRequested();
+}
+
+void LandingScreenState::openTerms()
+{
+    m_documents->openTerms();
+}
+
+void LandingScreenState::openPrivacy()
+{
+    m_documents->openPrivacy();
+}
+
+void LandingScreenState::openLogin()
+{
+    // The landing page stays below, with its box as it was.
+    if (m_router)
+        runDetached(this, m_router->pushLocation(u"/login"_qs, QVariantMap{{u"agreementAccepted"_qs, true}}));
+}
+
+void LandingScreenState::setAccepted(bool accepted)
+{
+    m_accepted = accepted;
+    emit changed();
+}
+
+} // namespace vantoro

@@ -1,0 +1,171 @@
+#include "ui/auth/login/view_models/login_screen_state.h"
+#include "ui/auth/login/view_models/sms_login_view_model.h"
+#include "ui/auth/sign_in_fixture.h"
+#include "ui/landing/landing_screen_state.h"
+
+#include <QDir>
+#include <QVariantMap>
+
+#include <ostream>
+
+namespace vantoro {
+namespace {
+
+struct Shot {
+    QString scene;
+    QString language;
+    QSize size;
+};
+
+void PrintTo(const Shot& shot, std::ostream* out)
+{
+    *out << shot.scene.toStdString() << ' ' << shot.language.toStdString() << ' ' << shot.size.width() << 'x'
+         << shot.size.height();
+}
+
+// Renders every landing and sign-in page in each state worth seeing; with VANTORO_UI_SHOTS
+// set, the pictures are kept there.
+class SignInShotsTest : public test::SignInFixture, public testing::WithParamInterface<Shot> {
+protected:
+    [[nodiscard]] bool compact() const { return GetParam().size.width() < 700; }
+
+    // The landing page after Start with the box unticked.
+    void askForConsent()
+    {
+        auto* landing = shown<LandingScreenState>();
+        ASSERT_NE(landing, nullptr);
+        click(compact() ? u"agreementLineBox"_qs : u"expandedAgreementBox"_qs);
+        ASSERT_FALSE(landing->accepted());
+        click(u"landingStartButton"_qs);
+        if (compact()) {
+            QQuickItem* card = visible(u"agreementModalCard"_qs);
+            ASSERT_NE(card, nullptr);
+            ASSERT_TRUE(
+                test::eventually([&] { return card->y() + card->height() <= m_window->window().height() - 16; }));
+        } else {
+            waitForReminder();
+        }
+    }
+
+    // The consent reminder has faded in.
+    void waitForReminder()
+    {
+        QQuickItem* reminder = visible(u"landing-agreement-error"_qs);
+        ASSERT_NE(reminder, nullptr);
+        ASSERT_TRUE(test::eventually([&] { return reminder->opacity() == 1.0; }));
+    }
+
+    // The landing page's voices and figures.
+    void scrollToTheEnd()
+    {
+        QQuickItem* scroller = visible(compact() ? u"narrowLandingScroller"_qs : u"expandedLandingScroller"_qs);
+        ASSERT_NE(scroller, nullptr);
+        const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+        ASSERT_GT(end, 0);
+        scroller->setProperty("contentY", end);
+        m_window->settle();
+    }
+
+    // A seven-digit number and no consent, submitted.
+    void showMistakes()
+    {
+        auto* login = shown<LoginScreenState>();
+        ASSERT_NE(login, nullptr);
+        login->editPhone(u"1380013"_qs);
+        login->setAgreementChecked(false);
+        login->editPhone(u"13800138000"_qs);
+        login->submitPhone(compact());
+        login->editPhone(u"1380013"_qs);
+        waitForReminder();
+    }
+
+    // A code went out: the inline step of wide windows, the code page of compact ones.
+    void sendCode()
+    {
+        auto* login = shown<LoginScreenState>();
+        ASSERT_NE(login, nullptr);
+        login->editPhone(u"13800138000"_qs);
+        login->submitPhone(compact());
+        ASSERT_TRUE(test::eventually([&] { return m_router.path() == u"/login/code" || login->codeSent(); }));
+        m_local.clock.advance(std::chrono::seconds(3));
+        if (!compact()) {
+            QQuickItem* step = visible(u"expandedCodeStep"_qs);
+            ASSERT_NE(step, nullptr);
+            ASSERT_TRUE(test::eventually([&] { return step->opacity() == 1.0; }));
+        }
+        m_window->settle();
+    }
+
+    // The code page in a wide window, as after widening a compact one.
+    void showWideCodePage()
+    {
+        auto* login = shown<LoginScreenState>();
+        ASSERT_NE(login, nullptr);
+        m_pushed.emplace(
+            m_router.pushLocation(u"/login/code"_qs,
+                                  QVariantMap{{u"phoneNumber"_qs, u"+8613800138000"_qs},
+                                              {u"smsLoginViewModel"_qs, QVariant::fromValue(login->viewModel())}}));
+        m_window->settle();
+    }
+
+    std::optional<QCoro::Task<QVariant>> m_pushed;
+};
+
+TEST_P(SignInShotsTest, RendersWithoutQmlWarnings)
+{
+    const Shot shot = GetParam();
+    m_router.start();
+    show(shot.size, shot.language);
+    if (shot.scene.startsWith(u"landing")) {
+        ASSERT_EQ(m_router.path(), u"/landing"_qs);
+        if (shot.scene == u"landing-consent")
+            askForConsent();
+        else if (shot.scene == u"landing-end")
+            scrollToTheEnd();
+    } else {
+        m_router.go(u"/login"_qs);
+        m_window->settle();
+        if (shot.scene == u"login-mistakes")
+            showMistakes();
+        else if (shot.scene == u"login-code")
+            sendCode();
+        else if (shot.scene == u"code-page")
+            showWideCodePage();
+    }
+
+    const QImage image = m_window->grab();
+    EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
+    EXPECT_EQ(m_window->warnings(), QStringList());
+    const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        image.save(folder
+                   + u"/signin-%1-%2-%3x%4.png"_qs.arg(shot.scene, shot.language)
+                         .arg(shot.size.width())
+                         .arg(shot.size.height()));
+    }
+}
+
+std::vector<Shot> allShots()
+{
+    std::vector<Shot> shots;
+    for (const QString& scene : {u"landing"_qs, u"landing-end"_qs, u"landing-consent"_qs, u"login"_qs,
+                                 u"login-mistakes"_qs, u"login-code"_qs, u"code-page"_qs}) {
+        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
+                shots.push_back({scene, language, size});
+        }
+    }
+    return shots;
+}
+
+std::string shotName(const testing::TestParamInfo<Shot>& info)
+{
+    QString name = info.param.scene + u'_' + info.param.language + u'_' + QString::number(info.param.size.width());
+    return name.replace(u'-', u'_').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, SignInShotsTest, testing::ValuesIn(allShots()), shotName);
+
+} // namespace
+} // namespace vantoro
