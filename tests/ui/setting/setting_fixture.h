@@ -6,7 +6,7 @@
 #include "data/repositories/user/user_repository.h"
 #include "data/services/api/app_update_api_service.h"
 #include "support/fake_update_routes.h"
-#include "ui/setting/scripted_dialog_presenter.h"
+#include "support/scripted_dialog_presenter.h"
 #include "ui/setting/setting_screen_model.h"
 #include "utils/fake_navigation.h"
 #include "utils/notification/notification.h"

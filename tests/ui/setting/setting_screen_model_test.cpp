@@ -26,9 +26,9 @@ protected:
     void runAnswering(QCoro::Task<void> flow, const QVariant& answer = {})
     {
         Pending<bool> running(test::finished(std::move(flow)));
-        ASSERT_TRUE(eventually([&] { return running.done() || dialogs.open() > 0; }));
+        ASSERT_TRUE(eventually([&] { return running.done() || dialogs.isOpen(); }));
         if (!running.done())
-            dialogs.answer(answer);
+            dialogs.close(answer);
         ASSERT_TRUE(eventually([&] { return running.done(); }));
     }
 
@@ -68,12 +68,12 @@ TEST_F(SettingScreenModelTest, UpdateCheckOffersAnUpdateOrSaysWhyNot)
         else
             api.service.route("POST", kCheckPath, ServiceReply{.status = c.status, .body = "{}"});
         SettingScreenModel& screen = open();
-        const QStringList dialogsBefore = dialogs.asked();
+        const QStringList dialogsBefore = dialogs.shown();
         forgetToasts();
 
         runAnswering(screen.checkForUpdates());
 
-        EXPECT_EQ(dialogs.asked().mid(dialogsBefore.size()), c.dialogs);
+        EXPECT_EQ(dialogs.shown().mid(dialogsBefore.size()), c.dialogs);
         EXPECT_EQ(toasts(), c.toasts);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(SettingScreenModelTest, TheLanguageDialogSwitchesToThePickedLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         runAnswering(screen.chooseLanguage(), c.answer);
-        EXPECT_EQ(dialogs.asked().constLast(), u"LanguageDialog.qml"_qs);
+        EXPECT_EQ(dialogs.shown().constLast(), u"LanguageDialog.qml"_qs);
         EXPECT_EQ(settings.languageCode(), QString::fromUtf8(c.language));
         EXPECT_EQ(preferences.get<QString>(u"app_locale"_qs).value(), std::optional(QString::fromUtf8(c.language)));
         // The dialog marks the current language.
@@ -190,7 +190,7 @@ TEST_F(SettingScreenModelTest, SignOutNeedsAConfirmation)
         SCOPED_TRACE(c.name);
         SettingScreenModel& screen = open();
         runAnswering(screen.signOut(), c.answer);
-        EXPECT_EQ(dialogs.asked().constLast(), u"LogoutConfirmDialog.qml"_qs);
+        EXPECT_EQ(dialogs.shown().constLast(), u"LogoutConfirmDialog.qml"_qs);
         EXPECT_EQ(runTask(auth.isAuthenticated()), c.signedIn);
         EXPECT_EQ(storedToken().has_value(), c.signedIn);
     }
