@@ -2,7 +2,10 @@
 add_library(vantoro_compiler_options INTERFACE)
 target_compile_options(vantoro_compiler_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
+    # GCC 12's inliner reports guarded pointers (QPointer, checked optionals) as null at -O2 and
+    # above; the debug build, where every test runs, keeps the check.
+    $<$<CONFIG:Debug>:-Wnull-dereference>
     $<$<BOOL:${VANTORO_WERROR}>:-Werror>)
 target_compile_definitions(vantoro_compiler_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
