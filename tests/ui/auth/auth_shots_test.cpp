@@ -5,6 +5,7 @@
 #include "ui/auth/captcha_flow_fixture.h"
 #include "ui/auth/login/view_models/country_code_view_model_factory.h"
 #include "ui/qml_window.h"
+#include "ui/shots.h"
 #include "utils/open_web_page.h"
 
 #include <QDir>
@@ -14,17 +15,8 @@
 namespace vantoro {
 namespace {
 
-struct Shot {
-    QString scene;
-    QString language;
-    QSize size;
-};
-
-void PrintTo(const Shot& shot, std::ostream* out)
-{
-    *out << shot.scene.toStdString() << ' ' << shot.language.toStdString() << ' ' << shot.size.width() << 'x'
-         << shot.size.height();
-}
+using test::Shot;
+using test::shotName;
 
 // The consent pieces on a page: the wide row with and without its reminder, the narrow
 // line, and the sheet over them.
@@ -141,12 +133,6 @@ std::vector<Shot> allShots()
         }
     }
     return shots;
-}
-
-std::string shotName(const testing::TestParamInfo<Shot>& info)
-{
-    return QString(info.param.scene + u'_' + info.param.language + u'_' + QString::number(info.param.size.width()))
-        .toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AuthShotsTest, testing::ValuesIn(allShots()), shotName);

@@ -2,6 +2,7 @@
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/auth/sign_in_fixture.h"
 #include "ui/landing/landing_screen_state.h"
+#include "ui/shots.h"
 
 #include <QDir>
 #include <QVariantMap>
@@ -11,17 +12,8 @@
 namespace vantoro {
 namespace {
 
-struct Shot {
-    QString scene;
-    QString language;
-    QSize size;
-};
-
-void PrintTo(const Shot& shot, std::ostream* out)
-{
-    *out << shot.scene.toStdString() << ' ' << shot.language.toStdString() << ' ' << shot.size.width() << 'x'
-         << shot.size.height();
-}
+using test::Shot;
+using test::shotName;
 
 // Renders every landing and sign-in page in each state worth seeing; with VANTORO_UI_SHOTS
 // set, the pictures are kept there.
@@ -157,12 +149,6 @@ std::vector<Shot> allShots()
         }
     }
     return shots;
-}
-
-std::string shotName(const testing::TestParamInfo<Shot>& info)
-{
-    QString name = info.param.scene + u'_' + info.param.language + u'_' + QString::number(info.param.size.width());
-    return name.replace(u'-', u'_').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, SignInShotsTest, testing::ValuesIn(allShots()), shotName);

@@ -1,5 +1,6 @@
 #include "support/fake_update_routes.h"
 #include "ui/home/home_ui_fixture.h"
+#include "ui/shots.h"
 
 #include <QDir>
 
@@ -10,19 +11,10 @@
 namespace vantoro {
 namespace {
 
+using test::Shot;
+using test::shotName;
+
 using namespace std::chrono_literals;
-
-struct Shot {
-    QString scene;
-    QString language;
-    QSize size;
-};
-
-void PrintTo(const Shot& shot, std::ostream* out)
-{
-    *out << shot.scene.toStdString() << ' ' << shot.language.toStdString() << ' ' << shot.size.width() << 'x'
-         << shot.size.height();
-}
 
 // Renders the home in each of its states; with VANTORO_UI_SHOTS set, the pictures are kept
 // there.
@@ -108,12 +100,6 @@ std::vector<Shot> allShots()
         shots.push_back({u"home"_qs, language, QSize(800, 832)});
     }
     return shots;
-}
-
-std::string shotName(const testing::TestParamInfo<Shot>& info)
-{
-    return QString(info.param.scene + u'_' + info.param.language + u'_' + QString::number(info.param.size.width()))
-        .toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, HomeShotsTest, testing::ValuesIn(allShots()), shotName);

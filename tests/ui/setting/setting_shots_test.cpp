@@ -1,5 +1,6 @@
 #include "support/printers.h"
 #include "ui/setting/setting_window_fixture.h"
+#include "ui/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,8 @@
 namespace vantoro {
 namespace {
 
-struct Shot {
-    QString scene;
-    QString language;
-    QSize size;
-};
-
-void PrintTo(const Shot& shot, std::ostream* out)
-{
-    *out << shot.scene.toStdString() << ' ' << shot.language.toStdString() << ' ' << shot.size.width() << 'x'
-         << shot.size.height();
-}
+using test::Shot;
+using test::shotName;
 
 // Renders the settings, their two dialogs and the font-size screen; with VANTORO_UI_SHOTS
 // set, the pictures are kept there.
@@ -56,13 +48,6 @@ std::vector<Shot> allShots()
         }
     }
     return shots;
-}
-
-std::string shotName(const testing::TestParamInfo<Shot>& info)
-{
-    QString scene = info.param.scene;
-    scene.remove(u'-');
-    return QString(scene + u'_' + info.param.language + u'_' + QString::number(info.param.size.width())).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, SettingShotsTest, testing::ValuesIn(allShots()), shotName);
