@@ -1,5 +1,7 @@
 #include "config/build_settings.h"
 
+#include "utils/web_address.h"
+
 #include <QProcessEnvironment>
 #include <QtDebug>
 
@@ -12,7 +14,7 @@ void overrideUrl(const QProcessEnvironment& environment, const QString& name, QU
     if (!environment.contains(name))
         return;
     const QUrl url(environment.value(name), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+    if (!isWebAddress(url)) {
         qWarning().noquote() << name << "must be an absolute http(s) address; keeping" << target.toString();
         return;
     }

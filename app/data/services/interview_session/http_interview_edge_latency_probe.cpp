@@ -5,6 +5,7 @@
 #include "utils/completer.h"
 #include "utils/deadline.h"
 #include "utils/network_reply.h"
+#include "utils/web_address.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,7 +22,7 @@ using Elapsed = std::optional<std::chrono::microseconds>;
 std::optional<QUrl> probeAddress(const QString& address)
 {
     QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
+    if (!isWebAddress(url))
         return std::nullopt;
     url.setUserInfo({});
     url.setFragment({});

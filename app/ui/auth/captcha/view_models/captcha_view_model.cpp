@@ -5,19 +5,11 @@
 #include "utils/address_without_query.h"
 #include "utils/detached.h"
 #include "utils/url_launcher.h"
+#include "utils/web_address.h"
 
 #include <QQmlWebChannel>
 
 namespace vantoro {
-
-namespace {
-
-bool isWebLink(const QUrl& url)
-{
-    return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
-}
-
-} // namespace
 
 CaptchaViewModel::CaptchaViewModel(HtmlLoader& loader, UrlLauncher& launcher, Setup setup, QObject* parent)
     : QObject(parent)
@@ -73,7 +65,7 @@ bool CaptchaViewModel::acceptNavigation(const QUrl& url, bool isMainFrame)
 
 void CaptchaViewModel::requestNewWindow(const QUrl& url, bool userInitiated)
 {
-    if (userInitiated && isWebLink(url))
+    if (userInitiated && isWebAddress(url))
         m_launcher.openUrl(url);
 }
 
