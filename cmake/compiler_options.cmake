@@ -6,7 +6,9 @@ target_compile_options(vantoro_compiler_options INTERFACE
     # GCC 12's inliner reports guarded pointers (QPointer, checked optionals) as null at -O2 and
     # above; the debug build, where every test runs, keeps the check.
     $<$<CONFIG:Debug>:-Wnull-dereference>
-    $<$<BOOL:${VANTORO_WERROR}>:-Werror>)
+    $<$<BOOL:${VANTORO_WERROR}>:-Werror>
+    # Objects name files relative to the tree, whichever folder it was cloned into.
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 target_compile_definitions(vantoro_compiler_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER)
