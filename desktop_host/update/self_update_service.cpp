@@ -2,7 +2,8 @@
 
 #include "platform/update/self_update_channels.h"
 #include "utils/detached.h"
-#include "utils/json.h"
+#include "utils/bounded_json.h"
+#include "utils/bounded_reply_body.h"
 #include "utils/network_reply.h"
 
 #include <QCoroNetworkReply>
@@ -28,7 +29,10 @@ struct FeedEntry {
 
 std::optional<FeedEntry> readFeed(const QByteArray& body)
 {
-    const Json json = Json::parse(body.cbegin(), body.cend(), nullptr, false);
+    const Result<Json> parsed = parseBoundedJson(body, u"The update feed");
+    if (parsed.error())
+        return std::nullopt;
+    const Json& json = parsed.value();
     if (!json.is_object() || !json.contains("version") || !json["version"].is_string())
         return std::nullopt;
     FeedEntry entry{.version = QString::fromStdString(json["version"].get<std::string>()), .downloadPage = {}};
@@ -118,12 +122,14 @@ QCoro::Task<void> SelfUpdateService::check()
     m_config.httpClients.prepare(request);
     const HttpClientPtr client = m_config.httpClients.create();
     const ReplyPtr reply(client->get(request));
+    BoundedReplyBody body(*reply);
     co_await qCoro(reply.get()).waitForFinished();
     if (!self)
         co_return;
 
+    const Result<QByteArray> bytes = body.take(u"The update feed");
     const std::optional<int> status = httpStatus(*reply);
-    const std::optional<FeedEntry> entry = status == 200 ? readFeed(reply->readAll()) : std::nullopt;
+    const std::optional<FeedEntry> entry = bytes.ok() && status == 200 ? readFeed(bytes.value()) : std::nullopt;
     if (!entry) {
         send(u"error"_qs, eventData(u"error"_qs, u"无法读取更新信息"_qs));
         co_return;

@@ -1,5 +1,6 @@
 #include "platform/preferences/json_file_preference_store.h"
 
+#include "utils/bounded_json.h"
 #include "utils/logging.h"
 
 #include <QDir>
@@ -85,10 +86,12 @@ Result<void> JsonFilePreferenceStore::load()
     }
     if (!file.open(QIODevice::ReadOnly))
         return storageError(u"Cannot read "_qs + m_filePath + u": "_qs + file.errorString());
-    const QByteArray bytes = file.readAll();
+    // A file too large to be the app's own is as unreadable as a damaged one.
+    const QByteArray bytes = file.size() <= kMaxInputBytes ? file.readAll() : QByteArray();
     file.close();
 
-    Json document = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
+    Result<Json> parsed = parseBoundedJson(bytes, u"The preferences file");
+    Json document = parsed.ok() ? std::move(parsed).takeValue() : Json();
     if (!document.is_object()) {
         // Keep the unreadable file for inspection and start afresh rather than lock the
         // user out of every setting.

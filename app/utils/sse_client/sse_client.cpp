@@ -65,6 +65,7 @@ void SseClient::startListening()
     m_response.reset(m_httpClient->sendCustomRequest(request, m_method, payload));
     m_headChecked = false;
     m_rejected = false;
+    m_rejectedBody.reset();
 
     // The reply's connections hold the client until `close` drops the reply.
     QNetworkReply* reply = m_response.get();
@@ -84,6 +85,8 @@ void SseClient::onHead()
     m_headChecked = true;
     const QString contentType = m_response->header(QNetworkRequest::ContentTypeHeader).toString();
     m_rejected = *status != 200 || !contentType.toLower().contains(u"text/event-stream"_qs);
+    if (m_rejected)
+        m_rejectedBody.emplace(*m_response);
 }
 
 void SseClient::processEvents()
@@ -105,10 +108,15 @@ void SseClient::onFinished()
         return;
     }
     if (m_rejected) {
+        const Result<QByteArray> body = m_rejectedBody->take(u"The reply");
+        if (const Error* oversized = body.error()) {
+            onError(oversized->error);
+            return;
+        }
         const QVariant contentType = m_response->header(QNetworkRequest::ContentTypeHeader);
         onError(makeFailure<SseResponseException>(
             *httpStatus(*m_response), contentType.isValid() ? std::optional(contentType.toString()) : std::nullopt,
-            QString::fromUtf8(m_response->readAll())));
+            QString::fromUtf8(body.value())));
         return;
     }
     processEvents();
@@ -145,6 +153,7 @@ void SseClient::close()
         QObject::disconnect(m_response.get(), nullptr, nullptr, nullptr);
         m_response->abort();
     }
+    m_rejectedBody.reset();
     m_response.reset();
     m_httpClient.reset();
     if (m_events && !m_events->isClosed())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/bounded_reply_body.h"
 #include "utils/http_client_factory.h"
 #include "utils/network_reply.h"
 #include "utils/sse_client/sse_parser.h"
@@ -57,6 +58,7 @@ private:
     bool m_closed = true;
     bool m_headChecked = false;
     bool m_rejected = false; // not an event stream: the body is read for the failure
+    std::optional<BoundedReplyBody> m_rejectedBody;
 };
 
 } // namespace vantoro

@@ -1,5 +1,6 @@
 #include "utils/sse_client/sse_parser.h"
 
+#include "utils/bounded_json.h"
 #include "utils/strict_utf8.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ Result<void> SseParser::feed(QByteArrayView bytes)
         if (c != '\n' && c != '\r')
             continue;
         m_pending.append(bytes.sliced(start, i - start));
+        if (auto bounded = checkEventSize(); bounded.error())
+            return bounded;
         const QByteArray line = std::exchange(m_pending, {});
         if (auto processed = processLine(line); processed.error())
             return processed;
@@ -42,11 +45,20 @@ Result<void> SseParser::feed(QByteArrayView bytes)
         start = i + 1;
     }
     m_pending.append(bytes.sliced(start));
+    return checkEventSize();
+}
+
+Result<void> SseParser::checkEventSize() const
+{
+    if (m_pending.size() + m_eventBytes > kMaxInputBytes)
+        return oversizedInput(u"An event");
     return Ok{};
 }
 
 Result<void> SseParser::finish()
 {
+    if (auto bounded = checkEventSize(); bounded.error())
+        return bounded;
     if (!m_pending.isEmpty()) {
         if (auto processed = processLine(std::exchange(m_pending, {})); processed.error())
             return processed;
@@ -61,6 +73,7 @@ void SseParser::reset()
     m_pendingCarriageReturn = false;
     m_eventName.clear();
     m_data.clear();
+    m_eventBytes = 0;
     m_lastId.reset();
     m_retry.reset();
 }
@@ -90,6 +103,7 @@ Result<void> SseParser::processLine(QByteArrayView bytes)
     if (field == u"event") {
         m_eventName = value.toString();
     } else if (field == u"data") {
+        m_eventBytes += bytes.size();
         m_data.append(value);
         m_data.append(u'\n');
     } else if (field == u"id") {
@@ -119,6 +133,7 @@ void SseParser::dispatchEvent()
     }
     m_eventName.clear();
     m_data.clear();
+    m_eventBytes = 0;
     m_lastId.reset();
 }
 

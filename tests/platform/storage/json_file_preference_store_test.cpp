@@ -94,6 +94,20 @@ TEST_F(JsonFilePreferenceStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmp
     EXPECT_EQ(aside.readAll(), QByteArray("{not json"));
 }
 
+TEST_F(JsonFilePreferenceStoreTest, AFileNestedTooDeepIsSetAsideAndTheStoreWorksOn)
+{
+    const QByteArray deep = R"({"app_locale":"en","k":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + '}';
+    writeFile(deep);
+    JsonFilePreferenceStore store(m_path);
+
+    EXPECT_TRUE(store.keys().value().isEmpty());
+    ASSERT_TRUE(store.set(u"fresh"_qs, true).ok());
+    EXPECT_EQ(JsonFilePreferenceStore(m_path).keys().value(), QStringList{u"fresh"_qs});
+    QFile aside(m_path + u".unreadable"_qs);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), deep);
+}
+
 TEST_F(JsonFilePreferenceStoreTest, FileIsPrivateToTheUser)
 {
     JsonFilePreferenceStore store(m_path);

@@ -99,6 +99,28 @@ TEST(SseParserFailureTest, InvalidUtf8EndsTheStreamWithAnError)
     EXPECT_EQ(parsed.events, std::vector<SseEvent>{event(u"ok"_qs)});
 }
 
+TEST(SseParserFailureTest, AnEventPastTheSizeLimitEndsTheStreamBeforeItIsWhole)
+{
+    const QByteArray mebibyte(1024 * 1024, 'x');
+    const QByteArray dataLine = "data: " + mebibyte + "\n";
+    struct Row {
+        const char* name;
+        QByteArray body;
+        std::size_t events;
+        bool failed;
+    };
+    const Row rows[] = {
+        {"one line that never ends", "data: ok\n\ndata: " + mebibyte.repeated(17), 1, true},
+        {"many lines of one event", "data: ok\n\n" + dataLine.repeated(17) + "\n", 1, true},
+        {"many events each within the limit", QByteArray(dataLine.repeated(8) + "\n").repeated(3), 3, false},
+    };
+    for (const Row& row : rows) {
+        const Parsed parsed = parse(row.body, 64 * 1024);
+        EXPECT_EQ(parsed.failed, row.failed) << row.name;
+        EXPECT_EQ(parsed.events.size(), row.events) << row.name;
+    }
+}
+
 TEST(SseParserFailureTest, ResetForgetsRetryAndHalfReadEvents)
 {
     std::vector<SseEvent> events;

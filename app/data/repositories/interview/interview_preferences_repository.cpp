@@ -1,8 +1,9 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 
-#include "utils/json_object_reader.h"
 #include "domain/models/interview/json_values.h"
 #include "platform/preferences/preference_store.h"
+#include "utils/bounded_json.h"
+#include "utils/json_object_reader.h"
 #include "utils/logging.h"
 
 #include <QCryptographicHash>
@@ -75,9 +76,10 @@ QString legacyAnswerInstructionId(qsizetype position, const QString& name, const
 
 Result<InterviewAnswerInstruction> answerInstructionFromJson(const QString& text, qsizetype position)
 {
-    const Json json = Json::parse(text.toStdString(), nullptr, false);
-    if (json.is_discarded())
-        return Error{makeFailure<FormatException>(u"interview answer instruction is not JSON"_qs)};
+    const Result<Json> parsed = parseBoundedJson(text.toUtf8(), u"interview answer instruction");
+    if (const Error* error = parsed.error())
+        return *error;
+    const Json& json = parsed.value();
     if (!json.is_object())
         return Error{makeFailure<FormatException>(u"interview answer instruction must be an object"_qs)};
 

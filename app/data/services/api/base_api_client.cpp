@@ -5,6 +5,8 @@
 #include "data/services/api/api_error.h"
 #include "data/services/app_info/app_info_provider.h"
 #include "utils/address_without_query.h"
+#include "utils/bounded_json.h"
+#include "utils/bounded_reply_body.h"
 #include "utils/network_exception.h"
 #include "utils/network_reply.h"
 #include "utils/sse_client/sse_client.h"
@@ -24,15 +26,15 @@ namespace vantoro {
 namespace {
 
 constexpr auto kBearerPrefix = u"Bearer ";
+constexpr auto kReplySubject = u"The reply";
 
 // The envelope's "code" when it is a whole number; 0 otherwise.
 qint64 businessCodeFromResponse(const QString& body)
 {
-    const QByteArray bytes = body.toUtf8();
-    const Json json = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    if (!json.is_object() || !json.contains("code"))
+    const Result<Json> parsed = parseBoundedJson(body.toUtf8(), kReplySubject);
+    if (parsed.error() || !parsed.value().is_object() || !parsed.value().contains("code"))
         return 0;
-    const Json& code = json["code"];
+    const Json& code = parsed.value()["code"];
     if (code.is_number_integer())
         return code.get<qint64>();
     if (code.is_number_float()) {
@@ -183,38 +185,46 @@ QCoro::Task<Result<std::optional<Json>>> BaseApiClient::sendForData(QString meth
 
     const HttpClientPtr client = m_httpClients.create();
     const ReplyPtr reply(client->sendCustomRequest(request, method.toUtf8(), body));
+    BoundedReplyBody replyBody(*reply);
     if (cancellation)
         cancellation->attach(reply.get());
     co_await qCoro(reply.get()).waitForFinished();
     if (cancellation)
         cancellation->detach(reply.get());
 
+    Result<QByteArray> bytes = replyBody.take(kReplySubject);
+    if (const Error* oversized = bytes.error())
+        co_return *oversized;
     const std::optional<int> status = httpStatus(*reply);
     if (!status)
         co_return Error{connectionFailure(*reply)};
-    const std::optional<QString> text = decodeStrictUtf8(reply->readAll());
-    if (!text)
-        co_return malformedReply(u"The reply is not valid UTF-8"_qs);
-    const QString& response = *text;
+    co_return decodeReply(*status, std::move(bytes).takeValue());
+}
 
-    if (*status != 200) {
-        if (*status == 401)
+Result<std::optional<Json>> BaseApiClient::decodeReply(int status, const QByteArray& bytes)
+{
+    if (status != 200) {
+        const std::optional<QString> response = decodeStrictUtf8(bytes);
+        if (!response)
+            return malformedReply(u"The reply is not valid UTF-8"_qs);
+        if (status == 401)
             handle401Error();
-        co_return Error{makeFailure<ApiError>(*status, 0, response)};
+        return Error{makeFailure<ApiError>(status, 0, *response)};
     }
-    const QByteArray bytes = response.toUtf8();
-    const Json envelope = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    if (envelope.is_discarded())
-        co_return malformedReply(u"The reply is not JSON"_qs);
+    // Valid JSON is valid UTF-8: the reply becomes text only for a failure that keeps it.
+    Result<Json> parsed = parseBoundedJson(bytes, kReplySubject);
+    if (const Error* error = parsed.error())
+        return *error;
+    Json envelope = std::move(parsed).takeValue();
     if (!envelope.is_object() || !envelope.contains("code") || !envelope["code"].is_number_integer())
-        co_return malformedReply(u"The reply is not an envelope with an integer code"_qs);
+        return malformedReply(u"The reply is not an envelope with an integer code"_qs);
     const auto code = envelope["code"].get<qint64>();
     if (code != 0)
-        co_return Error{makeFailure<ApiError>(200, code, response)};
+        return Error{makeFailure<ApiError>(200, code, QString::fromUtf8(bytes))};
     const auto data = envelope.find("data");
     if (data == envelope.end() || data->is_null())
-        co_return Ok{};
-    co_return Ok{std::optional<Json>(*data)};
+        return Ok{};
+    return Ok{std::optional<Json>(std::move(*data))};
 }
 
 StreamResponse<SseEvent> BaseApiClient::sendRawSseRequest(QString path, std::optional<QString> lastEventId)
@@ -347,6 +357,7 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
     m_httpClients.prepare(request);
 
     auto channel = std::make_unique<WebSocketChannel>(std::unique_ptr<QWebSocket, DeleteLater>(new QWebSocket));
+    channel->socket().setMaxAllowedIncomingMessageSize(kMaxInputBytes);
     const bool connected = co_await qCoro(&channel->socket()).open(request);
     if (!connected)
         co_return Error{makeFailure<NetworkException>(channel->socket().errorString(), url)};

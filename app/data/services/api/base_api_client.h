@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/services/api/api_request_cancellation.h"
+#include "utils/bounded_json.h"
 #include "utils/delete_later.h"
 #include "utils/http_client_factory.h"
 #include "utils/json.h"
@@ -92,6 +93,8 @@ public:
 private:
     [[nodiscard]] QCoro::Task<Result<std::optional<Json>>> sendForData(QString method, QString path,
                                                                        RequestOptions options);
+    // The envelope's "data" of a reply's body; a 401 runs the session hooks.
+    [[nodiscard]] Result<std::optional<Json>> decodeReply(int status, const QByteArray& bytes);
     struct EventStreamConnection;
     [[nodiscard]] StreamResponse<SseEvent> openEventStream(QString path, QByteArray method, std::optional<Json> body,
                                                            std::optional<QString> lastEventId);
@@ -156,11 +159,10 @@ StreamResponse<T> BaseApiClient::sendStreamRequest(Json body, DataParser<T> conv
     auto events = openEventStream(QString::fromUtf16(kWrittenTestStreamPath), "POST", std::move(body), {});
     return StreamResponse<T>{
         events.stream.mapResult([convert = std::move(convert)](const SseEvent& event) -> Result<T> {
-            const QByteArray bytes = event.data.toUtf8();
-            Json value = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-            if (value.is_discarded())
-                return malformedReply(u"An event's data is not JSON"_qs);
-            return parseData<T>(convert, value);
+            const Result<Json> value = parseBoundedJson(event.data.toUtf8(), u"An event's data");
+            if (const Error* error = value.error())
+                return *error;
+            return parseData<T>(convert, value.value());
         }),
         events.cancel,
     };

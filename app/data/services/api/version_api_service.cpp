@@ -1,6 +1,8 @@
 #include "data/services/api/version_api_service.h"
 
 #include "data/services/api/api_error.h"
+#include "utils/bounded_json.h"
+#include "utils/bounded_reply_body.h"
 #include "utils/general_exception.h"
 #include "utils/network_reply.h"
 
@@ -51,21 +53,27 @@ QCoro::Task<Result<VersionActivityInfoResponseApiModel>> VersionApiImpl::getVers
     m_httpClients.prepare(request);
     const HttpClientPtr client = m_httpClients.create();
     const ReplyPtr reply(client->get(request));
+    BoundedReplyBody replyBody(*reply);
     co_await qCoro(reply.get()).waitForFinished();
 
+    const Result<QByteArray> bytes = replyBody.take(u"The version document");
+    if (const Error* oversized = bytes.error())
+        co_return generalFailure(oversized->error->toString());
     const std::optional<int> status = httpStatus(*reply);
     if (!status)
         co_return generalFailure(connectionFailure(*reply)->toString());
-    const QByteArray body = reply->readAll();
+    const QByteArray& body = bytes.value();
     auto text = decodeBody(body, reply->header(QNetworkRequest::ContentTypeHeader).toString());
     if (*status != 200)
         co_return Error{makeFailure<ApiError>(*status, 0, text.ok() ? text.value() : QString::fromLatin1(body))};
     if (const Error* error = text.error())
         co_return *error;
 
-    const QByteArray utf8 = text.value().toUtf8();
-    const Json json = Json::parse(utf8.cbegin(), utf8.cend(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const Result<Json> parsed = parseBoundedJson(text.value().toUtf8(), u"The version document");
+    if (const Error* error = parsed.error())
+        co_return generalFailure(error->error->toString());
+    const Json& json = parsed.value();
+    if (!json.is_object())
         co_return generalFailure(u"The version document is not a JSON object"_qs);
     auto document = VersionActivityInfoResponseApiModel::fromJson(json);
     if (const Error* error = document.error())

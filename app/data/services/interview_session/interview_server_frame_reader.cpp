@@ -1,6 +1,8 @@
 #include "data/services/interview_session/interview_server_frame_reader.h"
 
+#include "utils/bounded_json.h"
 #include "utils/json_object_reader.h"
+#include "utils/json_scalar_text.h"
 
 namespace vantoro {
 
@@ -20,14 +22,10 @@ const Json* member(const Json& object, const char* key)
     return found == object.end() ? nullptr : &*found;
 }
 
-// Texts as they are; other values as their JSON text; a missing or null value as the empty text.
+// The scalar's text; the empty text for a missing value, null, an array or an object.
 QString wireString(const Json* value)
 {
-    if (!value || value->is_null())
-        return {};
-    if (value->is_string())
-        return QString::fromStdString(value->get_ref<const std::string&>());
-    return QString::fromStdString(value->dump(-1, ' ', false, Json::error_handler_t::replace));
+    return value ? jsonScalarText(*value) : QString();
 }
 
 // An integer, a number cut to its integer part, or a text holding a decimal integer.
@@ -55,7 +53,10 @@ TranslatedText normalizeTranslatedText(const Json* value, const Json* translatio
     TranslatedText result{.text = wireString(value).trimmed(), .translation = wireString(translationValue).trimmed()};
     if (!result.text.startsWith(u'{') || !result.text.endsWith(u'}'))
         return result;
-    const Json nested = Json::parse(result.text.toStdString(), nullptr, false);
+    const Result<Json> parsed = parseBoundedJson(result.text.toUtf8(), u"A nested text");
+    if (parsed.error())
+        return result;
+    const Json& nested = parsed.value();
     if (!nested.is_object() || (!nested.contains("transcript") && !nested.contains("translation")))
         return result;
     result.text = wireString(member(nested, "transcript")).trimmed();
@@ -143,9 +144,10 @@ Result<Event> InterviewServerFrameReader::readFrame(const WebSocketMessage& fram
     const QString* text = std::get_if<QString>(&frame);
     if (!text)
         return formatFailure(u"Server response is not text"_qs);
-    const Json json = Json::parse(text->toStdString(), nullptr, false);
-    if (json.is_discarded())
-        return formatFailure(u"Server response is not valid JSON"_qs);
+    const Result<Json> parsed = parseBoundedJson(text->toUtf8(), u"Server response");
+    if (const Error* error = parsed.error())
+        return *error;
+    const Json& json = parsed.value();
     if (!json.is_object())
         return formatFailure(u"Server response is not an object"_qs);
 

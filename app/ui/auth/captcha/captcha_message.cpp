@@ -1,6 +1,6 @@
 #include "ui/auth/captcha/captcha_message.h"
 
-#include "utils/json.h"
+#include "utils/bounded_json.h"
 #include "utils/json_object_reader.h"
 
 namespace vantoro {
@@ -23,9 +23,10 @@ QString textForm(const Json* value)
 CaptchaOutcome readCaptchaMessage(const QString& text)
 {
     // The text itself stays out of the failure: it may hold a ticket.
-    const Json json = Json::parse(text.toStdString(), nullptr, false);
-    if (json.is_discarded())
-        return CaptchaFailure{FormatException(u"Message is not JSON"_qs, messageType).toString()};
+    const Result<Json> parsed = parseBoundedJson(text.toUtf8(), u"Message", messageType);
+    if (const Error* error = parsed.error())
+        return CaptchaFailure{error->error->toString()};
+    const Json& json = parsed.value();
     if (!json.is_object())
         return CaptchaFailure{FormatException(u"Expected a JSON object"_qs, messageType).toString()};
 

@@ -33,8 +33,8 @@ TEST(LenientReadersTest, EachKindOfValueReadsAsTheServiceMeantIt)
         {"false", std::nullopt, u"false"_qs, false},
         {R"("true")", std::nullopt, u"true"_qs, false},
         {"1", 1, u"1"_qs, false},
-        {"[1]", std::nullopt, u"[1]"_qs, false},
-        {R"({"a":1})", std::nullopt, uR"({"a":1})"_qs, false},
+        {"[1]", std::nullopt, std::nullopt, false},
+        {R"({"a":1})", std::nullopt, std::nullopt, false},
     };
     for (const Row& row : rows) {
         const Json value = Json::parse(row.json);
@@ -42,6 +42,17 @@ TEST(LenientReadersTest, EachKindOfValueReadsAsTheServiceMeantIt)
         EXPECT_EQ(intFromJson(value), row.nullableInt.value_or(0)) << row.json;
         EXPECT_EQ(nullableString(value), row.nullableText) << row.json;
         EXPECT_EQ(isJsonTrue(value), row.isTrue) << row.json;
+    }
+}
+
+TEST(LenientReadersTest, ArraysAndObjectsHaveNoTextHoweverDeep)
+{
+    // Deeper than any reply may nest, as a value built in the app could be.
+    const std::string arrays = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const Json& deep : {Json::parse(arrays), Json::parse(R"({"text":)" + arrays + "}")}) {
+        EXPECT_EQ(jsonTextForm(deep), QString());
+        EXPECT_EQ(nullableString(deep), std::nullopt);
+        EXPECT_EQ(nullableIntFromJson(deep), std::nullopt);
     }
 }
 

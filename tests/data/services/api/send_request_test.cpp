@@ -2,6 +2,7 @@
 
 #include "api_test_fixture.h"
 #include "support/run_task.h"
+#include "utils/bounded_json.h"
 #include "utils/network_exception.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,21 @@ ServiceReply raw(int status, std::string body)
     return reply;
 }
 
+// {"code":0,"data":{"n":1,"deep":[[…]]}} with `depth` arrays inside the two objects.
+ServiceReply deepData(int depth)
+{
+    return raw(200, R"({"code":0,"data":{"n":1,"deep":)" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+}
+
+// {"code":0,"data":{"k0":0,…,"n":7}} with `width` keys before "n".
+ServiceReply wideData(int width)
+{
+    std::string data = "{";
+    for (int i = 0; i < width; ++i)
+        data += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    return raw(200, R"({"code":0,"data":)" + data + R"("n":7}})");
+}
+
 struct Row {
     const char* name;
     ServiceReply reply;
@@ -103,8 +119,52 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"code_missing", raw(200, R"({"data":{"n":1}})"), Outcome("format")},
         Row{"code_not_integer", raw(200, R"({"code":"0"})"), Outcome("format")},
         Row{"parser_error", ServiceReply::envelope("text"), Outcome("format")},
-        Row{"data_of_wrong_shape", ServiceReply::envelope({{"n", "five"}}), Outcome("format")}),
+        Row{"data_of_wrong_shape", ServiceReply::envelope({{"n", "five"}}), Outcome("format")},
+        Row{"data_nested_to_the_limit", deepData(kMaxJsonDepth - 2), Outcome("ok", 0, 0, 1)},
+        Row{"data_nested_past_the_limit", deepData(kMaxJsonDepth - 1), Outcome("format")},
+        Row{"data_nested_5000_deep", deepData(5'000), Outcome("format")},
+        Row{"data_of_100000_keys", wideData(100'000), Outcome("ok", 0, 0, 7)}),
     [](const ::testing::TestParamInfo<Row>& param) { return std::string(param.param.name); });
+
+TEST(SendRequestTest, AReplyPastTheSizeLimitIsAFormatErrorAndIsNotReadToItsEnd)
+{
+    // Sent as they are: the fake service would compress a JSON type, and Qt refuses a body that
+    // unpacks to many times its size before this client sees it.
+    const auto uncompressed = [](int status, std::string body, std::vector<std::string> chunks = {},
+                                 ServiceReply::Ending ending = ServiceReply::Ending::Finish) {
+        return ServiceReply{.status = status,
+                            .contentType = "application/octet-stream",
+                            .body = std::move(body),
+                            .chunks = std::move(chunks),
+                            .ending = ending};
+    };
+    const std::string overLimit(kMaxInputBytes + 1, ' ');
+    const std::vector<std::string> mebibytes(17, std::string(1024 * 1024, ' '));
+    struct Case {
+        const char* name;
+        ServiceReply reply;
+    };
+    const Case cases[] = {
+        {"announced by its length", uncompressed(200, overLimit)},
+        {"failure status announced by its length", uncompressed(500, overLimit)},
+        // Streamed with no length and never ended: only a check while reading can stop it.
+        {"streamed without end",
+         uncompressed(200, R"({"code":0,"data":")", mebibytes, ServiceReply::Ending::Hang)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApiFixture f;
+        f.service.route("GET", "/api/huge", c.reply);
+        f.service.route("GET", "/api/thing", ServiceReply::envelope({{"n", 5}}));
+
+        const auto huge = runTask(f.client.sendRequest<std::optional<qint64>>(readNumber, u"GET"_qs, u"/api/huge"_qs));
+        ASSERT_TRUE(huge.error());
+        EXPECT_EQ(huge.failure()->toString(), u"FormatException: The reply is larger than 16 MiB"_qs);
+        const auto next = runTask(f.client.sendRequest<std::optional<qint64>>(readNumber, u"GET"_qs, u"/api/thing"_qs));
+        EXPECT_EQ(outcomeOf(next), Outcome("ok", 0, 0, 5));
+        f.service.release();
+    }
+}
 
 TEST(SendRequestTest, MissingDataForAValueWithNoEmptyFormIsAFormatError)
 {

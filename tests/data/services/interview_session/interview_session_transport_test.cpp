@@ -175,7 +175,12 @@ TEST(InterviewSessionTransportTest, EachServerFrameBecomesOneEvent)
         {"unknown type without code", text(R"({"type":"heartbeat"})"),
          failedToProcess(u"Server response code is missing"_qs)},
         {"JSON that is not an object", text("[1,2]"), failedToProcess(u"Server response is not an object"_qs)},
-        {"malformed JSON", text(R"({"code":0,)"), failedToProcess(u"Server response is not valid JSON"_qs)},
+        {"malformed JSON", text(R"({"code":0,)"), failedToProcess(u"Server response is not JSON"_qs)},
+        {"transcript text that is an array has no text",
+         text(R"({"type":"asr_transcript","text":[["Tell"],{"me":1}],"translation":["告诉我"]})"),
+         InterviewSessionIgnoredEvent{}},
+        {"message id that is an object is missing", text(R"({"code":0,"data":{"id":{"v":1},"answer":"A"}})"),
+         failedToProcess(u"Server response message id is missing"_qs)},
         {"binary frame", QByteArray(R"({"code":0,"data":{"id":"m1","answer":"A"}})"),
          failedToProcess(u"Server response is not text"_qs)},
     };
@@ -191,6 +196,21 @@ TEST(InterviewSessionTransportTest, EachServerFrameBecomesOneEvent)
         ASSERT_TRUE(f.waitForEvents(1));
         EXPECT_EQ(f.events, QList<Event>{c.expected});
     }
+}
+
+TEST(InterviewSessionTransportTest, AHostileFrameIsAnErrorEventAndTheSessionReadsOn)
+{
+    SessionFixture f;
+    ASSERT_TRUE(f.open());
+    f.server.sendText(u"{\"type\":\"asr_transcript\",\"text\":"_qs + QString(15'000, u'[') + QString(15'000, u']')
+                      + u'}');
+    f.server.sendText(text(R"({"type":"asr_transcript","channel":"system","session_id":1,"text":"Still here"})"));
+    f.listen();
+    ASSERT_TRUE(f.waitForEvents(2));
+
+    EXPECT_EQ(f.events, (QList<Event>{failedToProcess(u"Server response nests arrays and objects deeper than 64 levels"_qs),
+                                      message({.id = u"edge-asr-1-system-1"_qs, .sound = u"Still here"_qs})}));
+    EXPECT_FALSE(f.ended);
 }
 
 TEST(InterviewSessionTransportTest, PartialTranscriptsShareAnIdUntilTheirFinalFrame)

@@ -1,6 +1,7 @@
 #include "data/services/api/model/interview/interview_feature_api_models.h"
 
 #include "utils/json_object_reader.h"
+#include "utils/json_scalar_text.h"
 
 namespace vantoro {
 
@@ -15,11 +16,7 @@ const Json& jsonMember(const Json& object, const char* key)
 
 QString jsonTextForm(const Json& value)
 {
-    if (value.is_null())
-        return {};
-    if (value.is_string())
-        return QString::fromStdString(value.get_ref<const std::string&>());
-    return QString::fromStdString(value.dump());
+    return jsonScalarText(value);
 }
 
 std::optional<qint64> nullableIntFromJson(const Json& value)

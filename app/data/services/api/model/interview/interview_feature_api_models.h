@@ -26,7 +26,8 @@ template<typename T, typename Read>
     return Ok{read(json)};
 }
 
-// A text as it is, any other value as its JSON text; the empty text for null.
+// A text as it is, a number or a boolean as its JSON text; the empty text for null, an array
+// or an object.
 [[nodiscard]] QString jsonTextForm(const Json& value);
 
 // Numbers are cut towards zero; other values are read as decimal text. None when that fails.
