@@ -25,15 +25,15 @@ QByteArray recordList(qsizetype bytes)
     return text + "]}}";
 }
 
-// As deep as the limit allows, over and over, until the size limit: the deepest admitted reply.
+// Nothing but arrays nested as deep as the limit allows, as many as the value limit allows.
 QByteArray deepestAdmitted()
 {
-    const QByteArray level = QByteArray(vantoro::kMaxJsonDepth - 1, '[') + QByteArray(vantoro::kMaxJsonDepth - 1, ']');
+    const int depth = vantoro::kMaxJsonDepth - 1;
+    const QByteArray level = QByteArray(depth, '[') + QByteArray(depth, ']');
     QByteArray text = "[";
-    while (text.size() + level.size() + 2 < vantoro::kMaxInputBytes)
-        text += level + ',';
-    text += level + ']';
-    return text;
+    for (int i = 0; i < 1'999'999 / depth; ++i)
+        text += (i ? "," : "") + level;
+    return text + ']';
 }
 
 // The widest admitted reply: one object of as many keys as fit in the size limit.
@@ -43,6 +43,12 @@ QByteArray widestAdmitted()
     for (qsizetype i = 0; text.size() + 24 < vantoro::kMaxInputBytes; ++i)
         text += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":0";
     return text + '}';
+}
+
+// As many values as admitted, the cheapest to write.
+QByteArray mostValuesAdmitted()
+{
+    return "[0" + QByteArray(",0").repeated(1'999'998) + ']';
 }
 
 void parse(benchmark::State& state, const QByteArray& text)
@@ -81,6 +87,12 @@ void BM_ParseWidestAdmitted(benchmark::State& state)
     parse(state, widestAdmitted());
 }
 BENCHMARK(BM_ParseWidestAdmitted)->Unit(benchmark::kMillisecond);
+
+void BM_ParseMostValuesAdmitted(benchmark::State& state)
+{
+    parse(state, mostValuesAdmitted());
+}
+BENCHMARK(BM_ParseMostValuesAdmitted)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
