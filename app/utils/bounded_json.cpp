@@ -10,10 +10,10 @@ namespace vantoro {
 
 namespace {
 
-// Every value costs time to read, and every array and object allocations: this many values
-// (arrays, objects and scalars; keys not counted) keep any input quick to read and leave room
-// for any legitimate one, a record taking some tens of bytes per value.
-constexpr std::size_t kMaxJsonValues = 2'000'000;
+// Every key and value costs time to read, and every array and object allocations: this many
+// keep any input quick to read and leave room for any legitimate one, whose records take some
+// tens of bytes per value.
+constexpr std::size_t kMaxJsonItems = 2'000'000;
 
 // Builds the document from the parser's events (nlohmann's SAX parser does not recurse), one
 // open container per level. An object's members are gathered first and become its ordered map
@@ -32,6 +32,8 @@ public:
     bool start_object(std::size_t /*size*/) { return open(true); }
     bool key(Json::string_t& key)
     {
+        if (!count())
+            return false;
         m_open.back().members->addKey(std::move(key));
         return true;
     }
@@ -154,9 +156,9 @@ private:
 
     bool count()
     {
-        if (++m_values <= kMaxJsonValues)
+        if (++m_items <= kMaxJsonItems)
             return true;
-        return refuse(u"holds more than "_qs + QString::number(kMaxJsonValues) + u" values"_qs);
+        return refuse(u"holds more than "_qs + QString::number(kMaxJsonItems) + u" keys and values"_qs);
     }
 
     bool add(Json value)
@@ -177,7 +179,7 @@ private:
     }
 
     std::vector<OpenContainer> m_open;
-    std::size_t m_values = 0;
+    std::size_t m_items = 0;
     Json m_document;
     std::optional<QString> m_refusal;
 };

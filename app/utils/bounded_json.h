@@ -17,7 +17,7 @@ inline constexpr int kMaxJsonDepth = 64;
 
 // The one way outside bytes become `Json`: in time linear in their size, or a format `Error`
 // whose message names `subject` ("The reply") and says why (too large, not UTF-8, not JSON,
-// too deep, more than two million values), with `source` as the error's source. Object keys
+// too deep, more than two million keys and values), with `source` as the error's source. Object keys
 // keep their order; a repeated key keeps its first place and its last value.
 [[nodiscard]] Result<Json> parseBoundedJson(QByteArrayView utf8, QStringView subject, QStringView source = {});
 

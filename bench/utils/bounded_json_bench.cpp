@@ -25,7 +25,7 @@ QByteArray recordList(qsizetype bytes)
     return text + "]}}";
 }
 
-// Nothing but arrays nested as deep as the limit allows, as many as the value limit allows.
+// Nothing but arrays nested as deep as the limit allows, as many as the item limit allows.
 QByteArray deepestAdmitted()
 {
     const int depth = vantoro::kMaxJsonDepth - 1;
@@ -36,11 +36,11 @@ QByteArray deepestAdmitted()
     return text + ']';
 }
 
-// The widest admitted reply: one object of as many keys as fit in the size limit.
+// The widest admitted reply: one object of as many keys as the item limit allows.
 QByteArray widestAdmitted()
 {
     QByteArray text = "{";
-    for (qsizetype i = 0; text.size() + 24 < vantoro::kMaxInputBytes; ++i)
+    for (int i = 0; i < 999'999; ++i)
         text += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":0";
     return text + '}';
 }

@@ -65,19 +65,17 @@ TEST(BoundedJsonTest, NestingIsRefusedPastTheLimitAtAnyDepth)
         EXPECT_EQ(failureOf(parseBoundedJson(row.text, u"The input")), row.outcome) << row.text.left(80).data();
 }
 
-TEST(BoundedJsonTest, MoreThanTwoMillionValuesAreRefused)
+TEST(BoundedJsonTest, MoreThanTwoMillionKeysAndValuesAreRefused)
 {
-    const QString tooMany = u"FormatException: The input holds more than 2000000 values"_qs;
+    const QString tooMany = u"FormatException: The input holds more than 2000000 keys and values"_qs;
     const QByteArray zeros = QByteArray(",0").repeated(1'999'998);
     struct Row {
         QByteArray text;
         QString outcome;
     };
     const Row rows[] = {
-        {"[0" + zeros + ']', u"ok"_qs},
-        {"[0,0" + zeros + ']', tooMany},
-        {"[[]" + QByteArray(",[]").repeated(1'999'999) + ']', tooMany},
-        {"{\"k\":[0" + zeros + "]}", tooMany},
+        {"[0" + zeros + ']', u"ok"_qs}, // the array and 1,999,999 numbers
+        {"{\"k\":[" + zeros.mid(1) + "]}", tooMany}, // as many values, and a key
     };
     for (const Row& row : rows)
         EXPECT_EQ(failureOf(parseBoundedJson(row.text, u"The input")), row.outcome) << row.text.left(20).data();
