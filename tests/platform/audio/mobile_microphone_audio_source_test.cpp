@@ -3,6 +3,7 @@
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "support/pending.h"
 #include "support/printers.h"
+#include "support/result_text.h"
 #include "support/scripted_audio_recorder.h"
 #include "support/virtual_clock.h"
 
@@ -20,12 +21,8 @@ using test::Pending;
 using test::RecorderAnswer;
 using test::RecorderStep;
 using Environment = MobileMicrophoneCaptureEnvironmentState;
+using test::failureText;
 using test::finished;
-
-QString failureText(const Result<void>& result)
-{
-    return result.error() ? result.failure()->toString() : u"ok"_qs;
-}
 
 QByteArray pcm(int length)
 {
