@@ -89,4 +89,10 @@ void FakeSocketServer::disconnectClients()
         client->close();
 }
 
+void FakeSocketServer::resetClients()
+{
+    for (const auto& client : m_clients)
+        client->abort();
+}
+
 } // namespace vantoro::test
