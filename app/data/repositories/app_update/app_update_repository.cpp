@@ -20,10 +20,12 @@ AppUpdateRepositoryImpl::AppUpdateRepositoryImpl(AppUpdateApi& api, AppInfoProvi
 {
 }
 
-QString AppUpdateRepositoryImpl::systemLocaleTag()
+QString AppUpdateRepositoryImpl::systemLocaleTag(const QStringList& systemLanguages, const QString& appLanguage)
 {
-    const QStringList preferred = QLocale::system().uiLanguages();
-    return preferred.isEmpty() ? QLocale::system().bcp47Name() : preferred.first();
+    // "C" and anything else that names no language read as the C locale.
+    if (systemLanguages.isEmpty() || QLocale(systemLanguages.first()).language() == QLocale::C)
+        return appLanguage;
+    return systemLanguages.first();
 }
 
 QCoro::Task<Result<AppInfoSnapshot>> AppUpdateRepositoryImpl::getCurrentAppInfo()

@@ -165,25 +165,22 @@ QCoro::Task<void> InterviewHomeScreenModel::checkAndShowRatingPrompt()
     const QPointer<InterviewHomeScreenModel> self(this);
     // The presenter is app-wide; this page may be gone when a dialog closes.
     DialogPresenter& dialogs = m_services.dialogs;
-    try {
-        Command0<bool>* check = m_home->shouldShowRatingPrompt();
-        co_await check->execute();
-        if (!self)
-            co_return;
-        const auto& due = check->result();
-        if (!due || !due->ok() || !due->value())
-            co_return;
-        RatingPromptModel prompt;
-        co_await dialogs.showDialog(homeDialog(u"RatingDialog.qml"_qs, prompt));
-        if (!self || !prompt.rating())
-            co_return;
-        co_await dialogs.showDialog(homeDialog(u"FeedbackDialog.qml"_qs, prompt));
-        if (!self || !prompt.ratingData())
-            co_return;
-        sendRatingData(*prompt.ratingData());
-    } catch (...) {
-        // A prompt that cannot be shown is simply not shown.
-    }
+    Command0<bool>* check = m_home->shouldShowRatingPrompt();
+    co_await check->execute();
+    if (!self)
+        co_return;
+    // A check that failed is an `Error` result: no prompt then.
+    const auto& due = check->result();
+    if (!due || !due->ok() || !due->value())
+        co_return;
+    RatingPromptModel prompt;
+    co_await dialogs.showDialog(homeDialog(u"RatingDialog.qml"_qs, prompt));
+    if (!self || !prompt.rating())
+        co_return;
+    co_await dialogs.showDialog(homeDialog(u"FeedbackDialog.qml"_qs, prompt));
+    if (!self || !prompt.ratingData())
+        co_return;
+    sendRatingData(*prompt.ratingData());
 }
 
 void InterviewHomeScreenModel::sendRatingData(const RatingData& data)
