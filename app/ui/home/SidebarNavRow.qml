@@ -11,14 +11,23 @@ T.AbstractButton {
     required property bool selected
 
     objectName: "sidebarItem_" + entry.name
-    implicitHeight: 40
+    // A long label takes a second line rather than losing its end.
+    implicitHeight: Math.max(40, label.implicitHeight + 16)
     hoverEnabled: true
     Accessible.name: label.text
 
-    background: Rectangle {
-        radius: 8
-        color: Theme.ink
-        opacity: root.selected ? 0.06 : root.down ? 0.08 : root.hovered ? 0.04 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.ink
+            opacity: root.selected ? 0.06 : root.down ? 0.08 : root.hovered ? 0.04 : 0
+        }
+
+        FocusRing {
+            anchors.margins: 0
+            shown: root.visualFocus
+        }
     }
 
     contentItem: Item {
@@ -48,19 +57,20 @@ T.AbstractButton {
             x: icon.x + icon.width + 12
             anchors.verticalCenter: parent.verticalCenter
             // Room for the arrow after the label of a web page.
-            width: Math.min(implicitWidth, parent.width - x - (root.entry.external ? 22 : 8))
+            width: parent.width - x - (root.entry.external ? 22 : 8)
             text: qsTrId(root.entry.labelId)
-            font: Theme.font(15, root.selected ? Font.DemiBold : Font.Normal)
+            font: Theme.scaled.font(15, root.selected ? Font.DemiBold : Font.Normal)
             color: root.selected ? Theme.ink : Theme.mutedText
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             textFormat: Text.PlainText
         }
 
         AppIcon {
             objectName: "sidebarItemExternalMark"
             visible: root.entry.external
-            x: label.x + label.width + 4
+            x: label.x + label.contentWidth + 4
             anchors.verticalCenter: parent.verticalCenter
             name: "north_east"
             size: 14

@@ -16,10 +16,17 @@ T.AbstractButton {
     Component.onCompleted: viewModel.loadUserProfile()
     onClicked: menu.open()
 
-    background: Rectangle {
-        radius: 8
-        color: Theme.ink
-        opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.ink
+            opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+        }
     }
 
     contentItem: RowLayout {
@@ -48,7 +55,7 @@ T.AbstractButton {
             objectName: "sidebarUserLabel"
             Layout.fillWidth: true
             text: root.viewModel.userLabel
-            font: Theme.font(14, Font.Medium)
+            font: Theme.scaled.font(14, Font.Medium)
             color: Theme.ink
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -93,10 +100,18 @@ T.AbstractButton {
                 confirmation.open();
             }
 
-            background: Rectangle {
-                radius: 8
-                color: Theme.danger
-                opacity: logoutEntry.down ? 0.1 : logoutEntry.hovered ? 0.06 : 0
+            background: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: Theme.danger
+                    opacity: logoutEntry.down ? 0.1 : logoutEntry.hovered ? 0.06 : 0
+                }
+
+                FocusRing {
+                    anchors.margins: 0
+                    shown: logoutEntry.visualFocus
+                }
             }
 
             contentItem: RowLayout {
@@ -115,7 +130,7 @@ T.AbstractButton {
                     Layout.fillWidth: true
                     //% "Logout"
                     text: qsTrId("home_logout")
-                    font: Theme.font(14, Font.Medium)
+                    font: Theme.scaled.font(14, Font.Medium)
                     color: Theme.danger
                     textFormat: Text.PlainText
                 }
@@ -123,8 +138,14 @@ T.AbstractButton {
         }
     }
 
-    HomeLogoutConfirmDialog {
+    SignOutConfirmDialog {
         id: confirmation
+
+        //% "Logout confirmation"
+        title: qsTrId("home_logout_confirm_title")
+        //% "Are you sure you want to logout?"
+        message: qsTrId("home_logout_confirm_message")
+        confirmText: logoutLabel.text
 
         onFinished: result => {
             if (result === true)

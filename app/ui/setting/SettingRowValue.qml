@@ -12,7 +12,7 @@ Row {
 
         objectName: "settingRowValue"
         anchors.verticalCenter: parent.verticalCenter
-        font: Theme.font(14)
+        font: Theme.scaled.font(14)
         color: Theme.hint
         textFormat: Text.PlainText
     }

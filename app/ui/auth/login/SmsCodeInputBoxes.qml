@@ -57,7 +57,7 @@ Item {
                     anchors.centerIn: parent
                     visible: box.filled
                     text: box.filled ? root.viewModel.code.charAt(box.index) : ""
-                    font: Theme.font(22, Font.Bold)
+                    font: Theme.scaled.font(22, Font.Bold)
                     color: Theme.ink
                     textFormat: Text.PlainText
                 }

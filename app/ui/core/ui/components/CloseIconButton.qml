@@ -22,9 +22,17 @@ T.AbstractButton {
         color: Theme.hint
     }
 
-    background: Rectangle {
-        radius: width / 2
-        color: Theme.ink
-        opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.ink
+            opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+        }
+
+        FocusRing {
+            shown: root.visualFocus
+            controlRadius: width / 2
+        }
     }
 }
