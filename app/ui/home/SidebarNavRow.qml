@@ -11,8 +11,9 @@ T.AbstractButton {
     required property bool selected
 
     objectName: "sidebarItem_" + entry.name
-    // A long label takes a second line rather than losing its end.
-    implicitHeight: Math.max(40, label.implicitHeight + 16)
+    // A label longer than the row takes a second line rather than losing its end. Counted in
+    // lines of the label's font, so a label that mixes scripts is no taller than the others.
+    implicitHeight: Math.max(40, (label.implicitWidth > label.width ? 2 : 1) * metrics.height + 16)
     hoverEnabled: true
     Accessible.name: label.text
 
@@ -28,6 +29,12 @@ T.AbstractButton {
             anchors.margins: 0
             shown: root.visualFocus
         }
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: label.font
     }
 
     contentItem: Item {

@@ -112,7 +112,9 @@ protected:
             else if (shot.scene == u"landing-end")
                 scrollToTheEnd();
         } else {
-            m_router.go(u"/login"_qs);
+            // Over the landing page, as its Start opens it.
+            click(u"landingStartButton"_qs);
+            ASSERT_EQ(m_router.path(), u"/login"_qs);
             m_window->settle();
             if (shot.scene == u"login-mistakes")
                 showMistakes();
