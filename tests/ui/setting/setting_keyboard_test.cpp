@@ -44,6 +44,7 @@ TEST_F(SettingKeyboardTest, TabVisitsEveryRowTopToBottomInViewAndSpaceOpensIt)
             const QQuickItem* focused = m_window->window().activeFocusItem();
             EXPECT_TRUE(test::showsFocus(*focused)) << row.toStdString();
         }
+        saveShot(u"keyboard-%1x%2"_qs.arg(size.width()).arg(size.height()));
 
         press(Qt::Key_Space);
         ASSERT_TRUE(visible(u"languageCancel"_qs));
