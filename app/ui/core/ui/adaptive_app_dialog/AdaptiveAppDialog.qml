@@ -105,8 +105,10 @@ T.Popup {
                 text: root.title
                 font: Theme.scaled.font(18, Font.Bold)
                 color: Theme.ink
+                // Large text takes a second line before it loses the end.
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 textFormat: Text.PlainText
             }
 
