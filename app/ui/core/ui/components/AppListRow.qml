@@ -105,6 +105,8 @@ Item {
         Loader {
             objectName: "appListRowTrailing"
             Layout.leftMargin: 12
+            // The title keeps at least half of the room beside the icon.
+            Layout.maximumWidth: (content.width - 56) / 2
             active: root.trailingKind === ListRowTrailing.Custom
             visible: active
             sourceComponent: root.trailing
