@@ -62,17 +62,8 @@ AdaptiveAppDialog {
                 Accessible.name: modelData.label
                 onClicked: root.viewModel.choose(modelData.rating)
 
-                background: Item {
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 8
-                        color: Theme.ink
-                        opacity: choice.down ? 0.08 : choice.hovered ? 0.04 : 0
-                    }
-
-                    FocusRing {
-                        shown: choice.visualFocus
-                    }
+                background: FlatButtonBackground {
+                    host: choice
                 }
 
                 contentItem: ColumnLayout {

@@ -17,18 +17,11 @@ T.AbstractButton {
     hoverEnabled: true
     Accessible.name: label.text
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: Theme.ink
-            opacity: root.selected ? 0.06 : root.down ? 0.08 : root.hovered ? 0.04 : 0
-        }
-
-        FocusRing {
-            anchors.margins: 0
-            shown: root.visualFocus
-        }
+    background: FlatButtonBackground {
+        host: root
+        restingOpacity: root.selected ? 0.06 : 0
+        hoveredOpacity: root.selected ? 0.06 : 0.04
+        pressedOpacity: root.selected ? 0.06 : 0.08
     }
 
     FontMetrics {

@@ -16,17 +16,8 @@ T.AbstractButton {
     Component.onCompleted: viewModel.loadUserProfile()
     onClicked: menu.open()
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: Theme.ink
-            opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
-        }
-
-        FocusRing {
-            shown: root.visualFocus
-        }
+    background: FlatButtonBackground {
+        host: root
     }
 
     contentItem: RowLayout {
@@ -100,18 +91,11 @@ T.AbstractButton {
                 confirmation.open();
             }
 
-            background: Item {
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 8
-                    color: Theme.danger
-                    opacity: logoutEntry.down ? 0.1 : logoutEntry.hovered ? 0.06 : 0
-                }
-
-                FocusRing {
-                    anchors.margins: 0
-                    shown: logoutEntry.visualFocus
-                }
+            background: FlatButtonBackground {
+                host: logoutEntry
+                color: Theme.danger
+                hoveredOpacity: 0.06
+                pressedOpacity: 0.1
             }
 
             contentItem: RowLayout {

@@ -26,16 +26,10 @@ T.AbstractButton {
         textFormat: Text.PlainText
     }
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: root.color
-            opacity: root.down ? 0.12 : root.hovered ? 0.06 : 0
-        }
-
-        FocusRing {
-            shown: root.visualFocus
-        }
+    background: FlatButtonBackground {
+        host: root
+        color: root.color
+        hoveredOpacity: 0.06
+        pressedOpacity: 0.12
     }
 }

@@ -32,17 +32,9 @@ T.AbstractButton {
         textFormat: Text.PlainText
     }
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            radius: 6
-            color: Theme.accent
-            opacity: root.down ? 0.08 : root.hovered && root.enabled ? 0.04 : 0
-        }
-
-        FocusRing {
-            shown: root.visualFocus
-            controlRadius: 6
-        }
+    background: FlatButtonBackground {
+        host: root
+        color: Theme.accent
+        radius: 6
     }
 }

@@ -101,17 +101,11 @@ T.Popup {
                 textFormat: Text.PlainText
             }
 
-            background: Item {
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 8
-                    color: root.buttonColor
-                    opacity: button.down ? 0.12 : button.hovered ? 0.06 : 0
-                }
-
-                FocusRing {
-                    shown: button.visualFocus
-                }
+            background: FlatButtonBackground {
+                host: button
+                color: root.buttonColor
+                hoveredOpacity: 0.06
+                pressedOpacity: 0.12
             }
         }
     }

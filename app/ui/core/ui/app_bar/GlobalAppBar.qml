@@ -51,18 +51,9 @@ Rectangle {
             color: Theme.ink
         }
 
-        background: Item {
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: Theme.ink
-                opacity: backButton.down ? 0.08 : backButton.hovered ? 0.04 : 0
-            }
-
-            FocusRing {
-                shown: backButton.visualFocus
-                controlRadius: width / 2
-            }
+        background: FlatButtonBackground {
+            host: backButton
+            radius: width / 2
         }
     }
 

@@ -34,17 +34,8 @@ Item {
         focusPolicy: root.tappable ? Qt.StrongFocus : Qt.NoFocus
         onClicked: root.clicked()
 
-        background: Item {
-            Rectangle {
-                anchors.fill: parent
-                radius: 8
-                color: Theme.ink
-                opacity: control.down ? 0.08 : control.hovered ? 0.04 : 0
-            }
-
-            FocusRing {
-                shown: control.visualFocus
-            }
+        background: FlatButtonBackground {
+            host: control
         }
     }
 

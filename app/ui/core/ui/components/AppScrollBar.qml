@@ -39,13 +39,7 @@ T.ScrollBar {
     implicitWidth: 12
     implicitHeight: 48
 
-    Connections {
-        function onActiveFocusItemChanged() {
-            root.reveal(root.Window.window.activeFocusItem);
-        }
-
-        target: root.flickable ? root.Window.window : null
-    }
+    Window.onActiveFocusItemChanged: root.reveal(Window.activeFocusItem)
 
     contentItem: Rectangle {
         implicitWidth: root.wide ? 8 : 4

@@ -22,17 +22,8 @@ T.AbstractButton {
         color: Theme.hint
     }
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.ink
-            opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
-        }
-
-        FocusRing {
-            shown: root.visualFocus
-            controlRadius: width / 2
-        }
+    background: FlatButtonBackground {
+        host: root
+        radius: width / 2
     }
 }
