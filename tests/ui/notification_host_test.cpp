@@ -50,7 +50,7 @@ TEST_F(NotificationHostTest, ToastsShowOverThePageUntilTheyExpire)
     EXPECT_GT(toasts.at(0)->width(), 40);
     EXPECT_GE(toasts.at(1)->y(), toasts.at(0)->y() + toasts.at(0)->height());
     const QQuickItem* column = toasts.at(0)->parentItem();
-    EXPECT_NEAR(column->y() + column->height(), 800 - 96, 1);
+    EXPECT_NEAR(column->y() + column->height(), 800 - 80, 1);
     m_window.resize({1280, 800});
     EXPECT_NEAR(column->y() + column->height(), 800 - 40, 1);
     m_clock.advance(3s);

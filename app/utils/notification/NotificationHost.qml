@@ -42,7 +42,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             // Low in the window, where pages keep little, clear of a bottom navigation.
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: AppLayout.usesSidebarShell ? 40 : 96
+            anchors.bottomMargin: AppLayout.usesSidebarShell ? 40 : 80
             spacing: 8
 
             Repeater {
