@@ -49,9 +49,14 @@ TEST_P(SignInKeyboardTest, TabVisitsEveryControlOfTheSignInPageInReadingOrder)
     openSignIn();
     click(u"phoneField"_qs);
     type(u"13800138000"_qs);
-    const QString box = GetParam().width() < 700 ? u"loginAgreement"_qs : u"expandedAgreementBox"_qs;
-    // From the phone box on, once round and back to it; each stop shows that it has the focus.
-    const QStringList chain{box, u"getCodeButton"_qs, u"globalAppBarBack"_qs, u"countryCodeButton"_qs,
+    // From the phone box on, once round and back to it, with a stop at each of the consent's
+    // two links; each stop shows that it has the focus.
+    const QStringList chain{u"expandedAgreementBox"_qs,
+                            u"expandedAgreementText"_qs,
+                            u"expandedAgreementText"_qs,
+                            u"getCodeButton"_qs,
+                            u"globalAppBarBack"_qs,
+                            u"countryCodeButton"_qs,
                             u"phoneField"_qs};
     for (const QString& stop : chain) {
         press(Qt::Key_Tab);
