@@ -5,6 +5,7 @@
 #include "main/main_app_state.h"
 #include "utils/logging.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -19,6 +20,9 @@ MainAppInstance::MainAppInstance(QQuickView& view, std::unique_ptr<DependencySco
     , m_state(std::make_unique<MainAppState>(*m_scope, *view.engine()))
 {
     connect(&m_view, &QQuickWindow::frameSwapped, this, &MainAppInstance::afterFirstFrame, Qt::SingleShotConnection);
+    // Qt.quit() from the window's keys ends the program.
+    connect(m_view.engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+            Qt::QueuedConnection);
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
     m_view.setInitialProperties({{u"viewModel"_qs, QVariant::fromValue(m_state.get())}});

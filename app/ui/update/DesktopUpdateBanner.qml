@@ -55,7 +55,7 @@ AppCard {
                     objectName: "bannerTitle"
                     text: banner.viewModel.title
                     // Setting `font.bold` alone would drop the style's family and size.
-                    font: Theme.font(Theme.textFonts[AppTextStyle.TitleSmall].pixelSize, Font.Bold)
+                    font: Theme.fixedFont(Theme.textFonts[AppTextStyle.TitleSmall].pixelSize, Font.Bold)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

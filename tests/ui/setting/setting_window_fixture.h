@@ -64,11 +64,17 @@ protected:
         return *m_fontSize;
     }
 
-    // Also the delegates of lists, which are only in the tree of items.
+    // The shown item of that name, where a hidden page or dialog holds one too; also the
+    // delegates of lists, which are only in the tree of items.
     [[nodiscard]] QQuickItem* find(const QString& name) const
     {
+        const QList<QQuickItem*> all = m_window->findAll(name);
+        for (QQuickItem* item : all) {
+            if (item->isVisible())
+                return item;
+        }
         QQuickItem* item = m_window->find<QQuickItem>(name);
-        return item ? item : m_window->findAll(name).value(0);
+        return item ? item : all.value(0);
     }
     [[nodiscard]] QString text(const QString& name) const
     {

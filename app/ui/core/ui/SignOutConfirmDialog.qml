@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Vantoro
 
-// Asks before signing out: closes with true for "Logout", with false for "Cancel", and
-// without an answer when tapped outside.
+// Asks before signing out, wherever the sign-out starts: closes with true for the confirm
+// button, false for "Cancel", and without an answer when tapped outside. Each place gives
+// its own texts.
 AdaptiveAppDialog {
     id: root
 
+    property string message
+    property string confirmText
+
     objectName: "logoutConfirmDialog"
-    //% "Logout confirmation"
-    title: qsTrId("home_logout_confirm_title")
     iconName: "logout"
     iconColor: Theme.danger
     maximumWidth: 460
@@ -20,8 +22,7 @@ AdaptiveAppDialog {
         // Wide enough that the question does not squeeze the dialog around it.
         Layout.preferredWidth: 320
         Layout.fillWidth: true
-        //% "Are you sure you want to logout?"
-        text: qsTrId("home_logout_confirm_message")
+        text: root.message
         wrapMode: Text.Wrap
     }
 
@@ -36,8 +37,7 @@ AdaptiveAppDialog {
         },
         AppButton {
             objectName: "logoutConfirmLogout"
-            //% "Logout"
-            text: qsTrId("home_logout")
+            text: root.confirmText
             variant: AppButtonVariant.Danger
             dense: true
             onClicked: root.closeWith(true)
