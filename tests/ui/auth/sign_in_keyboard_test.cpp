@@ -6,8 +6,8 @@
 namespace vantoro {
 namespace {
 
-const QSize kCompact(390, 844);
-const QSize kWide(1280, 832);
+using test::kCompact;
+using test::kWide;
 
 // The sign-in pages driven by the keyboard alone, in a window of the size given.
 class SignInKeyboardTest : public test::SignInFixture, public testing::WithParamInterface<QSize> {
