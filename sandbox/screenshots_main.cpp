@@ -14,7 +14,6 @@
 #include <QQuickView>
 #include <QTest>
 #include <QTextStream>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <array>
 
@@ -110,7 +109,6 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(u"vantoro-screenshots"_qs);
 
