@@ -1,6 +1,6 @@
 #include "utils/web_page_setup.h"
 
-#include "ui/auth/captcha/captcha_page_settings.h"
+#include "utils/web_address.h"
 
 namespace vantoro {
 
@@ -68,7 +68,7 @@ WebPageNavigationPolicy::WebPageNavigationPolicy(WebPageSetup setup)
 bool WebPageNavigationPolicy::follows(const QUrl& url, bool isMainFrame)
 {
     if (!isMainFrame)
-        return !m_setup.trustedFramesOnly || url.scheme() == u"about" || isTrustedCaptchaAddress(url);
+        return !m_setup.trustedFramesOnly || url.scheme() == u"about" || isSecureOrLocalAddress(url);
     // A script's change of location looks like a followed link, so the main frame takes
     // only the documents it was handed and the site's own pages.
     if (m_pendingDocuments > 0 && url.scheme() == u"data") {

@@ -35,7 +35,7 @@ void CaptchaViewModel::registerCallbacks(FailureCallback onFailure, SuccessCallb
 
 void CaptchaViewModel::handleCaptchaRequest()
 {
-    if (!isTrustedCaptchaAddress(m_setup.page.scriptUrl)) {
+    if (!isSecureOrLocalAddress(m_setup.page.scriptUrl)) {
         fail(u"Captcha script address is not HTTPS: "_qs + addressWithoutQuery(m_setup.page.scriptUrl));
         return;
     }
