@@ -138,7 +138,8 @@ TEST_F(WebViewScreenTest, SitePageShowsInItsOwnProgramWhichEndsWithThePage)
     const QUrl help = service.baseUrl().resolved(QUrl(u"/help"_qs));
     const WebPageOpener opener(m_navigator, m_launcher, service.baseUrl(), true);
     auto closed = opener.openWebPage(u"帮助"_qs, help);
-    ASSERT_EQ(test::childProcessCount(), 0);
+    // Programs of pages shown before may still be on their way out.
+    ASSERT_TRUE(test::eventually([] { return test::childProcessCount() == 0; }));
 
     test::QmlWindow window({1280, 832});
     WebViewScreenModel* model = showPushedPage(window);
@@ -271,6 +272,10 @@ TEST_P(WebViewScreenShotsTest, RendersWithoutQmlWarnings)
                           {{u"viewModel"_qs, QVariant::fromValue(&model)}}),
               nullptr);
     window.settle();
+    // A page that is not shown starts no program.
+    if (failed) {
+        EXPECT_FALSE(model.page()->running());
+    }
     const QImage image = window.grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(window.warnings(), QStringList());
