@@ -2,25 +2,30 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <algorithm>
+#include <QList>
 
 namespace vantoro::test {
 
-// How many processes this process started that still run (Linux).
-[[nodiscard]] inline int childProcessCount()
+// The processes this process started that still run (Linux).
+[[nodiscard]] inline QList<qint64> childProcessIds()
 {
-    int count = 0;
+    QList<qint64> ids;
     const QDir tasks(u"/proc/self/task"_qs);
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile children(tasks.filePath(task + u"/children"_qs));
         if (!children.open(QIODevice::ReadOnly))
             continue;
-        const QList<QByteArray> pids = children.readAll().split(' ');
-        count += static_cast<int>(
-            std::count_if(pids.cbegin(), pids.cend(), [](const QByteArray& pid) { return !pid.trimmed().isEmpty(); }));
+        for (const QByteArray& pid : children.readAll().split(' ')) {
+            if (!pid.trimmed().isEmpty())
+                ids.append(pid.trimmed().toLongLong());
+        }
     }
-    return count;
+    return ids;
+}
+
+[[nodiscard]] inline int childProcessCount()
+{
+    return static_cast<int>(childProcessIds().size());
 }
 
 } // namespace vantoro::test

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+
 namespace vantoro {
 namespace {
 
@@ -163,6 +165,39 @@ TEST_F(WebViewScreenTest, SitePageShowsInItsOwnProgramWhichEndsWithThePage)
     window.load(u"Item {}"_qs);
     EXPECT_TRUE(test::eventually([] { return test::childProcessCount() == 0; }));
     EXPECT_EQ(window.warnings(), QStringList());
+}
+
+TEST_F(WebViewScreenTest, PageWhoseProgramDiesSaysSoAndRetryStartsAnother)
+{
+    test::FakeService service;
+    service.route("GET", "/help",
+                  {.contentType = "text/html; charset=utf-8", .body = "<html><body><h1>Help</h1></body></html>"});
+    const WebPageOpener opener(m_navigator, m_launcher, service.baseUrl(), true);
+    auto closed = opener.openWebPage(u"帮助"_qs, service.baseUrl().resolved(QUrl(u"/help"_qs)));
+    ASSERT_TRUE(test::eventually([] { return test::childProcessCount() == 0; }));
+    test::QmlWindow window({1280, 832});
+    useLanguage(u"en"_qs, window);
+    WebViewScreenModel* model = showPushedPage(window);
+    ASSERT_NE(model, nullptr);
+    QSignalSpy loads(model->page(), &WebPage::loadFinished);
+    ASSERT_TRUE(test::eventually([&] { return !loads.isEmpty(); }));
+    const QList<qint64> programs = test::childProcessIds();
+    ASSERT_EQ(programs.size(), 1);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(programs.front()), SIGKILL), 0);
+    ASSERT_TRUE(test::eventually([&] { return model->loadFailed(); }));
+    EXPECT_FALSE(model->page()->running());
+    EXPECT_EQ(textOf(window, u"webViewLoadFailedText"_qs), u"Something went wrong while loading the page. Try again."_qs);
+
+    loads.clear();
+    window.click(window.find(u"webViewRetry"_qs));
+    ASSERT_TRUE(test::eventually([&] { return !loads.isEmpty(); }));
+    EXPECT_EQ(loads.first(), (QVariantList{true, QString(), 0}));
+    EXPECT_FALSE(model->loadFailed());
+    const QList<qint64> restarted = test::childProcessIds();
+    ASSERT_EQ(restarted.size(), 1);
+    EXPECT_NE(restarted.front(), programs.front());
+    m_navigator.pop({});
 }
 
 TEST_F(WebViewScreenTest, UnreachablePageSaysWhyAndRetries)
