@@ -46,8 +46,7 @@ WebPageWindow::WebPageWindow(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
     , m_channel(protocol::channel, messenger)
 {
-    m_channel.setMethodCallHandler(
-        [this](MethodCall call) -> QCoro::Task<MethodResult> { co_return handle(call); });
+    m_channel.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<MethodResult> { co_return handle(call); });
 }
 
 WebPageWindow::~WebPageWindow()
@@ -114,9 +113,8 @@ bool WebPageWindow::place(const QVariant& arguments)
     const auto screenX = numberAt(map, u"screenX"_qs);
     const auto screenY = numberAt(map, u"screenY"_qs);
     const QVariant visible = map.value(u"visible"_qs);
-    const auto inRange = [](const std::optional<qint64>& value, qint64 low) {
-        return value && *value >= low && *value <= kMaxExtent;
-    };
+    const auto inRange
+        = [](const std::optional<qint64>& value, qint64 low) { return value && *value >= low && *value <= kMaxExtent; };
     if (!window || !inRange(x, -kMaxExtent) || !inRange(y, -kMaxExtent) || !inRange(width, 0) || !inRange(height, 0)
         || !inRange(screenX, -kMaxExtent) || !inRange(screenY, -kMaxExtent) || visible.typeId() != QMetaType::Bool)
         return false;

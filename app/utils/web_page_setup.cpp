@@ -26,8 +26,9 @@ std::optional<QString> textAt(const QVariantMap& map, const QString& key)
 QVariantMap WebPageSetup::toVariant() const
 {
     return {
-        {addressKey, address.toString()},  {siteKey, site.toString()},         {trustedFramesOnlyKey, trustedFramesOnly},
-        {bridgeNameKey, bridgeName},       {scriptUrlKey, scriptUrl.toString()}, {appIdKey, appId},
+        {addressKey, address.toString()},          {siteKey, site.toString()},
+        {trustedFramesOnlyKey, trustedFramesOnly}, {bridgeNameKey, bridgeName},
+        {scriptUrlKey, scriptUrl.toString()},      {appIdKey, appId},
     };
 }
 

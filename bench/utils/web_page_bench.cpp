@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-
 #include <unistd.h>
 
 namespace vantoro {

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <csignal>
 
 namespace vantoro {
@@ -187,7 +186,8 @@ TEST_F(WebViewScreenTest, PageWhoseProgramDiesSaysSoAndRetryStartsAnother)
     ASSERT_EQ(::kill(static_cast<pid_t>(programs.front()), SIGKILL), 0);
     ASSERT_TRUE(test::eventually([&] { return model->loadFailed(); }));
     EXPECT_FALSE(model->page()->running());
-    EXPECT_EQ(textOf(window, u"webViewLoadFailedText"_qs), u"Something went wrong while loading the page. Try again."_qs);
+    EXPECT_EQ(textOf(window, u"webViewLoadFailedText"_qs),
+              u"Something went wrong while loading the page. Try again."_qs);
 
     loads.clear();
     window.click(window.find(u"webViewRetry"_qs));

@@ -1,7 +1,7 @@
+#include "platform/channels/channel_test_support.h"
 #include "platform/channels/method_channel.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/channels/stream_messenger.h"
-#include "platform/channels/channel_test_support.h"
 #include "support/run_task.h"
 
 #include <QLocalSocket>
@@ -47,8 +47,9 @@ TEST_F(StreamMessengerTest, CallsCrossBothWays)
             return MethodResult::success(call.arguments);
         return MethodResult::error(u"unknown"_qs, call.method);
     }));
-    MethodChannel(u"pages"_qs, m_app).setMethodCallHandler(
-        test::answerWith([](const MethodCall& call) { return MethodResult::success(QString(call.method + u"!"_qs)); }));
+    MethodChannel(u"pages"_qs, m_app).setMethodCallHandler(test::answerWith([](const MethodCall& call) {
+        return MethodResult::success(QString(call.method + u"!"_qs));
+    }));
 
     const QVariantMap arguments{{u"html"_qs, QString(100'000, u'页')}, {u"visible"_qs, true}};
     EXPECT_EQ(call(u"echo"_qs, arguments).value(), QVariant(arguments));

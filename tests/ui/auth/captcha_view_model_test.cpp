@@ -122,10 +122,11 @@ TEST_F(CaptchaViewModelTest, ScriptOnlyFromHttpsOrThisMachine)
 TEST_F(CaptchaViewModelTest, PageHasTheBridgeAndTheAppTakesTextOnly)
 {
     WebPage* page = m_model->page();
-    EXPECT_EQ(page->setup(), (WebPageSetup{.trustedFramesOnly = true,
-                                           .bridgeName = u"CaptchaJsBridge"_qs,
-                                           .scriptUrl = servicePage.scriptUrl,
-                                           .appId = u"42"_qs}));
+    EXPECT_EQ(page->setup(),
+              (WebPageSetup{.trustedFramesOnly = true,
+                            .bridgeName = u"CaptchaJsBridge"_qs,
+                            .scriptUrl = servicePage.scriptUrl,
+                            .appId = u"42"_qs}));
     // Nothing runs before the page is shown.
     EXPECT_FALSE(page->running());
 
