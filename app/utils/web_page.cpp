@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <array>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -70,8 +72,8 @@ void WebPage::reload()
 
 void WebPage::start()
 {
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    std::array<int, 2> ends{};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         emit loadFinished(false, u"program"_qs, 0);
         return;
     }

@@ -54,7 +54,7 @@ QCoro::Task<BinaryMessenger::Reply> StreamMessenger::send(QString channel, QByte
 void StreamMessenger::setMessageHandler(const QString& channel, Handler handler)
 {
     if (handler)
-        m_handlers.insert(channel, std::move(handler));
+        m_handlers.insert(channel, handler);
     else
         m_handlers.remove(channel);
 }

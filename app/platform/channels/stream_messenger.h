@@ -18,7 +18,7 @@ class StreamMessenger final : public QObject, public BinaryMessenger {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype kMaxFrameSize = 8 * 1024 * 1024;
+    static constexpr qsizetype kMaxFrameSize = qsizetype{8} * 1024 * 1024;
 
     // Ends when `socket` closes on either side; the socket must outlive the messenger.
     explicit StreamMessenger(QLocalSocket& socket, QObject* parent = nullptr);
