@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <array>
-
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
