@@ -17,7 +17,6 @@
 #include <QQuickView>
 #include <QTest>
 #include <QTextStream>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <array>
 #include <optional>
@@ -145,7 +144,6 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(u"vantoro-screenshots"_qs);
 

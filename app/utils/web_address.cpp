@@ -1,10 +1,10 @@
-#include "ui/auth/captcha/captcha_page_settings.h"
+#include "utils/web_address.h"
 
 #include <QHostAddress>
 
 namespace vantoro {
 
-bool isTrustedCaptchaAddress(const QUrl& url)
+bool isSecureOrLocalAddress(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
