@@ -1,25 +1,6 @@
 #include "domain/models/app_update/app_update_decision.h"
 
-#include "data/services/api/model/app_update/app_update_check_response_api_model.h"
-
 namespace vantoro {
-
-namespace {
-
-AppUpdateAction actionFromWire(const QString& wire)
-{
-    if (wire == u"none")
-        return AppUpdateAction::none;
-    if (wire == u"optional_update")
-        return AppUpdateAction::optionalUpdate;
-    if (wire == u"force_update")
-        return AppUpdateAction::forceUpdate;
-    if (wire == u"config_error")
-        return AppUpdateAction::configError;
-    return AppUpdateAction::unsupported;
-}
-
-} // namespace
 
 QString describe(AppUpdateAction action)
 {
@@ -36,27 +17,6 @@ QString describe(AppUpdateAction action)
         break;
     }
     return u"AppUpdateAction.unsupported"_qs;
-}
-
-AppVersionRef AppVersionRef::fromApi(const AppUpdateVersionRefApiModel& model)
-{
-    return AppVersionRef{.version = model.version, .build = model.build};
-}
-
-AppUpdateDecision AppUpdateDecision::fromApi(const AppUpdateCheckResponseApiModel& response)
-{
-    return AppUpdateDecision{
-        .action = actionFromWire(response.action),
-        .current = AppVersionRef::fromApi(response.current),
-        .target = AppVersionRef::fromApi(response.targetRelease),
-        .primaryUrl = response.urls.primary,
-        .downloadUrl = response.urls.downloadUrl,
-        .sha256 = response.artifact.sha256,
-        .sizeBytes = response.artifact.sizeBytes,
-        .messageTitle = response.message.title,
-        .messageBody = response.message.body,
-        .cacheTtlSeconds = response.cacheTtlSeconds >= 1 ? response.cacheTtlSeconds : kFallbackCacheTtlSeconds,
-    };
 }
 
 } // namespace vantoro

@@ -4,9 +4,6 @@
 
 namespace vantoro {
 
-struct AppUpdateCheckResponseApiModel;
-struct AppUpdateVersionRefApiModel;
-
 enum class AppUpdateAction { none, optionalUpdate, forceUpdate, configError, unsupported };
 
 // "AppUpdateAction." + the value's name.
@@ -16,7 +13,6 @@ struct AppVersionRef {
     QString version{};
     qint64 build = 0;
 
-    [[nodiscard]] static AppVersionRef fromApi(const AppUpdateVersionRefApiModel& model);
     friend bool operator==(const AppVersionRef&, const AppVersionRef&) = default;
 };
 
@@ -37,7 +33,6 @@ struct AppUpdateDecision {
     QString messageBody{};
     qint64 cacheTtlSeconds = kFallbackCacheTtlSeconds;
 
-    [[nodiscard]] static AppUpdateDecision fromApi(const AppUpdateCheckResponseApiModel& response);
     friend bool operator==(const AppUpdateDecision&, const AppUpdateDecision&) = default;
 };
 
