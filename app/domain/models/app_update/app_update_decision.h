@@ -1,13 +1,18 @@
 #pragma once
 
+#include "utils/describe.h"
+
+#include <QObject>
 #include <QString>
 
 namespace vantoro {
 
-enum class AppUpdateAction { none, optionalUpdate, forceUpdate, configError, unsupported };
+inline namespace app_update_action_enums {
+Q_NAMESPACE
 
-// "AppUpdateAction." + the value's name.
-[[nodiscard]] QString describe(AppUpdateAction action);
+enum class AppUpdateAction { none, optionalUpdate, forceUpdate, configError, unsupported };
+Q_ENUM_NS(AppUpdateAction)
+} // namespace app_update_action_enums
 
 struct AppVersionRef {
     QString version{};
