@@ -5,7 +5,6 @@
 #include "utils/url_launcher.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <vector>
 
@@ -25,11 +24,10 @@ public:
         Completer<QVariant> closed;
     };
 
-    void go(const QString& location, const QVariant& extra) override
+    void go(const QString& location, const QVariant& /*extra*/) override
     {
         announcing([&] {
-            m_gone.append(location);
-            m_goneExtra = extra;
+            m_base = location;
             while (!m_stack.empty())
                 takeTop().complete({});
         });
@@ -70,16 +68,13 @@ public:
             if (!(*shown)->location.isEmpty())
                 return (*shown)->location;
         }
-        return m_gone.isEmpty() ? QString() : m_gone.constLast();
+        return m_base;
     }
 
     [[nodiscard]] QString path() const override { return location().section(u'?', 0, 0); }
     [[nodiscard]] bool canPop() const override { return !m_stack.empty(); }
 
     [[nodiscard]] const std::vector<std::unique_ptr<Shown>>& stack() const { return m_stack; }
-    // Every location gone to, in order, and the extra of the last.
-    [[nodiscard]] const QStringList& gone() const { return m_gone; }
-    [[nodiscard]] const QVariant& goneExtra() const { return m_goneExtra; }
 
 private:
     QCoro::Task<QVariant> show(Shown shown)
@@ -110,8 +105,8 @@ private:
     }
 
     std::vector<std::unique_ptr<Shown>> m_stack;
-    QStringList m_gone;
-    QVariant m_goneExtra;
+    // Where the last `go` went, under every pushed page.
+    QString m_base;
 };
 
 // Keeps what it was asked to open; it says it opened it unless told to refuse.
