@@ -1,6 +1,6 @@
-#include "data/services/interview_audio/wav_pcm16_encoder.h"
 #include "platform/audio/microphone_bounded_wait.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
+#include "platform/audio/wav_pcm16_encoder.h"
 #include "support/pending.h"
 #include "support/printers.h"
 #include "support/result_text.h"

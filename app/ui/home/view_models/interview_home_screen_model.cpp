@@ -2,7 +2,6 @@
 
 #include "config/app_settings_provider.h"
 #include "platform/update/desktop_auto_updater.h"
-#include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/interview_home_view_model.h"
 #include "ui/home/view_models/rating_prompt_model.h"
@@ -14,6 +13,7 @@
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
+#include "utils/page_navigator.h"
 #include "utils/url_launcher.h"
 
 namespace vantoro {
@@ -33,7 +33,7 @@ InterviewHomeScreenModel::InterviewHomeScreenModel(HomeServices services, std::u
     , m_services(services)
     , m_home(home.release())
     , m_entryActions(std::move(entryActions))
-    , m_webPages(services.router, services.launcher, services.website, services.platform.embedsWebPages())
+    , m_webPages(services.navigator, services.launcher, services.website, services.platform.embedsWebPages())
 {
     m_home->setParent(this);
     connect(m_home, &InterviewHomeViewModel::changed, this, &InterviewHomeScreenModel::refreshNotices);
@@ -79,7 +79,7 @@ void InterviewHomeScreenModel::startWrittenTest()
 
 void InterviewHomeScreenModel::openJdAnalysis()
 {
-    m_services.router.go(u"/jd-analysis"_qs);
+    m_services.navigator.go(u"/jd-analysis"_qs);
 }
 
 void InterviewHomeScreenModel::openInterviewQuestions()

@@ -7,13 +7,13 @@
 namespace vantoro {
 
 class AppPlatform;
-class Router;
+class PageNavigator;
 
 // Opens the copilot routes straight away: an interview on this device (no choice of running
 // here or forwarding to a phone yet), and the written test where this device's role leads.
 class RouteCopilotEntryActions final : public CopilotEntryActions {
 public:
-    RouteCopilotEntryActions(Router& router, const AppPlatform& platform);
+    RouteCopilotEntryActions(PageNavigator& navigator, const AppPlatform& platform);
 
     void startInterview(std::optional<InterviewJdAttachment> pendingJdAttachment = std::nullopt,
                         std::optional<QString> pendingResumeId = std::nullopt) override;
@@ -22,7 +22,7 @@ public:
 private:
     void push(const QString& location, const QVariant& extra);
 
-    QPointer<Router> m_router;
+    QPointer<PageNavigator> m_navigator;
     const AppPlatform& m_platform;
 };
 

@@ -1,4 +1,4 @@
-#include "data/services/interview_audio/wav_pcm16_encoder.h"
+#include "platform/audio/wav_pcm16_encoder.h"
 
 #include <QtEndian>
 

@@ -1,30 +1,35 @@
 #include "domain/models/interview/interview_copilot_session_options.h"
 #include "platform/pc_relay/pc_relay_purpose.h"
 #include "routing/interview_route_extra.h"
-#include "routing/route_page.h"
-#include "routing/route_placeholder_model.h"
-#include "routing/route_stack.h"
-#include "ui/home/home_screen_fixture.h"
-#include "ui/interview/route_copilot_entry_actions.h"
+#include "routing/route_copilot_entry_actions.h"
+#include "routing/router_fixture.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
 namespace vantoro {
 namespace {
 
-class RouteCopilotEntryActionsTest : public test::HomeScreenFixture {
+// The app's routes, signed in, showing the home.
+class RouteCopilotEntryActionsTest : public test::RouterFixture {
 protected:
+    void SetUp() override
+    {
+        m_auth.startSignedIn(true);
+        makeRouter().go(u"/"_qs);
+    }
+
     // The page pushed over the home, once it is there.
     const RoutePage* pushed()
     {
-        EXPECT_TRUE(eventually([this] { return m_router.rootStack()->count() == 2; }));
-        return m_router.currentPage();
+        EXPECT_TRUE(test::eventually([this] { return m_router->rootStack()->count() == 2; }));
+        return m_router->currentPage();
     }
 };
 
 TEST_F(RouteCopilotEntryActionsTest, AnInterviewOpensItsSettingsForThisDevice)
 {
-    RouteCopilotEntryActions actions(m_router, m_platform);
+    RouteCopilotEntryActions actions(*m_router, *m_platform);
     actions.startInterview();
     const RoutePage* page = pushed();
     ASSERT_NE(page, nullptr);
@@ -37,7 +42,7 @@ TEST_F(RouteCopilotEntryActionsTest, AnInterviewOpensItsSettingsForThisDevice)
 
 TEST_F(RouteCopilotEntryActionsTest, PendingValuesTravelWithTheInterview)
 {
-    RouteCopilotEntryActions actions(m_router, m_platform);
+    RouteCopilotEntryActions actions(*m_router, *m_platform);
     actions.startInterview(std::nullopt, u"102"_qs);
     const RoutePage* page = pushed();
     ASSERT_NE(page, nullptr);
@@ -59,7 +64,7 @@ TEST_F(RouteCopilotEntryActionsTest, TheWrittenTestGoesWhereTheDeviceRoleLeads)
         AppPlatformFlags flags = AppPlatformFlags::desktop();
         flags.writtenTestRole = c.role;
         const AppPlatform platform(flags);
-        RouteCopilotEntryActions actions(m_router, platform);
+        RouteCopilotEntryActions actions(*m_router, platform);
         actions.startWrittenTest();
         const RoutePage* page = pushed();
         ASSERT_NE(page, nullptr);
@@ -67,8 +72,8 @@ TEST_F(RouteCopilotEntryActionsTest, TheWrittenTestGoesWhereTheDeviceRoleLeads)
         if (c.role == WrittenTestPlatformRole::Sender) {
             EXPECT_EQ(page->state()->extra.value<PcRelayPurpose>(), PcRelayPurpose::writtenTest);
         }
-        m_router.pop();
-        ASSERT_TRUE(eventually([this] { return m_router.rootStack()->count() == 1; }));
+        m_router->pop();
+        ASSERT_TRUE(test::eventually([this] { return m_router->rootStack()->count() == 1; }));
     }
 }
 

@@ -2,8 +2,8 @@
 #include "support/printers.h"
 #include "support/recording_analytics.h"
 #include "support/run_task.h"
+#include "ui/core/navigation/tracked_navigation.h"
 #include "utils/fake_navigation.h"
-#include "utils/tracked_navigation.h"
 
 #include <gtest/gtest.h>
 

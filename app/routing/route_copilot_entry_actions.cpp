@@ -1,15 +1,15 @@
-#include "ui/interview/route_copilot_entry_actions.h"
+#include "routing/route_copilot_entry_actions.h"
 
 #include "platform/pc_relay/pc_relay_purpose.h"
 #include "routing/interview_route_extra.h"
-#include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "utils/detached.h"
+#include "utils/page_navigator.h"
 
 namespace vantoro {
 
-RouteCopilotEntryActions::RouteCopilotEntryActions(Router& router, const AppPlatform& platform)
-    : m_router(&router)
+RouteCopilotEntryActions::RouteCopilotEntryActions(PageNavigator& navigator, const AppPlatform& platform)
+    : m_navigator(&navigator)
     , m_platform(platform)
 {
 }
@@ -37,8 +37,8 @@ void RouteCopilotEntryActions::startWrittenTest()
 
 void RouteCopilotEntryActions::push(const QString& location, const QVariant& extra)
 {
-    if (m_router)
-        runDetached(m_router, m_router->pushLocation(location, extra));
+    if (m_navigator)
+        runDetached(m_navigator, m_navigator->pushLocation(location, extra));
 }
 
 } // namespace vantoro

@@ -1,5 +1,5 @@
-#include "data/services/interview_audio/wav_pcm16_encoder.h"
 #include "domain/models/interview/interview_printers.h"
+#include "platform/audio/wav_pcm16_encoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "utils/tracked_navigation.h"
+#include "ui/core/navigation/tracked_navigation.h"
 
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/app_analytics_service.h"
