@@ -10,7 +10,6 @@
 #include "utils/open_web_page.h"
 #include "utils/webview_screen_model.h"
 
-#include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -314,12 +313,7 @@ TEST_P(WebViewScreenShotsTest, RendersWithoutQmlWarnings)
     const QImage image = window.grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(window.warnings(), QStringList());
-    if (const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
-        image.save(u"%1/web-page-%2-%3-%4x%5.png"_qs.arg(folder, shot.scene, shot.language)
-                       .arg(shot.size.width())
-                       .arg(shot.size.height()));
-    }
+    test::keepPicture(image, u"web-page-"_qs + test::shotFileName(shot));
 }
 
 std::vector<test::Shot> allShots()

@@ -5,7 +5,6 @@
 #include "ui/shots.h"
 #include "ui/text_scale_check.h"
 
-#include <QDir>
 #include <QVariantMap>
 
 #include <ostream>
@@ -128,16 +127,7 @@ protected:
     // With VANTORO_UI_SHOTS set, the picture is kept there.
     void keep(const QImage& image, const QString& suffix = {}) const
     {
-        const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
-        if (folder.isEmpty())
-            return;
-        const Shot shot = GetParam();
-        QDir().mkpath(folder);
-        image.save(folder
-                   + u"/signin-%1-%2-%3x%4%5.png"_qs.arg(shot.scene, shot.language)
-                         .arg(shot.size.width())
-                         .arg(shot.size.height())
-                         .arg(suffix));
+        test::keepPicture(image, u"signin-"_qs + test::shotFileName(GetParam()) + suffix);
     }
 
     std::optional<QCoro::Task<QVariant>> m_pushed;

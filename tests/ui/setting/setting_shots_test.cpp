@@ -33,10 +33,6 @@ protected:
         }
     }
 
-    [[nodiscard]] static QString fileName(const Shot& shot)
-    {
-        return u"%1-%2-%3x%4"_qs.arg(shot.scene, shot.language).arg(shot.size.width()).arg(shot.size.height());
-    }
 };
 
 TEST_P(SettingShotsTest, RendersWithoutQmlWarnings)
@@ -47,7 +43,7 @@ TEST_P(SettingShotsTest, RendersWithoutQmlWarnings)
     const QImage image = m_window->grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(m_window->warnings(), QStringList());
-    saveShot(fileName(shot));
+    saveShot(shotFileName(shot));
 }
 
 TEST_P(SettingShotsTest, EveryTextGrowsWithTheFontScale)
@@ -63,7 +59,7 @@ TEST_P(SettingShotsTest, EveryTextGrowsWithTheFontScale)
     EXPECT_EQ(unchanged, QStringList());
     scale.set(1.5);
     m_window->settle();
-    saveShot(fileName(shot) + u"-scale1.5"_qs);
+    saveShot(shotFileName(shot) + u"-scale1.5"_qs);
     EXPECT_EQ(m_window->warnings(), QStringList());
 }
 

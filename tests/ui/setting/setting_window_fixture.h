@@ -4,9 +4,9 @@
 #include "ui/qml_window.h"
 #include "ui/setting/font_size_screen_model.h"
 #include "ui/setting/setting_fixture.h"
+#include "ui/shots.h"
 #include "utils/qml_dialog_presenter.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,14 +117,8 @@ protected:
     }
     void tapOutside() { QTest::mouseClick(&m_window->window(), Qt::LeftButton, {}, QPoint(4, 4)); }
 
-    void saveShot(const QString& name)
-    {
-        // For looking at it: VANTORO_UI_SHOTS names a folder for the pictures.
-        if (const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            m_window->grab().save(folder + u'/' + name + u".png"_qs);
-        }
-    }
+    // For looking at it: VANTORO_UI_SHOTS names a folder for the pictures.
+    void saveShot(const QString& name) { keepPicture(m_window->grab(), name); }
 
     AppLocalizations m_texts;
     std::optional<QmlWindow> m_window;
