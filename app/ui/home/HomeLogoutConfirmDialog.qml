@@ -20,7 +20,7 @@ AdaptiveAppDialog {
         // Wide enough that the question does not squeeze the dialog around it.
         Layout.preferredWidth: 320
         Layout.fillWidth: true
-        //% "Are you sure you want to logout?"
+        //% "Are you sure you want to log out?"
         text: qsTrId("home_logout_confirm_message")
         wrapMode: Text.Wrap
     }

@@ -15,7 +15,7 @@ SettingDialog {
     Text {
         objectName: "logoutConfirmMessage"
         Layout.fillWidth: true
-        //% "Are you sure you want to logout?"
+        //% "Are you sure you want to log out?"
         text: qsTrId("setting_logout_confirm_message")
         font: Theme.font(15)
         color: Theme.mutedText
