@@ -1,34 +1,78 @@
 #include "platform/credentials/fallback_credential_store.h"
 #include "support/memory_credential_store.h"
+#include "support/pending.h"
 #include "support/run_task.h"
+#include "support/virtual_clock.h"
+#include "utils/completer.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace vantoro {
 namespace {
 
 using test::runTask;
+using namespace std::chrono_literals;
 
+// A store that takes every call and answers none (a keyring waiting for a password nobody
+// types) until the test lets the calls fail.
+class SilentCredentialStore final : public CredentialStore {
+public:
+    QCoro::Task<Result<std::optional<QString>>> read(QString) override { co_return co_await silence(); }
+    QCoro::Task<Result<void>> write(QString, QString) override { co_return co_await silence(); }
+    QCoro::Task<Result<void>> remove(QString) override { co_return co_await silence(); }
+
+    [[nodiscard]] int calls() const { return m_calls; }
+    void failAll()
+    {
+        for (Completer<bool>& call : std::exchange(m_waiting, {}))
+            call.complete(true);
+    }
+
+private:
+    QCoro::Task<Error> silence()
+    {
+        ++m_calls;
+        Completer<bool> answer;
+        m_waiting.push_back(answer);
+        co_await answer.future();
+        co_return Error{makeFailure<StorageException>(u"gave up"_qs)};
+    }
+
+    int m_calls = 0;
+    std::vector<Completer<bool>> m_waiting;
+};
+
+template<typename Primary>
 struct Fixture {
-    test::MemoryCredentialStore* primary;
+    test::VirtualClock clock;
+    Primary* primary;
     FallbackCredentialStore store;
 
     Fixture()
-        : Fixture(std::make_unique<test::MemoryCredentialStore>())
+        : Fixture(std::make_unique<Primary>())
     {
     }
 
 private:
-    explicit Fixture(std::unique_ptr<test::MemoryCredentialStore> owned)
+    explicit Fixture(std::unique_ptr<Primary> owned)
         : primary(owned.get())
-        , store(std::move(owned))
+        , store(std::move(owned), clock)
     {
     }
 };
 
+using MemoryFixture = Fixture<test::MemoryCredentialStore>;
+
+// Lets the silent store's calls end when the test does, so no frame outlives it.
+struct SilentFixture : Fixture<SilentCredentialStore> {
+    ~SilentFixture() { primary->failAll(); }
+};
+
 TEST(FallbackCredentialStoreTest, UsesThePrimaryStoreWhenThere)
 {
-    Fixture f;
+    MemoryFixture f;
     ASSERT_TRUE(runTask(f.store.write(u"TOKEN"_qs, u"secret"_qs)).ok());
     EXPECT_EQ(f.primary->secrets().value(u"TOKEN"_qs), u"secret"_qs);
     EXPECT_EQ(runTask(f.store.read(u"TOKEN"_qs)).value(), u"secret"_qs);
@@ -38,7 +82,7 @@ TEST(FallbackCredentialStoreTest, UsesThePrimaryStoreWhenThere)
 
 TEST(FallbackCredentialStoreTest, WithoutAStoreSecretsLiveInMemoryForTheRun)
 {
-    Fixture f;
+    MemoryFixture f;
     f.primary->setUnavailable(true);
 
     ASSERT_TRUE(runTask(f.store.write(u"TOKEN"_qs, u"secret"_qs)).ok());
@@ -51,13 +95,45 @@ TEST(FallbackCredentialStoreTest, WithoutAStoreSecretsLiveInMemoryForTheRun)
 
 TEST(FallbackCredentialStoreTest, ARefusalIsAnErrorNotAFallback)
 {
-    Fixture f;
+    MemoryFixture f;
     f.primary->setRefusing(true);
 
     const auto written = runTask(f.store.write(u"TOKEN"_qs, u"secret"_qs));
     ASSERT_TRUE(written.error());
     EXPECT_TRUE(dynamic_cast<const StorageException*>(written.failure().get()));
     EXPECT_TRUE(runTask(f.store.read(u"TOKEN"_qs)).error());
+}
+
+TEST(FallbackCredentialStoreTest, AStoreThatDoesNotAnswerInTimeKeepsTheSecretForTheRun)
+{
+    SilentFixture f;
+    test::Pending<Result<void>> written(f.store.write(u"TOKEN"_qs, u"secret"_qs));
+    f.clock.advance(FallbackCredentialStore::kAnswerLimit - 1ms);
+    EXPECT_FALSE(written.done());
+
+    f.clock.advance(1ms);
+    ASSERT_TRUE(written.done());
+    EXPECT_TRUE(written.value().ok());
+    // From now on the store is not asked again: every call answers at once from memory.
+    EXPECT_EQ(runTask(f.store.read(u"TOKEN"_qs)).value(), u"secret"_qs);
+    ASSERT_TRUE(runTask(f.store.remove(u"TOKEN"_qs)).ok());
+    EXPECT_FALSE(runTask(f.store.read(u"TOKEN"_qs)).value().has_value());
+    EXPECT_EQ(f.primary->calls(), 1);
+}
+
+TEST(FallbackCredentialStoreTest, AReadThatTimesOutFindsNoSecretAndALateAnswerIsDropped)
+{
+    SilentFixture f;
+    test::Pending<Result<std::optional<QString>>> stored(f.store.read(u"TOKEN"_qs));
+    f.clock.advance(FallbackCredentialStore::kAnswerLimit);
+    ASSERT_TRUE(stored.done());
+    ASSERT_TRUE(stored.value().ok());
+    EXPECT_FALSE(stored.value().value().has_value());
+
+    f.primary->failAll();
+    EXPECT_TRUE(runTask(f.store.write(u"TOKEN"_qs, u"secret"_qs)).ok());
+    EXPECT_EQ(runTask(f.store.read(u"TOKEN"_qs)).value(), u"secret"_qs);
+    EXPECT_EQ(f.primary->calls(), 1);
 }
 
 } // namespace
