@@ -3,8 +3,10 @@
 #include "config/app_settings_provider.h"
 #include "config/dependency_scope.h"
 #include "main/main_app_state.h"
+#include "routing/router.h"
 #include "utils/logging.h"
 
+#include <QCoroSignal>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -32,6 +34,13 @@ MainAppInstance::~MainAppInstance()
     m_view.setSource(QUrl());
     m_state.reset();
     m_scope.reset();
+}
+
+QCoro::Task<void> MainAppInstance::firstPageShown()
+{
+    Router& router = *m_state->router();
+    if (!router.currentPage())
+        co_await qCoro(&router, &Router::locationChanged);
 }
 
 void MainAppInstance::afterFirstFrame()

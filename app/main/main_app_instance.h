@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
     MainAppInstance& operator=(const MainAppInstance&) = delete;
     MainAppInstance(MainAppInstance&&) = delete;
     MainAppInstance& operator=(MainAppInstance&&) = delete;
+
+    // Completes once the router shows its first page, which the sign-in state decides.
+    [[nodiscard]] QCoro::Task<void> firstPageShown();
 
     [[nodiscard]] DependencyScope& scope() { return *m_scope; }
     [[nodiscard]] MainAppState& state() { return *m_state; }
