@@ -1,5 +1,7 @@
 #include "config/app_settings_provider.h"
+#include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
+#include "platform/auth/phone_auth_client.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
@@ -7,7 +9,9 @@
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/test_app_environment.h"
+#include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
+#include "utils/clock.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -41,6 +45,9 @@ public:
         test::TestAppEnvironment environment(m_sandbox.baseUrl());
         m_sandbox.applyTo(environment.environment.settings);
         m_app.start(std::move(environment.environment));
+        DependencyScope& scope = m_app.app().scope();
+        m_codeSender = std::make_unique<SmsLoginViewModel>(scope.get<AuthRepository>(), scope.get<PhoneAuthClient>(),
+                                                           scope.get<Clock>());
     }
 
     bool run()
@@ -69,13 +76,23 @@ private:
         return test::runTask(m_app.app().scope().get<AuthRepository>().smsLogin(account.phone, account.validCode)).ok();
     }
 
+    // What a page needs handed over to show itself: the code page, the number a code went to
+    // and the phone page's view model that sent it.
+    QVariant extraFor(const QString& location) const
+    {
+        if (location != u"/login/code")
+            return {};
+        return QVariantMap{{u"phoneNumber"_qs, u"+8613800000000"_qs},
+                           {u"smsLoginViewModel"_qs, QVariant::fromValue(m_codeSender.get())}};
+    }
+
     void shoot(const QStringList& locations, const QString& language, QSize size)
     {
         const QString folder = language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
         m_output.mkpath(folder);
         m_app.view().resize(size);
         for (const QString& location : locations) {
-            m_app.router().go(location);
+            m_app.router().go(location, extraFor(location));
             if (!m_app.waitForPath(location)) {
                 fail(location + u" did not show; the router went to "_qs + m_app.router().location());
                 continue;
@@ -100,6 +117,7 @@ private:
     QDir m_output;
     sandbox::SandboxService m_sandbox;
     test::RunningApp m_app;
+    std::unique_ptr<SmsLoginViewModel> m_codeSender;
     int m_shots = 0;
     int m_failures = 0;
 };
