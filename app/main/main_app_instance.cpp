@@ -4,9 +4,11 @@
 #include "config/dependency_scope.h"
 #include "main/main_app_state.h"
 #include "routing/router.h"
+#include "utils/clock.h"
+#include "utils/completer.h"
+#include "utils/deadline.h"
 #include "utils/logging.h"
 
-#include <QCoroSignal>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -39,8 +41,13 @@ MainAppInstance::~MainAppInstance()
 QCoro::Task<void> MainAppInstance::firstPageShown()
 {
     Router& router = *m_state->router();
-    if (!router.currentPage())
-        co_await qCoro(&router, &Router::locationChanged);
+    if (router.currentPage())
+        co_return;
+    Completer<bool> shown;
+    const QMetaObject::Connection connection
+        = connect(&router, &Router::locationChanged, this, [shown]() mutable { shown.complete(true); });
+    co_await awaitWithDeadline(shown, m_scope->get<Clock>(), kFirstPageWait, false);
+    disconnect(connection);
 }
 
 void MainAppInstance::afterFirstFrame()

@@ -3,6 +3,8 @@
 #include <QCoroTask>
 #include <QObject>
 
+#include <chrono>
+
 #include <memory>
 
 class QQuickView;
@@ -29,7 +31,12 @@ public:
     MainAppInstance(MainAppInstance&&) = delete;
     MainAppInstance& operator=(MainAppInstance&&) = delete;
 
-    // Completes once the router shows its first page, which the sign-in state decides.
+    // A credential store slow to answer (a keyring waiting for its password) does not hold
+    // the window back longer than this; its first page then follows the first frame.
+    static constexpr std::chrono::milliseconds kFirstPageWait{1000};
+
+    // Completes once the router shows its first page, which the sign-in state decides, or
+    // once `kFirstPageWait` has passed.
     [[nodiscard]] QCoro::Task<void> firstPageShown();
 
     [[nodiscard]] DependencyScope& scope() { return *m_scope; }

@@ -2,47 +2,16 @@
 #include "support/memory_credential_store.h"
 #include "support/pending.h"
 #include "support/run_task.h"
+#include "support/silent_credential_store.h"
 #include "support/virtual_clock.h"
-#include "utils/completer.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace vantoro {
 namespace {
 
 using test::runTask;
 using namespace std::chrono_literals;
-
-// A store that takes every call and answers none (a keyring waiting for a password nobody
-// types) until the test lets the calls fail.
-class SilentCredentialStore final : public CredentialStore {
-public:
-    QCoro::Task<Result<std::optional<QString>>> read(QString) override { co_return co_await silence(); }
-    QCoro::Task<Result<void>> write(QString, QString) override { co_return co_await silence(); }
-    QCoro::Task<Result<void>> remove(QString) override { co_return co_await silence(); }
-
-    [[nodiscard]] int calls() const { return m_calls; }
-    void failAll()
-    {
-        for (Completer<bool>& call : std::exchange(m_waiting, {}))
-            call.complete(true);
-    }
-
-private:
-    QCoro::Task<Error> silence()
-    {
-        ++m_calls;
-        Completer<bool> answer;
-        m_waiting.push_back(answer);
-        co_await answer.future();
-        co_return Error{makeFailure<StorageException>(u"gave up"_qs)};
-    }
-
-    int m_calls = 0;
-    std::vector<Completer<bool>> m_waiting;
-};
 
 template<typename Primary>
 struct Fixture {
@@ -66,7 +35,7 @@ private:
 using MemoryFixture = Fixture<test::MemoryCredentialStore>;
 
 // Lets the silent store's calls end when the test does, so no frame outlives it.
-struct SilentFixture : Fixture<SilentCredentialStore> {
+struct SilentFixture : Fixture<test::SilentCredentialStore> {
     ~SilentFixture() { primary->failAll(); }
 };
 
