@@ -228,8 +228,8 @@
         <translation>Logout confirmation</translation>
     </message>
     <message id="setting_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
-        <translation>Are you sure you want to logout?</translation>
+        <source>Are you sure you want to log out?</source>
+        <translation>Are you sure you want to log out?</translation>
     </message>
     <message id="setting_update_latest">
         <source>Already latest version</source>
@@ -324,8 +324,8 @@
         <translation>Logout confirmation</translation>
     </message>
     <message id="home_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
-        <translation>Are you sure you want to logout?</translation>
+        <source>Are you sure you want to log out?</source>
+        <translation>Are you sure you want to log out?</translation>
     </message>
     <message id="home_open_page_failed">
         <source>An error occurred, please try again later.</source>

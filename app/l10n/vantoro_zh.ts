@@ -228,7 +228,7 @@
         <translation>退出登录</translation>
     </message>
     <message id="setting_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
+        <source>Are you sure you want to log out?</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message id="setting_update_latest">
@@ -324,7 +324,7 @@
         <translation>退出登录</translation>
     </message>
     <message id="home_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
+        <source>Are you sure you want to log out?</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message id="home_open_page_failed">

@@ -3,6 +3,10 @@
 #include "config/app_settings_provider.h"
 #include "config/dependency_scope.h"
 #include "main/main_app_state.h"
+#include "routing/router.h"
+#include "utils/clock.h"
+#include "utils/completer.h"
+#include "utils/deadline.h"
 #include "utils/logging.h"
 
 #include <QCoreApplication>
@@ -36,6 +40,18 @@ MainAppInstance::~MainAppInstance()
     m_view.setSource(QUrl());
     m_state.reset();
     m_scope.reset();
+}
+
+QCoro::Task<void> MainAppInstance::firstPageShown()
+{
+    Router& router = *m_state->router();
+    if (router.currentPage())
+        co_return;
+    Completer<bool> shown;
+    const QMetaObject::Connection connection
+        = connect(&router, &Router::locationChanged, this, [shown]() mutable { shown.complete(true); });
+    co_await awaitWithDeadline(shown, m_scope->get<Clock>(), kFirstPageWait, false);
+    disconnect(connection);
 }
 
 void MainAppInstance::afterFirstFrame()

@@ -127,7 +127,7 @@ T.AbstractButton {
 
         //% "Logout confirmation"
         title: qsTrId("home_logout_confirm_title")
-        //% "Are you sure you want to logout?"
+        //% "Are you sure you want to log out?"
         message: qsTrId("home_logout_confirm_message")
         confirmText: logoutLabel.text
 

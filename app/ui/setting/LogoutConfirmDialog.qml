@@ -8,7 +8,7 @@ SignOutConfirmDialog {
 
     //% "Logout confirmation"
     title: qsTrId("setting_logout_confirm_title")
-    //% "Are you sure you want to logout?"
+    //% "Are you sure you want to log out?"
     message: qsTrId("setting_logout_confirm_message")
     //% "Logout"
     confirmText: qsTrId("setting_logout")

@@ -100,7 +100,7 @@ TEST_F(SettingScreenTest, SignOutAsksFirstAndATapOutsideKeepsTheAccount)
     tapRow(u"settingLogoutRow"_qs);
     ASSERT_TRUE(visible(u"logoutConfirmLogout"_qs));
     EXPECT_EQ(text(u"adaptiveAppDialogTitle"_qs), u"Logout confirmation"_qs);
-    EXPECT_EQ(text(u"logoutConfirmMessage"_qs), u"Are you sure you want to logout?"_qs);
+    EXPECT_EQ(text(u"logoutConfirmMessage"_qs), u"Are you sure you want to log out?"_qs);
     tapOutside();
     ASSERT_TRUE(eventually([this] { return !visible(u"logoutConfirmLogout"_qs); }));
     tapRow(u"settingLogoutRow"_qs);

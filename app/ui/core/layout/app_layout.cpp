@@ -65,6 +65,10 @@ qreal AppLayoutAttached::windowHeight() const
 
 void AppLayoutAttached::follow(QWindow* window)
 {
+    // An item that leaves its window (a page on its way out) keeps the layout it had: laid out
+    // anew as expanded, a narrow page would build what wide windows show, and load its data.
+    if (!window && m_window)
+        return;
     disconnect(m_widthConnection);
     disconnect(m_heightConnection);
     m_window = window;

@@ -123,7 +123,8 @@ void InterviewHomeScreenModel::refreshNotices()
     if (!bannerVersion)
         shown = nullptr;
     else if (!m_banner || m_bannerVersion != *bannerVersion)
-        shown = new DesktopUpdateBannerModel(*m_services.updater, *bannerVersion, true, this);
+        shown = new DesktopUpdateBannerModel(*m_services.updater, DesktopUpdateOffer::of(*decision),
+                                             m_services.launcher, true, this);
     m_bannerVersion = bannerVersion.value_or(QString());
 
     if (announcement == m_announcement && shown == m_banner)
