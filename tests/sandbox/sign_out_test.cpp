@@ -95,7 +95,7 @@ TEST_P(SignOutTest, ADeliberateSignOutEndsOnTheLandingPageWithoutTheExpiryPath)
     ASSERT_NE(page, nullptr);
     page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
     ASSERT_TRUE(click(u"settingLogoutRow"_qs));
-    ASSERT_TRUE(click(u"logoutConfirm"_qs));
+    ASSERT_TRUE(click(u"logoutConfirmLogout"_qs));
 
     ASSERT_TRUE(m_app.waitForPath(u"/landing"_qs));
     EXPECT_TRUE(credentials->secrets().isEmpty());

@@ -15,7 +15,7 @@
 namespace vantoro {
 namespace {
 
-const QUrl kPage(u"https://www.vantoro.app/download"_qs);
+const QUrl kDownloadPage(u"https://www.vantoro.app/download"_qs);
 
 // The banner over the real driver and the host's layer without a feed: its check comes back
 // with "no update", so the banner settles on the decision's version.
@@ -26,7 +26,7 @@ protected:
     QQuickItem* show(bool closable)
     {
         m_model.emplace(m_updater,
-                        DesktopUpdateOffer{.version = u"2.4.0"_qs, .notes = u"Faster answers."_qs, .page = kPage},
+                        DesktopUpdateOffer{.version = u"2.4.0"_qs, .notes = u"Faster answers."_qs, .page = kDownloadPage},
                         m_launcher, closable);
         return m_window.load(QUrl(u"qrc:/qt/qml/Vantoro/ui/update/DesktopUpdateBanner.qml"_qs),
                              {{u"viewModel"_qs, QVariant::fromValue(&*m_model)}});
@@ -60,7 +60,7 @@ TEST_F(DesktopUpdateBannerTest, StartsACheckAndSettlesOnTheOfferWithItsPage)
     ASSERT_TRUE(action->isVisible());
     EXPECT_EQ(action->property("text").toString(), u"Open download page"_qs);
     m_window.click(action);
-    EXPECT_EQ(m_launcher.opened(), QList<QUrl>{kPage});
+    EXPECT_EQ(m_launcher.opened(), QList<QUrl>{kDownloadPage});
 
     QQuickItem* laterButton = m_window.find<QQuickItem>(u"bannerLater"_qs);
     ASSERT_TRUE(laterButton->isVisible());
