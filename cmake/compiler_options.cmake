@@ -7,6 +7,9 @@ target_compile_options(vantoro_compiler_options INTERFACE
     # above; the debug build, where every test runs, keeps the check.
     $<$<CONFIG:Debug>:-Wnull-dereference>
     $<$<BOOL:${VANTORO_WERROR}>:-Werror>
+    # In a unit of several files GCC takes every file but the first for a header and reports
+    # its file-local types as leaking out of it.
+    $<$<BOOL:${VANTORO_UNITY_BUILD}>:-Wno-subobject-linkage>
     # Objects name files relative to the tree, whichever folder it was cloned into.
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 target_compile_definitions(vantoro_compiler_options INTERFACE

@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickView>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -32,8 +31,6 @@ QCoro::Task<void> startMainWindow(vantoro::UiInstance instance, std::unique_ptr<
 
 int main(int argc, char* argv[])
 {
-    // Embedded web pages need their engine set up before the application object exists.
-    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(u"Tervask"_qs);
     QGuiApplication::setOrganizationDomain(u"tervask.com"_qs);

@@ -17,6 +17,26 @@ QUrl captchaScriptOn(const QUrl& origin)
     return origin.resolved(QUrl(QString::fromLatin1(test::FakeCaptchaProvider::scriptPath)));
 }
 
+// A stand-in for one of the web site's documents, in both of the app's languages.
+test::ServiceReply siteDocument(const std::string& chineseTitle, const std::string& englishTitle)
+{
+    test::ServiceReply reply;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                 "<title>"
+        + englishTitle
+        + "</title></head>"
+          "<body style=\"font-family: sans-serif; margin: 24px; line-height: 1.6\">"
+          "<h1>"
+        + chineseTitle + " / " + englishTitle
+        + "</h1>"
+          "<p>这是本地沙盒中的示例文档，正式版本由产品网站提供。</p>"
+          "<p>This is the local sandbox's sample of the document; the product's web site serves the real one.</p>"
+          "</body></html>";
+    return reply;
+}
+
 } // namespace
 
 SandboxService::SandboxService(Options options)
@@ -42,6 +62,9 @@ SandboxService::SandboxService(Options options)
     // The stand-in script asks its own origin for the challenge, which passes at once.
     const test::FakeCaptchaProvider captcha(m_http);
 
+    m_http.route("GET", "/agreement", siteDocument("用户协议", "Terms of Use"));
+    m_http.route("GET", "/agreement_privacy", siteDocument("隐私政策", "Privacy Policy"));
+
     test::ServiceReply accepted;
     accepted.status = 204;
     m_http.route("POST", "/api/share", accepted);
@@ -52,6 +75,7 @@ void SandboxService::applyTo(BuildSettings& settings) const
     settings.serviceBaseUrl = baseUrl();
     settings.analyticsCollectorUrl = baseUrl();
     settings.versionInfoUrl = baseUrl();
+    settings.websiteUrl = baseUrl();
     settings.captchaScriptUrl = captchaScriptOn(baseUrl());
 }
 
@@ -61,6 +85,7 @@ QList<std::pair<QString, QString>> SandboxService::appEnvironment() const
         {u"VANTORO_SERVICE_URL"_qs, baseUrl().toString()},
         {u"VANTORO_ANALYTICS_URL"_qs, baseUrl().toString()},
         {u"VANTORO_VERSION_INFO_URL"_qs, baseUrl().toString()},
+        {u"VANTORO_WEBSITE_URL"_qs, baseUrl().toString()},
         {u"VANTORO_CAPTCHA_SCRIPT_URL"_qs, captchaScriptOn(baseUrl()).toString()},
     };
 }

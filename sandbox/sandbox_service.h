@@ -19,9 +19,9 @@ namespace vantoro::sandbox {
 
 // A friendly stand-in for the service on 127.0.0.1, all on one address: one account that any
 // phone number signs in to with a fixed code, its profile, the interview catalogs and
-// resumes, the update check and the version document, the captcha service's stand-in, an
-// analytics collector that takes every event, and interview sessions that answer audio with
-// a scripted interview.
+// resumes, the update check and the version document, the web site's two agreement
+// documents, the captcha service's stand-in, an analytics collector that takes every event,
+// and interview sessions that answer audio with a scripted interview.
 class SandboxService {
 public:
     struct Options {

@@ -2,11 +2,14 @@
 #include "data/repositories/auth/auth_repository.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
+#include "routing/route_page.h"
 #include "routing/router.h"
 #include "sandbox_service.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/test_app_environment.h"
+#include "ui/auth/login/view_models/login_screen_state.h"
+#include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
 
 #include <QDir>
@@ -14,9 +17,9 @@
 #include <QQuickView>
 #include <QTest>
 #include <QTextStream>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -55,7 +58,7 @@ public:
                 static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes)
-                    shoot(sandbox::reachableLocations(table, signedIn), QString::fromUtf16(language), size);
+                    shoot(sandbox::reachableLocations(table, signedIn), QString::fromUtf16(language), size, signedIn);
             }
         }
         QTextStream(stdout) << m_shots << " pages in " << m_output.absolutePath() << '\n';
@@ -69,14 +72,43 @@ private:
         return test::runTask(m_app.app().scope().get<AuthRepository>().smsLogin(account.phone, account.validCode)).ok();
     }
 
-    void shoot(const QStringList& locations, const QString& language, QSize size)
+    // A page outside the shell opens over the page a user reaches it from, so its picture shows
+    // the way back. The code page is handed the sign-in page's state, as its "Get code" does.
+    bool open(const QString& location, bool signedIn)
+    {
+        Router& router = m_app.router();
+        const Route* route = router.table().find(location);
+        const QString start = signedIn ? u"/"_qs : u"/landing"_qs;
+        if (!route || route->place != RoutePlace::top || location == start) {
+            router.go(location);
+            return true;
+        }
+        router.go(start);
+        if (!m_app.waitForPath(start))
+            return false;
+        if (location != u"/login/code") {
+            m_pushed.emplace(router.pushLocation(location));
+            return true;
+        }
+        m_pushed.emplace(router.pushLocation(u"/login"_qs));
+        const auto* login = m_app.waitForPath(u"/login"_qs)
+            ? qobject_cast<const LoginScreenState*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!login)
+            return false;
+        m_pushed.emplace(router.pushLocation(
+            location, QVariantMap{{u"phoneNumber"_qs, m_sandbox.account().phone},
+                                  {u"smsLoginViewModel"_qs, QVariant::fromValue(login->viewModel())}}));
+        return true;
+    }
+
+    void shoot(const QStringList& locations, const QString& language, QSize size, bool signedIn)
     {
         const QString folder = language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
         m_output.mkpath(folder);
         m_app.view().resize(size);
         for (const QString& location : locations) {
-            m_app.router().go(location);
-            if (!m_app.waitForPath(location)) {
+            if (!open(location, signedIn) || !m_app.waitForPath(location)) {
                 fail(location + u" did not show; the router went to "_qs + m_app.router().location());
                 continue;
             }
@@ -100,6 +132,8 @@ private:
     QDir m_output;
     sandbox::SandboxService m_sandbox;
     test::RunningApp m_app;
+    // The page opened last over its start page, until the next one replaces it.
+    std::optional<QCoro::Task<QVariant>> m_pushed;
     int m_shots = 0;
     int m_failures = 0;
 };
@@ -110,7 +144,6 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(u"vantoro-screenshots"_qs);
 

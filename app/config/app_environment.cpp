@@ -25,12 +25,15 @@ AppEnvironment AppEnvironment::system()
     BuildSettings settings = BuildSettings::fromEnvironment();
     const QString credentialService = credentialServiceName(settings);
     const QString preferenceFile = preferenceFilePath(settings);
+    // The scope keeps the clock longer than the credential store that times its calls with it.
+    auto clock = std::make_unique<SystemClock>();
+    auto credentials = std::make_unique<FallbackCredentialStore>(
+        std::make_unique<KeychainCredentialStore>(credentialService), *clock);
     return AppEnvironment{
         .settings = std::move(settings),
-        .clock = std::make_unique<SystemClock>(),
+        .clock = std::move(clock),
         .preferences = std::make_unique<JsonFilePreferenceStore>(preferenceFile),
-        .credentials
-        = std::make_unique<FallbackCredentialStore>(std::make_unique<KeychainCredentialStore>(credentialService)),
+        .credentials = std::move(credentials),
         .httpClients = {},
     };
 }

@@ -29,6 +29,8 @@
 #include "utils/clock.h"
 #include "utils/notification/flash_notification.h"
 
+#include <QLocale>
+
 namespace vantoro {
 
 namespace {
@@ -115,8 +117,13 @@ std::vector<DependencyProvider> providersRemote()
             return std::make_unique<VersionRepositoryImpl>(s.get<VersionApi>(), s.get<PreferencesService>());
         }),
         P::of<AppUpdateRepository>([](Scope& s) {
-            return std::make_unique<AppUpdateRepositoryImpl>(s.get<AppUpdateApi>(), s.get<AppInfoProvider>(),
-                                                             s.get<AnalyticsIdentityService>(), s.get<Clock>());
+            const AppSettingsProvider& settings = s.get<AppSettingsProvider>();
+            return std::make_unique<AppUpdateRepositoryImpl>(
+                s.get<AppUpdateApi>(), s.get<AppInfoProvider>(), s.get<AnalyticsIdentityService>(), s.get<Clock>(),
+                [&settings] {
+                    return AppUpdateRepositoryImpl::systemLocaleTag(QLocale::system().uiLanguages(),
+                                                                    settings.languageCode());
+                });
         }),
         P::of<UserRatingRepository>([](Scope& s) {
             return std::make_unique<UserRatingRepository>(s.get<UserApi>(), s.get<PreferenceStore>());

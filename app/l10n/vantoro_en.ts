@@ -87,6 +87,46 @@
         <source>Failed to prove you are human</source>
         <translation>Failed to prove you are human</translation>
     </message>
+    <message id="web_page_failed_title">
+        <source>This page can&apos;t be opened</source>
+        <translation>This page can&apos;t be opened</translation>
+    </message>
+    <message id="web_page_failed_offline">
+        <source>Can&apos;t reach the site. Check your network connection and try again.</source>
+        <translation>Can&apos;t reach the site. Check your network connection and try again.</translation>
+    </message>
+    <message id="web_page_failed_certificate">
+        <source>The site&apos;s security certificate is not valid, so the page was not opened.</source>
+        <translation>The site&apos;s security certificate is not valid, so the page was not opened.</translation>
+    </message>
+    <message id="web_page_failed_http">
+        <source>The site answered with an error (%1). Try again later.</source>
+        <translation>The site answered with an error (%1). Try again later.</translation>
+    </message>
+    <message id="web_page_failed_other">
+        <source>Something went wrong while loading the page. Try again.</source>
+        <translation>Something went wrong while loading the page. Try again.</translation>
+    </message>
+    <message id="web_page_opened_externally">
+        <source>&quot;%1&quot; opened in your browser</source>
+        <translation>&quot;%1&quot; opened in your browser</translation>
+    </message>
+    <message id="web_page_not_opened_externally">
+        <source>&quot;%1&quot; could not be opened in your browser</source>
+        <translation>&quot;%1&quot; could not be opened in your browser</translation>
+    </message>
+    <message id="web_page_browser_retry_hint">
+        <source>If your browser did not open, try again with the button below.</source>
+        <translation>If your browser did not open, try again with the button below.</translation>
+    </message>
+    <message id="web_page_browser_failed_hint">
+        <source>Try again with the button below.</source>
+        <translation>Try again with the button below.</translation>
+    </message>
+    <message id="web_page_open_in_browser">
+        <source>Open in browser</source>
+        <translation>Open in browser</translation>
+    </message>
     <message id="agreement_read_and_agree">
         <source>I have read and agree to the </source>
         <translation>I have read and agree to the </translation>
@@ -188,8 +228,8 @@
         <translation>Logout confirmation</translation>
     </message>
     <message id="setting_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
-        <translation>Are you sure you want to logout?</translation>
+        <source>Are you sure you want to log out?</source>
+        <translation>Are you sure you want to log out?</translation>
     </message>
     <message id="setting_update_latest">
         <source>Already latest version</source>
@@ -284,8 +324,8 @@
         <translation>Logout confirmation</translation>
     </message>
     <message id="home_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
-        <translation>Are you sure you want to logout?</translation>
+        <source>Are you sure you want to log out?</source>
+        <translation>Are you sure you want to log out?</translation>
     </message>
     <message id="home_open_page_failed">
         <source>An error occurred, please try again later.</source>

@@ -87,6 +87,46 @@
         <source>Failed to prove you are human</source>
         <translation>验证失败</translation>
     </message>
+    <message id="web_page_failed_title">
+        <source>This page can&apos;t be opened</source>
+        <translation>页面无法打开</translation>
+    </message>
+    <message id="web_page_failed_offline">
+        <source>Can&apos;t reach the site. Check your network connection and try again.</source>
+        <translation>无法连接到网站，请检查网络连接后重试。</translation>
+    </message>
+    <message id="web_page_failed_certificate">
+        <source>The site&apos;s security certificate is not valid, so the page was not opened.</source>
+        <translation>网站的安全证书无效，页面未打开。</translation>
+    </message>
+    <message id="web_page_failed_http">
+        <source>The site answered with an error (%1). Try again later.</source>
+        <translation>网站返回了错误（%1），请稍后重试。</translation>
+    </message>
+    <message id="web_page_failed_other">
+        <source>Something went wrong while loading the page. Try again.</source>
+        <translation>页面加载出错，请重试。</translation>
+    </message>
+    <message id="web_page_opened_externally">
+        <source>&quot;%1&quot; opened in your browser</source>
+        <translation>「%1」已在系统浏览器中打开</translation>
+    </message>
+    <message id="web_page_not_opened_externally">
+        <source>&quot;%1&quot; could not be opened in your browser</source>
+        <translation>无法在系统浏览器中打开「%1」</translation>
+    </message>
+    <message id="web_page_browser_retry_hint">
+        <source>If your browser did not open, try again with the button below.</source>
+        <translation>如果浏览器没有自动打开，请点击下方按钮重试。</translation>
+    </message>
+    <message id="web_page_browser_failed_hint">
+        <source>Try again with the button below.</source>
+        <translation>请点击下方按钮重试。</translation>
+    </message>
+    <message id="web_page_open_in_browser">
+        <source>Open in browser</source>
+        <translation>在浏览器中打开</translation>
+    </message>
     <message id="agreement_read_and_agree">
         <source>I have read and agree to the </source>
         <translation>我已阅读并同意</translation>
@@ -188,7 +228,7 @@
         <translation>退出登录</translation>
     </message>
     <message id="setting_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
+        <source>Are you sure you want to log out?</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message id="setting_update_latest">
@@ -284,7 +324,7 @@
         <translation>退出登录</translation>
     </message>
     <message id="home_logout_confirm_message">
-        <source>Are you sure you want to logout?</source>
+        <source>Are you sure you want to log out?</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message id="home_open_page_failed">

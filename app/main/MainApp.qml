@@ -21,4 +21,6 @@ Rectangle {
     NotificationHost {
         manager: root.viewModel.notifications
     }
+
+    WindowShortcuts {}
 }

@@ -47,7 +47,10 @@ QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvir
     co_await migrator.migrate();
     std::unique_ptr<DesktopAutoUpdater> updater = startSelfUpdate(instance.messenger);
     std::unique_ptr<DependencyScope> scope = scopeOf(std::move(environment), instance.messenger, std::move(updater));
-    co_return std::make_unique<MainAppInstance>(instance.view, std::move(scope));
+    auto app = std::make_unique<MainAppInstance>(instance.view, std::move(scope));
+    // The window opens on a built page rather than on an empty frame that the page follows.
+    co_await app->firstPageShown();
+    co_return app;
 }
 
 void overlayMain(UiInstance instance)

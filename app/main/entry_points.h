@@ -11,7 +11,8 @@
 // The App's two entry points, run by the desktop host in two engines.
 namespace vantoro::entry {
 
-// The main window's UI on this machine's environment; completes once the app is running.
+// The main window's UI on this machine's environment; completes once the app is running and
+// its first page is built, so the window can show it in its first frame.
 // The host keeps what it returns for as long as the window lives.
 [[nodiscard]] QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance);
 // The same on a given environment (tests, tools).

@@ -3,8 +3,13 @@
 #include "config/app_settings_provider.h"
 #include "config/dependency_scope.h"
 #include "main/main_app_state.h"
+#include "routing/router.h"
+#include "utils/clock.h"
+#include "utils/completer.h"
+#include "utils/deadline.h"
 #include "utils/logging.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -19,6 +24,9 @@ MainAppInstance::MainAppInstance(QQuickView& view, std::unique_ptr<DependencySco
     , m_state(std::make_unique<MainAppState>(*m_scope, *view.engine()))
 {
     connect(&m_view, &QQuickWindow::frameSwapped, this, &MainAppInstance::afterFirstFrame, Qt::SingleShotConnection);
+    // Qt.quit() from the window's keys ends the program.
+    connect(m_view.engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+            Qt::QueuedConnection);
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
     m_view.setInitialProperties({{u"viewModel"_qs, QVariant::fromValue(m_state.get())}});
@@ -32,6 +40,18 @@ MainAppInstance::~MainAppInstance()
     m_view.setSource(QUrl());
     m_state.reset();
     m_scope.reset();
+}
+
+QCoro::Task<void> MainAppInstance::firstPageShown()
+{
+    Router& router = *m_state->router();
+    if (router.currentPage())
+        co_return;
+    Completer<bool> shown;
+    const QMetaObject::Connection connection
+        = connect(&router, &Router::locationChanged, this, [shown]() mutable { shown.complete(true); });
+    co_await awaitWithDeadline(shown, m_scope->get<Clock>(), kFirstPageWait, false);
+    disconnect(connection);
 }
 
 void MainAppInstance::afterFirstFrame()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
+
+#include <chrono>
 
 #include <memory>
 
@@ -27,6 +30,14 @@ public:
     MainAppInstance& operator=(const MainAppInstance&) = delete;
     MainAppInstance(MainAppInstance&&) = delete;
     MainAppInstance& operator=(MainAppInstance&&) = delete;
+
+    // A credential store slow to answer (a keyring waiting for its password) does not hold
+    // the window back longer than this; its first page then follows the first frame.
+    static constexpr std::chrono::milliseconds kFirstPageWait{1000};
+
+    // Completes once the router shows its first page, which the sign-in state decides, or
+    // once `kFirstPageWait` has passed.
+    [[nodiscard]] QCoro::Task<void> firstPageShown();
 
     [[nodiscard]] DependencyScope& scope() { return *m_scope; }
     [[nodiscard]] MainAppState& state() { return *m_state; }

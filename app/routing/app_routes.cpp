@@ -6,6 +6,7 @@
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_extra_values.h"
 #include "routing/route_placeholder_model.h"
+#include "routing/router.h"
 #include "routing/setting_routes.h"
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"

@@ -1,11 +1,11 @@
 #include "routing/home_routes.h"
 
+#include "routing/route_copilot_entry_actions.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/home_shell_view_model.h"
 #include "ui/home/view_models/interview_home_screen_model.h"
 #include "ui/home/view_models/interview_home_view_model.h"
-#include "ui/interview/route_copilot_entry_actions.h"
 
 namespace vantoro {
 
@@ -14,7 +14,7 @@ namespace {
 HomeServices homeServices(const AppRouteContext& context, Router& router)
 {
     return HomeServices{
-        .router = router,
+        .navigator = router,
         .dialogs = context.dialogs,
         .notifications = context.notifications,
         .launcher = context.launcher,

@@ -47,7 +47,7 @@ void registerQmlTasks()
 
 Router::Router(RouteTable table, AuthRepository& auth, AnalyticsContextProvider& analyticsContext,
                AppAnalyticsService& analytics, QObject* parent)
-    : QObject(parent)
+    : PageNavigator(parent)
     , m_table(std::move(table))
     , m_auth(auth)
     , m_analyticsContext(analyticsContext)

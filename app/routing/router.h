@@ -28,14 +28,11 @@ class RouteStack;
 // sign-in redirect (signed-out users go to "/landing", signed-in users leave the sign-in
 // pages for "/") and then the route's own guard; a redirected location starts over, at most
 // five times. The location finally shown is reported to analytics as a screen.
-class Router : public QObject, public PageNavigator {
+class Router : public PageNavigator {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made at start-up")
     Q_PROPERTY(vantoro::RouteStack* rootStack READ rootStack CONSTANT)
-    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
-    Q_PROPERTY(QString path READ path NOTIFY locationChanged)
-    Q_PROPERTY(bool canPop READ canPop NOTIFY canPopChanged)
 
 public:
     // Runs the redirects again, for the location shown, whenever `auth` changes.
@@ -50,34 +47,24 @@ public:
     // Shows the first location, "/", wherever the redirects send it.
     void start();
 
-    // Replaces the pages shown with those of `location`.
-    Q_INVOKABLE void go(const QString& location, const QVariant& extra = {});
-    // Adds the page of `location` on top. Completes with what the page is popped with, or
-    // with nothing when it goes away otherwise.
-    [[nodiscard]] QCoro::Task<QVariant> pushLocation(QString location, QVariant extra = {});
+    void go(const QString& location, const QVariant& extra = {}) override;
+    [[nodiscard]] QCoro::Task<QVariant> pushLocation(QString location, QVariant extra = {}) override;
     // `pushLocation` for QML: `router.push(location, extra).then(result => ...)`.
     Q_INVOKABLE QCoro::QmlTask push(const QString& location, const QVariant& extra = {});
     // Closes the top page of the innermost stack that has more than one.
-    Q_INVOKABLE void pop(const QVariant& result = {}) override;
-    // A page outside the route table, on top of everything; it changes no location.
+    void pop(const QVariant& result = {}) override;
     [[nodiscard]] QCoro::Task<QVariant> push(PageRoute route) override;
     void refresh();
 
     [[nodiscard]] RouteStack* rootStack() const { return m_rootStack; }
-    // The location of the top page that has one; empty before the first navigation ends.
-    [[nodiscard]] QString location() const;
-    // That location without its query.
-    [[nodiscard]] QString path() const;
-    [[nodiscard]] bool canPop() const { return poppableStack() != nullptr; }
+    [[nodiscard]] QString location() const override;
+    [[nodiscard]] QString path() const override;
+    [[nodiscard]] bool canPop() const override { return poppableStack() != nullptr; }
     // The top page that has a location: inside the shell's frame, its own top page.
     [[nodiscard]] RoutePage* currentPage() const;
 
     // Every location the app knows, for tools that walk them.
     [[nodiscard]] const RouteTable& table() const { return m_table; }
-
-signals:
-    void locationChanged();
-    void canPopChanged();
 
 private:
     enum class NavigationKind { go, push, refresh };

@@ -33,47 +33,41 @@ Rectangle {
     Component {
         id: embedded
 
-        EmbeddedWebView {
-            viewModel: root.viewModel
+        Item {
+            WebPageView {
+                objectName: "embeddedWebView"
+                anchors.fill: parent
+                visible: !root.viewModel.loadFailed
+                page: root.viewModel.page
+            }
+
+            WebPageNotice {
+                objectName: "webViewLoadFailed"
+                anchors.fill: parent
+                visible: root.viewModel.loadFailed
+                //% "This page can't be opened"
+                title: qsTrId("web_page_failed_title")
+                text: root.viewModel.failureText
+                //% "Retry"
+                actionText: qsTrId("core_retry")
+                actionName: "webViewRetry"
+                onActionClicked: root.viewModel.retry()
+            }
         }
     }
 
     Component {
         id: openedExternally
 
-        Item {
+        WebPageNotice {
+            objectName: "webViewOpenedExternally"
+            title: root.viewModel.openedExternallyText
+            text: root.viewModel.retryHintText
+            //% "Open in browser"
+            actionText: qsTrId("web_page_open_in_browser")
+            actionName: "webViewOpenInBrowser"
             Component.onCompleted: root.viewModel.openInBrowser()
-
-            ColumnLayout {
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 48, 480)
-                spacing: 12
-
-                AppText {
-                    objectName: "webViewOpenedExternally"
-                    Layout.fillWidth: true
-                    textStyle: AppTextStyle.TitleMedium
-                    text: root.viewModel.openedExternallyText
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                }
-
-                AppText {
-                    Layout.fillWidth: true
-                    textStyle: AppTextStyle.BodySmall
-                    text: root.viewModel.retryHintText
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                }
-
-                AppButton {
-                    objectName: "webViewOpenInBrowser"
-                    Layout.alignment: Qt.AlignHCenter
-                    variant: AppButtonVariant.Text
-                    text: root.viewModel.openInBrowserLabel
-                    onClicked: root.viewModel.openInBrowser()
-                }
-            }
+            onActionClicked: root.viewModel.openInBrowser()
         }
     }
 }

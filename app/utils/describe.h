@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/enum_text.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,8 @@
 namespace vantoro {
 
 // Names and text forms of values for diagnostics such as a Result's text form.
-// A type takes part by having `static QString typeName()` and `QString toString() const`.
+// A type takes part by having `static QString typeName()` and `QString toString() const`;
+// an enumeration, by being registered with Q_ENUM or Q_ENUM_NS.
 
 template<typename T>
 concept NamedType = requires
@@ -72,6 +75,8 @@ QString describe(const T& value)
         return value ? QStringLiteral("true") : QStringLiteral("false");
     } else if constexpr (std::is_arithmetic_v<T>) {
         return QString::number(value);
+    } else if constexpr (MetaEnum<T>) {
+        return enumText(value);
     } else if constexpr (Printable<T>) {
         return value.toString();
     } else {

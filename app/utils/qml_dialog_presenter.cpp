@@ -13,7 +13,7 @@ namespace vantoro {
 
 VANTORO_LOGGING_CATEGORY(lcQmlDialogPresenter, "QmlDialogPresenter")
 
-namespace {
+namespace detail {
 
 // Hands the dialog's outcome on only once the dialog is gone, so the awaiting code never runs
 // inside the dialog's own signal and may drop the view model the dialog showed.
@@ -39,13 +39,18 @@ public:
     {
         if (std::exchange(m_ended, true))
             return;
+        m_result = result;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [dialog = m_dialog, outcome = m_outcome, result]() mutable {
-                delete dialog.data();
-                outcome.complete(result);
-            },
+            [dialog = m_dialog, outcome = m_outcome, result]() mutable { handOn(dialog, outcome, result); },
             Qt::QueuedConnection);
+    }
+
+    // Without waiting for the event loop; the outcome handed on later, if any, is ignored.
+    void endNow()
+    {
+        m_ended = true;
+        handOn(m_dialog, m_outcome, m_result);
     }
 
     [[nodiscard]] Completer<QVariant>::Awaiter outcome() const { return m_outcome.future(); }
@@ -54,10 +59,21 @@ private slots:
     void onFinished(const QVariant& result) { end(result); }
 
 private:
+    static void handOn(const QPointer<QObject>& dialog, Completer<QVariant>& outcome, const QVariant& result)
+    {
+        delete dialog.data();
+        outcome.complete(result);
+    }
+
     QPointer<QObject> m_dialog;
     Completer<QVariant> m_outcome;
+    QVariant m_result;
     bool m_ended = false;
 };
+
+} // namespace detail
+
+namespace {
 
 // The dialog over `host`, not yet open; none, with a warning, when it cannot be made.
 QObject* createDialog(QQmlEngine& engine, QQuickItem& host, const DialogRoute& route)
@@ -95,12 +111,23 @@ QmlDialogPresenter::QmlDialogPresenter(QQmlEngine& engine)
 {
 }
 
+QmlDialogPresenter::~QmlDialogPresenter()
+{
+    // Ending one resumes its awaiter, which may finish and drop other endings meanwhile.
+    for (const QPointer<detail::DialogEnding>& ending : std::exchange(m_endings, {})) {
+        if (ending)
+            ending->endNow();
+    }
+}
+
 QCoro::Task<QVariant> QmlDialogPresenter::showDialog(DialogRoute route)
 {
     QObject* dialog = m_host ? createDialog(m_engine, *m_host, route) : nullptr;
     if (!dialog)
         co_return QVariant();
-    DialogEnding ending(*dialog);
+    detail::DialogEnding ending(*dialog);
+    m_endings.removeAll(nullptr);
+    m_endings.append(&ending);
     if (!ending.listen()) {
         qCWarning(lcQmlDialogPresenter).noquote()
             << u"Cannot show dialog without finished(var): "_qs + route.dialog.toString();

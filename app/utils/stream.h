@@ -21,6 +21,13 @@ class StreamController;
 namespace detail {
 
 template<typename T>
+struct StreamHandlers {
+    std::function<void(const T&)> onData;
+    std::function<void(const Failure&)> onError = {};
+    std::function<void()> onDone = {};
+};
+
+template<typename T>
 struct StreamState {
     struct Done { };
     using Event = std::variant<T, Failure, Done>;
@@ -28,9 +35,9 @@ struct StreamState {
     std::function<void()> onListen;
     std::function<void()> onCancel;
 
-    std::function<void(const T&)> onData;
-    std::function<void(const Failure&)> onError;
-    std::function<void()> onDone;
+    // Shared with the call that runs one of them: a listener that cancels inside its own
+    // callback must not destroy the callback while it runs.
+    std::shared_ptr<const StreamHandlers<T>> listener;
 
     std::deque<Event> pending; // added before the listener could take them
     bool listened = false;
@@ -69,12 +76,13 @@ struct StreamState {
     {
         if (cancelled)
             return;
+        const auto running = listener;
         if (auto* value = std::get_if<T>(&event)) {
-            if (onData)
-                onData(*value);
+            if (running && running->onData)
+                running->onData(*value);
         } else if (auto* failure = std::get_if<Failure>(&event)) {
-            if (onError)
-                onError(*failure);
+            if (running && running->onError)
+                running->onError(*failure);
         } else {
             finish();
         }
@@ -84,11 +92,9 @@ struct StreamState {
     {
         // A finished subscription can no longer be cancelled; its callbacks go with it.
         cancelled = true;
-        auto done = std::exchange(onDone, {});
-        onData = {};
-        onError = {};
-        if (done)
-            done();
+        const auto running = std::exchange(listener, {});
+        if (running && running->onDone)
+            running->onDone();
     }
 
     void cancel()
@@ -96,9 +102,7 @@ struct StreamState {
         if (cancelled)
             return;
         cancelled = true;
-        onData = {};
-        onError = {};
-        onDone = {};
+        listener.reset();
         if (auto handler = std::exchange(onCancel, {}))
             handler();
     }
@@ -147,11 +151,7 @@ private:
 template<typename T>
 class Stream {
 public:
-    struct Handlers {
-        std::function<void(const T&)> onData;
-        std::function<void(const Failure&)> onError = {};
-        std::function<void()> onDone = {};
-    };
+    using Handlers = detail::StreamHandlers<T>;
 
     Stream() = default;
 
@@ -162,9 +162,7 @@ public:
     {
         Q_ASSERT_X(m_state && !m_state->listened, "Stream::listen", "a stream has one listener");
         auto state = m_state;
-        state->onData = std::move(handlers.onData);
-        state->onError = std::move(handlers.onError);
-        state->onDone = std::move(handlers.onDone);
+        state->listener = std::make_shared<const Handlers>(std::move(handlers));
         state->attach();
         return StreamSubscription([weak = std::weak_ptr(state)] {
             if (auto alive = weak.lock())

@@ -1,5 +1,5 @@
 #include "data/services/interview_audio/interview_audio_frame_codec.h"
-#include "data/services/interview_audio/wav_pcm16_encoder.h"
+#include "platform/audio/wav_pcm16_encoder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 #include "routing/router.h"
 #include "support/fake_account_routes.h"
 #include "support/fake_service.h"
+#include "support/fake_update_routes.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/scripted_self_update_plugin.h"
@@ -14,6 +15,8 @@
 #include "utils/notification/flash_notification.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -152,6 +155,28 @@ TEST_F(MainAppTest, AFailingUpdateDriverNeitherDelaysNorStopsTheApp)
     ASSERT_TRUE(m_app.waitForPath(u"/landing"_qs));
     EXPECT_TRUE(plugin.listening());
     EXPECT_EQ(plugin.calls, QStringList{u"setScheduledCheckInterval"_qs});
+}
+
+TEST_F(MainAppTest, QuittingWithTheForcedUpdateDialogOpenEndsItsTasksAtOnce)
+{
+    const test::FakeUpdateRoutes update{.action = u"force_update"_qs};
+    update.installCheckOn(m_service);
+    storeToken(m_account.token);
+    start();
+    ASSERT_TRUE(m_app.show());
+    QPointer<QObject> dialog;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        dialog = m_app.view().rootObject()->findChild<QObject*>(u"appUpdateDialog"_qs);
+        return dialog != nullptr;
+    }));
+    // It lives in the frames of the tasks that show the dialog, and goes when they end.
+    const QPointer<QObject> dialogModel = dialog->property("viewModel").value<QObject*>();
+    ASSERT_NE(dialogModel, nullptr);
+
+    m_app.quit();
+
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(dialogModel, nullptr);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 using Mode = InterviewCopilotSessionMode;
 using Compact = JdAnalysisCompactMode;
 
-QVariant map(const QVariantMap& values)
+QVariant extraMap(const QVariantMap& values)
 {
     return values;
 }
@@ -39,37 +39,37 @@ TEST(InterviewSettingsRouteExtraTest, ReadsTypedExtrasAndMapsLeniently)
         {"a text", QVariant(u"doubleStream"_qs), {}},
         {"the typed extra", QVariant::fromValue(typed), typed},
         {"double stream and a snake-case resume id",
-         map({{u"interviewMode"_qs, u"doubleStream"_qs}, {u"pending_resume_id"_qs, u"  r1 "_qs}}),
+         extraMap({{u"interviewMode"_qs, u"doubleStream"_qs}, {u"pending_resume_id"_qs, u"  r1 "_qs}}),
          extra(Mode::doubleStream, std::nullopt, u"r1"_qs)},
-        {"the typed mode", map({{u"interviewMode"_qs, QVariant::fromValue(Mode::doubleStream)}}),
+        {"the typed mode", extraMap({{u"interviewMode"_qs, QVariant::fromValue(Mode::doubleStream)}}),
          extra(Mode::doubleStream)},
-        {"another mode text", map({{u"interviewMode"_qs, u"DoubleStream"_qs}}), {}},
-        {"a mode index", map({{u"interviewMode"_qs, 1}}), {}},
+        {"another mode text", extraMap({{u"interviewMode"_qs, u"DoubleStream"_qs}}), {}},
+        {"a mode index", extraMap({{u"interviewMode"_qs, 1}}), {}},
         {"snake-case attempt id, title kept with its spaces",
-         map({{u"pendingJdAttachment"_qs, map({{u"attempt_id"_qs, 7}, {u"title"_qs, u"  Backend engineer "_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attempt_id"_qs, 7}, {u"title"_qs, u"  Backend engineer "_qs}})}}),
          extra(Mode::singleStream, attachment)},
         {"camel-case attempt id wins",
-         map({{u"pendingJdAttachment"_qs, map({{u"attemptId"_qs, 8}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attemptId"_qs, 8}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
          extra(Mode::singleStream, InterviewJdAttachment{.attemptId = 8, .title = u"T"_qs})},
         {"null camel-case attempt id falls back",
-         map({{u"pendingJdAttachment"_qs,
-               map({{u"attemptId"_qs, QVariant::fromValue(nullptr)}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs,
+               extraMap({{u"attemptId"_qs, QVariant::fromValue(nullptr)}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
          extra(Mode::singleStream, InterviewJdAttachment{.attemptId = 7, .title = u"T"_qs})},
         {"a blank title",
-         map({{u"pendingJdAttachment"_qs, map({{u"attempt_id"_qs, 7}, {u"title"_qs, u"   "_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attempt_id"_qs, 7}, {u"title"_qs, u"   "_qs}})}}),
          {}},
         {"an attempt id given as text",
-         map({{u"pendingJdAttachment"_qs, map({{u"attempt_id"_qs, u"7"_qs}, {u"title"_qs, u"T"_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attempt_id"_qs, u"7"_qs}, {u"title"_qs, u"T"_qs}})}}),
          {}},
         {"an attempt id given as a real",
-         map({{u"pendingJdAttachment"_qs, map({{u"attempt_id"_qs, 7.0}, {u"title"_qs, u"T"_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attempt_id"_qs, 7.0}, {u"title"_qs, u"T"_qs}})}}),
          {}},
-        {"the typed attachment", map({{u"pendingJdAttachment"_qs, QVariant::fromValue(attachment)}}),
+        {"the typed attachment", extraMap({{u"pendingJdAttachment"_qs, QVariant::fromValue(attachment)}}),
          extra(Mode::singleStream, attachment)},
-        {"a camel-case resume id wins", map({{u"pendingResumeId"_qs, u"r2"_qs}, {u"pending_resume_id"_qs, u"r1"_qs}}),
+        {"a camel-case resume id wins", extraMap({{u"pendingResumeId"_qs, u"r2"_qs}, {u"pending_resume_id"_qs, u"r1"_qs}}),
          extra(Mode::singleStream, std::nullopt, u"r2"_qs)},
-        {"a blank resume id", map({{u"pendingResumeId"_qs, u"  "_qs}}), {}},
-        {"a numeric resume id", map({{u"pendingResumeId"_qs, 12}}), {}},
+        {"a blank resume id", extraMap({{u"pendingResumeId"_qs, u"  "_qs}}), {}},
+        {"a numeric resume id", extraMap({{u"pendingResumeId"_qs, 12}}), {}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -113,11 +113,11 @@ TEST(JdAnalysisRouteExtraTest, ExtraFromTypedValuesAndMaps)
     } cases[] = {
         {"no extra", QVariant(), {}},
         {"the typed extra", QVariant::fromValue(picking), picking},
-        {"a map", map({{u"pickForCurrentInterviewSettings"_qs, true}, {u"compactMode"_qs, u"report"_qs}}), picking},
+        {"a map", extraMap({{u"pickForCurrentInterviewSettings"_qs, true}, {u"compactMode"_qs, u"report"_qs}}), picking},
         {"a pick flag that is not the boolean true",
-         map({{u"pickForCurrentInterviewSettings"_qs, u"true"_qs}, {u"compactMode"_qs, u"new"_qs}}),
+         extraMap({{u"pickForCurrentInterviewSettings"_qs, u"true"_qs}, {u"compactMode"_qs, u"new"_qs}}),
          JdAnalysisRouteExtra{.pickForCurrentInterviewSettings = false, .compactMode = Compact::create}},
-        {"a pick flag of 1", map({{u"pickForCurrentInterviewSettings"_qs, 1}}), {}},
+        {"a pick flag of 1", extraMap({{u"pickForCurrentInterviewSettings"_qs, 1}}), {}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -169,12 +169,12 @@ TEST(CopilotRouteExtrasTest, WrittenTestModeFromMaps)
     } cases[] = {
         {"no extra", QVariant(), Type::simple},
         {"a bare text", QVariant(u"algorithm"_qs), Type::simple},
-        {"algo", map({{u"mode"_qs, u"algo"_qs}}), Type::algorithm},
-        {"algorithm", map({{u"mode"_qs, u"algorithm"_qs}}), Type::algorithm},
-        {"simple", map({{u"mode"_qs, u"simple"_qs}}), Type::simple},
-        {"another text", map({{u"mode"_qs, u"Algorithm"_qs}}), Type::simple},
-        {"the typed mode", map({{u"mode"_qs, QVariant::fromValue(Type::algorithm)}}), Type::algorithm},
-        {"no mode", map({}), Type::simple},
+        {"algo", extraMap({{u"mode"_qs, u"algo"_qs}}), Type::algorithm},
+        {"algorithm", extraMap({{u"mode"_qs, u"algorithm"_qs}}), Type::algorithm},
+        {"simple", extraMap({{u"mode"_qs, u"simple"_qs}}), Type::simple},
+        {"another text", extraMap({{u"mode"_qs, u"Algorithm"_qs}}), Type::simple},
+        {"the typed mode", extraMap({{u"mode"_qs, QVariant::fromValue(Type::algorithm)}}), Type::algorithm},
+        {"no mode", extraMap({}), Type::simple},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -201,7 +201,7 @@ TEST(CopilotRouteExtrasTest, RelayPurposeOnlyWhereTheDeviceServesIt)
         {"a device that cannot host", interview, false, true, std::nullopt},
         {"no extra", QVariant(), true, true, std::nullopt},
         {"a purpose named in a text", QVariant(u"interview"_qs), true, true, std::nullopt},
-        {"a purpose in a map", map({{u"purpose"_qs, interview}}), true, true, std::nullopt},
+        {"a purpose in a map", extraMap({{u"purpose"_qs, interview}}), true, true, std::nullopt},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

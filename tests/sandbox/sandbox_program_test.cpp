@@ -35,12 +35,23 @@ TEST(SandboxProgramTest, ServesTheServiceAndTellsTheAppWhereItIs)
     EXPECT_EQ(service.host(), u"127.0.0.1"_qs);
     EXPECT_EQ(variables.value(u"VANTORO_CAPTCHA_SCRIPT_URL"_qs), service.toString() + u"/captcha/provider.js"_qs);
 
+    EXPECT_EQ(variables.value(u"VANTORO_WEBSITE_URL"_qs), service.toString());
+
     // A signed-out profile request is refused as the service refuses it.
     QNetworkAccessManager network;
     const std::unique_ptr<QNetworkReply> reply(
         network.get(QNetworkRequest(service.resolved(QUrl(u"/api/user/profile"_qs)))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401);
+
+    // The site's agreement documents, which the sign-in pages open.
+    for (const QString& path : {u"/agreement"_qs, u"/agreement_privacy"_qs}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::unique_ptr<QNetworkReply> document(network.get(QNetworkRequest(service.resolved(QUrl(path)))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return document->isFinished(); }, 5000));
+        EXPECT_EQ(document->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        EXPECT_TRUE(document->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(u"text/html"_qs));
+    }
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox.canReadLine(); }, 5000));
     const QString greeting = QString::fromUtf8(sandbox.readAllStandardOutput());

@@ -1,9 +1,9 @@
 #include "support/fake_socket_server.h"
 
+#include "support/form_decoded_query.h"
 #include "support/test_certificate.h"
 
 #include <QSslKey>
-#include <QUrlQuery>
 #include <QWebSocket>
 
 #include <stdexcept>
@@ -48,8 +48,7 @@ void FakeSocketServer::accept()
         std::unique_ptr<QWebSocket> client(pending);
         const QNetworkRequest request = client->request();
         Handshake handshake{.path = request.url().path(), .query = {}, .headers = {}};
-        for (const auto& item : QUrlQuery(request.url()).queryItems(QUrl::FullyDecoded))
-            handshake.query.append({item.first, item.second});
+        handshake.query = formDecodedQuery(request.url().query(QUrl::FullyEncoded).toUtf8());
         for (const QByteArray& name : request.rawHeaderList())
             handshake.headers.append({name, request.rawHeader(name)});
         m_handshakes.push_back(std::move(handshake));
@@ -87,6 +86,12 @@ void FakeSocketServer::disconnectClients()
 {
     for (const auto& client : m_clients)
         client->close();
+}
+
+void FakeSocketServer::resetClients()
+{
+    for (const auto& client : m_clients)
+        client->abort();
 }
 
 } // namespace vantoro::test

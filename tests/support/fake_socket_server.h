@@ -21,7 +21,7 @@ class FakeSocketServer : public QObject {
 public:
     struct Handshake {
         QString path;
-        QList<std::pair<QString, QString>> query;
+        QList<std::pair<QString, QString>> query; // as a form decoder reads it
         QList<std::pair<QByteArray, QByteArray>> headers;
 
         [[nodiscard]] QByteArray header(const QByteArray& name) const;
@@ -47,6 +47,8 @@ public:
     void sendBinary(const QByteArray& frame);
     // Closes every open connection from the server's side.
     void disconnectClients();
+    // Drops every open connection without a closing handshake.
+    void resetClients();
 
 signals:
     void textReceived(const QString& text);

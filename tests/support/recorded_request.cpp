@@ -1,5 +1,7 @@
 #include "support/recorded_request.h"
 
+#include "support/form_decoded_query.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -27,6 +29,14 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const
     if (found == headers.cend())
         return std::nullopt;
     return found->second;
+}
+
+QList<std::pair<QString, QString>> RecordedRequest::query() const
+{
+    const std::size_t mark = target.find('?');
+    if (mark == std::string::npos)
+        return {};
+    return formDecodedQuery(QByteArray::fromStdString(target.substr(mark + 1)));
 }
 
 void RequestLog::record(RecordedRequest request)

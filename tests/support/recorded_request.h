@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -22,6 +25,8 @@ struct RecordedRequest {
 
     // The first value of a header, its name matched in any case.
     [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
+    // The target's query as a form decoder reads it.
+    [[nodiscard]] QList<std::pair<QString, QString>> query() const;
 };
 
 // Every request a fake server received. The server threads add, the test reads.

@@ -32,6 +32,10 @@ public:
     // Shows the window and waits until its first frame was handled.
     [[nodiscard]] bool show(QSize size = {1280, 832});
 
+    // Ends the app as the host does once its event loop has returned: at once, handling no
+    // further event.
+    void quit() { m_app.reset(); }
+
     [[nodiscard]] MainAppInstance& app() { return *m_app; }
     [[nodiscard]] Router& router();
     // Waits until the router shows `path` and the page stack of a shown window has settled.

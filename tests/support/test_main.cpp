@@ -1,6 +1,5 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <gtest/gtest.h>
 
@@ -8,10 +7,9 @@ int main(int argc, char** argv)
 {
     // Tests never touch the user's real files or need a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Chromium's sandbox refuses to run as root, which tests on CI do.
+    // Chromium's sandbox, in the web page program, refuses to run as root, which tests on CI do.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     QStandardPaths::setTestModeEnabled(true);
-    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(u"Tervask"_qs);
     QGuiApplication::setApplicationName(u"Vantoro Tests"_qs);

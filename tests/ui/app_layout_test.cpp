@@ -83,6 +83,13 @@ TEST(AppLayoutTest, AttachedPropertiesFollowTheWindow)
     EXPECT_EQ(root->property("size").toInt(), AppLayoutSize::Medium);
     EXPECT_TRUE(root->property("sidebar").toBool());
     EXPECT_EQ(root->property("limit").toReal(), 720);
+
+    // A page on its way out of the window keeps its layout.
+    window.resize({650, 800});
+    root->setParentItem(nullptr);
+    EXPECT_EQ(root->window(), nullptr);
+    EXPECT_EQ(root->property("size").toInt(), AppLayoutSize::Compact);
+    EXPECT_FALSE(root->property("sidebar").toBool());
 }
 
 TEST(AppLayoutTest, ResponsiveViewSwapsVariantInPlace)

@@ -1,6 +1,8 @@
+#include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,65 @@ TEST(ComponentsTest, ButtonHeights)
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(window.find(u"regular"_qs)->height(), 48);
     EXPECT_EQ(window.find(u"dense"_qs)->height(), 40);
+}
+
+TEST(ComponentsTest, TheFocusRingShowsForTheKeyboardOnly)
+{
+    test::QmlWindow window({600, 400});
+    ASSERT_NE(window.load(u"Row {\n"
+                          "    AppTextField { objectName: \"field\"; width: 200 }\n"
+                          "    AppButton { objectName: \"button\"; text: \"Send\" }\n"
+                          "}"_qs),
+              nullptr);
+    QQuickItem* ring = window.find(u"button"_qs)->findChild<QQuickItem*>(u"focusRing"_qs);
+    ASSERT_NE(ring, nullptr);
+    window.click(window.find(u"field"_qs));
+    EXPECT_FALSE(ring->isVisible());
+
+    QTest::keyClick(&window.window(), Qt::Key_Tab);
+    EXPECT_EQ(test::focusedName(window, {u"field"_qs, u"button"_qs}), u"button"_qs);
+    EXPECT_TRUE(ring->isVisible());
+
+    // A click moves the focus without a ring.
+    QTest::keyClick(&window.window(), Qt::Key_Tab);
+    window.click(window.find(u"button"_qs));
+    EXPECT_EQ(test::focusedName(window, {u"field"_qs, u"button"_qs}), u"button"_qs);
+    EXPECT_FALSE(ring->isVisible());
+}
+
+TEST(ComponentsTest, CtrlQQuitsAndCtrlWClosesTheWindow)
+{
+    test::QmlWindow window({600, 400});
+    ASSERT_NE(window.load(u"Item { WindowShortcuts {} AppTextField { focus: true } }"_qs), nullptr);
+    QSignalSpy quit(&window.engine(), &QQmlEngine::quit);
+
+    QTest::keyClick(&window.window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_TRUE(window.window().isVisible());
+
+    QTest::keyClick(&window.window(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window.window().isVisible());
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST(ComponentsTest, TheScrollBarShowsWhileThereIsMoreToSee)
+{
+    test::QmlWindow window({600, 400});
+    QQuickItem* page = window.load(u"import QtQuick.Controls\n"
+                                   "Flickable {\n"
+                                   "    property real length: 300\n"
+                                   "    contentHeight: length\n"
+                                   "    ScrollBar.vertical: AppScrollBar {}\n"
+                                   "}"_qs);
+    ASSERT_NE(page, nullptr);
+    QQuickItem* bar = window.find(u"appScrollBar"_qs);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    page->setProperty("length", 1200);
+    window.settle();
+    // Drawn at rest, before any scrolling.
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->property("contentItem").value<QQuickItem*>()->height(), 0);
 }
 
 TEST(ComponentsTest, ListRowTrailingTable)

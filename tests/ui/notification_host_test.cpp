@@ -45,11 +45,14 @@ TEST_F(NotificationHostTest, ToastsShowOverThePageUntilTheyExpire)
     EXPECT_EQ(toastTexts(), (QStringList{u"网络异常"_qs, u"已保存"_qs}));
     const QList<QQuickItem*> toasts = m_window.findAll(u"toast"_qs);
     ASSERT_EQ(toasts.size(), 2);
-    // Stacked, each as wide as its text, the pair 30 % down the free height.
+    // Stacked, each as wide as its text, the pair low in the window and clear of the
+    // bottom navigation of a narrow one.
     EXPECT_GT(toasts.at(0)->width(), 40);
     EXPECT_GE(toasts.at(1)->y(), toasts.at(0)->y() + toasts.at(0)->height());
     const QQuickItem* column = toasts.at(0)->parentItem();
-    EXPECT_NEAR(column->y(), (800 - column->height()) * 0.3, 1);
+    EXPECT_NEAR(column->y() + column->height(), 800 - 80, 1);
+    m_window.resize({1280, 800});
+    EXPECT_NEAR(column->y() + column->height(), 800 - 40, 1);
     m_clock.advance(3s);
     EXPECT_EQ(toastTexts(), QStringList());
 }

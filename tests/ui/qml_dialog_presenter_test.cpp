@@ -61,6 +61,27 @@ TEST_F(QmlDialogPresenterTest, DialogThatGoesWithItsHostCompletesWithNothing)
     EXPECT_FALSE(shown.value().isValid());
 }
 
+TEST_F(QmlDialogPresenterTest, APresenterThatGoesCompletesItsDialogsAtOnce)
+{
+    // At exit no event loop hands an outcome on: whoever awaits a dialog would wait for good.
+    for (const bool hostGoneFirst : {false, true}) {
+        SCOPED_TRACE(hostGoneFirst ? "after the dialog went with its host" : "with the dialog open");
+        const auto shown = show(u"ResultDialog.qml"_qs);
+        m_window.settle();
+        const QPointer<QObject> dialog = m_host->findChildren<QObject*>(Qt::FindDirectChildrenOnly).value(0);
+        ASSERT_NE(dialog, nullptr);
+        if (hostGoneFirst)
+            m_host = m_window.load(u"Item {}"_qs); // the host page is replaced
+
+        m_presenter.reset();
+
+        EXPECT_TRUE(shown.done());
+        EXPECT_FALSE(shown.value().isValid());
+        EXPECT_EQ(dialog, nullptr);
+        m_presenter.emplace(m_window.engine(), *m_host);
+    }
+}
+
 TEST_F(QmlDialogPresenterTest, DialogThatCannotBeShownCompletesAtOnceWithNothing)
 {
     for (const QString& file : {u"Missing.qml"_qs, u"NotADialog.qml"_qs}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -32,6 +34,23 @@ inline std::string shotName(const testing::TestParamInfo<Shot>& info)
             character = u'_';
     }
     return name.toStdString();
+}
+
+// How a shot's picture is named: "scene-language-WxH".
+inline QString shotFileName(const Shot& shot)
+{
+    return u"%1-%2-%3x%4"_qs.arg(shot.scene, shot.language).arg(shot.size.width()).arg(shot.size.height());
+}
+
+// Keeps `image` as "`name`.png" in the folder VANTORO_UI_SHOTS names, for looking at;
+// without that setting it keeps nothing.
+inline void keepPicture(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    image.save(folder + u'/' + name + u".png"_qs);
 }
 
 } // namespace vantoro::test

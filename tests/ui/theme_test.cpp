@@ -68,8 +68,12 @@ TEST_F(ThemeTest, FontScaleMultipliesEveryTextStyleOnly)
         EXPECT_EQ(scaled.families(), original.families());
     }
     EXPECT_EQ(Theme::textColors(), colorsBefore);
-    // Component texts outside the type scale keep their size.
-    EXPECT_EQ(Theme::font(16).pixelSize(), 16);
+    // Component texts of sizes outside the type scale follow the scale too; a fixed font
+    // (for a size that already carries a scale) does not.
+    const QFont component = theme.scaled().font(15, QFont::DemiBold);
+    EXPECT_EQ(component.pixelSize(), qRound(15 * 1.3));
+    EXPECT_EQ(component.weight(), QFont::DemiBold);
+    EXPECT_EQ(Theme::fixedFont(16).pixelSize(), 16);
 }
 
 } // namespace

@@ -145,5 +145,38 @@ TEST(StreamTest, ListenerMayDropTheControllerWhileHandlingAnEvent)
     EXPECT_EQ(controller, nullptr);
 }
 
+TEST(StreamTest, ListenerMayCancelItselfInsideItsOwnCallback)
+{
+    // The callbacks hold a capture they read after cancelling, as a listener that logs or
+    // hands on the value would.
+    for (const bool inError : {false, true}) {
+        SCOPED_TRACE(inError ? "onError" : "onData");
+        StreamController<int> controller;
+        std::vector<QString> seen;
+        StreamSubscription subscription;
+        const QString tag = u"after cancel"_qs;
+        subscription = controller.stream().listen({
+            .onData =
+                [&seen, &subscription, tag](const int&) {
+                    subscription.cancel();
+                    seen.push_back(tag);
+                },
+            .onError =
+                [&seen, &subscription, tag](const Failure&) {
+                    subscription.cancel();
+                    seen.push_back(tag);
+                },
+        });
+        if (inError)
+            controller.addError(makeFailure<Broken>());
+        else
+            controller.add(1);
+        controller.add(2); // after the cancel: dropped
+
+        EXPECT_EQ(seen, std::vector<QString>{tag});
+        EXPECT_FALSE(controller.hasListener());
+    }
+}
+
 } // namespace
 } // namespace vantoro

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "utils/enum_text.h"
+
+#include <QObject>
 #include <QString>
 
 namespace vantoro {
+
+inline namespace interview_session_lifecycle_enums {
+Q_NAMESPACE
 
 enum class InterviewSessionLifecycleState {
     idle,
@@ -10,7 +16,7 @@ enum class InterviewSessionLifecycleState {
     running,
     stopping,
 };
-
-[[nodiscard]] QString name(InterviewSessionLifecycleState state);
+Q_ENUM_NS(InterviewSessionLifecycleState)
+} // namespace interview_session_lifecycle_enums
 
 } // namespace vantoro

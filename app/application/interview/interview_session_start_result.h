@@ -1,10 +1,15 @@
 #pragma once
 
+#include "utils/enum_text.h"
 #include "utils/result.h"
 
+#include <QObject>
 #include <QString>
 
 namespace vantoro {
+
+inline namespace interview_session_start_enums {
+Q_NAMESPACE
 
 enum class InterviewSessionStartOutcome {
     started,
@@ -15,8 +20,8 @@ enum class InterviewSessionStartOutcome {
     superseded,
     failed,
 };
-
-[[nodiscard]] QString name(InterviewSessionStartOutcome outcome);
+Q_ENUM_NS(InterviewSessionStartOutcome)
+} // namespace interview_session_start_enums
 
 struct InterviewSessionStartOperationResult {
     InterviewSessionStartOutcome outcome = InterviewSessionStartOutcome::failed;

@@ -67,12 +67,17 @@ QCoro::Task<Result<void>> PreferencesService::saveToken(std::optional<QString> t
 QCoro::Task<Result<std::optional<QString>>> PreferencesService::fetchToken()
 {
     qCDebug(lcPreferencesService) << "Read token from the credential store";
+    // Once the token has moved, the preference file has no say in it: a file that cannot be
+    // read must not sign the user out.
+    auto stored = co_await m_credentials.read(kTokenAccount);
+    if (stored.ok() && stored.value())
+        co_return stored;
     auto legacy = m_preferences.get<QString>(kTokenAccount);
-    if (legacy.error())
-        co_return warnOnError(std::move(legacy), "Failed to get token");
-    if (legacy.value())
+    if (legacy.ok() && legacy.value())
         co_return co_await migrateLegacyToken(*legacy.value());
-    co_return warnOnError(co_await m_credentials.read(kTokenAccount), "Failed to get token");
+    if (stored.error())
+        co_return warnOnError(std::move(stored), "Failed to get token");
+    co_return warnOnError(std::move(legacy), "Failed to get token");
 }
 
 QCoro::Task<Result<std::optional<QString>>> PreferencesService::migrateLegacyToken(QString token)

@@ -4,17 +4,6 @@
 
 namespace vantoro {
 
-QString name(InterviewAudioSourceFailureCode code)
-{
-    switch (code) {
-    case InterviewAudioSourceFailureCode::unsupportedPlatform:
-        return u"unsupportedPlatform"_qs;
-    case InterviewAudioSourceFailureCode::captureFailed:
-        return u"captureFailed"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
 InterviewAudioSourceStatus InterviewAudioSourceStatus::idle()
 {
     return {.supported = true, .active = false, .failureCode = std::nullopt, .message = {}};

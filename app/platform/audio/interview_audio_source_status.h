@@ -1,17 +1,23 @@
 #pragma once
 
+#include "utils/enum_text.h"
+
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
 namespace vantoro {
 
+inline namespace interview_audio_source_failure_enums {
+Q_NAMESPACE
+
 enum class InterviewAudioSourceFailureCode {
     unsupportedPlatform,
     captureFailed,
 };
-
-[[nodiscard]] QString name(InterviewAudioSourceFailureCode code);
+Q_ENUM_NS(InterviewAudioSourceFailureCode)
+} // namespace interview_audio_source_failure_enums
 
 // What a capture source reports about itself, read synchronously.
 struct InterviewAudioSourceStatus {

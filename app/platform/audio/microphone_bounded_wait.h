@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/audio/microphone_timeout_exception.h"
 #include "utils/clock.h"
 #include "utils/completer.h"
 #include "utils/deadline.h"
 #include "utils/result.h"
 #include "utils/run_tracked.h"
+#include "utils/timeout_exception.h"
 
 #include <QCoroTask>
 
@@ -26,12 +26,12 @@ QCoro::Task<Result<T>> microphoneBoundedWait(Clock* clock, Completer<Result<T>> 
         const qint64 remainingMs = *deadlineMs - clock->elapsedMs();
         if (remainingMs <= 0) {
             const QString message = u"Microphone "_qs + step + u" exceeded recovery deadline"_qs;
-            co_return Error{makeFailure<MicrophoneTimeoutException>(message, std::chrono::milliseconds(0))};
+            co_return Error{makeFailure<TimeoutException>(message)};
         }
         wait = std::min(limit, std::chrono::milliseconds(remainingMs));
     }
     const QString message = u"Microphone "_qs + step + u" timed out"_qs;
-    Result<T> timedOut = Error{makeFailure<MicrophoneTimeoutException>(message, wait)};
+    Result<T> timedOut = Error{makeFailure<TimeoutException>(message, wait)};
     co_return co_await awaitWithDeadline(std::move(operation), *clock, wait, std::move(timedOut));
 }
 

@@ -1,13 +1,13 @@
 #include "platform/audio/mobile_microphone_audio_source.h"
 
-#include "data/services/interview_audio/wav_pcm16_encoder.h"
 #include "platform/audio/microphone_bounded_wait.h"
 #include "platform/audio/microphone_state_exception.h"
-#include "platform/audio/microphone_timeout_exception.h"
 #include "platform/audio/mobile_microphone_capture_health_policy.h"
 #include "platform/audio/platform_microphone_audio_recorder.h"
+#include "platform/audio/wav_pcm16_encoder.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
+#include "utils/timeout_exception.h"
 
 #include <QPointer>
 
@@ -357,8 +357,8 @@ QCoro::Task<void> MobileMicrophoneAudioSource::recover(quint64 generation, Reaso
             co_return;
         }
         if (nowMs() >= recoveryDeadline) {
-            error = makeFailure<MicrophoneTimeoutException>(u"Microphone recovery deadline exceeded"_qs,
-                                                            Policy::kRecoveryDeadline);
+            error
+                = makeFailure<TimeoutException>(u"Microphone recovery deadline exceeded"_qs, Policy::kRecoveryDeadline);
             break;
         }
         if (m_consecutiveRebuilds > 0) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "utils/enum_text.h"
 #include "utils/exception.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 namespace vantoro {
+
+inline namespace mobile_microphone_capture_health_enums {
+Q_NAMESPACE
 
 // Declared in the order the session relies on.
 enum class MobileMicrophoneCaptureHealthPhase {
@@ -33,9 +38,9 @@ enum class MobileMicrophoneCaptureHealthReason {
     stopped,
     disposed,
 };
-
-[[nodiscard]] QString name(MobileMicrophoneCaptureHealthPhase phase);
-[[nodiscard]] QString name(MobileMicrophoneCaptureHealthReason reason);
+Q_ENUM_NS(MobileMicrophoneCaptureHealthPhase)
+Q_ENUM_NS(MobileMicrophoneCaptureHealthReason)
+} // namespace mobile_microphone_capture_health_enums
 
 // One change of the microphone's health.
 struct MobileMicrophoneCaptureHealthEvent {

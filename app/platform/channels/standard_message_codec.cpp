@@ -1,5 +1,7 @@
 #include "platform/channels/standard_message_codec.h"
 
+#include "utils/format_error.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 #include <QtEndian>
@@ -13,11 +15,6 @@ namespace vantoro {
 namespace {
 
 enum class Tag : quint8 { Null, False, True, Int64, Double, Text, Bytes, List, Map };
-
-Error formatError(const QString& message)
-{
-    return Error{makeFailure<FormatException>(message)};
-}
 
 QString tooDeep()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/channels/platform_exception.h"
 #include "platform/channels/standard_message_codec.h"
+#include "utils/format_error.h"
 
 #include <QVariantList>
 
@@ -12,11 +13,6 @@ namespace vantoro {
 namespace {
 
 enum class Envelope : char { Success, Error };
-
-Error formatError(const QString& message)
-{
-    return Error{makeFailure<FormatException>(message)};
-}
 
 Result<QByteArray> encodeValues(QByteArray head, std::initializer_list<QVariant> values)
 {

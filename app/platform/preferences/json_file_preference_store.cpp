@@ -1,5 +1,6 @@
 #include "platform/preferences/json_file_preference_store.h"
 
+#include "platform/preferences/salvage_copy.h"
 #include "utils/bounded_json.h"
 #include "utils/logging.h"
 
@@ -95,11 +96,10 @@ Result<void> JsonFilePreferenceStore::load()
     if (!document.is_object()) {
         // Keep the unreadable file for inspection and start afresh rather than lock the
         // user out of every setting.
-        const QString aside = m_filePath + u".unreadable"_qs;
-        QFile::remove(aside);
-        if (!QFile::rename(m_filePath, aside))
+        const std::optional<QString> aside = moveToSalvageCopy(m_filePath);
+        if (!aside)
             return storageError(u"Preferences file is not a JSON object and cannot be moved aside: "_qs + m_filePath);
-        qCWarning(lcPreferenceStore) << "Preferences file was unreadable; moved to" << aside;
+        qCWarning(lcPreferenceStore) << "Preferences file was unreadable; moved to" << *aside;
         document = Json::object();
     }
     m_document = std::move(document);

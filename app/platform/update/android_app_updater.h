@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/app_update/app_update_decision.h"
+#include "utils/describe.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -9,11 +10,14 @@
 
 namespace vantoro {
 
+inline namespace android_update_enums {
+Q_NAMESPACE
+
 enum class AndroidUpdatePhase { idle, downloading, verifying, openingInstaller, failed };
 enum class AndroidUpdateErrorKind { checksumMismatch, download, generic, permissionDenied };
-
-[[nodiscard]] QString describe(AndroidUpdatePhase phase);
-[[nodiscard]] QString describe(AndroidUpdateErrorKind kind);
+Q_ENUM_NS(AndroidUpdatePhase)
+Q_ENUM_NS(AndroidUpdateErrorKind)
+} // namespace android_update_enums
 
 struct AndroidUpdateState {
     AndroidUpdatePhase phase = AndroidUpdatePhase::idle;

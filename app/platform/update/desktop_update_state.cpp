@@ -4,29 +4,6 @@
 
 namespace vantoro {
 
-QString describe(DesktopUpdatePhase phase)
-{
-    switch (phase) {
-    case DesktopUpdatePhase::idle:
-        return u"DesktopUpdatePhase.idle"_qs;
-    case DesktopUpdatePhase::checking:
-        return u"DesktopUpdatePhase.checking"_qs;
-    case DesktopUpdatePhase::downloading:
-        return u"DesktopUpdatePhase.downloading"_qs;
-    case DesktopUpdatePhase::extracting:
-        return u"DesktopUpdatePhase.extracting"_qs;
-    case DesktopUpdatePhase::readyToInstall:
-        return u"DesktopUpdatePhase.readyToInstall"_qs;
-    case DesktopUpdatePhase::installing:
-        return u"DesktopUpdatePhase.installing"_qs;
-    case DesktopUpdatePhase::installed:
-        return u"DesktopUpdatePhase.installed"_qs;
-    case DesktopUpdatePhase::error:
-        break;
-    }
-    return u"DesktopUpdatePhase.error"_qs;
-}
-
 DesktopUpdateState DesktopUpdateState::failed(QString message)
 {
     return DesktopUpdateState{.phase = DesktopUpdatePhase::error, .errorMessage = std::move(message)};

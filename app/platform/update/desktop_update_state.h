@@ -1,15 +1,20 @@
 #pragma once
 
+#include "utils/describe.h"
+
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
 namespace vantoro {
 
-enum class DesktopUpdatePhase { idle, checking, downloading, extracting, readyToInstall, installing, installed, error };
+inline namespace desktop_update_state_enums {
+Q_NAMESPACE
 
-// "DesktopUpdatePhase." + the value's name.
-[[nodiscard]] QString describe(DesktopUpdatePhase phase);
+enum class DesktopUpdatePhase { idle, checking, downloading, extracting, readyToInstall, installing, installed, error };
+Q_ENUM_NS(DesktopUpdatePhase)
+} // namespace desktop_update_state_enums
 
 // Where the desktop program's self-update stands.
 struct DesktopUpdateState {

@@ -51,7 +51,7 @@ AdaptiveAppDialog {
             topPadding: 12
             bottomPadding: 12
             wrapMode: TextEdit.Wrap
-            font: Theme.font(16)
+            font: Theme.scaled.font(16)
             color: Theme.ink
             selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
             selectedTextColor: Theme.ink

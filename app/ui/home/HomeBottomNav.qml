@@ -40,6 +40,13 @@ Rectangle {
                 Accessible.name: label.text
                 onClicked: root.viewModel.tapTab(index)
 
+                background: Item {
+                    FocusRing {
+                        anchors.margins: 4
+                        shown: tab.visualFocus
+                    }
+                }
+
                 contentItem: ColumnLayout {
                     spacing: 2
 
@@ -56,7 +63,7 @@ Rectangle {
                         objectName: "bottomTabLabel"
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTrId(tab.modelData.labelId)
-                        font: Theme.font(12, tab.selected ? Font.Medium : Font.Normal)
+                        font: Theme.scaled.font(12, tab.selected ? Font.Medium : Font.Normal)
                         color: tab.selected ? Theme.ink : Theme.hint
                         textFormat: Text.PlainText
                     }

@@ -28,7 +28,7 @@ AppCard {
             Layout.fillWidth: true
             text: root.text
             // Setting `font.bold` alone would drop the style's family and size.
-            font: Theme.font(Theme.textFonts[AppTextStyle.BodyMedium].pixelSize, Font.Bold)
+            font: Theme.fixedFont(Theme.textFonts[AppTextStyle.BodyMedium].pixelSize, Font.Bold)
             color: Theme.ink
             wrapMode: Text.Wrap
             maximumLineCount: 2

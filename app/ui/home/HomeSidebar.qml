@@ -38,7 +38,7 @@ Rectangle {
                 Layout.fillWidth: true
                 //% "Orvessa"
                 text: qsTrId("home_product_name")
-                font: Theme.font(18, Font.Bold)
+                font: Theme.scaled.font(18, Font.Bold)
                 color: Theme.ink
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -53,7 +53,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             ColumnLayout {
                 id: sections
@@ -80,7 +80,7 @@ Rectangle {
                             Layout.topMargin: 8
                             Layout.bottomMargin: 4
                             text: qsTrId(section.modelData.labelId)
-                            font: Theme.font(12, Font.Medium, 0.5)
+                            font: Theme.scaled.font(12, Font.Medium, 0.5)
                             color: Theme.hint
                             textFormat: Text.PlainText
                         }

@@ -62,10 +62,8 @@ AdaptiveAppDialog {
                 Accessible.name: modelData.label
                 onClicked: root.viewModel.choose(modelData.rating)
 
-                background: Rectangle {
-                    radius: 8
-                    color: Theme.ink
-                    opacity: choice.down ? 0.08 : choice.hovered ? 0.04 : 0
+                background: FlatButtonBackground {
+                    host: choice
                 }
 
                 contentItem: ColumnLayout {

@@ -11,14 +11,23 @@ T.AbstractButton {
     required property bool selected
 
     objectName: "sidebarItem_" + entry.name
-    implicitHeight: 40
+    // A label longer than the row takes a second line rather than losing its end. Counted in
+    // lines of the label's font, so a label that mixes scripts is no taller than the others.
+    implicitHeight: Math.max(40, (label.implicitWidth > label.width ? 2 : 1) * metrics.height + 16)
     hoverEnabled: true
     Accessible.name: label.text
 
-    background: Rectangle {
-        radius: 8
-        color: Theme.ink
-        opacity: root.selected ? 0.06 : root.down ? 0.08 : root.hovered ? 0.04 : 0
+    background: FlatButtonBackground {
+        host: root
+        restingOpacity: root.selected ? 0.06 : 0
+        hoveredOpacity: root.selected ? 0.06 : 0.04
+        pressedOpacity: root.selected ? 0.06 : 0.08
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: label.font
     }
 
     contentItem: Item {
@@ -48,19 +57,20 @@ T.AbstractButton {
             x: icon.x + icon.width + 12
             anchors.verticalCenter: parent.verticalCenter
             // Room for the arrow after the label of a web page.
-            width: Math.min(implicitWidth, parent.width - x - (root.entry.external ? 22 : 8))
+            width: parent.width - x - (root.entry.external ? 22 : 8)
             text: qsTrId(root.entry.labelId)
-            font: Theme.font(15, root.selected ? Font.DemiBold : Font.Normal)
+            font: Theme.scaled.font(15, root.selected ? Font.DemiBold : Font.Normal)
             color: root.selected ? Theme.ink : Theme.mutedText
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             textFormat: Text.PlainText
         }
 
         AppIcon {
             objectName: "sidebarItemExternalMark"
             visible: root.entry.external
-            x: label.x + label.width + 4
+            x: label.x + label.contentWidth + 4
             anchors.verticalCenter: parent.verticalCenter
             name: "north_east"
             size: 14

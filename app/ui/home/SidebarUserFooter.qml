@@ -16,10 +16,8 @@ T.AbstractButton {
     Component.onCompleted: viewModel.loadUserProfile()
     onClicked: menu.open()
 
-    background: Rectangle {
-        radius: 8
-        color: Theme.ink
-        opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+    background: FlatButtonBackground {
+        host: root
     }
 
     contentItem: RowLayout {
@@ -48,7 +46,7 @@ T.AbstractButton {
             objectName: "sidebarUserLabel"
             Layout.fillWidth: true
             text: root.viewModel.userLabel
-            font: Theme.font(14, Font.Medium)
+            font: Theme.scaled.font(14, Font.Medium)
             color: Theme.ink
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -93,10 +91,11 @@ T.AbstractButton {
                 confirmation.open();
             }
 
-            background: Rectangle {
-                radius: 8
+            background: FlatButtonBackground {
+                host: logoutEntry
                 color: Theme.danger
-                opacity: logoutEntry.down ? 0.1 : logoutEntry.hovered ? 0.06 : 0
+                hoveredOpacity: 0.06
+                pressedOpacity: 0.1
             }
 
             contentItem: RowLayout {
@@ -115,7 +114,7 @@ T.AbstractButton {
                     Layout.fillWidth: true
                     //% "Logout"
                     text: qsTrId("home_logout")
-                    font: Theme.font(14, Font.Medium)
+                    font: Theme.scaled.font(14, Font.Medium)
                     color: Theme.danger
                     textFormat: Text.PlainText
                 }
@@ -123,8 +122,14 @@ T.AbstractButton {
         }
     }
 
-    HomeLogoutConfirmDialog {
+    SignOutConfirmDialog {
         id: confirmation
+
+        //% "Logout confirmation"
+        title: qsTrId("home_logout_confirm_title")
+        //% "Are you sure you want to log out?"
+        message: qsTrId("home_logout_confirm_message")
+        confirmText: logoutLabel.text
 
         onFinished: result => {
             if (result === true)

@@ -10,12 +10,12 @@ class Clock;
 class DesktopAutoUpdater;
 class DialogPresenter;
 class NotificationManager;
-class Router;
+class PageNavigator;
 class UrlLauncher;
 
 // The app-wide services the home shell and the home screen work with; all outlive them.
 struct HomeServices {
-    Router& router;
+    PageNavigator& navigator;
     DialogPresenter& dialogs;
     NotificationManager& notifications;
     UrlLauncher& launcher;

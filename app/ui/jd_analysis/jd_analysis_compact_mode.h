@@ -1,17 +1,23 @@
 #pragma once
 
+#include "utils/enum_text.h"
+
+#include <QObject>
 #include <QString>
 
 namespace vantoro {
 
-// Which view of the compact job-description page shows.
+inline namespace jd_analysis_compact_mode_enums {
+Q_NAMESPACE
+
+// Which view of the compact job-description page shows; a value's name is also its form
+// in a location's query.
 enum class JdAnalysisCompactMode {
     dashboard,
     create,
     detail,
 };
-
-// The value's name, which is also its form in a location's query.
-[[nodiscard]] QString name(JdAnalysisCompactMode mode);
+Q_ENUM_NS(JdAnalysisCompactMode)
+} // namespace jd_analysis_compact_mode_enums
 
 } // namespace vantoro

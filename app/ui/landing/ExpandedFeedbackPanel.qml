@@ -30,7 +30,7 @@ LandingSection {
 
                 AppText {
                     Layout.fillWidth: true
-                    font: Theme.font(16 * Theme.fontScale, Font.DemiBold)
+                    font: Theme.scaled.font(16, Font.DemiBold)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     text: row.modelData.role

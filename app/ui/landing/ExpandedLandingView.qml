@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
@@ -22,6 +23,8 @@ Item {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 80
         boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
@@ -17,6 +18,8 @@ Item {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 150
         boundsBehavior: Flickable.DragAndOvershootBounds
+
+        ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column

@@ -35,7 +35,7 @@ AppCard {
             AppText {
                 objectName: "voiceRole"
                 Layout.fillWidth: true
-                font: Theme.font(16 * Theme.fontScale, Font.DemiBold)
+                font: Theme.scaled.font(16, Font.DemiBold)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: root.voice.role

@@ -1,20 +1,20 @@
 #include "landing_screen_state.h"
 
-#include "routing/router.h"
 #include "ui/auth/agreement/agreement_documents.h"
 #include "ui/auth/sign_in_services.h"
 #include "utils/detached.h"
+#include "utils/page_navigator.h"
 
 #include <QVariantMap>
 
 namespace vantoro {
 
-LandingScreenState::LandingScreenState(const SignInServices& services, bool embedsWebPages, Router& router,
+LandingScreenState::LandingScreenState(const SignInServices& services, bool embedsWebPages, PageNavigator& navigator,
                                        QObject* parent)
     : QObject(parent)
-    , m_webPages(router, services.launcher, services.site, embedsWebPages)
+    , m_webPages(navigator, services.launcher, services.site, embedsWebPages)
     , m_documents(new AgreementDocuments(m_webPages, services.site, this))
-    , m_router(&router)
+    , m_navigator(&navigator)
 {
 }
 
@@ -75,8 +75,8 @@ void LandingScreenState::openPrivacy()
 void LandingScreenState::openLogin()
 {
     // The landing page stays below, with its box as it was.
-    if (m_router)
-        runDetached(this, m_router->pushLocation(u"/login"_qs, QVariantMap{{u"agreementAccepted"_qs, true}}));
+    if (m_navigator)
+        runDetached(this, m_navigator->pushLocation(u"/login"_qs, QVariantMap{{u"agreementAccepted"_qs, true}}));
 }
 
 void LandingScreenState::setAccepted(bool accepted)

@@ -11,7 +11,7 @@ Q_MOC_INCLUDE("ui/auth/agreement/agreement_documents.h")
 namespace vantoro {
 
 class AgreementDocuments;
-class Router;
+class PageNavigator;
 struct SignInServices;
 
 // The landing page's consent and its one action, Start, which opens the sign-in page once
@@ -26,7 +26,8 @@ class LandingScreenState : public QObject {
     Q_PROPERTY(vantoro::AgreementDocuments* documents READ documents CONSTANT)
 
 public:
-    LandingScreenState(const SignInServices& services, bool embedsWebPages, Router& router, QObject* parent = nullptr);
+    LandingScreenState(const SignInServices& services, bool embedsWebPages, PageNavigator& navigator,
+                       QObject* parent = nullptr);
     ~LandingScreenState() override;
     LandingScreenState(const LandingScreenState&) = delete;
     LandingScreenState& operator=(const LandingScreenState&) = delete;
@@ -61,7 +62,7 @@ private:
 
     WebPageOpener m_webPages;
     AgreementDocuments* m_documents;
-    QPointer<Router> m_router;
+    QPointer<PageNavigator> m_navigator;
     bool m_accepted = true;
     bool m_reminderDue = false;
 };

@@ -7,7 +7,7 @@ T.AbstractButton {
     id: root
 
     property color color: Theme.accent
-    property font labelFont: Theme.font(14, Font.Medium)
+    property font labelFont: Theme.scaled.font(14, Font.Medium)
 
     implicitWidth: label.implicitWidth + 24
     implicitHeight: 40
@@ -26,9 +26,10 @@ T.AbstractButton {
         textFormat: Text.PlainText
     }
 
-    background: Rectangle {
-        radius: 8
+    background: FlatButtonBackground {
+        host: root
         color: root.color
-        opacity: root.down ? 0.12 : root.hovered ? 0.06 : 0
+        hoveredOpacity: 0.06
+        pressedOpacity: 0.12
     }
 }

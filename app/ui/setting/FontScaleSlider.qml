@@ -66,6 +66,11 @@ T.Slider {
             color: Theme.surface
             border.width: 1
             border.color: Theme.line
+
+            FocusRing {
+                shown: control.visualFocus
+                controlRadius: control.thumbRadius
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
@@ -20,7 +21,7 @@ Rectangle {
             Layout.fillWidth: true
             //% "Font size"
             title: qsTrId("setting_font_size")
-            titleFont: Theme.font(18, Font.DemiBold)
+            titleFont: Theme.scaled.font(18, Font.DemiBold)
             showBackButton: true
             bottomLine: true
             onBackRequested: root.viewModel.discard()
@@ -29,7 +30,7 @@ Rectangle {
                 objectName: "fontSizeConfirm"
                 //% "Confirm"
                 text: qsTrId("font_size_confirm")
-                labelFont: Theme.font(root.viewModel.previewPixelSize, Font.Medium)
+                labelFont: Theme.fixedFont(root.viewModel.previewPixelSize, Font.Medium)
                 onClicked: root.viewModel.confirm()
             }
         }
@@ -70,7 +71,7 @@ Rectangle {
                             Layout.fillWidth: true
                             //% "Scale"
                             text: qsTrId("font_size_scale")
-                            font: Theme.font(16, Font.Medium)
+                            font: Theme.scaled.font(16, Font.Medium)
                             color: Theme.ink
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
@@ -88,7 +89,7 @@ Rectangle {
                                 objectName: "fontSizePendingText"
                                 anchors.centerIn: parent
                                 text: root.viewModel.pendingScaleText
-                                font: Theme.font(16, Font.DemiBold)
+                                font: Theme.scaled.font(16, Font.DemiBold)
                                 color: Theme.accent
                                 textFormat: Text.PlainText
                             }
@@ -101,7 +102,7 @@ Rectangle {
 
                         Text {
                             text: root.viewModel.minimumScale.toFixed(1)
-                            font: Theme.font(14, Font.Medium)
+                            font: Theme.scaled.font(14, Font.Medium)
                             color: Theme.hint
                             textFormat: Text.PlainText
                         }
@@ -118,7 +119,7 @@ Rectangle {
 
                         Text {
                             text: root.viewModel.maximumScale.toFixed(1)
-                            font: Theme.font(14, Font.Medium)
+                            font: Theme.scaled.font(14, Font.Medium)
                             color: Theme.hint
                             textFormat: Text.PlainText
                         }
@@ -131,7 +132,7 @@ Rectangle {
                 Layout.leftMargin: 4
                 //% "Font size"
                 text: qsTrId("setting_font_size")
-                font: Theme.font(14, Font.Medium)
+                font: Theme.scaled.font(14, Font.Medium)
                 color: Theme.hint
                 textFormat: Text.PlainText
             }
@@ -149,6 +150,8 @@ Rectangle {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
 
+                    ScrollBar.vertical: AppScrollBar {}
+
                     Text {
                         id: preview
 
@@ -158,7 +161,7 @@ Rectangle {
                         text: qsTrId("font_size_preview_first") + "\n"
                               //% "After setting, it will change the global font size of the system. If you encounter any problems during use, please feel free to contact us."
                               + qsTrId("font_size_preview_second")
-                        font: Theme.font(root.viewModel.previewPixelSize)
+                        font: Theme.fixedFont(root.viewModel.previewPixelSize)
                         lineHeight: 1.5
                         color: Theme.ink
                         wrapMode: Text.Wrap

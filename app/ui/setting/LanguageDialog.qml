@@ -26,9 +26,7 @@ SettingDialog {
         boundsBehavior: Flickable.StopAtBounds
         model: root.viewModel ? root.viewModel.languages : []
 
-        ScrollBar.vertical: ScrollBar {
-            policy: list.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-        }
+        ScrollBar.vertical: AppScrollBar {}
 
         delegate: T.AbstractButton {
             id: option
@@ -51,6 +49,12 @@ SettingDialog {
                     height: 1
                     color: Theme.line
                 }
+
+                FocusRing {
+                    anchors.margins: 2
+                    shown: option.visualFocus
+                    controlRadius: 6
+                }
             }
 
             contentItem: RowLayout {
@@ -61,7 +65,7 @@ SettingDialog {
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     text: option.modelData.name
-                    font: Theme.font(15, option.modelData.current ? Font.Medium : Font.Normal)
+                    font: Theme.scaled.font(15, option.modelData.current ? Font.Medium : Font.Normal)
                     color: option.modelData.current ? Theme.accent : Theme.mutedText
                     elide: Text.ElideRight
                     textFormat: Text.PlainText

@@ -22,7 +22,7 @@ AppCard {
             objectName: "settingPhone"
             Layout.fillWidth: true
             text: root.phone
-            font: Theme.font(17, Font.DemiBold)
+            font: Theme.scaled.font(17, Font.DemiBold)
             color: Theme.ink
             elide: Text.ElideRight
             textFormat: Text.PlainText

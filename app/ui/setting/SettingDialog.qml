@@ -31,8 +31,20 @@ T.Popup {
     leftPadding: 24
     rightPadding: 24
     bottomPadding: 12
-    onAboutToShow: result = undefined
-    onClosed: finished(result)
+    onAboutToShow: {
+        result = undefined;
+        focusReturn.remember();
+    }
+    onClosed: {
+        focusReturn.restore();
+        finished(result);
+    }
+
+    PopupFocusReturn {
+        id: focusReturn
+
+        popup: root
+    }
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.54)
@@ -50,7 +62,7 @@ T.Popup {
             objectName: "settingDialogTitle"
             Layout.fillWidth: true
             text: root.title
-            font: Theme.font(18, Font.DemiBold)
+            font: Theme.scaled.font(18, Font.DemiBold)
             color: Theme.ink
             wrapMode: Text.Wrap
             textFormat: Text.PlainText

@@ -16,7 +16,7 @@ ColumnLayout {
         Layout.leftMargin: 4
         visible: root.heading.length > 0
         text: root.heading
-        font: Theme.font(13, Font.Medium)
+        font: Theme.scaled.font(13, Font.Medium)
         color: Theme.mutedText
         elide: Text.ElideRight
         textFormat: Text.PlainText

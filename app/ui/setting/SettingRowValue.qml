@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Layouts
 import Vantoro
 
-// A row's current value and the chevron after it.
-Row {
+// A row's current value and the chevron after it; a value wider than the room it is given
+// loses its end.
+RowLayout {
     property alias text: value.text
 
     spacing: 8
@@ -11,14 +13,15 @@ Row {
         id: value
 
         objectName: "settingRowValue"
-        anchors.verticalCenter: parent.verticalCenter
-        font: Theme.font(14)
+        Layout.fillWidth: true
+        font: Theme.scaled.font(14)
         color: Theme.hint
+        elide: Text.ElideRight
+        maximumLineCount: 1
         textFormat: Text.PlainText
     }
 
     AppIcon {
-        anchors.verticalCenter: parent.verticalCenter
         name: "arrow_forward_ios"
         size: 13
         color: Theme.hint

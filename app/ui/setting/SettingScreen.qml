@@ -39,7 +39,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             ConstrainedContent {
                 id: frame
@@ -172,6 +172,7 @@ Rectangle {
                             //% "Delete account"
                             title: qsTrId("setting_delete_account")
                             tappable: true
+                            destructive: true
                             onClicked: root.viewModel.tap(SettingScreenModel.DeleteAccount)
                         }
                     }
@@ -186,6 +187,7 @@ Rectangle {
                             //% "Logout"
                             title: qsTrId("setting_logout")
                             tappable: true
+                            destructive: true
                             // Nothing at the end, not even a chevron.
                             trailing: Component { Item {} }
                             onClicked: root.viewModel.tap(SettingScreenModel.Logout)

@@ -13,8 +13,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <exception>
-
 namespace vantoro {
 
 VANTORO_LOGGING_CATEGORY(lcSettingScreen, "SettingScreen")
@@ -202,14 +200,8 @@ QCoro::Task<void> SettingScreenModel::signOut()
     const QVariant answer = co_await m_services.dialogs.showDialog(std::move(route));
     if (!self || answer != QVariant(true))
         co_return;
-    try {
-        co_await m_setting->logout()->execute();
-    } catch (const std::exception& fault) {
-        // The sign-out stopped half-way: the user is still signed in.
-        qCCritical(lcSettingScreen) << "Sign-out failed:" << fault.what();
-        if (self)
-            m_services.notifications.showErrorToast(logoutFailedText());
-    }
+    // A failed sign-out ends as the command's `Error`, which `reportLogoutFailure` tells.
+    co_await m_setting->logout()->execute();
 }
 
 bool SettingScreenModel::inChinese() const

@@ -35,14 +35,22 @@ AppCard {
         anchors { fill: parent; margins: Theme.spacingMd; leftMargin: Theme.spacingMd + 4 }
         spacing: Theme.spacingSm
 
-        // In a narrow card the button goes below the title, which keeps room for the version.
+        // The button goes below the title unless both fit on one line, which keeps room for
+        // the version.
         GridLayout {
+            id: header
+
+            readonly property bool buttonBeside: icon.implicitWidth + title.implicitWidth + action.implicitWidth
+                                                 + 2 * columnSpacing <= width
+
             Layout.fillWidth: true
-            columns: banner.width < 340 ? 2 : 3
+            columns: buttonBeside ? 3 : 2
             columnSpacing: Theme.spacingSm
             rowSpacing: Theme.spacingSm
 
             AppIcon {
+                id: icon
+
                 name: banner.viewModel.isError ? "error" : "system_update"
                 color: Theme.accent
                 Layout.alignment: Qt.AlignTop
@@ -52,10 +60,12 @@ AppCard {
                 spacing: 2
 
                 AppText {
+                    id: title
+
                     objectName: "bannerTitle"
                     text: banner.viewModel.title
                     // Setting `font.bold` alone would drop the style's family and size.
-                    font: Theme.font(Theme.textFonts[AppTextStyle.TitleSmall].pixelSize, Font.Bold)
+                    font: Theme.fixedFont(Theme.textFonts[AppTextStyle.TitleSmall].pixelSize, Font.Bold)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -71,11 +81,13 @@ AppCard {
                 }
             }
             AppButton {
+                id: action
+
                 objectName: "bannerAction"
                 visible: banner.viewModel.actionLabel.length > 0
                 text: banner.viewModel.actionLabel
                 dense: true
-                Layout.columnSpan: parent.columns === 2 ? 2 : 1
+                Layout.columnSpan: header.buttonBeside ? 1 : 2
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 onClicked: banner.viewModel.runAction()
             }

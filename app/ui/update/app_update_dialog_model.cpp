@@ -19,7 +19,7 @@ AppUpdateDialogModel::AppUpdateDialogModel(AppUpdateDecision decision, DesktopAu
 {
     if (!updater)
         return;
-    m_banner = new DesktopUpdateBannerModel(*updater, m_decision.target.version, !m_forced, this);
+    m_banner = new DesktopUpdateBannerModel(*updater, DesktopUpdateOffer::of(m_decision), launcher, !m_forced, this);
     connect(updater, &DesktopAutoUpdater::stateChanged, this, &AppUpdateDialogModel::followUpdater);
     followUpdater();
 }
@@ -36,16 +36,13 @@ QString AppUpdateDialogModel::versionLine() const
     return m_decision.current.version + u" -> "_qs + m_decision.target.version;
 }
 
-// The self-update cannot go on once it failed, or once a check came back to idle without
-// finding the release.
+// The self-update cannot go on once it failed; while nothing is under way the banner offers
+// the page itself.
 void AppUpdateDialogModel::followUpdater()
 {
     if (!m_updater)
         return;
-    const Phase phase = m_updater->state().phase;
-    m_updaterLeftIdle = m_updaterLeftIdle || phase != Phase::idle;
-    const bool stuck = phase == Phase::error || (phase == Phase::idle && m_updaterLeftIdle);
-    const bool offers = m_forced && m_page && stuck;
+    const bool offers = m_forced && m_page && m_updater->state().phase == Phase::error;
     if (offers == m_offersDownloadPage)
         return;
     m_offersDownloadPage = offers;

@@ -20,7 +20,7 @@ class UrlLauncher;
 // The update dialog's view model. Where the program updates itself, the body is the
 // self-update banner; otherwise the release's message with "Update now", which hands the
 // release's https page to the browser. A forced dialog cannot be closed; when its
-// self-update cannot go on, it offers that page as well.
+// self-update failed, it offers that page beside the banner's "Retry".
 class AppUpdateDialogModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -78,7 +78,6 @@ private:
     UrlLauncher& m_launcher;
     QPointer<DesktopAutoUpdater> m_updater;
     DesktopUpdateBannerModel* m_banner = nullptr;
-    bool m_updaterLeftIdle = false;
     bool m_offersDownloadPage = false;
     std::optional<AppUpdateChoice::Value> m_choice;
 };

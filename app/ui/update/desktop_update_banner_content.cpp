@@ -6,10 +6,10 @@ namespace vantoro {
 
 using Phase = DesktopUpdatePhase;
 
-DesktopUpdateBannerContent DesktopUpdateBannerContent::forState(const DesktopUpdateState& state, const QString& version,
-                                                                bool closable)
+DesktopUpdateBannerContent DesktopUpdateBannerContent::forState(const DesktopUpdateState& state,
+                                                                const DesktopUpdateOffer& offer, bool closable)
 {
-    const QString shown = state.version.value_or(version);
+    const QString shown = state.version.value_or(offer.version);
     const QString suffix = shown.isEmpty() ? QString() : u' ' + shown;
     DesktopUpdateBannerContent content;
     content.progress = state.progress;
@@ -17,7 +17,11 @@ DesktopUpdateBannerContent DesktopUpdateBannerContent::forState(const DesktopUpd
     case Phase::idle:
         //% "New version available"
         content.title = qtTrId("update_new_version_available") + suffix;
-        content.showProgress = content.indeterminate = true;
+        content.subtitle = offer.notes;
+        if (offer.page) {
+            //% "Open download page"
+            content.actionLabel = qtTrId("update_open_download_page");
+        }
         content.showLater = closable;
         break;
     case Phase::checking:

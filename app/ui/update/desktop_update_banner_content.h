@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/update/desktop_update_state.h"
+#include "ui/update/desktop_update_offer.h"
 
 #include <QString>
 
@@ -17,9 +18,11 @@ struct DesktopUpdateBannerContent {
     bool isError = false;
     bool showLater = false;
 
-    // `version` is shown until the driver reports one; without `closable` there is no "Later".
-    [[nodiscard]] static DesktopUpdateBannerContent forState(const DesktopUpdateState& state, const QString& version,
-                                                             bool closable);
+    // The offer's version is shown until the driver reports one. While nothing is under way
+    // the banner shows what the offer brings and, with its page, the button that opens it.
+    // Without `closable` there is no "Later".
+    [[nodiscard]] static DesktopUpdateBannerContent forState(const DesktopUpdateState& state,
+                                                             const DesktopUpdateOffer& offer, bool closable);
     friend bool operator==(const DesktopUpdateBannerContent&, const DesktopUpdateBannerContent&) = default;
 };
 

@@ -2,16 +2,18 @@
 
 #include "platform/update/desktop_auto_updater.h"
 #include "utils/detached.h"
+#include "utils/url_launcher.h"
 
 namespace vantoro {
 
 using Phase = DesktopUpdatePhase;
 
-DesktopUpdateBannerModel::DesktopUpdateBannerModel(DesktopAutoUpdater& updater, QString version, bool closable,
-                                                   QObject* parent)
+DesktopUpdateBannerModel::DesktopUpdateBannerModel(DesktopAutoUpdater& updater, DesktopUpdateOffer offer,
+                                                   UrlLauncher& launcher, bool closable, QObject* parent)
     : QObject(parent)
     , m_updater(&updater)
-    , m_version(std::move(version))
+    , m_offer(std::move(offer))
+    , m_launcher(launcher)
     , m_closable(closable)
 {
     connect(&updater, &DesktopAutoUpdater::stateChanged, this, &DesktopUpdateBannerModel::refresh);
@@ -22,7 +24,7 @@ void DesktopUpdateBannerModel::refresh()
 {
     if (!m_updater)
         return;
-    m_content = DesktopUpdateBannerContent::forState(m_updater->state(), m_version, m_closable);
+    m_content = DesktopUpdateBannerContent::forState(m_updater->state(), m_offer, m_closable);
     emit changed();
 }
 
@@ -42,10 +44,14 @@ void DesktopUpdateBannerModel::runAction()
     if (!updater)
         return;
     const Phase phase = updater->state().phase;
-    if (phase == Phase::readyToInstall)
+    if (phase == Phase::idle && m_offer.page) {
+        // Nothing more to offer when the system does not take it.
+        static_cast<void>(m_launcher.openUrl(*m_offer.page));
+    } else if (phase == Phase::readyToInstall) {
         runDetached(this, updater->install());
-    else if (phase == Phase::error)
+    } else if (phase == Phase::error) {
         runDetached(this, updater->check());
+    }
 }
 
 } // namespace vantoro

@@ -9,6 +9,7 @@
 namespace vantoro {
 
 class DesktopAutoUpdater;
+class UrlLauncher;
 
 // The update banner's view model: the self-update driver's state as banner content, and
 // the banner's actions.
@@ -26,7 +27,9 @@ class DesktopUpdateBannerModel : public QObject {
     Q_PROPERTY(bool showLater READ showLater NOTIFY changed)
 
 public:
-    DesktopUpdateBannerModel(DesktopAutoUpdater& updater, QString version, bool closable, QObject* parent = nullptr);
+    // The launcher is an app-wide service that outlives the banner.
+    DesktopUpdateBannerModel(DesktopAutoUpdater& updater, DesktopUpdateOffer offer, UrlLauncher& launcher,
+                             bool closable, QObject* parent = nullptr);
 
     [[nodiscard]] QString title() const { return m_content.title; }
     [[nodiscard]] QString subtitle() const { return m_content.subtitle; }
@@ -39,7 +42,8 @@ public:
 
     // After the banner's first frame: a check, unless one is under way or done.
     Q_INVOKABLE void start();
-    // The button: install when ready, check again after a failure.
+    // The button: the offer's page while nothing is under way, install when ready, check
+    // again after a failure.
     Q_INVOKABLE void runAction();
 
 signals:
@@ -49,7 +53,8 @@ private:
     void refresh();
 
     QPointer<DesktopAutoUpdater> m_updater;
-    QString m_version;
+    DesktopUpdateOffer m_offer;
+    UrlLauncher& m_launcher;
     bool m_closable;
     DesktopUpdateBannerContent m_content;
 };

@@ -40,8 +40,9 @@ Item {
             id: toastColumn
 
             anchors.horizontalCenter: parent.horizontalCenter
-            // Vertical alignment -0.4: 30 % of the free height above the toasts.
-            y: (surface.height - height) * 0.3
+            // Low in the window, where pages keep little, clear of a bottom navigation.
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: AppLayout.usesSidebarShell ? 40 : 80
             spacing: 8
 
             Repeater {
@@ -148,7 +149,7 @@ Item {
                         objectName: "topBannerTitle"
                         Layout.fillWidth: true
                         text: surface.manager.bannerTitle
-                        font: Theme.font(16, Font.DemiBold)
+                        font: Theme.scaled.font(16, Font.DemiBold)
                         color: Theme.ink
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
@@ -158,7 +159,7 @@ Item {
                         objectName: "topBannerMessage"
                         Layout.fillWidth: true
                         text: surface.manager.bannerMessage
-                        font: Theme.font(14)
+                        font: Theme.scaled.font(14)
                         color: Theme.mutedText
                         wrapMode: Text.Wrap
                         maximumLineCount: 3

@@ -52,6 +52,8 @@ void SseClient::startListening()
     QNetworkRequest request(m_url);
     request.setRawHeader("Accept", "text/event-stream");
     request.setRawHeader("Cache-Control", "no-cache");
+    // A redirect is not an event stream: it is rejected like any other status but 200.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : m_headers)
         request.setRawHeader(name, value);
     QByteArray payload;

@@ -1,4 +1,4 @@
-// A running session: stale listeners, the server's close, shared closes, slow release steps
+// A running session: stale listeners, the server's close and reset, shared closes, slow release steps
 // and the microphone's health.
 
 #include "session_rig.h"
@@ -38,6 +38,22 @@ TEST(InterviewSessionRunningTest, TheServerClosingTheSocketClosesTheSessionOnce)
     EXPECT_EQ(rig.log, (QStringList{u"closing"_qs, u"recording:false"_qs, u"state"_qs}));
     EXPECT_FALSE(rig.coordinator->isConnected());
     EXPECT_EQ(rig.scriptedDesktop->stops(), QList<bool>{false});
+}
+
+TEST(InterviewSessionRunningTest, AResetConnectionIsToldAsAConnectionErrorBeforeTheSessionCloses)
+{
+    SessionRig rig;
+    ASSERT_TRUE(started(rig, test::sessionRequest()));
+    rig.log.clear();
+
+    rig.server().resetClients();
+    ASSERT_TRUE(rig.advanceUntil([&] { return rig.coordinator->lifecycleState() == State::idle; }, 100ms, 5s));
+    ASSERT_EQ(rig.log.size(), 4) << rig.log.join(u" | "_qs).toStdString();
+    EXPECT_TRUE(rig.log.front().startsWith(u"error:Connection error: NetworkException: "_qs))
+        << rig.log.front().toStdString();
+    // The token travels in the socket's query; the message names the address without it.
+    EXPECT_FALSE(rig.log.front().contains(u"tok-123"_qs));
+    EXPECT_EQ(rig.log.mid(1), (QStringList{u"closing"_qs, u"recording:false"_qs, u"state"_qs}));
 }
 
 TEST(InterviewSessionRunningTest, PacketsTheDesktopFlushesWhileStoppingAreNotSent)

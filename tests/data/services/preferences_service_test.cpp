@@ -57,6 +57,17 @@ TEST_F(PreferencesServiceTest, LegacyTokenStaysWhileTheCredentialStoreRefusesIt)
     EXPECT_FALSE(m_preferences.get<QString>(u"TOKEN"_qs).value().has_value());
 }
 
+TEST_F(PreferencesServiceTest, AMovedTokenIsReadWhileThePreferenceFileIsNot)
+{
+    ASSERT_TRUE(runTask(m_credentials.write(u"TOKEN"_qs, u"tok-1"_qs)).ok());
+    m_preferences.failReads(true);
+    EXPECT_EQ(runTask(m_service.fetchToken()).value(), u"tok-1"_qs);
+
+    // With nothing in the credential store, the file may still hold it: that stays an error.
+    ASSERT_TRUE(runTask(m_credentials.remove(u"TOKEN"_qs)).ok());
+    EXPECT_TRUE(runTask(m_service.fetchToken()).error());
+}
+
 TEST_F(PreferencesServiceTest, NewSignInReplacesALegacyTokenThatCouldNotMove)
 {
     ASSERT_TRUE(m_preferences.set(u"TOKEN"_qs, u"legacy"_qs).ok());

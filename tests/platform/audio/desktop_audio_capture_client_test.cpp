@@ -2,6 +2,7 @@
 #include "platform/audio/desktop_audio_capture_channels.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "support/printers.h"
+#include "support/result_text.h"
 #include "support/run_task.h"
 #include "support/scripted_capture_host.h"
 #include "support/virtual_clock.h"
@@ -16,12 +17,9 @@ namespace vantoro {
 namespace {
 
 using namespace desktop_audio_capture;
+using test::failureText;
 using test::runTask;
-
-QString text(const char16_t* constant)
-{
-    return QString::fromUtf16(constant);
-}
+using test::text;
 
 // Everything one listener heard, in order.
 struct Heard {
@@ -45,11 +43,6 @@ QString describeCall(const MethodCall& call)
     if (!call.arguments.isValid())
         return call.method;
     return call.method + u' ' + call.arguments.toMap().value(text(kSourcesArgument)).toStringList().join(u',');
-}
-
-QString failureText(const Result<void>& result)
-{
-    return result.error() ? result.failure()->toString() : u"ok"_qs;
 }
 
 class DesktopAudioCaptureClientTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "platform/audio/macos_desktop_audio_source.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "support/printers.h"
+#include "support/result_text.h"
 #include "support/run_task.h"
 #include "support/scripted_capture_host.h"
 #include "support/virtual_clock.h"
@@ -20,17 +21,9 @@ namespace {
 
 using namespace desktop_audio_capture;
 using Source = DesktopAudioCaptureSource;
+using test::failureText;
 using test::runTask;
-
-QString text(const char16_t* constant)
-{
-    return QString::fromUtf16(constant);
-}
-
-QString failureText(const Result<void>& result)
-{
-    return result.error() ? result.failure()->toString() : u"ok"_qs;
-}
+using test::text;
 
 // The source with the host behind it, and all it emitted.
 class DesktopSourceRig {

@@ -1,8 +1,9 @@
-#include "data/services/interview_audio/wav_pcm16_encoder.h"
 #include "platform/audio/microphone_bounded_wait.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
+#include "platform/audio/wav_pcm16_encoder.h"
 #include "support/pending.h"
 #include "support/printers.h"
+#include "support/result_text.h"
 #include "support/scripted_audio_recorder.h"
 #include "support/virtual_clock.h"
 
@@ -20,12 +21,8 @@ using test::Pending;
 using test::RecorderAnswer;
 using test::RecorderStep;
 using Environment = MobileMicrophoneCaptureEnvironmentState;
+using test::failureText;
 using test::finished;
-
-QString failureText(const Result<void>& result)
-{
-    return result.error() ? result.failure()->toString() : u"ok"_qs;
-}
 
 QByteArray pcm(int length)
 {
@@ -193,7 +190,7 @@ TEST_F(MobileMicrophoneAudioSourceTest, TwoFailedRebuildsExhaustTheBudgetAndAFre
               (QStringList{u"0 starting/startRequested"_qs, u"5000 stalled/noFirstFrame"_qs,
                            u"5000 restarting/noFirstFrame"_qs, u"9500 restarting/noFirstFrame"_qs,
                            u"13500 failed/rebuildExhausted"_qs}));
-    const QString failure = u"TimeoutException after 4000 ms: Microphone first-frame timed out"_qs;
+    const QString failure = u"TimeoutException after 0:00:04.000000: Microphone first-frame timed out"_qs;
     EXPECT_EQ(m_rig.source->status(), InterviewAudioSourceStatus::failed(failure));
     EXPECT_FALSE(m_rig.source->isCapturing());
     EXPECT_FALSE(m_rig.source->hasRecorder());
@@ -266,7 +263,7 @@ TEST(MobileMicrophoneStartTest, AFailedOpenOrStartFailsTheStart)
         {RecorderStep::open,
          RecorderAnswer::hold,
          3000,
-         u"TimeoutException after 3000 ms: Microphone open timed out"_qs,
+         u"TimeoutException after 0:00:03.000000: Microphone open timed out"_qs,
          {u"open"_qs, u"close"_qs}},
         {RecorderStep::start,
          RecorderAnswer::fail,
@@ -276,7 +273,7 @@ TEST(MobileMicrophoneStartTest, AFailedOpenOrStartFailsTheStart)
         {RecorderStep::start,
          RecorderAnswer::hold,
          3000,
-         u"TimeoutException after 3000 ms: Microphone start timed out"_qs,
+         u"TimeoutException after 0:00:03.000000: Microphone start timed out"_qs,
          {u"open"_qs, u"start"_qs}},
     };
     for (const Row& row : rows) {
@@ -400,7 +397,7 @@ TEST_F(MobileMicrophoneAudioSourceTest, GoingToTheBackgroundDuringARebuildGivesT
               (QStringList{u"7000 starting/environmentResumed"_qs, u"7000 stalled/environmentResumed"_qs,
                            u"7000 restarting/environmentResumed"_qs, u"10500 restarting/environmentResumed"_qs,
                            u"13500 failed/rebuildExhausted"_qs}));
-    EXPECT_EQ(m_rig.source->status().message, u"TimeoutException after 3000 ms: Microphone open timed out"_qs);
+    EXPECT_EQ(m_rig.source->status().message, u"TimeoutException after 0:00:03.000000: Microphone open timed out"_qs);
 }
 
 TEST(MobileMicrophoneStopTest, StopFlushesWhatIsPendingOnlyWhenAsked)
@@ -487,9 +484,10 @@ TEST(MicrophoneBoundedWaitTest, WaitsAtMostTheLimitAndNeverPastTheDeadline)
     };
     const Row rows[] = {
         {"in time", std::nullopt, 2999, u"ok"_qs},
-        {"late", std::nullopt, 3000, u"TimeoutException after 3000 ms: Microphone open timed out"_qs},
-        {"deadline before the limit", 1000, 2000, u"TimeoutException after 1000 ms: Microphone open timed out"_qs},
-        {"deadline passed", 0, 0, u"TimeoutException after 0 ms: Microphone open exceeded recovery deadline"_qs},
+        {"late", std::nullopt, 3000, u"TimeoutException after 0:00:03.000000: Microphone open timed out"_qs},
+        {"deadline before the limit", 1000, 2000,
+         u"TimeoutException after 0:00:01.000000: Microphone open timed out"_qs},
+        {"deadline passed", 0, 0, u"TimeoutException: Microphone open exceeded recovery deadline"_qs},
     };
     for (const Row& row : rows) {
         test::VirtualClock clock;

@@ -17,7 +17,7 @@ using test::ready;
 using test::runTask;
 using test::waitFor;
 
-const QString channelName = u"com.tervask.vantoro/events"_qs;
+const QString kEventChannel = u"com.tervask.vantoro/events"_qs;
 const QVariantMap listenArguments{{u"source"_qs, u"system"_qs}};
 
 // What a listener saw, in order, as text.
@@ -63,12 +63,12 @@ protected:
     // Messages from one end arrive in order, so when this is answered everything sent before it has arrived.
     BinaryMessenger::Reply sendFromHost(QByteArray message)
     {
-        return runTask(m_pair.hostSide().send(channelName, std::move(message)));
+        return runTask(m_pair.hostSide().send(kEventChannel, std::move(message)));
     }
 
     LocalMessengerPair m_pair;
-    EventChannel m_app{channelName, m_pair.appSide()};
-    EventChannel m_host{channelName, m_pair.hostSide()};
+    EventChannel m_app{kEventChannel, m_pair.appSide()};
+    EventChannel m_host{kEventChannel, m_pair.hostSide()};
     QVariant m_listenArguments;
     std::optional<EventSink> m_sink;
     Completer<bool> m_listening;
@@ -124,7 +124,7 @@ TEST_F(EventChannelTest, CancelSendsCancelAndNoEventArrivesAfter)
     EXPECT_FALSE(sendFromHost(StandardMethodCodec::encodeSuccessEnvelope(3))) << "the cancelled stream still listens";
 
     QList<QByteArray> arrived;
-    m_pair.appSide().setMessageHandler(channelName, [&arrived](QByteArray message) {
+    m_pair.appSide().setMessageHandler(kEventChannel, [&arrived](QByteArray message) {
         arrived << message;
         return ready<BinaryMessenger::Reply>(QByteArray());
     });
@@ -140,7 +140,7 @@ TEST_F(EventChannelTest, CancelSendsCancelAndNoEventArrivesAfter)
 TEST_F(EventChannelTest, RefusedListenEndsTheStreamWithTheError)
 {
     const QString missing
-        = u"error MissingPluginException(No implementation found for method listen on channel "_qs + channelName + u')';
+        = u"error MissingPluginException(No implementation found for method listen on channel "_qs + kEventChannel + u')';
     const struct {
         const char* name;
         std::optional<MethodResult> listenAnswer; // none: no stream handler
@@ -176,7 +176,7 @@ TEST_F(EventChannelTest, HostServesOneStreamAtATime)
 {
     serveStreams();
     // Straight calls, as an app end that lost track of its stream would make.
-    MethodChannel calls(channelName, m_pair.appSide());
+    MethodChannel calls(kEventChannel, m_pair.appSide());
     ASSERT_TRUE(runTask(calls.invokeMethod(u"listen"_qs, 1)).ok());
     const EventSink first = *m_sink;
     ASSERT_TRUE(runTask(calls.invokeMethod(u"listen"_qs, 2)).ok());

@@ -14,7 +14,7 @@ namespace {
 using test::answerWith;
 using test::runTask;
 
-const QString channelName = u"com.tervask.vantoro/test"_qs;
+const QString kMethodChannel = u"com.tervask.vantoro/test"_qs;
 
 QString describeFailure(const Result<QVariant>& result)
 {
@@ -35,8 +35,8 @@ protected:
     }
 
     LocalMessengerPair m_pair;
-    MethodChannel m_app{channelName, m_pair.appSide()};
-    MethodChannel m_host{channelName, m_pair.hostSide()};
+    MethodChannel m_app{kMethodChannel, m_pair.appSide()};
+    MethodChannel m_host{kMethodChannel, m_pair.hostSide()};
 };
 
 TEST_F(MethodChannelTest, ReplyBecomesTheCallersResult)
@@ -140,7 +140,7 @@ TEST_F(MethodChannelTest, UndecodableCallIsAnsweredWithBadMessage)
         return MethodResult::success();
     }));
 
-    const auto reply = test::runTask(m_pair.appSide().send(channelName, QByteArray::fromHex("ff")));
+    const auto reply = test::runTask(m_pair.appSide().send(kMethodChannel, QByteArray::fromHex("ff")));
     ASSERT_TRUE(reply);
     const auto decoded = StandardMethodCodec::decodeEnvelope(*reply);
     ASSERT_TRUE(failsWith<PlatformException>(decoded));
@@ -151,7 +151,7 @@ TEST_F(MethodChannelTest, UndecodableCallIsAnsweredWithBadMessage)
 TEST_F(MethodChannelTest, FormatFailuresOnTheCallersSide)
 {
     int calls = 0;
-    m_pair.hostSide().setMessageHandler(channelName, [&calls](QByteArray) {
+    m_pair.hostSide().setMessageHandler(kMethodChannel, [&calls](QByteArray) {
         ++calls;
         return test::ready<BinaryMessenger::Reply>(QByteArray::fromHex("00ff"));
     });
@@ -173,7 +173,7 @@ TEST(LocalMessengerPairTest, CallStillQueuedWhenThePairGoesAwayHearsNobody)
     std::optional<Result<QVariant>> outcome;
     {
         LocalMessengerPair pair;
-        MethodChannel app(channelName, pair.appSide());
+        MethodChannel app(kMethodChannel, pair.appSide());
         QCoro::connect(app.invokeMethod(u"ping"_qs), qApp,
                        [&](Result<QVariant> result) { outcome.emplace(std::move(result)); });
     }

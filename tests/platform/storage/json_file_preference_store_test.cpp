@@ -108,6 +108,28 @@ TEST_F(JsonFilePreferenceStoreTest, AFileNestedTooDeepIsSetAsideAndTheStoreWorks
     EXPECT_EQ(aside.readAll(), deep);
 }
 
+TEST_F(JsonFilePreferenceStoreTest, EveryDamagedFileKeepsItsOwnPrivateSalvageCopy)
+{
+    const QByteArray damaged[] = {"{first", "[\"second\"]", "third"};
+    for (const QByteArray& bytes : damaged) {
+        writeFile(bytes);
+        JsonFilePreferenceStore store(m_path);
+        ASSERT_TRUE(store.keys().ok());
+    }
+
+    const QString copies[] = {m_path + u".unreadable"_qs, m_path + u".unreadable.2"_qs, m_path + u".unreadable.3"_qs};
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        QFile copy(copies[i]);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << copies[i].toStdString();
+        EXPECT_EQ(copy.readAll(), damaged[i]);
+        EXPECT_EQ(
+            copy.permissions()
+                & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::Permissions())
+            << copies[i].toStdString();
+    }
+}
+
 TEST_F(JsonFilePreferenceStoreTest, FileIsPrivateToTheUser)
 {
     JsonFilePreferenceStore store(m_path);

@@ -1,6 +1,7 @@
 #include "l10n/app_localizations.h"
 #include "support/printers.h"
 #include "ui/auth/agreement/agreement_documents.h"
+#include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 #include "utils/fake_navigation.h"
 #include "utils/open_web_page.h"
@@ -121,6 +122,52 @@ TEST_F(AgreementTest, LineReportsTheNewValueAndNeverRemindsAnything)
     useLanguage(u"en"_qs);
     EXPECT_EQ(plainText(u"agreementLineText"_qs),
               u"I have read and agree to the Terms of Service and Privacy Policy"_qs);
+    EXPECT_EQ(m_window.warnings(), QStringList());
+}
+
+TEST_F(AgreementTest, TheKeyboardVisitsBothLinksInTurnAndOpensThem)
+{
+    QQuickItem* line = m_window.load(u"AgreementLine { width: 360 }"_qs);
+    ASSERT_NE(line, nullptr);
+    QSignalSpy terms(line, SIGNAL(termsRequested()));
+    QSignalSpy privacy(line, SIGNAL(privacyRequested()));
+    QQuickItem* sentence = m_window.find(u"agreementLineText"_qs);
+    const QStringList names{u"agreementLineBox"_qs, u"agreementLineText"_qs};
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&m_window.window(), key, modifiers);
+        m_window.settle();
+    };
+    // The link the keyboard is on, and how many links are drawn underlined.
+    const auto onLink = [sentence] {
+        return std::pair(sentence->property("keyboardLink").toString(),
+                         sentence->property("text").toString().count(u"underline"_qs));
+    };
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(test::focusedName(m_window, names), u"agreementLineBox"_qs);
+    EXPECT_EQ(onLink(), std::pair(QString(), qsizetype(0)));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(test::focusedName(m_window, names), u"agreementLineText"_qs);
+    EXPECT_TRUE(test::showsFocus(*sentence));
+    EXPECT_EQ(onLink(), std::pair(u"terms"_qs, qsizetype(1)));
+    press(Qt::Key_Return);
+    EXPECT_EQ(terms.count(), 1);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(test::focusedName(m_window, names), u"agreementLineText"_qs);
+    EXPECT_EQ(onLink(), std::pair(u"privacy"_qs, qsizetype(1)));
+    press(Qt::Key_Space);
+    EXPECT_EQ(privacy.count(), 1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(onLink(), std::pair(u"terms"_qs, qsizetype(1)));
+
+    // Past the second link the focus leaves the sentence, which then underlines nothing.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(test::focusedName(m_window, names), u"agreementLineBox"_qs);
+    EXPECT_EQ(onLink(), std::pair(QString(), qsizetype(0)));
+    EXPECT_EQ(terms.count(), 1);
+    EXPECT_EQ(privacy.count(), 1);
     EXPECT_EQ(m_window.warnings(), QStringList());
 }
 

@@ -8,7 +8,6 @@
 #include "ui/shots.h"
 #include "utils/open_web_page.h"
 
-#include <QDir>
 
 #include <ostream>
 
@@ -108,14 +107,7 @@ TEST_P(AuthShotsTest, RendersWithoutQmlWarnings)
     const QImage image = window.grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(window.warnings(), QStringList());
-    const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        image.save(folder
-                   + u"/auth-%1-%2-%3x%4.png"_qs.arg(shot.scene, shot.language)
-                         .arg(shot.size.width())
-                         .arg(shot.size.height()));
-    }
+    test::keepPicture(image, u"auth-"_qs + test::shotFileName(shot));
     if (m_pending) {
         m_flow.dialogClosed();
         EXPECT_TRUE(eventually([&] { return m_pending->done; }));

@@ -1,4 +1,5 @@
 #include "l10n/app_localizations.h"
+#include "support/child_processes.h"
 #include "support/printers.h"
 #include "ui/auth/captcha_flow_fixture.h"
 #include "ui/qml_window.h"
@@ -8,8 +9,9 @@
 namespace vantoro {
 namespace {
 
-// The captcha dialog end to end: the app's page in a real web view, the stand-in script
-// of the captcha service, and the page's message back over the web channel.
+// The captcha dialog end to end: the app's page in the web page program, the stand-in script
+// of the captcha service, and the page's message back over the web channel and the
+// program's channel.
 class CaptchaDialogTest : protected test::LocalCaptchaService, public test::CaptchaFlowFixture {
 protected:
     CaptchaDialogTest()
@@ -22,13 +24,6 @@ protected:
     ~CaptchaDialogTest() override { service.release(); }
 
     [[nodiscard]] bool dialogShown() const { return m_window.find(u"captchaWebView"_qs) != nullptr; }
-
-    void runInPage(const QString& script)
-    {
-        QQuickItem* view = m_window.find(u"captchaWebView"_qs);
-        ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script)));
-    }
 
     AppLocalizations m_localizations;
     test::QmlWindow m_window{{1280, 832}};
@@ -48,6 +43,8 @@ TEST_F(CaptchaDialogTest, PassedChallengeEndsWithTheProof)
     EXPECT_EQ(challenges.front().target, "/captcha/challenge?aid=4711&lang=zh");
     EXPECT_TRUE(errorToasts().isEmpty());
     EXPECT_TRUE(eventually([&] { return !dialogShown(); }));
+    // The web engine goes with the dialog.
+    EXPECT_TRUE(eventually([] { return test::childProcessCount() == 0; }));
     EXPECT_EQ(m_window.warnings(), QStringList());
 }
 
@@ -118,36 +115,25 @@ TEST_F(CaptchaDialogTest, RetryReloadsThePageAndKeepsTheDialog)
     EXPECT_EQ(pending->proof, (CaptchaRequest{.ticket = u"stand-in-ticket"_qs, .randstr = u"stand-in-randstr"_qs}));
 }
 
-TEST_F(CaptchaDialogTest, PageStaysAndOnlyClickedLinksOpenInTheBrowser)
+TEST_F(CaptchaDialogTest, PageStaysAndWaysOffItDoNotOpenUnasked)
 {
+    // A service script that tries to take the page elsewhere and to open a window before it
+    // runs its challenge.
+    const std::string elsewhere = service.baseUrl().resolved(QUrl(u"/elsewhere"_qs)).toString().toStdString();
+    test::ServiceReply script;
+    script.contentType = "application/javascript";
+    script.body = "location.href = '" + elsewhere + "';\n"
+        + "window.open('https://www.vantoro.test/pushed', '_blank');\n" + test::FakeCaptchaProvider::script();
+    service.route("GET", test::FakeCaptchaProvider::scriptPath, script);
     provider.enqueue(test::FakeCaptchaProvider::passed("still-here", "r"), true);
     auto pending = requestProof();
     ASSERT_TRUE(eventually([&] { return provider.challenges().size() == 1; }));
-
-    const QString elsewhere = service.baseUrl().resolved(QUrl(u"/elsewhere"_qs)).toString();
-    const QUrl help(u"https://www.vantoro.test/help"_qs);
-    runInPage(u"location.href = '"_qs + elsewhere + u"';"_qs
-              + u"const pushed = document.createElement('a');"
-                u"pushed.href = 'https://www.vantoro.test/pushed'; pushed.target = '_blank';"
-                u"document.body.appendChild(pushed); pushed.click();"
-                u"const help = document.createElement('a');"
-                u"help.href = '"_qs
-              + help.toString()
-              + u"'; help.target = '_blank';"
-                u"help.style = 'position: fixed; inset: 0; display: block; z-index: 9';"
-                u"document.body.appendChild(help);"_qs);
-    QQuickItem* view = m_window.find(u"captchaWebView"_qs);
-    ASSERT_TRUE(eventually([&] {
-        m_window.click(view);
-        return !m_launcher.opened().isEmpty();
-    }));
 
     // The page is still there to hand over its result.
     service.release();
     ASSERT_TRUE(eventually([&] { return pending->done; }));
     EXPECT_EQ(pending->proof, (CaptchaRequest{.ticket = u"still-here"_qs, .randstr = u"r"_qs}));
-    for (const QUrl& opened : m_launcher.opened())
-        EXPECT_EQ(opened, help) << opened.toString().toStdString();
+    EXPECT_TRUE(m_launcher.opened().isEmpty());
     for (const test::RecordedRequest& request : service.requests().all())
         EXPECT_NE(request.path, "/elsewhere");
 }

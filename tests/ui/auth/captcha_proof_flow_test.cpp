@@ -72,10 +72,10 @@ TEST_F(CaptchaProofFlowTest, PageThatCannotLoadFailsLikeTheChallenge)
         {.scriptUrl = QUrl(u"https://captcha.example.com/sdk.js"_qs), .appId = u"42"_qs});
     auto pending = requestProof(flow);
     ASSERT_NE(flow.dialogModel(), nullptr);
-    QSignalSpy pages(flow.dialogModel(), &CaptchaViewModel::pageReady);
+    const QPointer<WebPage> page = flow.dialogModel()->page();
     flow.dialogModel()->handleCaptchaRequest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pending->done; }));
-    EXPECT_TRUE(pages.isEmpty());
+    EXPECT_TRUE(!page || !page->document());
     EXPECT_EQ(flow.dialogModel(), nullptr);
     EXPECT_EQ(pending->proof, std::nullopt);
     EXPECT_EQ(errorToasts().size(), 1);

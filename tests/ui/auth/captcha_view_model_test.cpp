@@ -3,8 +3,6 @@
 #include "ui/auth/captcha/view_models/captcha_view_model.h"
 #include "utils/fake_navigation.h"
 
-#include <QJsonObject>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,15 +33,12 @@ protected:
         file.write(html);
     }
 
-    // The page the view is handed, if any.
+    // The document the web page is handed, if any.
     std::optional<QString> requestPage()
     {
-        QSignalSpy ready(m_model.get(), &CaptchaViewModel::pageReady);
         m_model->handleCaptchaRequest();
         QCoreApplication::processEvents();
-        if (ready.isEmpty())
-            return std::nullopt;
-        return ready.takeFirst().at(0).toString();
+        return m_model->page()->document();
     }
 
     QTemporaryDir m_directory;
@@ -124,28 +119,28 @@ TEST_F(CaptchaViewModelTest, ScriptOnlyFromHttpsOrThisMachine)
     EXPECT_FALSE(m_failures.join(u' ').contains(u"secret"_qs));
 }
 
-TEST_F(CaptchaViewModelTest, BridgeHandsTheSettingsAndTakesTextOnly)
+TEST_F(CaptchaViewModelTest, PageHasTheBridgeAndTheAppTakesTextOnly)
 {
-    QQmlWebChannel channel;
-    m_model->attachChannel(&channel);
-    const auto registered = static_cast<QWebChannel&>(channel).registeredObjects();
-    ASSERT_EQ(registered.keys(), QStringList{u"CaptchaJsBridge"_qs});
-    QObject* bridge = registered.value(u"CaptchaJsBridge"_qs);
-    EXPECT_EQ(bridge->property("scriptUrl").toString(), u"https://captcha.example.com/sdk.js"_qs);
-    EXPECT_EQ(bridge->property("appId").toString(), u"42"_qs);
+    WebPage* page = m_model->page();
+    EXPECT_EQ(page->setup(),
+              (WebPageSetup{.trustedFramesOnly = true,
+                            .bridgeName = u"CaptchaJsBridge"_qs,
+                            .scriptUrl = servicePage.scriptUrl,
+                            .appId = u"42"_qs}));
+    // Nothing runs before the page is shown.
+    EXPECT_FALSE(page->running());
 
-    const auto post = [&](const QJsonValue& message) {
-        ASSERT_TRUE(QMetaObject::invokeMethod(bridge, "postMessage", Q_ARG(QJsonValue, message)));
-    };
-    post(QJsonObject{{u"ret"_qs, 0}, {u"ticket"_qs, u"t"_qs}, {u"randstr"_qs, u"r"_qs}});
-    post(QJsonValue(0));
-    post(QJsonValue());
+    const auto post = [&](const QVariant& message) { emit page->messagePosted(message); };
+    post(QVariantMap{{u"ret"_qs, 0}, {u"ticket"_qs, u"t"_qs}, {u"randstr"_qs, u"r"_qs}});
+    post(QVariant(qint64{0}));
+    post(QVariant());
+    post(QVariantList{uR"({"ret": 0, "ticket": "t", "randstr": "r"})"_qs});
     EXPECT_TRUE(m_successes.isEmpty());
-    EXPECT_EQ(m_failures, QStringList(3, u"FormatException: Message is not text (source: CaptchaMessage)"_qs));
+    EXPECT_EQ(m_failures, QStringList(4, u"FormatException: Message is not text (source: CaptchaMessage)"_qs));
 
     m_failures.clear();
-    post(QJsonValue(uR"({"ret": 0, "ticket": "t", "randstr": "r"})"_qs));
-    post(QJsonValue(uR"({"ret": 4})"_qs));
+    post(QVariant(uR"({"ret": 0, "ticket": "t", "randstr": "r"})"_qs));
+    post(QVariant(uR"({"ret": 4})"_qs));
     EXPECT_EQ(m_successes, QStringList{u"t|r"_qs});
     EXPECT_EQ(m_failures, QStringList{u"User cancelled captcha"_qs});
 }
@@ -158,55 +153,15 @@ TEST_F(CaptchaViewModelTest, MissingCallbacksAreSkipped)
     EXPECT_EQ(requestPage(), std::nullopt);
 }
 
-TEST_F(CaptchaViewModelTest, ViewStaysOnThePage)
-{
-    const QUrl pageAddress(u"data:text/html;charset=UTF-8,%3Chtml%3E"_qs);
-    const QUrl elsewhere(u"https://evil.example/"_qs);
-    struct Case {
-        QString what;
-        QUrl url;
-        bool mainFrame;
-        bool followed;
-    };
-    const auto web = [](const char16_t* url) { return QUrl(QString::fromUtf16(url)); };
-    const std::vector<Case> cases{
-        {u"the page before it was asked for"_qs, pageAddress, true, false},
-        {u"a link or a script's location"_qs, web(u"https://captcha.example.com/help"), true, false},
-        {u"a plain address"_qs, web(u"http://127.0.0.1:4000/"), true, false},
-        {u"a script address"_qs, web(u"javascript:alert(1)"), true, false},
-        {u"a file"_qs, web(u"file:///etc/passwd"), true, false},
-        {u"an empty page"_qs, web(u"about:blank"), true, false},
-        {u"the service's frame"_qs, web(u"https://captcha.example.com/frame"), false, true},
-        {u"a local frame"_qs, web(u"http://127.0.0.1:4000/frame"), false, true},
-        {u"an empty frame"_qs, web(u"about:blank"), false, true},
-        {u"a plain frame"_qs, web(u"http://captcha.example.com/frame"), false, false},
-        {u"a data frame"_qs, pageAddress, false, false},
-        {u"a file frame"_qs, web(u"file:///etc/passwd"), false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what.toStdString());
-        EXPECT_EQ(m_model->acceptNavigation(c.url, c.mainFrame), c.followed);
-    }
-
-    // Each page handed to the view is followed once.
-    writePage("<html></html>");
-    ASSERT_TRUE(requestPage().has_value());
-    ASSERT_TRUE(requestPage().has_value());
-    EXPECT_FALSE(m_model->acceptNavigation(elsewhere, true));
-    EXPECT_TRUE(m_model->acceptNavigation(pageAddress, true));
-    EXPECT_TRUE(m_model->acceptNavigation(pageAddress, true));
-    EXPECT_FALSE(m_model->acceptNavigation(pageAddress, true));
-    EXPECT_TRUE(m_launcher.opened().isEmpty());
-}
-
-TEST_F(CaptchaViewModelTest, NewWindowsOpenInTheBrowserOnlyWhenTheUserAsked)
+TEST_F(CaptchaViewModelTest, WaysOffThePageOpenInTheBrowserOnlyWhenTheUserAsked)
 {
     const QUrl help(u"https://captcha.example.com/help"_qs);
-    m_model->requestNewWindow(help, false);
-    m_model->requestNewWindow(QUrl(u"javascript:void(0)"_qs), true);
-    m_model->requestNewWindow(QUrl(u"file:///etc/hosts"_qs), true);
+    WebPage* page = m_model->page();
+    emit page->leaveRequested(help, false);
+    emit page->leaveRequested(QUrl(u"javascript:void(0)"_qs), true);
+    emit page->leaveRequested(QUrl(u"file:///etc/hosts"_qs), true);
     EXPECT_TRUE(m_launcher.opened().isEmpty());
-    m_model->requestNewWindow(help, true);
+    emit page->leaveRequested(help, true);
     EXPECT_EQ(m_launcher.opened(), QList<QUrl>{help});
 }
 

@@ -119,6 +119,25 @@ TEST_F(CountryCodePickerTest, DialogSearchesAndReturnsTheTappedEntry)
     EXPECT_EQ(m_window->warnings(), QStringList());
 }
 
+TEST_F(CountryCodePickerTest, EnterInTheSearchTakesTheOnlyMatch)
+{
+    show({1280, 832}, u"en"_qs);
+    open(chinaCountryCode());
+    // Several matches: Enter keeps the list open.
+    type("8");
+    ASSERT_GT(rows().size(), 1);
+    QTest::keyClick(&m_window->window(), Qt::Key_Return);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(m_chosen->count(), 0);
+
+    type("86");
+    ASSERT_EQ(rows().size(), 1);
+    QTest::keyClick(&m_window->window(), Qt::Key_Return);
+    ASSERT_EQ(m_chosen->count(), 1);
+    EXPECT_EQ(chosenCountry(0).regionCode, u"TW"_qs);
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(CountryCodePickerTest, CompactSheetClosesWithoutAnEntry)
 {
     show({390, 844}, u"en"_qs);

@@ -16,6 +16,7 @@
 #include "ui/qml_window.h"
 
 #include <QQmlEngine>
+#include <QSize>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,10 @@
 #include <vector>
 
 namespace vantoro::test {
+
+// The window sizes the sign-in pages are driven at: a phone, and the desktop window.
+inline const QSize kCompact(390, 844);
+inline const QSize kWide(1280, 832);
 
 // The landing and sign-in pages as the app has them: the app's routes over the sign-in
 // repository, which talks to the fake service's account routes, and the captcha page

@@ -10,11 +10,11 @@
 namespace vantoro {
 namespace {
 
+using test::kCompact;
+using test::kWide;
+
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
-
-const QSize kCompact(390, 844);
-const QSize kWide(1280, 832);
 
 // The landing and sign-in pages in a window, driven by their controls as a user would,
 // with the captcha page in its web view and the stand-in captcha service behind it.

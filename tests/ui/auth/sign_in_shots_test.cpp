@@ -3,8 +3,8 @@
 #include "ui/auth/sign_in_fixture.h"
 #include "ui/landing/landing_screen_state.h"
 #include "ui/shots.h"
+#include "ui/text_scale_check.h"
 
-#include <QDir>
 #include <QVariantMap>
 
 #include <ostream>
@@ -100,43 +100,61 @@ protected:
         m_window->settle();
     }
 
+    void showScene(const Shot& shot)
+    {
+        m_router.start();
+        show(shot.size, shot.language);
+        if (shot.scene.startsWith(u"landing")) {
+            ASSERT_EQ(m_router.path(), u"/landing"_qs);
+            if (shot.scene == u"landing-consent")
+                askForConsent();
+            else if (shot.scene == u"landing-end")
+                scrollToTheEnd();
+        } else {
+            // Over the landing page, as its Start opens it.
+            click(u"landingStartButton"_qs);
+            ASSERT_EQ(m_router.path(), u"/login"_qs);
+            m_window->settle();
+            if (shot.scene == u"login-mistakes")
+                showMistakes();
+            else if (shot.scene == u"login-code")
+                sendCode();
+            else if (shot.scene == u"code-page")
+                showWideCodePage();
+        }
+    }
+
+    // With VANTORO_UI_SHOTS set, the picture is kept there.
+    void keep(const QImage& image, const QString& suffix = {}) const
+    {
+        test::keepPicture(image, u"signin-"_qs + test::shotFileName(GetParam()) + suffix);
+    }
+
     std::optional<QCoro::Task<QVariant>> m_pushed;
 };
 
 TEST_P(SignInShotsTest, RendersWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
-    m_router.start();
-    show(shot.size, shot.language);
-    if (shot.scene.startsWith(u"landing")) {
-        ASSERT_EQ(m_router.path(), u"/landing"_qs);
-        if (shot.scene == u"landing-consent")
-            askForConsent();
-        else if (shot.scene == u"landing-end")
-            scrollToTheEnd();
-    } else {
-        m_router.go(u"/login"_qs);
-        m_window->settle();
-        if (shot.scene == u"login-mistakes")
-            showMistakes();
-        else if (shot.scene == u"login-code")
-            sendCode();
-        else if (shot.scene == u"code-page")
-            showWideCodePage();
-    }
+    showScene(shot);
 
     const QImage image = m_window->grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(m_window->warnings(), QStringList());
-    const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        image.save(folder
-                   + u"/signin-%1-%2-%3x%4.png"_qs.arg(shot.scene, shot.language)
-                         .arg(shot.size.width())
-                         .arg(shot.size.height()));
-    }
+    keep(image);
 }
+
+TEST_P(SignInShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    showScene(GetParam());
+    test::FontScaleGuard scale;
+    EXPECT_EQ(test::textsThatDoNotGrow(*m_window), QStringList());
+    scale.set(1.5);
+    m_window->settle();
+    keep(m_window->grab(), u"-scale1.5"_qs);
+    EXPECT_EQ(m_window->warnings(), QStringList());
+}
+
 
 std::vector<Shot> allShots()
 {

@@ -57,7 +57,7 @@ protected:
     [[nodiscard]] HomeServices homeServices(const AppPlatform& platform)
     {
         return HomeServices{
-            .router = m_router,
+            .navigator = m_router,
             .dialogs = m_services.dialogs,
             .notifications = m_services.notifications,
             .launcher = m_services.launcher,

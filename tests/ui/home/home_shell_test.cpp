@@ -200,7 +200,7 @@ TEST_F(HomeShellTest, OnlyAConfirmedLogoutSignsOut)
         click(u"sidebarUserFooter"_qs);
         click(u"userMenuLogout"_qs);
         ASSERT_TRUE(dialogOpen(u"logoutConfirmDialog"_qs));
-        EXPECT_EQ(textOf(u"logoutConfirmMessage"_qs), u"Are you sure you want to logout?"_qs);
+        EXPECT_EQ(textOf(u"logoutConfirmMessage"_qs), u"Are you sure you want to log out?"_qs);
     };
 
     openConfirmation();

@@ -1,8 +1,8 @@
 #include "support/fake_update_routes.h"
 #include "ui/home/home_ui_fixture.h"
 #include "ui/shots.h"
+#include "ui/text_scale_check.h"
 
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -60,27 +60,43 @@ protected:
         click(u"feedbackSend"_qs);
         ASSERT_TRUE(eventually([this] { return !dialogOpen(u"feedbackDialog"_qs); }));
     }
+
+    void showScene(const Shot& shot)
+    {
+        prepare(shot.scene);
+        show(shot.size, shot.language,
+             shot.scene == u"phone" ? AppPlatformFlags::phone() : AppPlatformFlags::desktop());
+        reach(shot.scene);
+        m_window->settle();
+    }
+
+    // With VANTORO_UI_SHOTS set, the picture is kept there.
+    void keep(const QImage& image, const QString& suffix = {}) const
+    {
+        test::keepPicture(image, u"home-"_qs + test::shotFileName(GetParam()) + suffix);
+    }
 };
 
 TEST_P(HomeShotsTest, RendersWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
-    prepare(shot.scene);
-    show(shot.size, shot.language, shot.scene == u"phone" ? AppPlatformFlags::phone() : AppPlatformFlags::desktop());
-    reach(shot.scene);
-    m_window->settle();
+    showScene(shot);
 
     const QImage image = m_window->grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(m_window->warnings(), QStringList());
-    const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        image.save(folder
-                   + u"/home-%1-%2-%3x%4.png"_qs.arg(shot.scene, shot.language)
-                         .arg(shot.size.width())
-                         .arg(shot.size.height()));
-    }
+    keep(image);
+}
+
+TEST_P(HomeShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    showScene(GetParam());
+    test::FontScaleGuard scale;
+    EXPECT_EQ(test::textsThatDoNotGrow(*m_window), QStringList());
+    scale.set(1.5);
+    m_window->settle();
+    keep(m_window->grab(), u"-scale1.5"_qs);
+    EXPECT_EQ(m_window->warnings(), QStringList());
 }
 
 std::vector<Shot> allShots()

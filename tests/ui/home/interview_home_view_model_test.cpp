@@ -4,13 +4,10 @@
 #include "support/fake_update_routes.h"
 #include "support/run_task.h"
 #include "ui/home/view_models/interview_home_view_model.h"
-#include "utils/general_exception.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace vantoro {
 namespace {
@@ -20,14 +17,12 @@ using test::FakeUpdateRoutes;
 using test::runTask;
 using test::ServiceReply;
 
-// The device preferences as a test watches them: every key read, and reads that throw.
+// The device preferences as a test watches them: every key read.
 class WatchedPreferenceStore final : public PreferenceStore {
 public:
     Result<std::optional<PreferenceValue>> value(const QString& key) override
     {
         read.append(key);
-        if (throwOnRead)
-            throw std::runtime_error("preference file vanished");
         return memory.value(key);
     }
     Result<void> setValue(const QString& key, PreferenceValue value) override
@@ -39,7 +34,6 @@ public:
 
     test::MemoryPreferenceStore memory;
     QStringList read;
-    bool throwOnRead = false;
 };
 
 class InterviewHomeViewModelTest : public ::testing::Test {
@@ -121,19 +115,9 @@ TEST_F(InterviewHomeViewModelTest, PromptComesOnceEitherThresholdIsMetAndNeverAf
 
 TEST_F(InterviewHomeViewModelTest, StoreFailuresOfTheCountersBecomeErrors)
 {
-    // A store that reports its failure, and one that throws.
     m_store.memory.failReads(true);
     runTask(m_viewModel.shouldShowRatingPrompt()->execute());
     EXPECT_TRUE(resultOf(m_viewModel.shouldShowRatingPrompt()).error());
-
-    m_store.memory.failReads(false);
-    m_store.throwOnRead = true;
-    runTask(m_viewModel.shouldShowRatingPrompt()->execute());
-    const Result<bool>& thrown = resultOf(m_viewModel.shouldShowRatingPrompt());
-    ASSERT_TRUE(thrown.error());
-    const auto* general = dynamic_cast<const GeneralException*>(thrown.failure().get());
-    ASSERT_NE(general, nullptr);
-    EXPECT_EQ(general->message(), u"preference file vanished"_qs);
 }
 
 TEST_F(InterviewHomeViewModelTest, MarkingTheRatingStoresItOrReportsTheRefusal)

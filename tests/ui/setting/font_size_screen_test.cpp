@@ -1,6 +1,8 @@
 #include "support/printers.h"
 #include "ui/setting/setting_window_fixture.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace vantoro {
@@ -42,10 +44,16 @@ TEST_F(FontSizeScreenTest, ConfirmAppliesTheScaleAndBackDiscardsIt)
     const struct {
         const char* name;
         const char* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         double appScale;
     } cases[] = {
-        {"back", "globalAppBarBack", 1.2},
-        {"confirm", "fontSizeConfirm", 1.3},
+        {"back", "globalAppBarBack", {}, {}, 1.2},
+        {"Esc", nullptr, Qt::Key_Escape, Qt::NoModifier, 1.2},
+        {"Alt+Left", nullptr, Qt::Key_Left, Qt::AltModifier, 1.2},
+        {"Backspace", nullptr, Qt::Key_Backspace, Qt::NoModifier, 1.2},
+        // Last: it changes the app's scale.
+        {"confirm", "fontSizeConfirm", {}, {}, 1.3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +62,10 @@ TEST_F(FontSizeScreenTest, ConfirmAppliesTheScaleAndBackDiscardsIt)
         slideTo(1.3);
         EXPECT_EQ(text(u"fontSizePendingText"_qs), u"1.3x"_qs);
 
-        m_window->click(find(QString::fromUtf8(c.button)));
+        if (c.button)
+            m_window->click(find(QString::fromUtf8(c.button)));
+        else
+            QTest::keyClick(&m_window->window(), c.key, c.modifiers);
 
         EXPECT_TRUE(navigator.stack().empty());
         EXPECT_DOUBLE_EQ(settings.fontScale(), c.appScale);

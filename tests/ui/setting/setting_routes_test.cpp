@@ -95,8 +95,8 @@ TEST_F(SettingRoutesTest, FontSizeReturnsToTheSettingsAndSignOutLeadsToTheLandin
     EXPECT_EQ(text(u"settingFontSizeValue"_qs), u"1.3x"_qs);
 
     tapRow(u"settingLogoutRow"_qs);
-    ASSERT_TRUE(visible(u"logoutConfirm"_qs));
-    m_window->click(find(u"logoutConfirm"_qs));
+    ASSERT_TRUE(visible(u"logoutConfirmLogout"_qs));
+    m_window->click(find(u"logoutConfirmLogout"_qs));
     ASSERT_TRUE(eventually([&] { return router.location() == u"/landing"; }));
     EXPECT_FALSE(test::runTask(auth.isAuthenticated()));
     EXPECT_EQ(m_window->warnings(), QStringList());

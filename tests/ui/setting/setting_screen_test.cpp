@@ -98,20 +98,20 @@ TEST_F(SettingScreenTest, SignOutAsksFirstAndATapOutsideKeepsTheAccount)
 {
     show(u"en"_qs);
     tapRow(u"settingLogoutRow"_qs);
-    ASSERT_TRUE(visible(u"logoutConfirm"_qs));
-    EXPECT_EQ(text(u"settingDialogTitle"_qs), u"Logout confirmation"_qs);
-    EXPECT_EQ(text(u"logoutConfirmMessage"_qs), u"Are you sure you want to logout?"_qs);
+    ASSERT_TRUE(visible(u"logoutConfirmLogout"_qs));
+    EXPECT_EQ(text(u"adaptiveAppDialogTitle"_qs), u"Logout confirmation"_qs);
+    EXPECT_EQ(text(u"logoutConfirmMessage"_qs), u"Are you sure you want to log out?"_qs);
     tapOutside();
-    ASSERT_TRUE(eventually([this] { return !visible(u"logoutConfirm"_qs); }));
+    ASSERT_TRUE(eventually([this] { return !visible(u"logoutConfirmLogout"_qs); }));
     tapRow(u"settingLogoutRow"_qs);
-    ASSERT_TRUE(visible(u"logoutCancel"_qs));
-    m_window->click(find(u"logoutCancel"_qs));
-    ASSERT_TRUE(eventually([this] { return !visible(u"logoutCancel"_qs); }));
+    ASSERT_TRUE(visible(u"logoutConfirmCancel"_qs));
+    m_window->click(find(u"logoutConfirmCancel"_qs));
+    ASSERT_TRUE(eventually([this] { return !visible(u"logoutConfirmCancel"_qs); }));
     EXPECT_EQ(authChanged.count(), 0);
 
     tapRow(u"settingLogoutRow"_qs);
-    ASSERT_TRUE(visible(u"logoutConfirm"_qs));
-    m_window->click(find(u"logoutConfirm"_qs));
+    ASSERT_TRUE(visible(u"logoutConfirmLogout"_qs));
+    m_window->click(find(u"logoutConfirmLogout"_qs));
     ASSERT_TRUE(eventually([this] { return authChanged.count() == 1; }));
     EXPECT_FALSE(test::runTask(auth.isAuthenticated()));
     EXPECT_EQ(toasts(), QStringList());

@@ -1,6 +1,7 @@
 #include "support/printers.h"
 #include "ui/setting/setting_window_fixture.h"
 #include "ui/shots.h"
+#include "ui/text_scale_check.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,52 @@ using test::shotName;
 
 // Renders the settings, their two dialogs and the font-size screen; with VANTORO_UI_SHOTS
 // set, the pictures are kept there.
-class SettingShotsTest : public test::SettingWindowTest, public testing::WithParamInterface<Shot> { };
-
-TEST_P(SettingShotsTest, RendersWithoutQmlWarnings)
-{
-    const Shot shot = GetParam();
-    if (shot.scene == u"font-size") {
-        ASSERT_TRUE(settings.setFontScale(1.2).ok());
-        showFontSize(shot.language, shot.size);
-    } else {
+class SettingShotsTest : public test::SettingWindowTest, public testing::WithParamInterface<Shot> {
+protected:
+    void showScene(const Shot& shot)
+    {
+        if (shot.scene == u"font-size") {
+            ASSERT_TRUE(settings.setFontScale(1.2).ok());
+            showFontSize(shot.language, shot.size);
+            return;
+        }
         show(shot.language, shot.size);
         const QString row = shot.scene == u"language" ? u"settingLanguageRow"_qs : u"settingLogoutRow"_qs;
-        const QString opened = shot.scene == u"language" ? u"languageCancel"_qs : u"logoutConfirm"_qs;
+        const QString opened = shot.scene == u"language" ? u"languageCancel"_qs : u"logoutConfirmLogout"_qs;
         if (shot.scene != u"settings") {
             tapRow(row);
             ASSERT_TRUE(visible(opened));
         }
     }
 
+};
+
+TEST_P(SettingShotsTest, RendersWithoutQmlWarnings)
+{
+    const Shot shot = GetParam();
+    showScene(shot);
+
     const QImage image = m_window->grab();
     EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
     EXPECT_EQ(m_window->warnings(), QStringList());
-    saveShot(u"%1-%2-%3x%4"_qs.arg(shot.scene, shot.language).arg(shot.size.width()).arg(shot.size.height()));
+    saveShot(shotFileName(shot));
+}
+
+TEST_P(SettingShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    const Shot shot = GetParam();
+    showScene(shot);
+    test::FontScaleGuard scale;
+    QStringList unchanged = test::textsThatDoNotGrow(*m_window);
+    // The preview and the confirm button show the scale being chosen, not the one in force.
+    unchanged.removeIf([](const QString& text) {
+        return text.startsWith(u"fontSizePreview:") || text.startsWith(u"fontSizeConfirm:");
+    });
+    EXPECT_EQ(unchanged, QStringList());
+    scale.set(1.5);
+    m_window->settle();
+    saveShot(shotFileName(shot) + u"-scale1.5"_qs);
+    EXPECT_EQ(m_window->warnings(), QStringList());
 }
 
 std::vector<Shot> allShots()

@@ -4,9 +4,9 @@
 #include "ui/qml_window.h"
 #include "ui/setting/font_size_screen_model.h"
 #include "ui/setting/setting_fixture.h"
+#include "ui/shots.h"
 #include "utils/qml_dialog_presenter.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,11 +64,17 @@ protected:
         return *m_fontSize;
     }
 
-    // Also the delegates of lists, which are only in the tree of items.
+    // The shown item of that name, where a hidden page or dialog holds one too; also the
+    // delegates of lists, which are only in the tree of items.
     [[nodiscard]] QQuickItem* find(const QString& name) const
     {
+        const QList<QQuickItem*> all = m_window->findAll(name);
+        for (QQuickItem* item : all) {
+            if (item->isVisible())
+                return item;
+        }
         QQuickItem* item = m_window->find<QQuickItem>(name);
-        return item ? item : m_window->findAll(name).value(0);
+        return item ? item : all.value(0);
     }
     [[nodiscard]] QString text(const QString& name) const
     {
@@ -111,14 +117,8 @@ protected:
     }
     void tapOutside() { QTest::mouseClick(&m_window->window(), Qt::LeftButton, {}, QPoint(4, 4)); }
 
-    void saveShot(const QString& name)
-    {
-        // For looking at it: VANTORO_UI_SHOTS names a folder for the pictures.
-        if (const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            m_window->grab().save(folder + u'/' + name + u".png"_qs);
-        }
-    }
+    // For looking at it: VANTORO_UI_SHOTS names a folder for the pictures.
+    void saveShot(const QString& name) { keepPicture(m_window->grab(), name); }
 
     AppLocalizations m_texts;
     std::optional<QmlWindow> m_window;

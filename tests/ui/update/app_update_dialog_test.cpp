@@ -37,6 +37,17 @@ AppUpdateDecision decision(AppUpdateAction action, QString page = kPage, QString
     };
 }
 
+// Animations in the window that are running.
+int runningAnimations(const QQuickItem& root)
+{
+    int running = 0;
+    for (const QObject* child : root.findChildren<QObject*>()) {
+        if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
+            ++running;
+    }
+    return running;
+}
+
 [[nodiscard]] bool eventually(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition, 5000);
@@ -263,10 +274,18 @@ TEST_F(AppUpdateDialogTest, OptionalBannerChecksAndLaterOnlyCloses)
     ASSERT_TRUE(shown(u"desktopUpdateBanner"_qs));
     EXPECT_FALSE(shown(u"appUpdateMessage"_qs));
     EXPECT_FALSE(shown(u"adaptiveAppDialogActions"_qs));
-    answerCheck({u"checking"_qs, u"update-not-available"_qs});
-    // Optional: "Later" is the way out, the download page is not offered.
+    answerCheck({u"checking"_qs});
+    EXPECT_TRUE(shown(u"bannerProgress"_qs));
+    EXPECT_GT(runningAnimations(*m_window->root()), 0);
+    send(u"update-not-available"_qs);
+    // Nothing under way: nothing moves, and the banner says what the release brings and
+    // offers its page.
+    EXPECT_EQ(runningAnimations(*m_window->root()), 0);
     EXPECT_FALSE(shown(u"appUpdateDownloadPage"_qs));
     EXPECT_EQ(text(u"bannerTitle"_qs), u"New version available 2.4.0"_qs);
+    EXPECT_EQ(text(u"bannerSubtitle"_qs), u"Faster answers."_qs);
+    EXPECT_EQ(text(u"bannerAction"_qs), u"Open download page"_qs);
+    EXPECT_FALSE(shown(u"bannerProgress"_qs));
 
     m_plugin.send(u"update-available"_qs, {{u"version"_qs, u"2.4.1"_qs}});
     ASSERT_TRUE(eventually([this] { return m_updater.state().phase == DesktopUpdatePhase::downloading; }));
@@ -280,37 +299,42 @@ TEST_F(AppUpdateDialogTest, OptionalBannerChecksAndLaterOnlyCloses)
     EXPECT_EQ(m_window->warnings(), QStringList());
 }
 
-TEST_F(AppUpdateDialogTest, ForcedBannerOffersTheDownloadPageWhenTheSelfUpdateCannotGoOn)
+TEST_F(AppUpdateDialogTest, ForcedBannerAlwaysOffersTheDownloadPageUnlessTheSelfUpdateGoesOn)
 {
     const Pending<Choice>& dialog = show(decision(AppUpdateAction::forceUpdate), true);
     ASSERT_TRUE(shown(u"desktopUpdateBanner"_qs));
     EXPECT_FALSE(shown(u"bannerLater"_qs));
     EXPECT_FALSE(shown(u"adaptiveAppDialogClose"_qs));
-    // Idle before its first check has come back: the self-update may still go on.
-    EXPECT_FALSE(shown(u"appUpdateDownloadPage"_qs));
 
+    // Where the page is offered: the banner's own button while nothing is under way, the
+    // dialog's beside "Retry" once the self-update failed.
     struct Step {
         QString event;
-        bool offersPage;
+        bool bannerOffersPage;
+        bool dialogOffersPage;
     };
     const Step steps[] = {
-        {u"checking"_qs, false}, {u"update-not-available"_qs, true}, {u"checking"_qs, false},
-        {u"error"_qs, true},     {u"update-ready"_qs, false},        {u"dismissed"_qs, true},
+        {u"checking"_qs, false, false},  {u"update-not-available"_qs, true, false},
+        {u"update-ready"_qs, false, false}, {u"dismissed"_qs, true, false},
+        {u"error"_qs, false, true},
     };
     answerCheck({});
     for (const Step& step : steps) {
         SCOPED_TRACE(step.event.toStdString());
         send(step.event);
-        EXPECT_EQ(shown(u"appUpdateDownloadPage"_qs), step.offersPage);
-        EXPECT_EQ(shown(u"adaptiveAppDialogActions"_qs), step.offersPage);
+        EXPECT_EQ(shown(u"bannerAction"_qs) && text(u"bannerAction"_qs) == u"Open download page", step.bannerOffersPage);
+        EXPECT_EQ(shown(u"appUpdateDownloadPage"_qs), step.dialogOffersPage);
+        EXPECT_EQ(shown(u"adaptiveAppDialogActions"_qs), step.dialogOffersPage);
     }
 
     m_window->click(find(u"appUpdateDownloadPage"_qs));
+    send(u"dismissed"_qs);
+    m_window->click(find(u"bannerAction"_qs));
     pressEscape();
     tapOutside();
     EXPECT_TRUE(dialogOpen());
     EXPECT_FALSE(dialog.done());
-    EXPECT_EQ(m_launcher.opened(), QList<QUrl>{QUrl(kPage)});
+    EXPECT_EQ(m_launcher.opened(), (QList<QUrl>{QUrl(kPage), QUrl(kPage)}));
 }
 
 TEST_F(AppUpdateDialogTest, ForcedBannerInstallsThroughTheDriver)

@@ -18,6 +18,13 @@ protected:
     AppLocalizations m_texts;
 };
 
+DesktopUpdateOffer offer(QString version = u"2.4.0"_qs)
+{
+    return DesktopUpdateOffer{.version = std::move(version),
+                              .notes = u"Faster answers."_qs,
+                              .page = QUrl(u"https://www.vantoro.app/download"_qs)};
+}
+
 DesktopUpdateState state(Phase phase, double progress = 0, std::optional<QString> version = {},
                          std::optional<QString> error = {})
 {
@@ -35,7 +42,8 @@ TEST_F(DesktopUpdateBannerContentTest, EachPhaseShowsItsTitleButtonBarAndLater)
         bool later;
     };
     const Row rows[] = {
-        {state(Phase::idle), u"New version available 2.4.0"_qs, {}, true, true, true},
+        // Nothing under way: no bar, and the release's page instead.
+        {state(Phase::idle), u"New version available 2.4.0"_qs, u"Open download page"_qs, false, false, true},
         {state(Phase::checking), u"Checking for updates…"_qs, {}, true, true, false},
         {state(Phase::downloading, 0.426, u"2.5.0"_qs), u"Updating 2.5.0 43%"_qs, {}, true, false, true},
         {state(Phase::downloading), u"Updating 2.4.0"_qs, {}, true, true, true},
@@ -47,7 +55,7 @@ TEST_F(DesktopUpdateBannerContentTest, EachPhaseShowsItsTitleButtonBarAndLater)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state.toString().toStdString());
-        const auto content = DesktopUpdateBannerContent::forState(row.state, u"2.4.0"_qs, true);
+        const auto content = DesktopUpdateBannerContent::forState(row.state, offer(), true);
         EXPECT_EQ(content.title, row.title);
         EXPECT_EQ(content.actionLabel, row.action);
         EXPECT_EQ(content.showProgress, row.bar);
@@ -55,23 +63,32 @@ TEST_F(DesktopUpdateBannerContentTest, EachPhaseShowsItsTitleButtonBarAndLater)
         EXPECT_EQ(content.showLater, row.later);
         EXPECT_EQ(content.isError, row.state.phase == Phase::error);
         // A forced dialog's banner never offers "Later".
-        EXPECT_FALSE(DesktopUpdateBannerContent::forState(row.state, u"2.4.0"_qs, false).showLater);
+        EXPECT_FALSE(DesktopUpdateBannerContent::forState(row.state, offer(), false).showLater);
     }
 }
 
-TEST_F(DesktopUpdateBannerContentTest, FailureTextIsTheSubtitleAndAnEmptyVersionAddsNothing)
+TEST_F(DesktopUpdateBannerContentTest, SubtitleIsTheNotesWhileIdleAndTheFailureAfterwards)
 {
-    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::error, 0, {}, u"更新出错"_qs), {}, true).subtitle,
+    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::idle), offer(), true).subtitle, u"Faster answers."_qs);
+    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::error, 0, {}, u"更新出错"_qs), offer(), true).subtitle,
               u"更新出错"_qs);
-    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::idle), {}, true).title, u"New version available"_qs);
+    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::checking), offer(), true).subtitle, QString());
+}
+
+TEST_F(DesktopUpdateBannerContentTest, AnOfferWithoutPageOrVersionAddsNeitherButtonNorVersion)
+{
+    const auto content = DesktopUpdateBannerContent::forState(state(Phase::idle), DesktopUpdateOffer{}, true);
+    EXPECT_EQ(content.title, u"New version available"_qs);
+    EXPECT_EQ(content.actionLabel, QString());
+    EXPECT_FALSE(content.showProgress);
 }
 
 TEST_F(DesktopUpdateBannerContentTest, ChineseTexts)
 {
     ASSERT_TRUE(m_texts.apply(AppLocale::parse(u"zh"_qs), m_engine));
-    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::downloading, 0.5), u"2.4.0"_qs, true).title,
+    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::downloading, 0.5), offer(), true).title,
               u"更新中 2.4.0 50%"_qs);
-    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::readyToInstall), {}, true).actionLabel,
+    EXPECT_EQ(DesktopUpdateBannerContent::forState(state(Phase::readyToInstall), offer(), true).actionLabel,
               u"安装并重启"_qs);
 }
 

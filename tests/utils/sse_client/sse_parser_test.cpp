@@ -38,22 +38,22 @@ SseEvent event(QString data, QString name = u"message"_qs, std::optional<QString
     return SseEvent{.event = std::move(name), .data = std::move(data), .id = std::move(id), .retry = retry};
 }
 
-struct Case {
+struct SseCase {
     const char* name;
     QByteArray body;
     std::vector<SseEvent> expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const SseCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class SseParserTest : public ::testing::TestWithParam<Case> { };
+class SseParserTest : public ::testing::TestWithParam<SseCase> { };
 
 TEST_P(SseParserTest, SameEventsWhateverThePieceSize)
 {
-    const Case& c = GetParam();
+    const SseCase& c = GetParam();
     for (const qsizetype pieceSize : {0, 1, 2, 3, 7}) {
         const Parsed parsed = parse(c.body, pieceSize);
         EXPECT_FALSE(parsed.failed) << "piece size " << pieceSize;
@@ -64,33 +64,33 @@ TEST_P(SseParserTest, SameEventsWhateverThePieceSize)
 INSTANTIATE_TEST_SUITE_P(
     Lines, SseParserTest,
     ::testing::Values(
-        Case{"two_data_lines_join", "data: a\ndata: b\n\n", {event(u"a\nb"_qs)}},
-        Case{"space_after_colon_is_optional",
+        SseCase{"two_data_lines_join", "data: a\ndata: b\n\n", {event(u"a\nb"_qs)}},
+        SseCase{"space_after_colon_is_optional",
              "data:x\n\ndata: x\n\ndata:  x\n\n",
              {event(u"x"_qs), event(u"x"_qs), event(u" x"_qs)}},
-        Case{"named_event_with_id", "event: job\nid: 7\ndata: {}\n\n", {event(u"{}"_qs, u"job"_qs, u"7"_qs)}},
-        Case{"id_without_data_is_forgotten", "id: 1\n\ndata: d\n\n", {event(u"d"_qs)}},
-        Case{"empty_id_is_kept_as_empty", "id\ndata: d\n\n", {event(u"d"_qs, u"message"_qs, QString())}},
-        Case{"id_with_nul_is_ignored", QByteArray("id: a") + '\0' + "b\ndata: d\n\n", {event(u"d"_qs)}},
-        Case{"retry_sticks_and_bad_values_are_ignored",
+        SseCase{"named_event_with_id", "event: job\nid: 7\ndata: {}\n\n", {event(u"{}"_qs, u"job"_qs, u"7"_qs)}},
+        SseCase{"id_without_data_is_forgotten", "id: 1\n\ndata: d\n\n", {event(u"d"_qs)}},
+        SseCase{"empty_id_is_kept_as_empty", "id\ndata: d\n\n", {event(u"d"_qs, u"message"_qs, QString())}},
+        SseCase{"id_with_nul_is_ignored", QByteArray("id: a") + '\0' + "b\ndata: d\n\n", {event(u"d"_qs)}},
+        SseCase{"retry_sticks_and_bad_values_are_ignored",
              "retry: 1500\ndata: a\n\nretry: -1\ndata: b\n\nretry: soon\nretry: 2x\ndata: c\n\n",
              {event(u"a"_qs, u"message"_qs, {}, 1500), event(u"b"_qs, u"message"_qs, {}, 1500),
               event(u"c"_qs, u"message"_qs, {}, 1500)}},
-        Case{"comments_and_unknown_fields_are_ignored", ": ping\nfoo: bar\ndata: d\n\n", {event(u"d"_qs)}},
-        Case{"field_without_colon_has_empty_value", "data\ndata\n\n", {event(u"\n"_qs)}},
-        Case{"crlf_and_lone_cr_end_lines",
+        SseCase{"comments_and_unknown_fields_are_ignored", ": ping\nfoo: bar\ndata: d\n\n", {event(u"d"_qs)}},
+        SseCase{"field_without_colon_has_empty_value", "data\ndata\n\n", {event(u"\n"_qs)}},
+        SseCase{"crlf_and_lone_cr_end_lines",
              "data: a\r\n\r\ndata: b\r\rdata: c\n\n",
              {event(u"a"_qs), event(u"b"_qs), event(u"c"_qs)}},
-        Case{"byte_order_mark_is_dropped",
+        SseCase{"byte_order_mark_is_dropped",
              "\xEF\xBB\xBF"
              "data: a\n\n",
              {event(u"a"_qs)}},
-        Case{"utf8_text_survives_any_split", "data: 面试\n\n", {event(u"面试"_qs)}},
-        Case{"last_event_without_blank_line_is_delivered", "data: tail", {event(u"tail"_qs)}},
-        Case{"event_name_resets_after_dispatch",
+        SseCase{"utf8_text_survives_any_split", "data: 面试\n\n", {event(u"面试"_qs)}},
+        SseCase{"last_event_without_blank_line_is_delivered", "data: tail", {event(u"tail"_qs)}},
+        SseCase{"event_name_resets_after_dispatch",
              "event: a\ndata: 1\n\ndata: 2\n\n",
              {event(u"1"_qs, u"a"_qs), event(u"2"_qs)}}),
-    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<SseCase>& param) { return std::string(param.param.name); });
 
 TEST(SseParserFailureTest, InvalidUtf8EndsTheStreamWithAnError)
 {

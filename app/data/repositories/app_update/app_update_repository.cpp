@@ -10,8 +10,7 @@
 namespace vantoro {
 
 AppUpdateRepositoryImpl::AppUpdateRepositoryImpl(AppUpdateApi& api, AppInfoProvider& appInfo,
-                                                 AnalyticsIdentityService& identity, Clock& clock,
-                                                 LocaleSource locale)
+                                                 AnalyticsIdentityService& identity, Clock& clock, LocaleSource locale)
     : m_api(api)
     , m_appInfo(appInfo)
     , m_identity(identity)
@@ -20,10 +19,12 @@ AppUpdateRepositoryImpl::AppUpdateRepositoryImpl(AppUpdateApi& api, AppInfoProvi
 {
 }
 
-QString AppUpdateRepositoryImpl::systemLocaleTag()
+QString AppUpdateRepositoryImpl::systemLocaleTag(const QStringList& systemLanguages, const QString& appLanguage)
 {
-    const QStringList preferred = QLocale::system().uiLanguages();
-    return preferred.isEmpty() ? QLocale::system().bcp47Name() : preferred.first();
+    // "C" and anything else that names no language read as the C locale.
+    if (systemLanguages.isEmpty() || QLocale(systemLanguages.first()).language() == QLocale::C)
+        return appLanguage;
+    return systemLanguages.first();
 }
 
 QCoro::Task<Result<AppInfoSnapshot>> AppUpdateRepositoryImpl::getCurrentAppInfo()
@@ -33,8 +34,7 @@ QCoro::Task<Result<AppInfoSnapshot>> AppUpdateRepositoryImpl::getCurrentAppInfo(
 
 QCoro::Task<Result<AppUpdateDecision>> AppUpdateRepositoryImpl::checkForUpdate(bool forceRefresh)
 {
-    if (!forceRefresh && m_cached
-        && m_clock.now() < m_cached->fetchedAt.addSecs(m_cached->decision.cacheTtlSeconds))
+    if (!forceRefresh && m_cached && m_clock.now() < m_cached->fetchedAt.addSecs(m_cached->decision.cacheTtlSeconds))
         co_return Ok{AppUpdateDecision(m_cached->decision)};
 
     const Result<AppInfoSnapshot> appInfo = co_await m_appInfo.getAppInfo();
@@ -50,7 +50,7 @@ QCoro::Task<Result<AppUpdateDecision>> AppUpdateRepositoryImpl::checkForUpdate(b
     if (const Error* error = response.error())
         co_return *error;
     // The last reply to arrive wins, as overlapping checks are not merged.
-    m_cached = Cached{AppUpdateDecision::fromApi(response.value()), m_clock.now()};
+    m_cached = Cached{response.value().toDomain(), m_clock.now()};
     co_return Ok{AppUpdateDecision(m_cached->decision)};
 }
 

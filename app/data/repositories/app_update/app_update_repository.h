@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -35,12 +36,14 @@ public:
     using LocaleSource = std::function<QString()>;
 
     AppUpdateRepositoryImpl(AppUpdateApi& api, AppInfoProvider& appInfo, AnalyticsIdentityService& identity,
-                            Clock& clock, LocaleSource locale = systemLocaleTag);
+                            Clock& clock, LocaleSource locale);
 
     [[nodiscard]] QCoro::Task<Result<AppUpdateDecision>> checkForUpdate(bool forceRefresh = false) override;
     [[nodiscard]] QCoro::Task<Result<AppInfoSnapshot>> getCurrentAppInfo() override;
 
-    [[nodiscard]] static QString systemLocaleTag();
+    // The first of the system's languages (`QLocale::uiLanguages`), or `appLanguage` when the
+    // system names none, as under "C" or "POSIX".
+    [[nodiscard]] static QString systemLocaleTag(const QStringList& systemLanguages, const QString& appLanguage);
 
 private:
     struct Cached {

@@ -12,8 +12,6 @@
 
 #include <QPointer>
 
-#include <exception>
-
 namespace vantoro {
 
 VANTORO_LOGGING_CATEGORY(lcAuthRepositoryImpl, "AuthRepositoryImpl")
@@ -175,23 +173,13 @@ QCoro::Task<Result<void>> AuthRepositoryImpl::logout()
 {
     qCInfo(lcAuthRepositoryImpl) << "User logged out";
     const QPointer<AuthRepositoryImpl> self(this);
-    Result<void> removed = Ok{};
-    try {
-        removed = co_await m_preferences.saveToken(std::nullopt);
-        if (!self)
-            co_return removed;
-        if (const Error* error = removed.error())
-            qCCritical(lcAuthRepositoryImpl).noquote()
-                << "Failed to clear stored auth token" << error->error->toString();
-        m_analyticsIdentity.resetForLogout();
-        setSignedInState(std::nullopt);
-    } catch (...) {
-        // Listeners hear of every sign-out attempt, even one that broke off.
-        const std::exception_ptr fault = std::current_exception();
-        if (self)
-            emit changed();
-        std::rethrow_exception(fault);
-    }
+    Result<void> removed = co_await m_preferences.saveToken(std::nullopt);
+    if (!self)
+        co_return removed;
+    if (const Error* error = removed.error())
+        qCCritical(lcAuthRepositoryImpl).noquote() << "Failed to clear stored auth token" << error->error->toString();
+    m_analyticsIdentity.resetForLogout();
+    setSignedInState(std::nullopt);
     emit changed();
     co_return removed;
 }

@@ -5,6 +5,7 @@
 #include "utils/clock.h"
 #include "utils/completer.h"
 #include "utils/deadline.h"
+#include "utils/format_error.h"
 #include "utils/general_exception.h"
 
 #include <QUrl>
@@ -19,11 +20,6 @@ namespace {
 
 // The widest span of moments a date can name either side of 1970.
 constexpr qint64 kMaxEpochMilliseconds = 8'640'000'000'000'000;
-
-Error formatError(const QString& message)
-{
-    return Error{makeFailure<FormatException>(message)};
-}
 
 InterviewCopilotSessionInitialSettingsApiModel initialSettings(const InterviewCopilotSessionSettings& settings)
 {

@@ -14,8 +14,8 @@
 #include "utils/strict_utf8.h"
 
 #include <QCoroNetworkReply>
-#include <QCoroWebSocket>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -91,13 +91,7 @@ QUrl BaseApiClient::serviceUrl(const QString& path, const std::optional<QueryPar
     url.setHost(m_config.host);
     url.setPort(m_config.port);
     url.setPath(path);
-    if (query) {
-        QUrlQuery items;
-        for (const auto& [key, value] : *query)
-            items.addQueryItem(key, value);
-        url.setQuery(items);
-    }
-    return url;
+    return query ? withQueryItems(url, *query) : url;
 }
 
 QCoro::Task<HttpHeaders> BaseApiClient::appMetadataHeaders()
@@ -106,7 +100,10 @@ QCoro::Task<HttpHeaders> BaseApiClient::appMetadataHeaders()
         {u"X-App-Biz"_qs, u"interview"_qs},
         {u"X-App-Bundle-Id"_qs, u"com.tervask.vantoro"_qs},
     };
+    const LifetimeGuard::Watch client = m_lifetime.watch();
     const Result<AppInfoSnapshot> appInfo = co_await m_appInfo.getAppInfo();
+    if (!client.alive())
+        co_return headers;
     if (appInfo.ok()) {
         headers.insert(u"X-App-Version"_qs, appInfo.value().version.trimmed());
         headers.insert(u"X-App-Build-Number"_qs, appInfo.value().buildNumberText.trimmed());
@@ -124,13 +121,17 @@ QCoro::Task<HttpHeaders> BaseApiClient::analyticsHeaders()
 {
     if (!m_analyticsHeadersProvider)
         co_return HttpHeaders{};
-    co_return co_await m_analyticsHeadersProvider();
+    // The provider may be a coroutine that reads its captures after a wait: keep them.
+    const AnalyticsHeadersProvider provider = m_analyticsHeadersProvider;
+    co_return co_await provider();
 }
 
 QCoro::Task<HttpHeaders> BaseApiClient::baseHeaders()
 {
+    const LifetimeGuard::Watch client = m_lifetime.watch();
     HttpHeaders headers = co_await appMetadataHeaders();
-    headers.insert(co_await analyticsHeaders());
+    if (client.alive())
+        headers.insert(co_await analyticsHeaders());
     co_return headers;
 }
 
@@ -138,7 +139,8 @@ QCoro::Task<std::optional<QString>> BaseApiClient::authHeader() const
 {
     if (!m_authHeaderProvider)
         co_return std::nullopt;
-    co_return co_await m_authHeaderProvider();
+    const AuthHeaderProvider provider = m_authHeaderProvider;
+    co_return co_await provider();
 }
 
 void BaseApiClient::handle401Error()
@@ -164,14 +166,21 @@ QCoro::Task<Result<std::optional<Json>>> BaseApiClient::sendForData(QString meth
     if (cancellation && cancellation->isCancelled())
         co_return Error{ApiRequestCancelledException::instance()};
 
+    const LifetimeGuard::Watch client = m_lifetime.watch();
     const QUrl url = serviceUrl(path, options.queryParams);
     HttpHeaders headers = co_await baseHeaders();
-    if (options.requireAuth) {
+    if (client.alive() && options.requireAuth) {
         const std::optional<QString> authorization = co_await authHeader();
         if (authorization)
             headers.insert(u"authorization"_qs, *authorization);
     }
+    // A client gone while the headers were made sends nothing.
+    if (!client.alive())
+        co_return Error{ApiRequestCancelledException::instance()};
     QNetworkRequest request = jsonRequest(url, headers);
+    // A redirect is an answer like every other non-200: following it would re-send a POST as
+    // a GET without its body and report the new target's answer.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QByteArray body;
     if (options.jsonBody) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
@@ -183,14 +192,21 @@ QCoro::Task<Result<std::optional<Json>>> BaseApiClient::sendForData(QString meth
     if (cancellation && cancellation->isCancelled())
         co_return Error{ApiRequestCancelledException::instance()};
 
-    const HttpClientPtr client = m_httpClients.create();
-    const ReplyPtr reply(client->sendCustomRequest(request, method.toUtf8(), body));
+    const HttpClientPtr http = m_httpClients.create();
+    const ReplyPtr reply(http->sendCustomRequest(request, method.toUtf8(), body));
     BoundedReplyBody replyBody(*reply);
+    const LifetimeGuard::Tracked inFlight = m_lifetime.track([reply = QPointer<QNetworkReply>(reply.get())] {
+        if (reply)
+            reply->abort();
+    });
     if (cancellation)
         cancellation->attach(reply.get());
     co_await qCoro(reply.get()).waitForFinished();
     if (cancellation)
         cancellation->detach(reply.get());
+    // Aborted as the client went: the closed connection's failure, nothing of the client.
+    if (!client.alive())
+        co_return Error{connectionFailure(*reply)};
 
     Result<QByteArray> bytes = replyBody.take(kReplySubject);
     if (const Error* oversized = bytes.error())
@@ -238,16 +254,16 @@ Stream<SseEvent> BaseApiClient::normalizeRawSseErrors(Stream<SseEvent> source)
     StreamController<SseEvent> controller;
     auto upstream = std::make_shared<StreamSubscription>();
     controller.setOnCancel([upstream] { upstream->cancel(); });
-    controller.setOnListen([this, upstream, source, weak = controller.weak()] {
+    controller.setOnListen([this, client = m_lifetime.watch(), upstream, source, weak = controller.weak()] {
         auto alive = weak.lock();
         if (!alive)
             return;
         *upstream = source.listen({
             .onData = [controller = *alive](const SseEvent& event) mutable { controller.add(event); },
             .onError =
-                [this, controller = *alive](const Failure& failure) mutable {
+                [this, client, controller = *alive](const Failure& failure) mutable {
                     if (const auto* rejected = dynamic_cast<const SseResponseException*>(failure.get())) {
-                        if (rejected->statusCode() == 401)
+                        if (rejected->statusCode() == 401 && client.alive())
                             handle401Error();
                         controller.addError(makeFailure<ApiError>(
                             rejected->statusCode(), businessCodeFromResponse(rejected->body()), rejected->body()));
@@ -266,6 +282,14 @@ struct BaseApiClient::EventStreamConnection {
     bool cancelled = false;
     std::shared_ptr<SseClient> client;
     StreamSubscription events;
+    LifetimeGuard::Tracked inFlight;
+
+    void close()
+    {
+        cancelled = true;
+        if (client)
+            client->close();
+    }
 };
 
 StreamResponse<SseEvent> BaseApiClient::openEventStream(QString path, QByteArray method, std::optional<Json> body,
@@ -273,22 +297,21 @@ StreamResponse<SseEvent> BaseApiClient::openEventStream(QString path, QByteArray
 {
     auto connection = std::make_shared<EventStreamConnection>();
     StreamController<SseEvent> controller;
-    controller.setOnListen(
-        [this, connection, weak = controller.weak(), url = serviceUrl(path, std::nullopt), method, body, lastEventId] {
-            if (auto alive = weak.lock())
-                startEventStream(connection, *alive, url, method, body, lastEventId);
-        });
-    controller.setOnCancel([connection] {
-        connection->cancelled = true;
-        if (connection->client)
-            connection->client->close();
+    controller.setOnListen([this, client = m_lifetime.watch(), connection, weak = controller.weak(),
+                            url = serviceUrl(path, std::nullopt), method, body, lastEventId] {
+        auto alive = weak.lock();
+        if (!alive)
+            return;
+        if (client.alive())
+            startEventStream(connection, *alive, url, method, body, lastEventId);
+        else
+            alive->close();
     });
+    controller.setOnCancel([connection] { connection->close(); });
 
     // A cancel before the headers are ready keeps the connection from ever opening.
     auto cancel = [connection]() -> QCoro::Task<void> {
-        connection->cancelled = true;
-        if (connection->client)
-            connection->client->close();
+        connection->close();
         co_return;
     };
     return StreamResponse<SseEvent>{controller.stream(), cancel};
@@ -298,9 +321,12 @@ QCoro::Task<void> BaseApiClient::startEventStream(std::shared_ptr<EventStreamCon
                                                   StreamController<SseEvent> controller, QUrl url, QByteArray method,
                                                   std::optional<Json> body, std::optional<QString> lastEventId)
 {
+    const LifetimeGuard::Watch client = m_lifetime.watch();
     HttpHeaders headers = co_await baseHeaders();
-    const std::optional<QString> authorization = co_await authHeader();
-    if (connection->cancelled) {
+    std::optional<QString> authorization;
+    if (client.alive())
+        authorization = co_await authHeader();
+    if (connection->cancelled || !client.alive()) {
         controller.close();
         co_return;
     }
@@ -312,6 +338,10 @@ QCoro::Task<void> BaseApiClient::startEventStream(std::shared_ptr<EventStreamCon
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         raw.append({it.key().toUtf8(), it.value().toUtf8()});
     connection->client = SseClient::create(url, raw, method, body, m_httpClients);
+    connection->inFlight = m_lifetime.track([weak = std::weak_ptr(connection)] {
+        if (const auto open = weak.lock())
+            open->close();
+    });
     connection->events = connection->client->connect().listen({
         .onData = [controller](const SseEvent& event) mutable { controller.add(event); },
         .onError = [controller](const Failure& failure) mutable { controller.addError(failure); },
@@ -322,8 +352,11 @@ QCoro::Task<void> BaseApiClient::startEventStream(std::shared_ptr<EventStreamCon
 QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOrUrl, QueryParams queryParams,
                                                                   bool requireAuth)
 {
+    const LifetimeGuard::Watch client = m_lifetime.watch();
     if (requireAuth) {
         const std::optional<QString> authorization = co_await authHeader();
+        if (!client.alive())
+            co_return Error{ApiRequestCancelledException::instance()};
         QString token = authorization.value_or(QString());
         token.remove(QString::fromUtf16(kBearerPrefix));
         queryParams.removeIf([](const auto& item) { return item.first == u"token"; });
@@ -341,26 +374,27 @@ QCoro::Task<Result<WebSocketPtr>> BaseApiClient::connectWebSocket(QString pathOr
         if (carriesToken && url.scheme() == u"ws" && m_config.webSocketScheme == u"wss")
             co_return Error{makeFailure<FormatException>(u"Refusing an unencrypted socket for a token"_qs,
                                                          addressWithoutQuery(url))};
-        QUrlQuery merged(url);
-        for (const auto& [key, value] : queryParams) {
-            merged.removeAllQueryItems(key);
-            merged.addQueryItem(key, value);
-        }
-        url.setQuery(merged);
+        url = withQueryItems(url, queryParams);
     } else {
         url = serviceUrl(pathOrUrl, queryParams);
         url.setScheme(m_config.webSocketScheme);
     }
 
     const HttpHeaders headers = co_await baseHeaders();
+    if (!client.alive())
+        co_return Error{ApiRequestCancelledException::instance()};
     QNetworkRequest request = jsonRequest(url, headers);
     m_httpClients.prepare(request);
 
     auto channel = std::make_unique<WebSocketChannel>(std::unique_ptr<QWebSocket, DeleteLater>(new QWebSocket));
     channel->socket().setMaxAllowedIncomingMessageSize(kMaxInputBytes);
-    const bool connected = co_await qCoro(&channel->socket()).open(request);
-    if (!connected)
-        co_return Error{makeFailure<NetworkException>(channel->socket().errorString(), url)};
+    // Opening is in flight until it ends; an open socket is the caller's. The tracking ends
+    // before the channel leaves this frame.
+    const LifetimeGuard::Tracked opening
+        = m_lifetime.track([opened = channel.get()] { opened->abort(u"The service client was closed"_qs); });
+    const std::optional<QString> failure = co_await channel->open(request);
+    if (failure)
+        co_return Error{makeFailure<NetworkException>(*failure, url)};
     co_return Ok{std::move(channel)};
 }
 

@@ -5,6 +5,8 @@
 #include "utils/delete_later.h"
 #include "utils/http_client_factory.h"
 #include "utils/json.h"
+#include "utils/lifetime_guard.h"
+#include "utils/percent_encoded_query.h"
 #include "utils/result.h"
 #include "utils/sse_client/sse_event.h"
 #include "utils/stream_response.h"
@@ -24,7 +26,6 @@ class AppDeviceInfoProvider;
 class AppInfoProvider;
 class Clock;
 
-using QueryParams = QList<std::pair<QString, QString>>;
 using HttpHeaders = QMap<QString, QString>;
 using WebSocketPtr = std::unique_ptr<WebSocketChannel>;
 
@@ -122,6 +123,8 @@ private:
     AuthHeaderProvider m_authHeaderProvider;
     Hook m_logoutHandler;
     Hook m_loginNavigationHandler;
+    // Last, so it goes first: requests, streams and sockets in flight end before the rest.
+    LifetimeGuard m_lifetime;
 };
 
 // A reply whose shape is not what the call expects.

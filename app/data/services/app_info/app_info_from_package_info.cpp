@@ -1,16 +1,13 @@
 #include "data/services/app_info/app_info_from_package_info.h"
 
+#include "utils/format_error.h"
+
 #include <algorithm>
 #include <optional>
 
 namespace vantoro {
 
 namespace {
-
-Error formatError(const QString& message, const QString& source = {})
-{
-    return Error{makeFailure<FormatException>(message, source)};
-}
 
 // Plain ASCII digits only: no sign, no spaces, no other scripts' digits, and it must fit.
 std::optional<qint64> parseBuildNumber(const QString& text)

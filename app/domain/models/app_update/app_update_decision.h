@@ -1,22 +1,23 @@
 #pragma once
 
+#include "utils/describe.h"
+
+#include <QObject>
 #include <QString>
 
 namespace vantoro {
 
-struct AppUpdateCheckResponseApiModel;
-struct AppUpdateVersionRefApiModel;
+inline namespace app_update_action_enums {
+Q_NAMESPACE
 
 enum class AppUpdateAction { none, optionalUpdate, forceUpdate, configError, unsupported };
-
-// "AppUpdateAction." + the value's name.
-[[nodiscard]] QString describe(AppUpdateAction action);
+Q_ENUM_NS(AppUpdateAction)
+} // namespace app_update_action_enums
 
 struct AppVersionRef {
     QString version{};
     qint64 build = 0;
 
-    [[nodiscard]] static AppVersionRef fromApi(const AppUpdateVersionRefApiModel& model);
     friend bool operator==(const AppVersionRef&, const AppVersionRef&) = default;
 };
 
@@ -37,7 +38,6 @@ struct AppUpdateDecision {
     QString messageBody{};
     qint64 cacheTtlSeconds = kFallbackCacheTtlSeconds;
 
-    [[nodiscard]] static AppUpdateDecision fromApi(const AppUpdateCheckResponseApiModel& response);
     friend bool operator==(const AppUpdateDecision&, const AppUpdateDecision&) = default;
 };
 

@@ -46,28 +46,6 @@ size_t qHash(const InterviewAnswerInstruction& instruction, size_t seed) noexcep
     return qHashMulti(seed, instruction.id(), instruction.name(), instruction.description());
 }
 
-QString name(InterviewAnswerInstructionValidationFailure failure)
-{
-    switch (failure) {
-    case InterviewAnswerInstructionValidationFailure::emptyName:
-        return u"emptyName"_qs;
-    case InterviewAnswerInstructionValidationFailure::nameTooLong:
-        return u"nameTooLong"_qs;
-    case InterviewAnswerInstructionValidationFailure::emptyDescription:
-        return u"emptyDescription"_qs;
-    case InterviewAnswerInstructionValidationFailure::descriptionTooLong:
-        return u"descriptionTooLong"_qs;
-    case InterviewAnswerInstructionValidationFailure::duplicateId:
-        return u"duplicateId"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
-QString describe(InterviewAnswerInstructionValidationFailure failure)
-{
-    return u"InterviewAnswerInstructionValidationFailure."_qs + name(failure);
-}
-
 InterviewAnswerInstructionValidationException::InterviewAnswerInstructionValidationException(
     InterviewAnswerInstructionValidationFailure failure)
     : m_failure(failure)

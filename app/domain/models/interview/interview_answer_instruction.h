@@ -3,6 +3,7 @@
 #include "utils/describe.h"
 #include "utils/exception.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -44,6 +45,9 @@ private:
 
 size_t qHash(const InterviewAnswerInstruction& instruction, size_t seed = 0) noexcept;
 
+inline namespace interview_answer_instruction_enums {
+Q_NAMESPACE
+
 // The rules an added or edited instruction can break; lengths count Unicode code points.
 enum class InterviewAnswerInstructionValidationFailure {
     emptyName,
@@ -55,6 +59,8 @@ enum class InterviewAnswerInstructionValidationFailure {
     // An added instruction's id is already in the list.
     duplicateId,
 };
+Q_ENUM_NS(InterviewAnswerInstructionValidationFailure)
+} // namespace interview_answer_instruction_enums
 
 inline constexpr std::array kInterviewAnswerInstructionValidationFailures{
     InterviewAnswerInstructionValidationFailure::emptyName,
@@ -63,10 +69,6 @@ inline constexpr std::array kInterviewAnswerInstructionValidationFailures{
     InterviewAnswerInstructionValidationFailure::descriptionTooLong,
     InterviewAnswerInstructionValidationFailure::duplicateId,
 };
-
-[[nodiscard]] QString name(InterviewAnswerInstructionValidationFailure failure);
-// "InterviewAnswerInstructionValidationFailure." + name.
-[[nodiscard]] QString describe(InterviewAnswerInstructionValidationFailure failure);
 
 // Travels inside an `Error` when an instruction breaks a rule.
 class InterviewAnswerInstructionValidationException final : public Exception {

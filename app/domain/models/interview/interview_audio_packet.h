@@ -3,6 +3,7 @@
 #include "utils/describe.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -12,6 +13,9 @@ namespace vantoro {
 // Each enumeration's underlying value is its declared index; the framed audio format
 // encodes them by it.
 
+inline namespace interview_audio_packet_enums {
+Q_NAMESPACE
+
 enum class InterviewAudioPacketSource {
     // The computer's or the interviewer's audio.
     system,
@@ -19,30 +23,25 @@ enum class InterviewAudioPacketSource {
     microphone,
 };
 
-inline constexpr std::array kInterviewAudioPacketSources{
-    InterviewAudioPacketSource::system,
-    InterviewAudioPacketSource::microphone,
-};
-
-[[nodiscard]] QString name(InterviewAudioPacketSource source);
-// "InterviewAudioPacketSource." + name.
-[[nodiscard]] QString describe(InterviewAudioPacketSource source);
-
 enum class InterviewAudioPacketFormat {
     // A complete WAV file.
     wavPcm16,
     // Raw 16 kHz mono signed 16-bit little-endian samples.
     pcmS16le16kMono,
 };
+Q_ENUM_NS(InterviewAudioPacketSource)
+Q_ENUM_NS(InterviewAudioPacketFormat)
+} // namespace interview_audio_packet_enums
+
+inline constexpr std::array kInterviewAudioPacketSources{
+    InterviewAudioPacketSource::system,
+    InterviewAudioPacketSource::microphone,
+};
 
 inline constexpr std::array kInterviewAudioPacketFormats{
     InterviewAudioPacketFormat::wavPcm16,
     InterviewAudioPacketFormat::pcmS16le16kMono,
 };
-
-[[nodiscard]] QString name(InterviewAudioPacketFormat format);
-// "InterviewAudioPacketFormat." + name.
-[[nodiscard]] QString describe(InterviewAudioPacketFormat format);
 
 // One unit of captured audio. Once emitted, nobody changes its bytes.
 struct InterviewAudioPacket {

@@ -67,22 +67,6 @@ const LanguageEntry& entry(Language language)
 
 } // namespace
 
-QString name(InterviewCopilotSessionMode mode)
-{
-    switch (mode) {
-    case InterviewCopilotSessionMode::singleStream:
-        return u"singleStream"_qs;
-    case InterviewCopilotSessionMode::doubleStream:
-        return u"doubleStream"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
-QString describe(InterviewCopilotSessionMode mode)
-{
-    return u"InterviewCopilotSessionMode."_qs + name(mode);
-}
-
 QString name(Language language)
 {
     return QString::fromUtf16(entry(language).name);

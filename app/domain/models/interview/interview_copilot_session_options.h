@@ -3,6 +3,7 @@
 #include "utils/describe.h"
 
 #include <QHashFunctions>
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -11,13 +12,18 @@ namespace vantoro {
 
 // Each enumeration's underlying value is its declared index; code depends on the order.
 
-// How many audio streams a session sends.
+inline namespace interview_copilot_session_mode_enums {
+Q_NAMESPACE
+
+// How many audio streams a session sends; a value's name is also its wire form.
 enum class InterviewCopilotSessionMode {
     // One stream, sent as plain binary frames.
     singleStream,
     // Interviewer and user audio from two sources, sent as framed audio.
     doubleStream,
 };
+Q_ENUM_NS(InterviewCopilotSessionMode)
+} // namespace interview_copilot_session_mode_enums
 
 inline constexpr std::array kInterviewCopilotSessionModes{
     InterviewCopilotSessionMode::singleStream,
@@ -28,11 +34,6 @@ inline constexpr std::array kInterviewCopilotSessionModes{
 {
     return ::qHash(static_cast<int>(mode), seed);
 }
-
-// The value's name, which is also its wire form.
-[[nodiscard]] QString name(InterviewCopilotSessionMode mode);
-// "InterviewCopilotSessionMode." + name.
-[[nodiscard]] QString describe(InterviewCopilotSessionMode mode);
 
 // The language spoken in an interview, or translated into.
 enum class InterviewCopilotSessionSpeechLanguage {

@@ -6,9 +6,9 @@ namespace vantoro {
 
 namespace {
 
-const QString kTypeName = u"ResumeCustomSectionItem"_qs;
+const QString kResumeCustomSectionItemTypeName = u"ResumeCustomSectionItem"_qs;
 
-constexpr std::array<TextField<ResumeCustomSectionItem>, 2> kFields{{
+constexpr std::array<TextField<ResumeCustomSectionItem>, 2> kResumeCustomSectionItemFields{{
     {"section_title", u"sectionTitle", &ResumeCustomSectionItem::sectionTitle},
     {"section_content", u"sectionContent", &ResumeCustomSectionItem::sectionContent},
 }};
@@ -17,22 +17,22 @@ constexpr std::array<TextField<ResumeCustomSectionItem>, 2> kFields{{
 
 Result<ResumeCustomSectionItem> ResumeCustomSectionItem::fromJson(const Json& json)
 {
-    return readTextFields(json, kFields, kTypeName);
+    return readTextFields(json, kResumeCustomSectionItemFields, kResumeCustomSectionItemTypeName);
 }
 
 Json ResumeCustomSectionItem::toJson() const
 {
-    return writeTextFields(*this, kFields);
+    return writeTextFields(*this, kResumeCustomSectionItemFields);
 }
 
 QString ResumeCustomSectionItem::toString() const
 {
-    return describeTextFields(*this, kFields, kTypeName);
+    return describeTextFields(*this, kResumeCustomSectionItemFields, kResumeCustomSectionItemTypeName);
 }
 
 size_t qHash(const ResumeCustomSectionItem& value, size_t seed) noexcept
 {
-    return hashTextFields(value, kFields, kTypeName, seed);
+    return hashTextFields(value, kResumeCustomSectionItemFields, kResumeCustomSectionItemTypeName, seed);
 }
 
 } // namespace vantoro

@@ -6,9 +6,9 @@ namespace vantoro {
 
 namespace {
 
-const QString kTypeName = u"ResumeEducationItem"_qs;
+const QString kResumeEducationItemTypeName = u"ResumeEducationItem"_qs;
 
-constexpr std::array<TextField<ResumeEducationItem>, 5> kFields{{
+constexpr std::array<TextField<ResumeEducationItem>, 5> kResumeEducationItemFields{{
     {"institution", u"institution", &ResumeEducationItem::institution},
     {"location", u"location", &ResumeEducationItem::location},
     {"degree_program", u"degreeProgram", &ResumeEducationItem::degreeProgram},
@@ -20,22 +20,22 @@ constexpr std::array<TextField<ResumeEducationItem>, 5> kFields{{
 
 Result<ResumeEducationItem> ResumeEducationItem::fromJson(const Json& json)
 {
-    return readTextFields(json, kFields, kTypeName);
+    return readTextFields(json, kResumeEducationItemFields, kResumeEducationItemTypeName);
 }
 
 Json ResumeEducationItem::toJson() const
 {
-    return writeTextFields(*this, kFields);
+    return writeTextFields(*this, kResumeEducationItemFields);
 }
 
 QString ResumeEducationItem::toString() const
 {
-    return describeTextFields(*this, kFields, kTypeName);
+    return describeTextFields(*this, kResumeEducationItemFields, kResumeEducationItemTypeName);
 }
 
 size_t qHash(const ResumeEducationItem& value, size_t seed) noexcept
 {
-    return hashTextFields(value, kFields, kTypeName, seed);
+    return hashTextFields(value, kResumeEducationItemFields, kResumeEducationItemTypeName, seed);
 }
 
 } // namespace vantoro

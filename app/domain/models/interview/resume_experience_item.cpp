@@ -6,9 +6,9 @@ namespace vantoro {
 
 namespace {
 
-const QString kTypeName = u"ResumeExperienceItem"_qs;
+const QString kResumeExperienceItemTypeName = u"ResumeExperienceItem"_qs;
 
-constexpr std::array<TextField<ResumeExperienceItem>, 5> kFields{{
+constexpr std::array<TextField<ResumeExperienceItem>, 5> kResumeExperienceItemFields{{
     {"company", u"company", &ResumeExperienceItem::company},
     {"position", u"position", &ResumeExperienceItem::position},
     {"duration", u"duration", &ResumeExperienceItem::duration},
@@ -20,22 +20,22 @@ constexpr std::array<TextField<ResumeExperienceItem>, 5> kFields{{
 
 Result<ResumeExperienceItem> ResumeExperienceItem::fromJson(const Json& json)
 {
-    return readTextFields(json, kFields, kTypeName);
+    return readTextFields(json, kResumeExperienceItemFields, kResumeExperienceItemTypeName);
 }
 
 Json ResumeExperienceItem::toJson() const
 {
-    return writeTextFields(*this, kFields);
+    return writeTextFields(*this, kResumeExperienceItemFields);
 }
 
 QString ResumeExperienceItem::toString() const
 {
-    return describeTextFields(*this, kFields, kTypeName);
+    return describeTextFields(*this, kResumeExperienceItemFields, kResumeExperienceItemTypeName);
 }
 
 size_t qHash(const ResumeExperienceItem& value, size_t seed) noexcept
 {
-    return hashTextFields(value, kFields, kTypeName, seed);
+    return hashTextFields(value, kResumeExperienceItemFields, kResumeExperienceItemTypeName, seed);
 }
 
 } // namespace vantoro

@@ -6,9 +6,9 @@ namespace vantoro {
 
 namespace {
 
-const QString kTypeName = u"ResumeMetadata"_qs;
+const QString kResumeMetadataTypeName = u"ResumeMetadata"_qs;
 
-constexpr std::array<TextField<ResumeMetadata>, 4> kFields{{
+constexpr std::array<TextField<ResumeMetadata>, 4> kResumeMetadataFields{{
     {"personal_info_section_title", u"personalInfoSectionTitle", &ResumeMetadata::personalInfoSectionTitle},
     {"professional_experience_section_title", u"professionalExperienceSectionTitle",
      &ResumeMetadata::professionalExperienceSectionTitle},
@@ -20,22 +20,22 @@ constexpr std::array<TextField<ResumeMetadata>, 4> kFields{{
 
 Result<ResumeMetadata> ResumeMetadata::fromJson(const Json& json)
 {
-    return readTextFields(json, kFields, kTypeName);
+    return readTextFields(json, kResumeMetadataFields, kResumeMetadataTypeName);
 }
 
 Json ResumeMetadata::toJson() const
 {
-    return writeTextFields(*this, kFields);
+    return writeTextFields(*this, kResumeMetadataFields);
 }
 
 QString ResumeMetadata::toString() const
 {
-    return describeTextFields(*this, kFields, kTypeName);
+    return describeTextFields(*this, kResumeMetadataFields, kResumeMetadataTypeName);
 }
 
 size_t qHash(const ResumeMetadata& value, size_t seed) noexcept
 {
-    return hashTextFields(value, kFields, kTypeName, seed);
+    return hashTextFields(value, kResumeMetadataFields, kResumeMetadataTypeName, seed);
 }
 
 } // namespace vantoro

@@ -6,9 +6,9 @@ namespace vantoro {
 
 namespace {
 
-const QString kTypeName = u"ResumePersonalInfo"_qs;
+const QString kResumePersonalInfoTypeName = u"ResumePersonalInfo"_qs;
 
-constexpr std::array<TextField<ResumePersonalInfo>, 5> kFields{{
+constexpr std::array<TextField<ResumePersonalInfo>, 5> kResumePersonalInfoFields{{
     {"avatar", u"avatar", &ResumePersonalInfo::avatar},
     {"name", u"name", &ResumePersonalInfo::name},
     {"phone", u"phone", &ResumePersonalInfo::phone},
@@ -20,22 +20,22 @@ constexpr std::array<TextField<ResumePersonalInfo>, 5> kFields{{
 
 Result<ResumePersonalInfo> ResumePersonalInfo::fromJson(const Json& json)
 {
-    return readTextFields(json, kFields, kTypeName);
+    return readTextFields(json, kResumePersonalInfoFields, kResumePersonalInfoTypeName);
 }
 
 Json ResumePersonalInfo::toJson() const
 {
-    return writeTextFields(*this, kFields);
+    return writeTextFields(*this, kResumePersonalInfoFields);
 }
 
 QString ResumePersonalInfo::toString() const
 {
-    return describeTextFields(*this, kFields, kTypeName);
+    return describeTextFields(*this, kResumePersonalInfoFields, kResumePersonalInfoTypeName);
 }
 
 size_t qHash(const ResumePersonalInfo& value, size_t seed) noexcept
 {
-    return hashTextFields(value, kFields, kTypeName, seed);
+    return hashTextFields(value, kResumePersonalInfoFields, kResumePersonalInfoTypeName, seed);
 }
 
 } // namespace vantoro

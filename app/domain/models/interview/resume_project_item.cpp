@@ -6,9 +6,9 @@ namespace vantoro {
 
 namespace {
 
-const QString kTypeName = u"ResumeProjectItem"_qs;
+const QString kResumeProjectItemTypeName = u"ResumeProjectItem"_qs;
 
-constexpr std::array<TextField<ResumeProjectItem>, 5> kFields{{
+constexpr std::array<TextField<ResumeProjectItem>, 5> kResumeProjectItemFields{{
     {"name", u"name", &ResumeProjectItem::name},
     {"description", u"description", &ResumeProjectItem::description},
     {"duration", u"duration", &ResumeProjectItem::duration},
@@ -20,22 +20,22 @@ constexpr std::array<TextField<ResumeProjectItem>, 5> kFields{{
 
 Result<ResumeProjectItem> ResumeProjectItem::fromJson(const Json& json)
 {
-    return readTextFields(json, kFields, kTypeName);
+    return readTextFields(json, kResumeProjectItemFields, kResumeProjectItemTypeName);
 }
 
 Json ResumeProjectItem::toJson() const
 {
-    return writeTextFields(*this, kFields);
+    return writeTextFields(*this, kResumeProjectItemFields);
 }
 
 QString ResumeProjectItem::toString() const
 {
-    return describeTextFields(*this, kFields, kTypeName);
+    return describeTextFields(*this, kResumeProjectItemFields, kResumeProjectItemTypeName);
 }
 
 size_t qHash(const ResumeProjectItem& value, size_t seed) noexcept
 {
-    return hashTextFields(value, kFields, kTypeName, seed);
+    return hashTextFields(value, kResumeProjectItemFields, kResumeProjectItemTypeName, seed);
 }
 
 } // namespace vantoro

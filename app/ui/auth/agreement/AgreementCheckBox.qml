@@ -33,5 +33,10 @@ T.AbstractButton {
         color: root.checked ? Theme.ink : Theme.surface
         border.width: root.checked && !root.error ? 0 : 1.5
         border.color: root.error ? Theme.danger : Theme.strongLine
+
+        FocusRing {
+            shown: root.visualFocus
+            controlRadius: 4
+        }
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Vantoro
 
 // A sentence with the two document links: `lead`, the terms link, `joiner`, the privacy
-// link. A tap on a link reports which one.
+// link. A tap on a link reports which one. The keyboard visits the links in turn: the one it is
+// on is underlined inside the focus ring, and Enter or Space opens it.
 Text {
     id: root
 
@@ -12,6 +13,8 @@ Text {
     property string privacyLink
     // The width of the sentence on one line, for hosts that hug it.
     readonly property real naturalWidth: oneLine.implicitWidth
+    // Which link the keyboard is on: "terms", "privacy" or none.
+    property string keyboardLink
 
     signal termsActivated
     signal privacyActivated
@@ -21,7 +24,16 @@ Text {
     }
 
     function link(href, text) {
-        return "<a href=\"" + href + "\" style=\"color: " + Theme.accent + "; text-decoration: none\">" + escaped(text) + "</a>";
+        const decoration = href === keyboardLink ? "underline" : "none";
+        return "<a href=\"" + href + "\" style=\"color: " + Theme.accent + "; text-decoration: " + decoration + "\">"
+            + escaped(text) + "</a>";
+    }
+
+    function activate(href) {
+        if (href === "terms")
+            termsActivated();
+        else
+            privacyActivated();
     }
 
     text: escaped(lead) + link("terms", termsLink) + escaped(joiner) + link("privacy", privacyLink)
@@ -29,7 +41,29 @@ Text {
     wrapMode: Text.Wrap
     font: Theme.textFonts[AppTextStyle.BodySmall]
     color: Theme.mutedText
-    onLinkActivated: href => href === "terms" ? termsActivated() : privacyActivated()
+    activeFocusOnTab: true
+    onActiveFocusChanged: keyboardLink = activeFocus ? "terms" : ""
+    onLinkActivated: href => activate(href)
+    // Tab moves from the first link to the second before it leaves the sentence.
+    Keys.onTabPressed: event => {
+        event.accepted = keyboardLink === "terms";
+        if (event.accepted)
+            keyboardLink = "privacy";
+    }
+    Keys.onBacktabPressed: event => {
+        event.accepted = keyboardLink === "privacy";
+        if (event.accepted)
+            keyboardLink = "terms";
+    }
+    Keys.onReturnPressed: activate(keyboardLink)
+    Keys.onEnterPressed: activate(keyboardLink)
+    Keys.onSpacePressed: activate(keyboardLink)
+
+    FocusRing {
+        // Only the keyboard gives a text its focus.
+        shown: root.activeFocus
+        controlRadius: 4
+    }
 
     // Laid out (not shown) so that its width is known.
     Text {

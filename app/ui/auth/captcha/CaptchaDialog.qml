@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import QtWebChannel
-import QtWebEngine
 import Vantoro
 
 // The captcha page in a small dialog. It closes itself only by its close button or a tap
@@ -21,7 +19,6 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     width: compact ? 320 : 380
     height: compact ? 360 : 420
-    Component.onCompleted: viewModel.attachChannel(channel)
     onOpened: viewModel.handleCaptchaRequest()
 
     T.Overlay.modal: Rectangle {
@@ -78,40 +75,14 @@ T.Popup {
         }
 
         // Inset so the page keeps clear of the rounded corners.
-        WebEngineView {
-            id: view
-
+        WebPageView {
             objectName: "captchaWebView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 6
             Layout.rightMargin: 6
             Layout.bottomMargin: 6
-            webChannel: channel
-            onNavigationRequested: request => {
-                if (!root.viewModel.acceptNavigation(request.url, request.isMainFrame))
-                    request.reject();
-            }
-            onNewWindowRequested: request => root.viewModel.requestNewWindow(request.requestedUrl, request.userInitiated)
-            // The page reaches its bridge through Qt's web channel script.
-            Component.onCompleted: userScripts.collection = [{
-                    "name": "qwebchannel",
-                    "sourceUrl": "qrc:///qtwebchannel/qwebchannel.js",
-                    "injectionPoint": WebEngineScript.DocumentCreation,
-                    "worldId": WebEngineScript.MainWorld
-                }]
+            page: root.viewModel.page
         }
-    }
-
-    WebChannel {
-        id: channel
-    }
-
-    Connections {
-        function onPageReady(html) {
-            view.loadHtml(html);
-        }
-
-        target: root.viewModel
     }
 }

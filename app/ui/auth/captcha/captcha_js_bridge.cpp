@@ -4,12 +4,6 @@
 
 namespace vantoro {
 
-CaptchaJsBridge::CaptchaJsBridge(CaptchaPageSettings settings, QObject* parent)
-    : QObject(parent)
-    , m_settings(std::move(settings))
-{
-}
-
 void CaptchaJsBridge::postMessage(const QJsonValue& message)
 {
     if (!message.isString()) {

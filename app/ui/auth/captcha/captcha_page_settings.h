@@ -12,8 +12,4 @@ struct CaptchaPageSettings {
     QString appId{};
 };
 
-// An address the captcha view may run code from: HTTPS, or plain HTTP only on this
-// machine (the test service and the local sandbox).
-[[nodiscard]] bool isTrustedCaptchaAddress(const QUrl& url);
-
 } // namespace vantoro

@@ -15,7 +15,7 @@ RowLayout {
     AppText {
         objectName: "brandName"
         Layout.fillWidth: true
-        font: Theme.font(20 * Theme.fontScale, Font.Bold)
+        font: Theme.scaled.font(20, Font.Bold)
         //% "Orvessa"
         text: qsTrId("brand_product_name")
         elide: Text.ElideRight

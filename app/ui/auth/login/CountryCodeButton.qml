@@ -22,7 +22,7 @@ T.AbstractButton {
         Text {
             objectName: "countryCodeButtonText"
             text: root.dialCode
-            font: Theme.font(18, Font.Medium)
+            font: Theme.scaled.font(18, Font.Medium)
             color: Theme.ink
             textFormat: Text.PlainText
         }
@@ -45,6 +45,10 @@ T.AbstractButton {
             radius: parent.radius
             color: Theme.ink
             opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+        }
+
+        FocusRing {
+            shown: root.visualFocus
         }
     }
 }

@@ -65,6 +65,11 @@ FocusScope {
             // The on-screen keyboard of a compact window would cover the list.
             focus: !root.compact
             onTextChanged: root.viewModel.search(text)
+            // Enter takes the one country the search left.
+            onAccepted: {
+                if (list.count === 1)
+                    root.selected(root.viewModel.entryAt(0));
+            }
 
             AppIcon {
                 x: 14
@@ -92,8 +97,7 @@ FocusScope {
             model: root.viewModel
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {
-            }
+            ScrollBar.vertical: AppScrollBar {}
 
             delegate: T.AbstractButton {
                 id: row
@@ -125,7 +129,7 @@ FocusScope {
                         objectName: "countryCodeRowName"
                         Layout.fillWidth: true
                         text: row.name
-                        font: Theme.font(16, row.selected ? Font.Bold : Font.Medium)
+                        font: Theme.scaled.font(16, row.selected ? Font.Bold : Font.Medium)
                         color: Theme.ink
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
@@ -134,7 +138,7 @@ FocusScope {
                     Text {
                         objectName: "countryCodeRowDialCode"
                         text: row.dialCode
-                        font: Theme.font(16, row.selected ? Font.Bold : Font.Medium)
+                        font: Theme.scaled.font(16, row.selected ? Font.Bold : Font.Medium)
                         color: row.selected ? Theme.ink : Theme.mutedText
                         textFormat: Text.PlainText
                     }

@@ -5,16 +5,32 @@ import Vantoro
 
 // The frame of the sign-in pages in medium and expanded windows: the brand, a large title,
 // an optional subtitle and the content, in a centred column at most 520 wide that scrolls
-// when the window is short.
+// when the window is short. A back arrow sits in the top corner while there is a page to
+// go back to.
 Rectangle {
     id: root
 
     property string title
     property string subtitle
+    property bool showBackButton: false
     default property alias content: body.data
+
+    signal backRequested
     readonly property real sideMargin: AppLayout.size === AppLayoutSize.Expanded ? 64 : 40
 
     color: Theme.pageBackground
+
+    // First in the tab order, drawn over the scrolled content.
+    GlobalAppBar {
+        objectName: "authShellBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+        visible: root.showBackButton
+        color: "transparent"
+        showBackButton: true
+        onBackRequested: root.backRequested()
+    }
 
     Flickable {
         id: scroller
@@ -26,8 +42,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ScrollBar.vertical: ScrollBar {
-        }
+        ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column
@@ -45,7 +60,7 @@ Rectangle {
             AppText {
                 objectName: "authShellTitle"
                 Layout.fillWidth: true
-                font: Theme.font(30 * Theme.fontScale, Font.Bold)
+                font: Theme.scaled.font(30, Font.Bold)
                 wrapMode: Text.Wrap
                 text: root.title
             }

@@ -70,8 +70,9 @@ ColumnLayout {
 
         AppButton {
             objectName: "loginButton"
-            Layout.preferredWidth: 96
-            Layout.preferredHeight: 44
+            // Wider and taller only for large text.
+            Layout.preferredWidth: Math.max(96, implicitWidth)
+            Layout.preferredHeight: Math.max(44, implicitHeight)
             dense: true
             //% "Login"
             text: qsTrId("auth_login_button")

@@ -47,7 +47,7 @@ ColumnLayout {
             visible: root.viewModel.codeSent
             variant: AppButtonVariant.Text
             dense: true
-            labelFont: Theme.font(14, Font.Medium)
+            labelFont: Theme.scaled.font(14, Font.Medium)
             //% "Change phone"
             text: qsTrId("auth_change_phone")
             onClicked: root.viewModel.returnToExpandedPhone()

@@ -25,8 +25,9 @@ RowLayout {
     AppButton {
         objectName: "getCodeButton"
         Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: 132
-        Layout.preferredHeight: 44
+        // Wider and taller only for large text.
+        Layout.preferredWidth: Math.max(132, implicitWidth)
+        Layout.preferredHeight: Math.max(44, implicitHeight)
         dense: true
         text: qsTrId("auth_get_code")
         enabled: root.viewModel.canSubmitPhone

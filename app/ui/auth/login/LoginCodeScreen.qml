@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
@@ -40,6 +41,8 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                ScrollBar.vertical: AppScrollBar {}
+
                 ColumnLayout {
                     id: form
 
@@ -55,7 +58,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         Layout.topMargin: 20
-                        font: Theme.font(26 * Theme.fontScale, Font.Bold)
+                        font: Theme.scaled.font(26, Font.Bold)
                         wrapMode: Text.Wrap
                         //% "Please enter the verification code"
                         text: qsTrId("auth_code_hint")
@@ -88,6 +91,8 @@ Rectangle {
         ExpandedAuthShell {
             title: qsTrId("auth_code_hint")
             subtitle: root.sentTo
+            showBackButton: root.viewModel.canGoBack
+            onBackRequested: root.viewModel.goBack()
 
             SmsCodeLoginForm {
                 Layout.fillWidth: true

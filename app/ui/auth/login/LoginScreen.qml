@@ -41,6 +41,8 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                ScrollBar.vertical: AppScrollBar {}
+
                 ColumnLayout {
                     id: form
 
@@ -58,7 +60,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.topMargin: 20
                         Layout.bottomMargin: 28
-                        font: Theme.font(26 * Theme.fontScale, Font.Bold)
+                        font: Theme.scaled.font(26, Font.Bold)
                         //% "Welcome"
                         text: qsTrId("auth_welcome")
                     }
@@ -79,6 +81,8 @@ Rectangle {
         ExpandedAuthShell {
             //% "Log in to Orvessa"
             title: qsTrId("auth_login_to_product")
+            showBackButton: root.viewModel.canGoBack
+            onBackRequested: root.viewModel.goBack()
 
             ExpandedLoginForm {
                 Layout.fillWidth: true

@@ -26,8 +26,11 @@ Item {
 
     implicitWidth: fillWidth ? boxCount * 44 + (boxCount - 1) * gap : boxCount * boxSize + (boxCount - 1) * gap
     implicitHeight: fillWidth ? 56 : boxSize
-    // Focused on opening, once the page is in its window.
-    Component.onCompleted: Qt.callLater(() => entry.forceActiveFocus())
+    // Focused on opening, once the page is in its window, unless the page left at once.
+    Component.onCompleted: Qt.callLater(() => {
+        if (entry)
+            entry.forceActiveFocus();
+    })
 
     Row {
         id: boxes
@@ -57,7 +60,7 @@ Item {
                     anchors.centerIn: parent
                     visible: box.filled
                     text: box.filled ? root.viewModel.code.charAt(box.index) : ""
-                    font: Theme.font(22, Font.Bold)
+                    font: Theme.scaled.font(22, Font.Bold)
                     color: Theme.ink
                     textFormat: Text.PlainText
                 }

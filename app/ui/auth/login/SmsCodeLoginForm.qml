@@ -45,7 +45,7 @@ ColumnLayout {
             Layout.rightMargin: -12
             variant: AppButtonVariant.Text
             dense: true
-            labelFont: Theme.font(15, Font.Medium)
+            labelFont: Theme.scaled.font(15, Font.Medium)
             text: qsTrId("auth_change_phone")
             onClicked: root.viewModel.returnToPhone()
         }

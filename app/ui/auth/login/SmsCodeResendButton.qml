@@ -25,16 +25,16 @@ T.AbstractButton {
 
         objectName: "resendLabel"
         text: root.remainingSeconds < 1 ? root.resendText : root.countingText.arg(root.remainingSeconds)
-        font: Theme.font(root.pixelSize, Font.Medium)
+        font: Theme.scaled.font(root.pixelSize, Font.Medium)
         color: root.remainingSeconds < 1 ? Theme.accent : Theme.hint
         opacity: root.enabled || root.remainingSeconds > 0 ? 1 : 0.45
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
     }
 
-    background: Rectangle {
-        radius: 6
+    background: FlatButtonBackground {
+        host: root
         color: Theme.accent
-        opacity: root.down ? 0.08 : root.hovered && root.enabled ? 0.04 : 0
+        radius: 6
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/core/layout/app_layout.h"
 
+#include "utils/enum_text.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -10,15 +12,7 @@ namespace vantoro {
 
 QString AppLayoutSize::toString(Value size)
 {
-    switch (size) {
-    case Compact:
-        return u"AppLayoutSize.compact"_qs;
-    case Medium:
-        return u"AppLayoutSize.medium"_qs;
-    case Expanded:
-        return u"AppLayoutSize.expanded"_qs;
-    }
-    Q_UNREACHABLE();
+    return enumText(size);
 }
 
 std::optional<qreal> AppLayoutData::compactContentMaxWidth() const
@@ -71,6 +65,10 @@ qreal AppLayoutAttached::windowHeight() const
 
 void AppLayoutAttached::follow(QWindow* window)
 {
+    // An item that leaves its window (a page on its way out) keeps the layout it had: laid out
+    // anew as expanded, a narrow page would build what wide windows show, and load its data.
+    if (!window && m_window)
+        return;
     disconnect(m_widthConnection);
     disconnect(m_heightConnection);
     m_window = window;

@@ -1,5 +1,7 @@
 #include "ui/core/platform/app_platform.h"
 
+#include "utils/enum_text.h"
+
 #include <QJSEngine>
 
 #include <optional>
@@ -24,15 +26,7 @@ bool& currentMade()
 
 QString WrittenTestPlatformRole::toString(Value role)
 {
-    switch (role) {
-    case Sender:
-        return u"WrittenTestPlatformRole.sender"_qs;
-    case Receiver:
-        return u"WrittenTestPlatformRole.receiver"_qs;
-    case Unsupported:
-        return u"WrittenTestPlatformRole.unsupported"_qs;
-    }
-    Q_UNREACHABLE();
+    return enumText(role);
 }
 
 AppPlatformFlags AppPlatformFlags::desktop()

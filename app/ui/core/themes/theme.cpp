@@ -82,7 +82,7 @@ QVariantList Theme::textColors()
     return colors;
 }
 
-QFont Theme::font(qreal pixelSize, int weight, qreal letterSpacing)
+QFont Theme::fixedFont(qreal pixelSize, int weight, qreal letterSpacing)
 {
     return makeFont(sansFamilies, pixelSize, weight, letterSpacing);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/core/themes/app_text_style.h"
+#include "ui/core/themes/scaled_fonts.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,6 +23,8 @@ class Theme : public QObject {
     // Indexed by `AppTextStyle`.
     Q_PROPERTY(QVariantList textFonts READ textFonts NOTIFY fontScaleChanged)
     Q_PROPERTY(QVariantList textColors READ textColors CONSTANT)
+    // Component texts of sizes outside the type scale: `Theme.scaled.font(15, Font.Medium)`.
+    Q_PROPERTY(vantoro::ScaledFonts scaled READ scaled NOTIFY fontScaleChanged)
 
     Q_PROPERTY(QColor ink READ ink CONSTANT)
     Q_PROPERTY(QColor accent READ accent CONSTANT)
@@ -64,8 +67,9 @@ public:
     [[nodiscard]] QVariantList textFonts() const;
     [[nodiscard]] static QVariantList textColors();
 
-    // A sans font of a fixed size, for component texts outside the type scale.
-    Q_INVOKABLE static QFont font(qreal pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0);
+    [[nodiscard]] ScaledFonts scaled() const { return ScaledFonts(m_fontScale); }
+    // A sans font of exactly this size, for sizes that already carry a scale (previews).
+    Q_INVOKABLE static QFont fixedFont(qreal pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0);
 
     // Unknown variants and tones from QML fall back to the first one.
     Q_INVOKABLE static QColor buttonFill(int variant);

@@ -50,7 +50,7 @@ T.Popup {
                 objectName: "helpDialogTitle"
                 Layout.fillWidth: true
                 text: root.title
-                font: Theme.font(18, Font.DemiBold)
+                font: Theme.scaled.font(18, Font.DemiBold)
                 color: "#1F2937"
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
@@ -73,7 +73,7 @@ T.Popup {
                 y: 16
                 width: parent.width - 32
                 text: root.text
-                font: Theme.font(14)
+                font: Theme.scaled.font(14)
                 color: "#4B5563"
                 lineHeight: 1.5
                 wrapMode: Text.Wrap
@@ -94,17 +94,18 @@ T.Popup {
                 id: label
 
                 text: root.buttonText
-                font: Theme.font(14, Font.Medium)
+                font: Theme.scaled.font(14, Font.Medium)
                 color: root.buttonColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
             }
 
-            background: Rectangle {
-                radius: 8
+            background: FlatButtonBackground {
+                host: button
                 color: root.buttonColor
-                opacity: button.down ? 0.12 : button.hovered ? 0.06 : 0
+                hoveredOpacity: 0.06
+                pressedOpacity: 0.12
             }
         }
     }

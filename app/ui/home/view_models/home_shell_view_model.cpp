@@ -2,7 +2,6 @@
 
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/user/user_repository.h"
-#include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/home_nav_destination.h"
 #include "ui/home/phone_mask.h"
@@ -10,6 +9,7 @@
 #include "ui/interview/copilot_entry_actions.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
+#include "utils/page_navigator.h"
 #include "utils/url_launcher.h"
 
 #include <QVariantMap>
@@ -49,10 +49,10 @@ HomeShellViewModel::HomeShellViewModel(HomeServices services, AuthRepository& au
     , m_services(services)
     , m_auth(auth)
     , m_entryActions(std::move(entryActions))
-    , m_webPages(services.router, services.launcher, services.website, services.platform.embedsWebPages())
+    , m_webPages(services.navigator, services.launcher, services.website, services.platform.embedsWebPages())
     , m_userProfile(new Command0<UserProfile>([repository = &users] { return repository->getUserProfile(); }, this))
 {
-    connect(&m_services.router, &Router::locationChanged, this, &HomeShellViewModel::locationChanged);
+    connect(&m_services.navigator, &PageNavigator::locationChanged, this, &HomeShellViewModel::locationChanged);
     connect(m_userProfile, &CommandBase::changed, this, &HomeShellViewModel::userLabelChanged);
 }
 
@@ -83,12 +83,12 @@ QVariantList HomeShellViewModel::sidebarBottomItems() const
 
 int HomeShellViewModel::selectedTab() const
 {
-    return selectedHomeNavIndex(m_services.router.path());
+    return selectedHomeNavIndex(m_services.navigator.path());
 }
 
 QString HomeShellViewModel::selectedSidebarItem() const
 {
-    return vantoro::selectedSidebarItem(m_services.router.path()).value_or(QString());
+    return vantoro::selectedSidebarItem(m_services.navigator.path()).value_or(QString());
 }
 
 QString HomeShellViewModel::userLabel() const
@@ -103,7 +103,7 @@ void HomeShellViewModel::tapTab(int index)
 {
     const QList<HomeNavDestination>& destinations = homeNavDestinations();
     if (index >= 0 && index < destinations.size())
-        m_services.router.go(destinations[index].path);
+        m_services.navigator.go(destinations[index].path);
 }
 
 void HomeShellViewModel::tapSidebarItem(const QString& name)
@@ -113,8 +113,8 @@ void HomeShellViewModel::tapSidebarItem(const QString& name)
         return;
     switch (item->kind) {
     case SidebarItemKind::tab:
-        if (!item->matches(m_services.router.path()))
-            m_services.router.go(item->path);
+        if (!item->matches(m_services.navigator.path()))
+            m_services.navigator.go(item->path);
         return;
     case SidebarItemKind::action:
         if (item->action == SidebarActionId::interview)

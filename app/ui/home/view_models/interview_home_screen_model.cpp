@@ -2,7 +2,6 @@
 
 #include "config/app_settings_provider.h"
 #include "platform/update/desktop_auto_updater.h"
-#include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/interview_home_view_model.h"
 #include "ui/home/view_models/rating_prompt_model.h"
@@ -14,6 +13,7 @@
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
+#include "utils/page_navigator.h"
 #include "utils/url_launcher.h"
 
 namespace vantoro {
@@ -33,7 +33,7 @@ InterviewHomeScreenModel::InterviewHomeScreenModel(HomeServices services, std::u
     , m_services(services)
     , m_home(home.release())
     , m_entryActions(std::move(entryActions))
-    , m_webPages(services.router, services.launcher, services.website, services.platform.embedsWebPages())
+    , m_webPages(services.navigator, services.launcher, services.website, services.platform.embedsWebPages())
 {
     m_home->setParent(this);
     connect(m_home, &InterviewHomeViewModel::changed, this, &InterviewHomeScreenModel::refreshNotices);
@@ -79,7 +79,7 @@ void InterviewHomeScreenModel::startWrittenTest()
 
 void InterviewHomeScreenModel::openJdAnalysis()
 {
-    m_services.router.go(u"/jd-analysis"_qs);
+    m_services.navigator.go(u"/jd-analysis"_qs);
 }
 
 void InterviewHomeScreenModel::openInterviewQuestions()
@@ -123,7 +123,8 @@ void InterviewHomeScreenModel::refreshNotices()
     if (!bannerVersion)
         shown = nullptr;
     else if (!m_banner || m_bannerVersion != *bannerVersion)
-        shown = new DesktopUpdateBannerModel(*m_services.updater, *bannerVersion, true, this);
+        shown = new DesktopUpdateBannerModel(*m_services.updater, DesktopUpdateOffer::of(*decision),
+                                             m_services.launcher, true, this);
     m_bannerVersion = bannerVersion.value_or(QString());
 
     if (announcement == m_announcement && shown == m_banner)
@@ -165,25 +166,22 @@ QCoro::Task<void> InterviewHomeScreenModel::checkAndShowRatingPrompt()
     const QPointer<InterviewHomeScreenModel> self(this);
     // The presenter is app-wide; this page may be gone when a dialog closes.
     DialogPresenter& dialogs = m_services.dialogs;
-    try {
-        Command0<bool>* check = m_home->shouldShowRatingPrompt();
-        co_await check->execute();
-        if (!self)
-            co_return;
-        const auto& due = check->result();
-        if (!due || !due->ok() || !due->value())
-            co_return;
-        RatingPromptModel prompt;
-        co_await dialogs.showDialog(homeDialog(u"RatingDialog.qml"_qs, prompt));
-        if (!self || !prompt.rating())
-            co_return;
-        co_await dialogs.showDialog(homeDialog(u"FeedbackDialog.qml"_qs, prompt));
-        if (!self || !prompt.ratingData())
-            co_return;
-        sendRatingData(*prompt.ratingData());
-    } catch (...) {
-        // A prompt that cannot be shown is simply not shown.
-    }
+    Command0<bool>* check = m_home->shouldShowRatingPrompt();
+    co_await check->execute();
+    if (!self)
+        co_return;
+    // A check that failed is an `Error` result: no prompt then.
+    const auto& due = check->result();
+    if (!due || !due->ok() || !due->value())
+        co_return;
+    RatingPromptModel prompt;
+    co_await dialogs.showDialog(homeDialog(u"RatingDialog.qml"_qs, prompt));
+    if (!self || !prompt.rating())
+        co_return;
+    co_await dialogs.showDialog(homeDialog(u"FeedbackDialog.qml"_qs, prompt));
+    if (!self || !prompt.ratingData())
+        co_return;
+    sendRatingData(*prompt.ratingData());
 }
 
 void InterviewHomeScreenModel::sendRatingData(const RatingData& data)

@@ -5,12 +5,8 @@
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
-#include "utils/general_exception.h"
 
 #include <QPointer>
-
-#include <exception>
-#include <functional>
 
 namespace vantoro {
 
@@ -20,19 +16,6 @@ template<typename T>
 QCoro::Task<Result<T>> ready(Result<T> result)
 {
     co_return result;
-}
-
-// The counters live in a store that may throw; what it throws becomes an `Error`.
-template<typename T>
-Result<T> caught(const std::function<Result<T>()>& step)
-{
-    try {
-        return step();
-    } catch (const std::exception& fault) {
-        return Error{makeFailure<GeneralException>(QString::fromUtf8(fault.what()))};
-    } catch (...) {
-        return Error{makeFailure<GeneralException>(u"Unknown exception"_qs)};
-    }
 }
 
 } // namespace
@@ -46,10 +29,8 @@ InterviewHomeViewModel::InterviewHomeViewModel(Repositories repositories, QObjec
     , m_getVersionAndActivityInfo(
           new Command0<VersionActivityInfoResponseApiModel>([this] { return getVersionAndActivityInfoAction(); }, this))
     , m_checkAppUpdate(new Command0<AppUpdateDecision>([this] { return checkAppUpdateAction(); }, this))
-    , m_shouldShowRatingPrompt(
-          new Command0<bool>([this] { return ready(caught<bool>([this] { return ratingPromptDue(); })); }, this))
-    , m_markUserHasRated(new Command0<void>(
-          [this] { return ready(caught<void>([this] { return m_repositories.ratings.markUserHasRated(); })); }, this))
+    , m_shouldShowRatingPrompt(new Command0<bool>([this] { return ready(ratingPromptDue()); }, this))
+    , m_markUserHasRated(new Command0<void>([this] { return ready(m_repositories.ratings.markUserHasRated()); }, this))
     , m_sendRatingFeedback(new Command1<void, RatingData>(
           [this](const RatingData& data) { return m_repositories.ratings.sendFeedback(ratingFeedbackText(data)); },
           this))

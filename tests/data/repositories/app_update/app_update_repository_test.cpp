@@ -7,6 +7,8 @@
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace vantoro {
@@ -46,6 +48,24 @@ TEST_F(AppUpdateRepositoryTest, RequestDescribesTheRunningBuildWithoutToken)
     };
     EXPECT_EQ(sent.body, expected.dump()); // keys in this order, build as an integer
     EXPECT_FALSE(sent.header("authorization").has_value());
+}
+
+TEST(AppUpdateLocaleTest, TheSystemsPrimaryTagOrTheAppsLanguageWhenTheSystemNamesNone)
+{
+    struct Row {
+        const char* name;
+        QStringList system;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"the C locale, as under LANG=C or C.UTF-8", QLocale::c().uiLanguages(), u"zh"_qs},
+        {"C spelled out", {u"C"_qs}, u"zh"_qs},
+        {"none at all", {}, u"zh"_qs},
+        {"a region", {u"de-AT"_qs, u"de"_qs}, u"de-AT"_qs},
+        {"a script and region", {u"zh-Hans-CN"_qs, u"zh-CN"_qs}, u"zh-Hans-CN"_qs},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(AppUpdateRepositoryImpl::systemLocaleTag(row.system, u"zh"_qs), row.expected) << row.name;
 }
 
 TEST_F(AppUpdateRepositoryTest, DecisionIsReadLeniently)

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace vantoro::test {
 
 // Secrets in memory whose reads and removals a test can hold. A held read answers with what
@@ -43,8 +41,6 @@ public:
 
     [[nodiscard]] QCoro::Task<Result<void>> remove(QString account) override
     {
-        if (throwOnRemove)
-            throw std::runtime_error("credential store crashed");
         if (removalGate) {
             const Completer<bool> gate = *removalGate;
             co_await gate.future();
@@ -55,7 +51,6 @@ public:
     MemoryCredentialStore memory;
     std::optional<Completer<bool>> readGate;
     std::optional<Completer<bool>> removalGate;
-    bool throwOnRemove = false;
     int reads = 0;
 };
 

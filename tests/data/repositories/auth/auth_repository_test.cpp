@@ -257,18 +257,6 @@ TEST(AuthRepositoryLogoutTest, SignsOutResetsAnalyticsAndNotifiesOnceFromEverySt
     }
 }
 
-TEST(AuthRepositoryLogoutTest, AStepThatThrowsStillNotifiesAndKeepsTheState)
-{
-    AccountFixture f;
-    ASSERT_TRUE(runTask(f.auth.smsLogin(kPhone, f.routes.validCode)).ok());
-    f.authChanged.clear();
-    f.credentials.throwOnRemove = true;
-
-    EXPECT_THROW(runTask(f.auth.logout()), std::runtime_error);
-    EXPECT_EQ(f.authChanged.count(), 1);
-    EXPECT_TRUE(runTask(f.auth.isAuthenticated()));
-}
-
 // The root view's side of an expired session: where the toast shows, and the way to "/login".
 struct ExpiryFixture : AccountFixture {
     explicit ExpiryFixture(bool installed = true)

@@ -5,9 +5,6 @@
 #include "data/services/api/interview_api_service.h"
 #include "domain/models/interview/interview_printers.h"
 
-#include <QUrl>
-#include <QUrlQuery>
-
 #include <gtest/gtest.h>
 
 namespace vantoro::test {
@@ -21,14 +18,10 @@ struct InterviewRepositoryFixture {
     InterviewRepositoryImpl repository{service, api.clock};
 };
 
-// The query of a recorded request, decoded, in the order sent.
+// The query of a recorded request as a form decoder reads it, in the order sent.
 inline Query queryOf(const RecordedRequest& request)
 {
-    Query query;
-    const QUrlQuery items(QUrl(QString::fromStdString(request.target)));
-    for (const auto& item : items.queryItems(QUrl::FullyDecoded))
-        query.append({item.first, item.second});
-    return query;
+    return request.query();
 }
 
 // The failure of an `Error` as `E`; null for an `Ok` or another kind of failure.

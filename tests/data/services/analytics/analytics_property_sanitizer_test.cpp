@@ -10,7 +10,7 @@
 namespace vantoro {
 namespace {
 
-struct Case {
+struct SanitizerCase {
     QString key;
     QVariant value;
     // The entry that stays, or none when it is dropped.
@@ -25,7 +25,7 @@ AnalyticsProperties::Entry entry(const QString& key, const QVariant& value)
 TEST(AnalyticsPropertySanitizerTest, KeepsOnlyPlainValuesUnderHarmlessKeys)
 {
     const QString longest(256, u'x');
-    std::vector<Case> cases{
+    std::vector<SanitizerCase> cases{
         {u"mode"_qs, u"mock"_qs, entry(u"mode"_qs, u"mock"_qs)},
         {u"  mode \t"_qs, u"  mock  "_qs, entry(u"mode"_qs, u"mock"_qs)},
         {u"text"_qs, longest, entry(u"text"_qs, longest)},
@@ -55,7 +55,7 @@ TEST(AnalyticsPropertySanitizerTest, KeepsOnlyPlainValuesUnderHarmlessKeys)
                                 u"answer"_qs,    u"question"_qs, u"transcript"_qs, u"stack"_qs,       u"exception"_qs})
         cases.push_back({QString(u"my_"_qs + word.toUpper() + u"_size"_qs), 1, std::nullopt});
 
-    for (const Case& c : cases) {
+    for (const SanitizerCase& c : cases) {
         SCOPED_TRACE(QString(u"key '"_qs + c.key + u"', value "_qs + c.value.toString().left(20)).toStdString());
         AnalyticsProperties expected;
         if (c.kept)

@@ -16,7 +16,7 @@ struct Rejection {
     QString source;
 };
 
-struct Case {
+struct PackageCase {
     PackageInfo info;
     std::variant<AppInfoSnapshot, Rejection> expected;
 };
@@ -38,7 +38,7 @@ Rejection notNumeric(const QString& source)
 TEST(AppInfoFromPackageInfoTest, TrimsAndValidatesInOrder)
 {
     const QString name = u"com.tervask.vantoro"_qs;
-    const std::vector<Case> cases{
+    const std::vector<PackageCase> cases{
         {{u" 2.3.0 "_qs, u"\t57 "_qs, u" com.tervask.vantoro "_qs}, desktopSnapshot(u"2.3.0"_qs, 57, u"57"_qs)},
         {{u"2.3.0"_qs, u"057"_qs, name}, desktopSnapshot(u"2.3.0"_qs, 57, u"057"_qs)},
         {{u"2.3.0"_qs, u"9223372036854775807"_qs, name},
@@ -57,7 +57,7 @@ TEST(AppInfoFromPackageInfoTest, TrimsAndValidatesInOrder)
         {{u"2.3.0"_qs, u"57"_qs, u" \n"_qs}, Rejection{u"Package name is empty"_qs, {}}},
     };
 
-    for (const Case& c : cases) {
+    for (const PackageCase& c : cases) {
         SCOPED_TRACE(QString(u"version '"_qs + c.info.version + u"', build '"_qs + c.info.buildNumber
                              + u"', package '"_qs + c.info.packageName + u"'"_qs)
                          .toStdString());

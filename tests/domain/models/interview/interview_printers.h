@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/printers.h"
 #include "utils/describe.h"
 
 #include <QByteArray>
@@ -7,13 +8,8 @@
 
 #include <ostream>
 
-// Lets GoogleTest show texts, bytes and the app's values in failure messages instead of
-// their raw memory.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
+// Lets GoogleTest show bytes and the app's values in failure messages instead of their raw
+// memory.
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << bytes.size() << " bytes: " << bytes.left(64).toHex(' ').toStdString();

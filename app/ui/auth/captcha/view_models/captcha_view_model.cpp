@@ -7,8 +7,6 @@
 #include "utils/url_launcher.h"
 #include "utils/web_address.h"
 
-#include <QQmlWebChannel>
-
 namespace vantoro {
 
 CaptchaViewModel::CaptchaViewModel(HtmlLoader& loader, UrlLauncher& launcher, Setup setup, QObject* parent)
@@ -16,8 +14,15 @@ CaptchaViewModel::CaptchaViewModel(HtmlLoader& loader, UrlLauncher& launcher, Se
     , m_loader(loader)
     , m_launcher(launcher)
     , m_setup(std::move(setup))
-    , m_bridge(m_setup.page, this)
+    , m_page(new WebPage({.trustedFramesOnly = true,
+                          .bridgeName = CaptchaJsBridge::channelName.toString(),
+                          .scriptUrl = m_setup.page.scriptUrl,
+                          .appId = m_setup.page.appId},
+                         this))
 {
+    connect(m_page, &WebPage::messagePosted, &m_bridge,
+            [this](const QVariant& message) { m_bridge.postMessage(QJsonValue::fromVariant(message)); });
+    connect(m_page, &WebPage::leaveRequested, this, &CaptchaViewModel::requestNewWindow);
     connect(&m_bridge, &CaptchaJsBridge::received, this, &CaptchaViewModel::handleJsMessage);
     connect(&m_bridge, &CaptchaJsBridge::refused, this, &CaptchaViewModel::fail);
 }
@@ -28,15 +33,9 @@ void CaptchaViewModel::registerCallbacks(FailureCallback onFailure, SuccessCallb
     m_onSuccess = std::move(onSuccess);
 }
 
-void CaptchaViewModel::attachChannel(QQmlWebChannel* channel)
-{
-    if (channel)
-        channel->registerObject(CaptchaJsBridge::channelName.toString(), &m_bridge);
-}
-
 void CaptchaViewModel::handleCaptchaRequest()
 {
-    if (!isTrustedCaptchaAddress(m_setup.page.scriptUrl)) {
+    if (!isSecureOrLocalAddress(m_setup.page.scriptUrl)) {
         fail(u"Captcha script address is not HTTPS: "_qs + addressWithoutQuery(m_setup.page.scriptUrl));
         return;
     }
@@ -45,22 +44,8 @@ void CaptchaViewModel::handleCaptchaRequest()
             fail(error->error->toString());
             return;
         }
-        ++m_pendingPageLoads;
-        emit pageReady(pageForLanguage(loaded.value(), m_setup.languageCode));
+        m_page->loadHtml(pageForLanguage(loaded.value(), m_setup.languageCode));
     });
-}
-
-bool CaptchaViewModel::acceptNavigation(const QUrl& url, bool isMainFrame)
-{
-    if (!isMainFrame)
-        return url.scheme() == u"about" || isTrustedCaptchaAddress(url);
-    // A script's change of location looks like a followed link here, so nothing that
-    // leaves the page goes to the browser from this path.
-    if (m_pendingPageLoads > 0 && url.scheme() == u"data") {
-        --m_pendingPageLoads;
-        return true;
-    }
-    return false;
 }
 
 void CaptchaViewModel::requestNewWindow(const QUrl& url, bool userInitiated)

@@ -2,9 +2,9 @@
 
 #include "ui/auth/captcha/captcha_js_bridge.h"
 #include "ui/auth/captcha/captcha_page_settings.h"
+#include "utils/web_page.h"
 
 #include <QObject>
-#include <QQmlWebChannel>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QUrl>
@@ -16,13 +16,14 @@ namespace vantoro {
 class HtmlLoader;
 class UrlLauncher;
 
-// One opening of the captcha dialog: loads the captcha page into the dialog's web view,
-// keeps the view on that page, and turns the page's message into a success (ticket and
-// random string) or a failure.
+// One opening of the captcha dialog: loads the captcha page into the dialog's web page,
+// which stays on that page, and turns the page's message into a success (ticket and random
+// string) or a failure.
 class CaptchaViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made for each opening of the captcha dialog")
+    Q_PROPERTY(vantoro::WebPage* page READ page CONSTANT)
 
 public:
     using FailureCallback = std::function<void(const QString& message)>;
@@ -38,16 +39,12 @@ public:
     // A callback left empty is skipped.
     void registerCallbacks(FailureCallback onFailure, SuccessCallback onSuccess);
 
-    // Puts the page's bridge on the view's web channel; before the first load.
-    Q_INVOKABLE void attachChannel(QQmlWebChannel* channel);
-    // Loads the page again from the app's asset; `pageReady` hands it to the view.
+    // The captcha page: its main frame shows only the pages handed to it, its frames come
+    // from HTTPS or this machine, and its channel object offers the service's settings.
+    [[nodiscard]] WebPage* page() const { return m_page; }
+
+    // Loads the page again from the app's asset into the web page.
     Q_INVOKABLE void handleCaptchaRequest();
-    // Whether the view may follow a navigation: only the loads of `pageReady`, and the
-    // page's inner frames from HTTPS or this machine.
-    Q_INVOKABLE bool acceptNavigation(const QUrl& url, bool isMainFrame);
-    // A link to a new window (the service's help or terms) opens in the browser when the
-    // user clicked it.
-    Q_INVOKABLE void requestNewWindow(const QUrl& url, bool userInitiated);
 
     // One message of the page.
     void handleJsMessage(const QString& text);
@@ -55,20 +52,19 @@ public:
     // The page as loaded in a language: English adds the challenge's language option.
     [[nodiscard]] static QString pageForLanguage(QString html, const QString& languageCode);
 
-signals:
-    // To be loaded as an HTML string without a base address.
-    void pageReady(const QString& html);
-
 private:
+    // A way off the page (the service's help or terms) opens in the browser when the user
+    // clicked it.
+    void requestNewWindow(const QUrl& url, bool userInitiated);
     void fail(const QString& message) const;
 
     HtmlLoader& m_loader;
     UrlLauncher& m_launcher;
     Setup m_setup;
     CaptchaJsBridge m_bridge;
+    WebPage* m_page;
     FailureCallback m_onFailure;
     SuccessCallback m_onSuccess;
-    int m_pendingPageLoads = 0;
 };
 
 } // namespace vantoro

@@ -1,25 +1,25 @@
 #include "login_code_screen_state.h"
 
 #include "code_countdown.h"
-#include "routing/router.h"
 #include "sign_in_rules.h"
 #include "sms_sign_in_steps.h"
 #include "ui/auth/sign_in_services.h"
 #include "utils/detached.h"
+#include "utils/page_navigator.h"
 
 namespace vantoro {
 
 LoginCodeScreenState::LoginCodeScreenState(QString phoneNumber, SmsLoginViewModel* viewModel,
-                                           const SignInServices& services, Router& router, QObject* parent)
+                                           const SignInServices& services, PageNavigator& navigator, QObject* parent)
     : QObject(parent)
     , m_phoneNumber(std::move(phoneNumber))
-    , m_steps(new SmsSignInSteps(viewModel, services, router, this))
+    , m_steps(new SmsSignInSteps(viewModel, services, navigator, this))
     , m_countdown(new CodeCountdown(services.clock, this))
-    , m_router(&router)
+    , m_navigator(&navigator)
 {
     connect(m_steps, &SmsSignInSteps::changed, this, &LoginCodeScreenState::changed);
     connect(m_countdown, &CodeCountdown::changed, this, &LoginCodeScreenState::changed);
-    connect(&router, &Router::canPopChanged, this, &LoginCodeScreenState::changed);
+    connect(&navigator, &PageNavigator::canPopChanged, this, &LoginCodeScreenState::changed);
     m_countdown->setRemainingSeconds(CodeCountdown::kSeconds);
     m_countdown->start();
 }
@@ -63,7 +63,7 @@ CaptchaProofFlow* LoginCodeScreenState::captcha() const
 
 bool LoginCodeScreenState::canGoBack() const
 {
-    return m_router && m_router->canPop();
+    return m_navigator && m_navigator->canPop();
 }
 
 void LoginCodeScreenState::editCode(const QString& text)
@@ -104,18 +104,18 @@ QCoro::Task<void> LoginCodeScreenState::resendCode()
 
 void LoginCodeScreenState::returnToPhone()
 {
-    if (!m_router)
+    if (!m_navigator)
         return;
-    if (m_router->canPop())
-        m_router->pop();
+    if (m_navigator->canPop())
+        m_navigator->pop();
     else
-        m_router->go(u"/login"_qs);
+        m_navigator->go(u"/login"_qs);
 }
 
 void LoginCodeScreenState::goBack()
 {
-    if (m_router)
-        m_router->pop();
+    if (m_navigator)
+        m_navigator->pop();
 }
 
 } // namespace vantoro

@@ -13,7 +13,7 @@ namespace vantoro {
 
 class CaptchaProofFlow;
 class CodeCountdown;
-class Router;
+class PageNavigator;
 class SmsLoginViewModel;
 class SmsSignInSteps;
 struct SignInServices;
@@ -39,7 +39,7 @@ class LoginCodeScreenState : public QObject {
 public:
     // The countdown starts at once, from 60.
     LoginCodeScreenState(QString phoneNumber, SmsLoginViewModel* viewModel, const SignInServices& services,
-                         Router& router, QObject* parent = nullptr);
+                         PageNavigator& navigator, QObject* parent = nullptr);
     ~LoginCodeScreenState() override;
     LoginCodeScreenState(const LoginCodeScreenState&) = delete;
     LoginCodeScreenState& operator=(const LoginCodeScreenState&) = delete;
@@ -80,7 +80,7 @@ private:
     QString m_phoneNumber;
     SmsSignInSteps* m_steps;
     CodeCountdown* m_countdown;
-    QPointer<Router> m_router;
+    QPointer<PageNavigator> m_navigator;
     QString m_code;
 };
 

@@ -2,13 +2,13 @@
 
 #include "code_countdown.h"
 #include "country_code_view_model_factory.h"
-#include "routing/router.h"
 #include "sign_in_rules.h"
 #include "sms_login_view_model.h"
 #include "sms_sign_in_steps.h"
 #include "ui/auth/agreement/agreement_documents.h"
 #include "ui/auth/sign_in_services.h"
 #include "utils/detached.h"
+#include "utils/page_navigator.h"
 
 #include <QVariantMap>
 
@@ -25,22 +25,23 @@ QVariantMap codePageExtra(const QString& phone, SmsLoginViewModel* viewModel)
 } // namespace
 
 LoginScreenState::LoginScreenState(std::unique_ptr<SmsLoginViewModel> viewModel, bool agreementAccepted,
-                                   const SignInServices& services, bool embedsWebPages, Router& router, QObject* parent)
+                                   const SignInServices& services, bool embedsWebPages, PageNavigator& navigator,
+                                   QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel.release())
-    , m_steps(new SmsSignInSteps(m_viewModel, services, router, this))
+    , m_steps(new SmsSignInSteps(m_viewModel, services, navigator, this))
     , m_countdown(new CodeCountdown(services.clock, this))
     , m_countryCodes(new CountryCodeViewModelFactory(services.countryCodes, services.settings, this))
-    , m_webPages(router, services.launcher, services.site, embedsWebPages)
+    , m_webPages(navigator, services.launcher, services.site, embedsWebPages)
     , m_documents(new AgreementDocuments(m_webPages, services.site, this))
-    , m_router(&router)
+    , m_navigator(&navigator)
     , m_selectedCountry(chinaCountryCode())
     , m_agreementChecked(agreementAccepted)
 {
     m_viewModel->setParent(this);
     connect(m_steps, &SmsSignInSteps::changed, this, &LoginScreenState::changed);
     connect(m_countdown, &CodeCountdown::changed, this, &LoginScreenState::changed);
-    connect(&router, &Router::canPopChanged, this, &LoginScreenState::changed);
+    connect(&navigator, &PageNavigator::canPopChanged, this, &LoginScreenState::changed);
 }
 
 LoginScreenState::~LoginScreenState() = default;
@@ -92,7 +93,7 @@ CaptchaProofFlow* LoginScreenState::captcha() const
 
 bool LoginScreenState::canGoBack() const
 {
-    return m_router && m_router->canPop();
+    return m_navigator && m_navigator->canPop();
 }
 
 void LoginScreenState::editPhone(const QString& text)
@@ -158,8 +159,8 @@ QCoro::Task<void> LoginScreenState::submitPhoneTask(bool compact)
     if (!self || !sent)
         co_return;
     if (compact) {
-        if (m_router)
-            runDetached(this, m_router->pushLocation(u"/login/code"_qs, codePageExtra(phone, m_viewModel)));
+        if (m_navigator)
+            runDetached(this, m_navigator->pushLocation(u"/login/code"_qs, codePageExtra(phone, m_viewModel)));
         co_return;
     }
     m_codeSentNumber = phone;
@@ -222,8 +223,8 @@ void LoginScreenState::returnToExpandedPhone()
 
 void LoginScreenState::goBack()
 {
-    if (m_router)
-        m_router->pop();
+    if (m_navigator)
+        m_navigator->pop();
 }
 
 } // namespace vantoro

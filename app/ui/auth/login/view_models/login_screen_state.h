@@ -20,7 +20,7 @@ class AgreementDocuments;
 class CaptchaProofFlow;
 class CodeCountdown;
 class CountryCodeViewModelFactory;
-class Router;
+class PageNavigator;
 class SmsLoginViewModel;
 class SmsSignInSteps;
 struct SignInServices;
@@ -58,7 +58,8 @@ class LoginScreenState : public QObject {
 public:
     // The new `viewModel` becomes this page's.
     LoginScreenState(std::unique_ptr<SmsLoginViewModel> viewModel, bool agreementAccepted,
-                     const SignInServices& services, bool embedsWebPages, Router& router, QObject* parent = nullptr);
+                     const SignInServices& services, bool embedsWebPages, PageNavigator& navigator,
+                     QObject* parent = nullptr);
     ~LoginScreenState() override;
     LoginScreenState(const LoginScreenState&) = delete;
     LoginScreenState& operator=(const LoginScreenState&) = delete;
@@ -126,7 +127,7 @@ private:
     CountryCodeViewModelFactory* m_countryCodes;
     WebPageOpener m_webPages;
     AgreementDocuments* m_documents;
-    QPointer<Router> m_router;
+    QPointer<PageNavigator> m_navigator;
     CountryCode m_selectedCountry;
     QString m_phone;
     bool m_agreementChecked;

@@ -1,10 +1,10 @@
 #include "sms_sign_in_steps.h"
 
-#include "routing/router.h"
 #include "sms_login_view_model.h"
 #include "ui/auth/captcha/captcha_proof_flow.h"
 #include "ui/auth/sign_in_services.h"
 #include "utils/notification/notification.h"
+#include "utils/page_navigator.h"
 
 namespace vantoro {
 
@@ -23,12 +23,12 @@ bool succeeded(const CommandOf<void>& command)
 
 } // namespace
 
-SmsSignInSteps::SmsSignInSteps(SmsLoginViewModel* viewModel, const SignInServices& services, Router& router,
+SmsSignInSteps::SmsSignInSteps(SmsLoginViewModel* viewModel, const SignInServices& services, PageNavigator& navigator,
                                QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel)
     , m_notifications(services.notifications)
-    , m_router(&router)
+    , m_navigator(&navigator)
     , m_captcha(new CaptchaProofFlow(services.captchaServices(), services.captchaPage, this))
 {
     if (viewModel) {
@@ -92,8 +92,8 @@ QCoro::Task<void> SmsSignInSteps::signIn(QString phone, QString code)
     if (!self)
         co_return;
     if (m_viewModel && succeeded(*command)) {
-        if (m_router)
-            m_router->go(u"/"_qs);
+        if (m_navigator)
+            m_navigator->go(u"/"_qs);
         co_return;
     }
     showErrorToast(qtTrId("auth_login_failed"));

@@ -9,7 +9,7 @@ namespace vantoro {
 
 class CaptchaProofFlow;
 class NotificationManager;
-class Router;
+class PageNavigator;
 class SmsLoginViewModel;
 struct SignInServices;
 
@@ -21,7 +21,7 @@ class SmsSignInSteps : public QObject {
 
 public:
     // `viewModel` may belong to another screen and go before this one.
-    SmsSignInSteps(SmsLoginViewModel* viewModel, const SignInServices& services, Router& router,
+    SmsSignInSteps(SmsLoginViewModel* viewModel, const SignInServices& services, PageNavigator& navigator,
                    QObject* parent = nullptr);
 
     [[nodiscard]] SmsLoginViewModel* viewModel() const;
@@ -44,7 +44,7 @@ private:
 
     QPointer<SmsLoginViewModel> m_viewModel;
     NotificationManager& m_notifications;
-    QPointer<Router> m_router;
+    QPointer<PageNavigator> m_navigator;
     CaptchaProofFlow* m_captcha;
 };
 

@@ -44,8 +44,20 @@ T.Popup {
     closePolicy: barrierDismissible ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside : T.Popup.NoAutoClose
     width: Math.min(limits.width, panel.implicitWidth)
     height: Math.min(limits.height, panel.implicitHeight)
-    onAboutToShow: result = undefined
-    onClosed: finished(result)
+    onAboutToShow: {
+        result = undefined;
+        focusReturn.remember();
+    }
+    onClosed: {
+        focusReturn.restore();
+        finished(result);
+    }
+
+    PopupFocusReturn {
+        id: focusReturn
+
+        popup: root
+    }
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.54)
@@ -91,10 +103,12 @@ T.Popup {
                 objectName: "adaptiveAppDialogTitle"
                 Layout.fillWidth: true
                 text: root.title
-                font: Theme.font(18, Font.Bold)
+                font: Theme.scaled.font(18, Font.Bold)
                 color: Theme.ink
+                // Large text takes a second line before it loses the end.
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 textFormat: Text.PlainText
             }
 
@@ -122,8 +136,8 @@ T.Popup {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {
-                policy: root.scrollable && parent.contentHeight > parent.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            ScrollBar.vertical: AppScrollBar {
+                visible: root.scrollable && size < 1.0
             }
 
             // Content takes the panel's width with `Layout.fillWidth`.

@@ -20,6 +20,14 @@ Rectangle {
     implicitHeight: 56
     color: Theme.surface
 
+    // Wherever the arrow shows, the back keys work too. An editable text field keeps its
+    // Backspace, and an open dialog its Esc.
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Backspace"]
+        enabled: root.showBackButton && root.visible
+        onActivated: root.backRequested()
+    }
+
     T.AbstractButton {
         id: backButton
 
@@ -43,10 +51,9 @@ Rectangle {
             color: Theme.ink
         }
 
-        background: Rectangle {
+        background: FlatButtonBackground {
+            host: backButton
             radius: width / 2
-            color: Theme.ink
-            opacity: backButton.down ? 0.08 : backButton.hovered ? 0.04 : 0
         }
     }
 

@@ -22,7 +22,7 @@ RowLayout {
             objectName: "screenHeaderTitle"
             Layout.fillWidth: true
             text: root.title
-            font: Theme.font(24, Font.Bold)
+            font: Theme.scaled.font(24, Font.Bold)
             color: Theme.ink
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -34,7 +34,7 @@ RowLayout {
             Layout.fillWidth: true
             visible: root.subtitle.length > 0
             text: root.subtitle
-            font: Theme.font(14)
+            font: Theme.scaled.font(14)
             color: Theme.mutedText
             lineHeight: 1.4
             wrapMode: Text.Wrap

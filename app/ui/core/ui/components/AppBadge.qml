@@ -45,7 +45,7 @@ Rectangle {
             objectName: "appBadgeLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font: Theme.font(12, Font.Medium)
+            font: Theme.scaled.font(12, Font.Medium)
             color: root.contentColor
             textFormat: Text.PlainText
         }

@@ -14,7 +14,7 @@ Item {
     property bool expand: false
     property bool loading: false
     property bool dense: false
-    property font labelFont: Theme.font(16, Font.Medium)
+    property font labelFont: Theme.scaled.font(16, Font.Medium)
     readonly property bool interactive: enabled && !loading
     readonly property color labelColor: Theme.buttonLabel(variant)
 
@@ -100,6 +100,10 @@ Item {
                 radius: parent.radius
                 color: root.labelColor
                 opacity: control.down ? 0.08 : control.hovered ? 0.04 : 0
+            }
+
+            FocusRing {
+                shown: control.visualFocus
             }
         }
     }

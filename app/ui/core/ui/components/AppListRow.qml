@@ -13,6 +13,8 @@ Item {
     // Replaces the chevron, even when it draws nothing.
     property Component trailing: null
     property bool tappable: false
+    // Signs out, deletes or otherwise cannot be taken back: drawn in the danger colour.
+    property bool destructive: false
     readonly property int trailingKind: KitRules.listRowTrailing(trailing !== null, tappable)
 
     signal clicked()
@@ -32,10 +34,8 @@ Item {
         focusPolicy: root.tappable ? Qt.StrongFocus : Qt.NoFocus
         onClicked: root.clicked()
 
-        background: Rectangle {
-            radius: 8
-            color: Theme.ink
-            opacity: control.down ? 0.08 : control.hovered ? 0.04 : 0
+        background: FlatButtonBackground {
+            host: control
         }
     }
 
@@ -54,15 +54,16 @@ Item {
             Layout.preferredHeight: 40
             Layout.rightMargin: 16
             radius: 8
-            color: Theme.tileFill
+            color: root.destructive ? Qt.rgba(Theme.danger.r, Theme.danger.g, Theme.danger.b, 0.08) : Theme.tileFill
             border.width: 1
-            border.color: Theme.line
+            border.color: root.destructive ? Qt.rgba(Theme.danger.r, Theme.danger.g, Theme.danger.b, 0.2) : Theme.line
 
             AppIcon {
+                objectName: "appListRowIcon"
                 anchors.centerIn: parent
                 name: root.iconName
                 size: 20
-                color: Theme.mutedText
+                color: root.destructive ? Theme.danger : Theme.mutedText
             }
         }
 
@@ -74,8 +75,8 @@ Item {
                 objectName: "appListRowTitle"
                 Layout.fillWidth: true
                 text: root.title
-                font: Theme.font(15, Font.Medium)
-                color: Theme.ink
+                font: Theme.scaled.font(15, Font.Medium)
+                color: root.destructive ? Theme.danger : Theme.ink
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
             }
@@ -85,7 +86,7 @@ Item {
                 Layout.fillWidth: true
                 visible: root.subtitle.length > 0
                 text: root.subtitle
-                font: Theme.font(13)
+                font: Theme.scaled.font(13)
                 color: Theme.mutedText
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
@@ -95,6 +96,8 @@ Item {
         Loader {
             objectName: "appListRowTrailing"
             Layout.leftMargin: 12
+            // The title keeps at least half of the room beside the icon.
+            Layout.maximumWidth: (content.width - 56) / 2
             active: root.trailingKind === ListRowTrailing.Custom
             visible: active
             sourceComponent: root.trailing

@@ -13,7 +13,7 @@ T.TextField {
     rightPadding: 14
     topPadding: 12
     bottomPadding: 12
-    font: Theme.font(18)
+    font: Theme.scaled.font(18)
     color: Theme.ink
     selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
     selectedTextColor: Theme.ink
@@ -30,9 +30,12 @@ T.TextField {
         height: root.height - root.topPadding - root.bottomPadding
         visible: root.length === 0 && !root.preeditText
         text: root.placeholderText
-        font: Theme.font(18)
+        font: root.font
         color: root.placeholderTextColor
         verticalAlignment: Text.AlignVCenter
+        // A hint longer than a narrow box shrinks to fit before it loses its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         elide: Text.ElideRight
         textFormat: Text.PlainText
     }

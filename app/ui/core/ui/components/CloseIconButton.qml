@@ -22,9 +22,8 @@ T.AbstractButton {
         color: Theme.hint
     }
 
-    background: Rectangle {
+    background: FlatButtonBackground {
+        host: root
         radius: width / 2
-        color: Theme.ink
-        opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
     }
 }

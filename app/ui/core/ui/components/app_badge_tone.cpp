@@ -1,5 +1,7 @@
 #include "ui/core/ui/components/app_badge_tone.h"
 
+#include "utils/enum_text.h"
+
 namespace vantoro {
 
 AppBadgeTone::Colors AppBadgeTone::colors(Value tone)
@@ -22,21 +24,7 @@ AppBadgeTone::Colors AppBadgeTone::colors(Value tone)
 
 QString AppBadgeTone::toString(Value tone)
 {
-    switch (tone) {
-    case Neutral:
-        return u"AppBadgeTone.neutral"_qs;
-    case Success:
-        return u"AppBadgeTone.success"_qs;
-    case Warning:
-        return u"AppBadgeTone.warning"_qs;
-    case Danger:
-        return u"AppBadgeTone.danger"_qs;
-    case Accent:
-        return u"AppBadgeTone.accent"_qs;
-    case Live:
-        return u"AppBadgeTone.live"_qs;
-    }
-    Q_UNREACHABLE();
+    return enumText(tone);
 }
 
 } // namespace vantoro

@@ -1,6 +1,7 @@
 #include "ui/core/ui/components/app_button_variant.h"
 
 #include "ui/core/themes/palette.h"
+#include "utils/enum_text.h"
 
 namespace vantoro {
 
@@ -21,17 +22,7 @@ AppButtonVariant::Colors AppButtonVariant::colors(Value variant)
 
 QString AppButtonVariant::toString(Value variant)
 {
-    switch (variant) {
-    case Primary:
-        return u"AppButtonVariant.primary"_qs;
-    case Secondary:
-        return u"AppButtonVariant.secondary"_qs;
-    case Text:
-        return u"AppButtonVariant.text"_qs;
-    case Danger:
-        return u"AppButtonVariant.danger"_qs;
-    }
-    Q_UNREACHABLE();
+    return enumText(variant);
 }
 
 } // namespace vantoro

@@ -97,7 +97,7 @@ T.Popup {
                 objectName: "settingsSheetTitle"
                 Layout.fillWidth: true
                 text: root.title
-                font: Theme.font(18, Font.DemiBold)
+                font: Theme.scaled.font(18, Font.DemiBold)
                 color: Theme.ink
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -125,7 +125,7 @@ T.Popup {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             // Rows take the panel's width with `Layout.fillWidth`.
             ColumnLayout {

@@ -16,6 +16,19 @@ T nestedOrDefaults(JsonObjectReader& reader, const char* key)
     return reader.optionalObject<T>(key).value_or(T{});
 }
 
+AppUpdateAction actionFromWire(const QString& wire)
+{
+    if (wire == u"none")
+        return AppUpdateAction::none;
+    if (wire == u"optional_update")
+        return AppUpdateAction::optionalUpdate;
+    if (wire == u"force_update")
+        return AppUpdateAction::forceUpdate;
+    if (wire == u"config_error")
+        return AppUpdateAction::configError;
+    return AppUpdateAction::unsupported;
+}
+
 } // namespace
 
 Result<AppUpdateVersionRefApiModel> AppUpdateVersionRefApiModel::fromJson(const Json& json)
@@ -77,6 +90,27 @@ Result<AppUpdateCheckResponseApiModel> AppUpdateCheckResponseApiModel::fromJson(
         .message = nestedOrDefaults<AppUpdateMessageApiModel>(reader, "message"),
         .cacheTtlSeconds = reader.optionalInteger("cache_ttl_seconds").value_or(0),
     });
+}
+
+AppVersionRef AppUpdateVersionRefApiModel::toDomain() const
+{
+    return AppVersionRef{.version = version, .build = build};
+}
+
+AppUpdateDecision AppUpdateCheckResponseApiModel::toDomain() const
+{
+    return AppUpdateDecision{
+        .action = actionFromWire(action),
+        .current = current.toDomain(),
+        .target = targetRelease.toDomain(),
+        .primaryUrl = urls.primary,
+        .downloadUrl = urls.downloadUrl,
+        .sha256 = artifact.sha256,
+        .sizeBytes = artifact.sizeBytes,
+        .messageTitle = message.title,
+        .messageBody = message.body,
+        .cacheTtlSeconds = cacheTtlSeconds >= 1 ? cacheTtlSeconds : AppUpdateDecision::kFallbackCacheTtlSeconds,
+    };
 }
 
 } // namespace vantoro

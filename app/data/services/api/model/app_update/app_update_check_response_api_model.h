@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/models/app_update/app_update_decision.h"
 #include "utils/json.h"
 #include "utils/result.h"
 
@@ -16,6 +17,7 @@ struct AppUpdateVersionRefApiModel {
     qint64 build = 0;
 
     [[nodiscard]] static Result<AppUpdateVersionRefApiModel> fromJson(const Json& json);
+    [[nodiscard]] AppVersionRef toDomain() const;
 };
 
 struct AppUpdateUrlsApiModel {
@@ -54,6 +56,8 @@ struct AppUpdateCheckResponseApiModel {
     qint64 cacheTtlSeconds = 0;
 
     [[nodiscard]] static Result<AppUpdateCheckResponseApiModel> fromJson(const Json& json);
+    // An unknown action is `unsupported`; a lifetime of zero or less is the fallback hour.
+    [[nodiscard]] AppUpdateDecision toDomain() const;
 };
 
 } // namespace vantoro

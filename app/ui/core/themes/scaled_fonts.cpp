@@ -1,0 +1,12 @@
+#include "ui/core/themes/scaled_fonts.h"
+
+#include "ui/core/themes/theme.h"
+
+namespace vantoro {
+
+QFont ScaledFonts::font(qreal pixelSize, int weight, qreal letterSpacing) const
+{
+    return Theme::fixedFont(pixelSize * m_scale, weight, letterSpacing);
+}
+
+} // namespace vantoro
