@@ -6,6 +6,9 @@ target_compile_options(vantoro_compiler_options INTERFACE
     # GCC 12's inliner reports guarded pointers (QPointer, checked optionals) as null at -O2 and
     # above; the debug build, where every test runs, keeps the check.
     $<$<CONFIG:Debug>:-Wnull-dereference>
+    # Likewise GCC 12's optimiser takes the moved-from alternatives of a std::variant for
+    # uninitialised; the debug build has no such false alarm to silence.
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>
     $<$<BOOL:${VANTORO_WERROR}>:-Werror>
     # In a unit of several files GCC takes every file but the first for a header and reports
     # its file-local types as leaking out of it.

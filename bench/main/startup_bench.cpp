@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +47,6 @@ int runProgramWindow(int argc, char* argv[])
     // apart from the production service's.
     if (!qEnvironmentVariableIsSet("VANTORO_SERVICE_URL"))
         qputenv("VANTORO_SERVICE_URL", "http://127.0.0.1:9");
-    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     LocalMessengerPair channels;
     QQuickView view;
