@@ -1,8 +1,8 @@
+#include "support/child_processes.h"
 #include "utils/web_page.h"
 #include "utils/web_page_view.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -33,16 +33,8 @@ void addProcess(const QString& pid, TreeMemory& total)
             total.megabytes += line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     ++total.processes;
-    const QDir tasks(u"/proc/"_qs + pid + u"/task"_qs);
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + u"/children"_qs));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().split(' ')) {
-            if (!child.trimmed().isEmpty())
-                addProcess(QString::fromLatin1(child.trimmed()), total);
-        }
-    }
+    for (const qint64 child : test::childProcessIds(pid))
+        addProcess(QString::number(child), total);
 }
 
 TreeMemory treeMemory()

@@ -6,11 +6,11 @@
 
 namespace vantoro::test {
 
-// The processes this process started that still run (Linux).
-[[nodiscard]] inline QList<qint64> childProcessIds()
+// The processes that `process` (a process id, or "self") started and that still run (Linux).
+[[nodiscard]] inline QList<qint64> childProcessIds(const QString& process = u"self"_qs)
 {
     QList<qint64> ids;
-    const QDir tasks(u"/proc/self/task"_qs);
+    const QDir tasks(u"/proc/"_qs + process + u"/task"_qs);
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile children(tasks.filePath(task + u"/children"_qs));
         if (!children.open(QIODevice::ReadOnly))

@@ -57,9 +57,8 @@ void FontScaleGuard::set(qreal scale)
     Theme::instance().setFontScale(scale);
 }
 
-QStringList textsThatDoNotGrow(QmlWindow& window)
+QStringList textsThatDoNotGrow(QmlWindow& window, FontScaleGuard& scale)
 {
-    FontScaleGuard scale;
     scale.set(1.0);
     window.settle();
     Sizes texts;

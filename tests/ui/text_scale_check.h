@@ -19,7 +19,8 @@ public:
 
 // Takes the pixel size of every text the window shows (labels, text boxes, their hints; not
 // icons) at scale 1, turns the scale to 1.5, and names each text that did not grow, as
-// "<its or its nearest named ancestor's objectName>: <its text>".
-[[nodiscard]] QStringList textsThatDoNotGrow(QmlWindow& window);
+// "<its or its nearest named ancestor's objectName>: <its text>". The window stays at 1.5
+// for as long as `scale` lives.
+[[nodiscard]] QStringList textsThatDoNotGrow(QmlWindow& window, FontScaleGuard& scale);
 
 } // namespace vantoro::test

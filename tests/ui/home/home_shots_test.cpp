@@ -92,9 +92,7 @@ TEST_P(HomeShotsTest, EveryTextGrowsWithTheFontScale)
 {
     showScene(GetParam());
     test::FontScaleGuard scale;
-    EXPECT_EQ(test::textsThatDoNotGrow(*m_window), QStringList());
-    scale.set(1.5);
-    m_window->settle();
+    EXPECT_EQ(test::textsThatDoNotGrow(*m_window, scale), QStringList());
     keep(m_window->grab(), u"-scale1.5"_qs);
     EXPECT_EQ(m_window->warnings(), QStringList());
 }

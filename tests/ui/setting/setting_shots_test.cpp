@@ -51,14 +51,12 @@ TEST_P(SettingShotsTest, EveryTextGrowsWithTheFontScale)
     const Shot shot = GetParam();
     showScene(shot);
     test::FontScaleGuard scale;
-    QStringList unchanged = test::textsThatDoNotGrow(*m_window);
+    QStringList unchanged = test::textsThatDoNotGrow(*m_window, scale);
     // The preview and the confirm button show the scale being chosen, not the one in force.
     unchanged.removeIf([](const QString& text) {
         return text.startsWith(u"fontSizePreview:") || text.startsWith(u"fontSizeConfirm:");
     });
     EXPECT_EQ(unchanged, QStringList());
-    scale.set(1.5);
-    m_window->settle();
     saveShot(shotFileName(shot) + u"-scale1.5"_qs);
     EXPECT_EQ(m_window->warnings(), QStringList());
 }
