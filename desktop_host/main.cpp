@@ -1,6 +1,7 @@
 #include "config/build_info.h"
 #include "main/entry_points.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "screenshot/desktop_screenshot_service.h"
 #include "update/self_update_service.h"
 #include "utils/detached.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
          .currentVersion = QString::fromLatin1(vantoro::build_info::kVersion),
          .httpClients = {}},
         [](const QUrl& page) { return QDesktopServices::openUrl(page); });
+    vantoro::host::DesktopScreenshotService screenshots(mainChannels.hostSide());
 
     QQuickView mainWindow;
     mainWindow.setTitle(u"Vantoro"_qs);
