@@ -1,8 +1,10 @@
 #include "config/build_info.h"
 #include "main/entry_points.h"
+#include "os/linux_screen_grabber.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "screenshot/desktop_screenshot_service.h"
 #include "update/self_update_service.h"
+#include "utils/clock.h"
 #include "utils/detached.h"
 
 #include <QCoroTask>
@@ -45,7 +47,9 @@ int main(int argc, char* argv[])
          .currentVersion = QString::fromLatin1(vantoro::build_info::kVersion),
          .httpClients = {}},
         [](const QUrl& page) { return QDesktopServices::openUrl(page); });
-    vantoro::host::DesktopScreenshotService screenshots(mainChannels.hostSide());
+    vantoro::SystemClock clock;
+    vantoro::host::LinuxScreenGrabber screenGrabber;
+    vantoro::host::DesktopScreenshotService screenshots(mainChannels.hostSide(), screenGrabber, clock);
 
     QQuickView mainWindow;
     mainWindow.setTitle(u"Vantoro"_qs);

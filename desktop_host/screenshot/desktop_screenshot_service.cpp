@@ -2,8 +2,10 @@
 
 namespace vantoro::host {
 
-DesktopScreenshotService::DesktopScreenshotService(BinaryMessenger& messenger)
-    : m_channel(messenger, m_capture)
+DesktopScreenshotService::DesktopScreenshotService(BinaryMessenger& messenger, ScreenGrabber& grabber, Clock& clock)
+    : m_notice(clock)
+    , m_capture(grabber, clock)
+    , m_channel(messenger, m_capture)
 {
     m_capture.hideDuringGrabs(m_notice);
     QObject::connect(&m_capture, &ScreenshotCapture::captured, &m_notice, &ScreenshotNotice::announce);
