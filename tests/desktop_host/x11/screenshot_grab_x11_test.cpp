@@ -1,0 +1,78 @@
+#include "desktop_host/support/screenshot_host.h"
+#include "desktop_host/x11/known_window.h"
+#include "os/linux_screen_grabber.h"
+#include "screenshot/screenshot_notice.h"
+#include "support/eventually.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+using test::KnownWindow;
+
+// Real grabs from the virtual X server (1440 × 900) that the test set-up starts.
+class ScreenshotGrabX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs);
+        m_known.show();
+        ASSERT_TRUE(test::eventually([&] { return m_known.isExposed(); }));
+    }
+
+    [[nodiscard]] Result<QVariant> capturePrimaryDisplay()
+    {
+        auto call = m_host.call(u"capturePrimaryDisplay"_qs);
+        m_host.settle();
+        EXPECT_TRUE(test::ScreenshotHost::answered(call));
+        return call.value();
+    }
+
+    host::LinuxScreenGrabber m_grabber;
+    test::ScreenshotHost m_host{m_grabber};
+    KnownWindow m_known{QRect(200, 300, 320, 240)};
+};
+
+TEST_F(ScreenshotGrabX11Test, WholeScreenIsAPngShowingTheWindowsButNeverTheNotice)
+{
+    host::ScreenshotNotice& notice = m_host.service.notice();
+    notice.announce();
+    ASSERT_TRUE(test::eventually([&] { return notice.isExposed(); }));
+    const QPoint noticeCentre = notice.geometry().center();
+    ASSERT_LT(noticeCentre.y(), m_known.geometry().top());
+
+    const Result<QVariant> answer = capturePrimaryDisplay();
+    const QImage image = test::answeredImage(answer);
+    ASSERT_EQ(image.size(), QSize(1440, 900)) << test::answerText(answer).left(80).toStdString();
+    EXPECT_EQ(image.pixel(m_known.geometry().center()), KnownWindow::kColour);
+    EXPECT_EQ(image.pixel(m_known.geometry().topLeft()), KnownWindow::kColour);
+    EXPECT_NE(image.pixel(m_known.geometry().bottomRight() + QPoint(1, 1)), KnownWindow::kColour);
+    EXPECT_NE(image.pixelColor(noticeCentre), QColor(24, 24, 27)); // the notice's own colour
+    EXPECT_TRUE(notice.isVisible());
+}
+
+TEST_F(ScreenshotGrabX11Test, AreaPastTheScreenEdgeIsClippedToIt)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    test::Pending<Result<QString>> captured(m_host.service.capture().capture(
+        screen, QRectF(m_known.geometry().right() - 9, 880, 4000, 100), host::ScreenshotMessages::display()));
+    m_host.settle();
+    ASSERT_TRUE(captured.done());
+    ASSERT_TRUE(captured.value().ok());
+    const QImage image = test::answeredImage(Result<QVariant>(Ok{QVariant(captured.value().value())}));
+    EXPECT_EQ(image.size(), QSize(1440 - (m_known.geometry().right() - 9), 20));
+}
+
+TEST_F(ScreenshotGrabX11Test, SessionOnTheXServerMayGrab)
+{
+    auto call = m_host.call(u"checkPermissions"_qs);
+    ASSERT_TRUE(test::ScreenshotHost::answered(call));
+    EXPECT_EQ(call.value().value().toMap().value(u"screen_capture_granted"_qs), QVariant(true));
+}
+
+} // namespace
+} // namespace vantoro
