@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -112,15 +111,6 @@ void ScreenshotSelectionOverlay::mouseReleaseEvent(QMouseEvent* event)
     m_start.reset();
     m_current.reset();
     update();
-}
-
-void ScreenshotSelectionOverlay::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        emit cancelled();
-        return;
-    }
-    event->ignore();
 }
 
 QPointF ScreenshotSelectionOverlay::heldInside(QPointF point) const

@@ -21,14 +21,14 @@ public:
 
     [[nodiscard]] static QString instruction();
 
-    // Takes every key press until dismissed, so Esc arrives wherever the focus was.
+    // Draws every key press of the desktop to this program until dismissed, so Esc arrives
+    // wherever the focus was.
     void grabKeyboardWhenShown();
     void dismiss();
 
 signals:
     // In the screen's logical pixels, origin at its top-left corner.
     void selected(QRectF area);
-    void cancelled();
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -36,7 +36,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] QPointF heldInside(QPointF point) const;

@@ -4,6 +4,7 @@
 #include "screenshot/screenshot_error.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace vantoro::host {
@@ -41,10 +42,10 @@ QCoro::Task<ScreenshotSelectionResult> ScreenshotSelectionSession::run()
         auto& overlay = m_overlays.emplace_back(new ScreenshotSelectionOverlay(screen));
         connect(overlay.get(), &ScreenshotSelectionOverlay::selected, this,
                 [this, screen = QPointer<QScreen>(screen)](QRectF area) { resolve(Choice{screen, area}); });
-        connect(overlay.get(), &ScreenshotSelectionOverlay::cancelled, this, [this] { resolve(std::nullopt); });
         overlay->show();
     }
     m_overlays.front()->grabKeyboardWhenShown();
+    QGuiApplication::instance()->installEventFilter(this);
 
     // The session may go while the user chooses: nothing of it is touched after this wait.
     const std::optional<Choice> choice = co_await m_choice.future();
@@ -57,10 +58,19 @@ QCoro::Task<ScreenshotSelectionResult> ScreenshotSelectionSession::run()
     co_return Ok{std::optional<QString>(captured.value())};
 }
 
+bool ScreenshotSelectionSession::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return QObject::eventFilter(watched, event);
+    resolve(std::nullopt);
+    return true;
+}
+
 void ScreenshotSelectionSession::resolve(std::optional<Choice> choice)
 {
     if (std::exchange(m_resolved, true))
         return;
+    QGuiApplication::instance()->removeEventFilter(this);
     for (const auto& overlay : m_overlays)
         overlay->dismiss();
     m_overlays.clear();

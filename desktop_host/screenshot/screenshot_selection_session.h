@@ -40,6 +40,10 @@ public:
     // The overlays shown, one per screen in the order of the screen list; empty once resolved.
     [[nodiscard]] std::vector<ScreenshotSelectionOverlay*> overlays() const;
 
+protected:
+    // Esc cancels whichever of the program's windows has the focus; other keys pass on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Choice {
         QPointer<QScreen> screen;
