@@ -58,7 +58,8 @@ ScreenshotMessages ScreenshotMessages::display()
 
 ScreenshotMessages ScreenshotMessages::selection()
 {
-    return {.emptySelection = u"框选区域太小，请重新截取题目。"_qs, .encodeFailed = u"编码截图失败，请重新截取题目。"_qs};
+    return {.emptySelection = u"框选区域太小，请重新截取题目。"_qs,
+            .encodeFailed = u"编码截图失败，请重新截取题目。"_qs};
 }
 
 ScreenshotCapture::ScreenshotCapture(ScreenGrabber& grabber, Clock& clock, QObject* parent)

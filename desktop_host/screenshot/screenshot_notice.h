@@ -10,7 +10,7 @@
 namespace vantoro {
 class Clock;
 class TimerHandle;
-}
+} // namespace vantoro
 
 namespace vantoro::host {
 

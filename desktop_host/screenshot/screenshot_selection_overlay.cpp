@@ -10,7 +10,7 @@ namespace vantoro::host {
 
 namespace {
 
-const QColor kDimming(0, 0, 0, 92);       // black at 0.36
+const QColor kDimming(0, 0, 0, 92); // black at 0.36
 const QColor kSelectionFill(255, 255, 255, 41); // white at 0.16
 constexpr int kInstructionTop = 40;
 constexpr int kOutlineWidth = 2;

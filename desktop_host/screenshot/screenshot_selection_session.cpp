@@ -35,13 +35,15 @@ QCoro::Task<ScreenshotSelectionResult> ScreenshotSelectionSession::run()
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty()) {
         m_resolved = true;
-        co_return Error{makeFailure<ScreenshotError>(u"desktop_screenshot_no_display"_qs,
-                                                     u"未找到可用屏幕，无法截取题目。"_qs)};
+        co_return Error{
+            makeFailure<ScreenshotError>(u"desktop_screenshot_no_display"_qs, u"未找到可用屏幕，无法截取题目。"_qs)};
     }
     for (QScreen* screen : screens) {
         auto& overlay = m_overlays.emplace_back(new ScreenshotSelectionOverlay(screen));
         connect(overlay.get(), &ScreenshotSelectionOverlay::selected, this,
-                [this, screen = QPointer<QScreen>(screen)](QRectF area) { resolve(Choice{screen, area}); });
+                [this, screen = QPointer<QScreen>(screen)](QRectF area) {
+                    resolve(Choice{screen, area});
+                });
         overlay->show();
     }
     m_overlays.front()->grabKeyboardWhenShown();
@@ -51,8 +53,8 @@ QCoro::Task<ScreenshotSelectionResult> ScreenshotSelectionSession::run()
     const std::optional<Choice> choice = co_await m_choice.future();
     if (!choice)
         co_return Ok{std::optional<QString>()};
-    const Result<QString> captured = co_await m_capture.capture(choice->screen, choice->area,
-                                                                ScreenshotMessages::selection());
+    const Result<QString> captured
+        = co_await m_capture.capture(choice->screen, choice->area, ScreenshotMessages::selection());
     if (const Error* failed = captured.error())
         co_return *failed;
     co_return Ok{std::optional<QString>(captured.value())};

@@ -1,8 +1,8 @@
+#include "desktop_host/support/screenshot_host.h"
+#include "desktop_host/support/scripted_screen_grabber.h"
 #include "screenshot/hidden_around_grab.h"
 #include "screenshot/screenshot_notice.h"
 #include "screenshot/screenshot_selection_session.h"
-#include "desktop_host/support/screenshot_host.h"
-#include "desktop_host/support/scripted_screen_grabber.h"
 #include "support/eventually.h"
 
 #include <QGuiApplication>

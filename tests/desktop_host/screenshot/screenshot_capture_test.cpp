@@ -1,7 +1,7 @@
+#include "desktop_host/support/scripted_screen_grabber.h"
 #include "screenshot/screenshot_capture.h"
 #include "screenshot/screenshot_error.h"
 #include "support/pending.h"
-#include "desktop_host/support/scripted_screen_grabber.h"
 #include "support/virtual_clock.h"
 
 #include <QGuiApplication>

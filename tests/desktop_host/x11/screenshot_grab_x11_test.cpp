@@ -42,8 +42,8 @@ TEST_F(ScreenshotGrabX11Test, WholeScreenIsAPngShowingTheWindowsButNeverTheNotic
     host::ScreenshotNotice& notice = m_host.service.notice();
     notice.announce();
     ASSERT_TRUE(test::eventually([&] { return notice.isExposed(); }));
-    const QPoint noticeCentre = notice.geometry().center();
-    ASSERT_LT(noticeCentre.y(), m_known.geometry().top());
+    const QPoint noticeMargin = notice.geometry().topLeft() + QPoint(3, 3); // beside its text
+    ASSERT_LT(notice.geometry().bottom(), m_known.geometry().top());
 
     const Result<QVariant> answer = capturePrimaryDisplay();
     const QImage image = test::answeredImage(answer);
@@ -51,7 +51,7 @@ TEST_F(ScreenshotGrabX11Test, WholeScreenIsAPngShowingTheWindowsButNeverTheNotic
     EXPECT_EQ(image.pixel(m_known.geometry().center()), KnownWindow::kColour);
     EXPECT_EQ(image.pixel(m_known.geometry().topLeft()), KnownWindow::kColour);
     EXPECT_NE(image.pixel(m_known.geometry().bottomRight() + QPoint(1, 1)), KnownWindow::kColour);
-    EXPECT_NE(image.pixelColor(noticeCentre), QColor(24, 24, 27)); // the notice's own colour
+    EXPECT_NE(image.pixelColor(noticeMargin), QColor(24, 24, 27)); // the notice's own colour
     EXPECT_TRUE(notice.isVisible());
 }
 

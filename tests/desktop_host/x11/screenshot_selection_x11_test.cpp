@@ -101,10 +101,14 @@ TEST_F(ScreenshotSelectionX11Test, NarrowDragIsDroppedAndTheNextIsCapturedWithou
 TEST_F(ScreenshotSelectionX11Test, DragPastTheScreenEdgeEndsAtIt)
 {
     auto call = startSelection();
-    QWindow* overlay = selection()->overlays().front();
+    host::ScreenshotSelectionOverlay* overlay = selection()->overlays().front();
+    QList<QRectF> chosen;
+    QObject::connect(overlay, &host::ScreenshotSelectionOverlay::selected, overlay,
+                     [&](QRectF area) { chosen.append(area); });
     QTest::mousePress(overlay, Qt::LeftButton, {}, QPoint(1400, 870));
     QTest::mouseMove(overlay, QPoint(1700, 1000));
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, QPoint(2000, 1200));
+    EXPECT_EQ(chosen, QList<QRectF>{QRectF(1400, 870, 40, 30)});
     m_host.settle();
     ASSERT_TRUE(test::ScreenshotHost::answered(call));
     EXPECT_EQ(test::answeredImage(call.value()).size(), QSize(40, 30));
