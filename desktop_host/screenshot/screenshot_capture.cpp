@@ -81,6 +81,11 @@ bool ScreenshotCapture::canGrab() const
     return m_grabber.canGrab();
 }
 
+QImage ScreenshotCapture::grabNow(QScreen& screen)
+{
+    return m_grabber.grab(screen, QRect(QPoint(0, 0), screen.size()));
+}
+
 QCoro::Task<Result<QString>> ScreenshotCapture::capture(QPointer<QScreen> screen, QRectF area,
                                                         ScreenshotMessages messages)
 {

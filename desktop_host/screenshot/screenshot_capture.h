@@ -48,6 +48,11 @@ public:
 
     [[nodiscard]] bool canGrab() const;
 
+    // The whole screen as it shows right now, without waiting or hiding anything: what a
+    // selection shows under its dimming, since without a compositing manager no window can
+    // let the screen show through.
+    [[nodiscard]] QImage grabNow(QScreen& screen);
+
     // `area` is in the screen's logical pixels with the origin at its top-left corner; it is
     // clipped to the screen. Fails with a `ScreenshotError`.
     [[nodiscard]] QCoro::Task<Result<QString>> capture(QPointer<QScreen> screen, QRectF area,

@@ -25,12 +25,10 @@ QFont instructionFont()
 
 } // namespace
 
-ScreenshotSelectionOverlay::ScreenshotSelectionOverlay(QScreen* screen)
+ScreenshotSelectionOverlay::ScreenshotSelectionOverlay(QScreen* screen, QImage backdrop)
+    : m_backdrop(std::move(backdrop))
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    QSurfaceFormat surface = format();
-    surface.setAlphaBufferSize(8);
-    setFormat(surface);
     setScreen(screen);
     setGeometry(screen->geometry());
     setCursor(Qt::CrossCursor);
@@ -68,9 +66,10 @@ void ScreenshotSelectionOverlay::exposeEvent(QExposeEvent* event)
 void ScreenshotSelectionOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(QPoint(0, 0), size()), kDimming);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect bounds(QPoint(0, 0), size());
+    painter.fillRect(bounds, Qt::black);
+    painter.drawImage(bounds, m_backdrop);
+    painter.fillRect(bounds, kDimming);
     if (const std::optional<QRectF> area = dragged()) {
         painter.fillRect(*area, kSelectionFill);
         painter.setPen(QPen(Qt::white, kOutlineWidth));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRasterWindow>
 
@@ -16,7 +17,8 @@ public:
     // A drag narrower or lower than this is dropped and the user may drag again.
     static constexpr qreal kMinimumSide = 8;
 
-    explicit ScreenshotSelectionOverlay(QScreen* screen);
+    // `backdrop` is the screen as it showed when the selection began.
+    ScreenshotSelectionOverlay(QScreen* screen, QImage backdrop);
     ~ScreenshotSelectionOverlay() override;
 
     [[nodiscard]] static QString instruction();
@@ -41,6 +43,7 @@ private:
     [[nodiscard]] QPointF heldInside(QPointF point) const;
     [[nodiscard]] std::optional<QRectF> dragged() const;
 
+    QImage m_backdrop;
     std::optional<QPointF> m_start;
     std::optional<QPointF> m_current;
     bool m_wantsKeyboard = false;

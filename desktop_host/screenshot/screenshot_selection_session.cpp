@@ -39,7 +39,7 @@ QCoro::Task<ScreenshotSelectionResult> ScreenshotSelectionSession::run()
             makeFailure<ScreenshotError>(u"desktop_screenshot_no_display"_qs, u"未找到可用屏幕，无法截取题目。"_qs)};
     }
     for (QScreen* screen : screens) {
-        auto& overlay = m_overlays.emplace_back(new ScreenshotSelectionOverlay(screen));
+        auto& overlay = m_overlays.emplace_back(new ScreenshotSelectionOverlay(screen, m_capture.grabNow(*screen)));
         connect(overlay.get(), &ScreenshotSelectionOverlay::selected, this,
                 [this, screen = QPointer<QScreen>(screen)](QRectF area) {
                     resolve(Choice{screen, area});

@@ -83,6 +83,18 @@ TEST_F(ScreenshotSelectionX11Test, EscapeAnswersNullWhereverTheFocusWas)
     EXPECT_FALSE(m_host.service.notice().isVisible());
 }
 
+TEST_F(ScreenshotSelectionX11Test, OverlaysDimTheScreenAsItShowedWithoutACompositingManager)
+{
+    auto call = startSelection();
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QColor dimmed = shown.pixelColor(m_known.geometry().center());
+    const QColor known(KnownWindow::kColour);
+    for (const auto& [seen, full] : {std::pair(dimmed.red(), known.red()), std::pair(dimmed.blue(), known.blue())})
+        EXPECT_NEAR(seen, full * (255 - 92) / 255, 2); // black at 0.36 over the known window
+    xdotool({u"key"_qs, u"Escape"_qs});
+    ASSERT_TRUE(test::ScreenshotHost::answered(call));
+}
+
 TEST_F(ScreenshotSelectionX11Test, NarrowDragIsDroppedAndTheNextIsCapturedWithoutTheOverlays)
 {
     auto call = startSelection();
