@@ -1,12 +1,16 @@
 #include "desktop_host/support/screenshot_host.h"
 #include "desktop_host/support/scripted_screen_grabber.h"
+#include "platform/channels/local_messenger_pair.h"
 #include "screenshot/hidden_around_grab.h"
 #include "screenshot/screenshot_notice.h"
 #include "screenshot/screenshot_selection_session.h"
 #include "support/eventually.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,61 @@ TEST_F(DesktopScreenshotChannelTest, CapturesRunOneAtATime)
     EXPECT_EQ(m_log, (QStringList{u"hide"_qs, u"grab"_qs, u"restore"_qs, u"hide"_qs, u"grab"_qs, u"restore"_qs}));
     EXPECT_TRUE(first.value().ok());
     EXPECT_TRUE(second.value().ok());
+}
+
+// Takes the keys that reach it while it has the focus.
+class FocusedWindow final : public QWindow {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.append(event->key()); }
+};
+
+TEST_F(DesktopScreenshotChannelTest, SecondSelectionIsRefusedFirstAndOnlyEscapeIsTakenFromOtherWindows)
+{
+    FocusedWindow focused;
+    focused.show();
+    auto first = m_host.call(u"captureSelection"_qs);
+    ASSERT_TRUE(test::eventually([&] { return m_host.service.channel().selection() != nullptr; }));
+
+    m_grabber.granted = false; // the running selection is named before the missing permission
+    auto second = m_host.call(u"captureSelection"_qs);
+    ASSERT_TRUE(test::ScreenshotHost::answered(second));
+    EXPECT_EQ(answerText(second.value()),
+              u"error desktop_screenshot_selection_running: 已经在截取题目，请先完成当前框选。"_qs);
+
+    QTest::keyClick(&focused, Qt::Key_A);
+    EXPECT_EQ(focused.keys, QList<int>{Qt::Key_A});
+    EXPECT_FALSE(first.done());
+    QTest::keyClick(&focused, Qt::Key_Escape);
+    ASSERT_TRUE(test::ScreenshotHost::answered(first));
+    EXPECT_EQ(answerText(first.value()), u"null"_qs);
+    EXPECT_EQ(focused.keys, QList<int>{Qt::Key_A});
+    EXPECT_EQ(m_host.service.channel().selection(), nullptr);
+
+    // Once over, Esc belongs to the windows again.
+    QTest::keyClick(&focused, Qt::Key_Escape);
+    EXPECT_EQ(focused.keys, (QList<int>{Qt::Key_A, Qt::Key_Escape}));
+}
+
+TEST(DesktopScreenshotServiceTest, GoingWithASelectionOpenClosesItsOverlaysAndAnswersNull)
+{
+    test::ScriptedScreenGrabber grabber;
+    test::VirtualClock clock;
+    LocalMessengerPair pair;
+    std::optional<host::DesktopScreenshotService> service(std::in_place, pair.hostSide(), grabber, clock);
+    const MethodChannel app(host::DesktopScreenshotChannel::channelName(), pair.appSide());
+    test::Pending<Result<QVariant>> call(app.invokeMethod(u"captureSelection"_qs));
+    ASSERT_TRUE(test::eventually([&] { return service->channel().selection() != nullptr; }));
+    const std::vector<host::ScreenshotSelectionOverlay*> overlays = service->channel().selection()->overlays();
+    ASSERT_FALSE(overlays.empty());
+    const QPointer<QWindow> overlay = overlays.front();
+
+    service.reset();
+    EXPECT_TRUE(test::eventually([&] { return overlay.isNull(); }));
+    ASSERT_TRUE(test::ScreenshotHost::answered(call));
+    EXPECT_EQ(answerText(call.value()), u"null"_qs);
 }
 
 } // namespace
