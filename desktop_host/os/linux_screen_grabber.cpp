@@ -8,7 +8,11 @@ namespace vantoro::host {
 
 bool LinuxScreenGrabber::canGrab() const
 {
-    return QGuiApplication::platformName() == u"xcb";
+    // Under a Wayland compositor the X server (XWayland) sees its own clients only: a grab
+    // would show black where every other window is.
+    const bool waylandSession
+        = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return QGuiApplication::platformName() == u"xcb" && !waylandSession;
 }
 
 QImage LinuxScreenGrabber::grab(QScreen& screen, const QRect& area)

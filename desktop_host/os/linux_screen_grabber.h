@@ -5,7 +5,7 @@
 namespace vantoro::host {
 
 // Reads the screen through the X server. A Wayland session gives no program its screen's
-// pixels without a portal dialog, so there it grabs nothing.
+// pixels without the desktop's own dialog, so there it grabs nothing, even through XWayland.
 class LinuxScreenGrabber final : public ScreenGrabber {
 public:
     LinuxScreenGrabber() = default;

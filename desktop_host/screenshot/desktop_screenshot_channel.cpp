@@ -10,7 +10,7 @@ namespace vantoro::host {
 
 namespace {
 
-MethodResult failure(const Failure& error)
+MethodResult errorReply(const Failure& error)
 {
     if (const auto* screenshot = dynamic_cast<const ScreenshotError*>(error.get()))
         return MethodResult::error(screenshot->code(), screenshot->message());
@@ -73,7 +73,7 @@ QCoro::Task<MethodResult> DesktopScreenshotChannel::capturePrimaryDisplay()
     const QRectF whole(QPointF(0, 0), screen->size());
     const Result<QString> captured = co_await m_capture.capture(screen, whole, ScreenshotMessages::display());
     if (const Error* failed = captured.error())
-        co_return failure(failed->error);
+        co_return errorReply(failed->error);
     co_return MethodResult::success(captured.value());
 }
 
@@ -90,7 +90,7 @@ QCoro::Task<MethodResult> DesktopScreenshotChannel::captureSelection()
     if (self.alive())
         m_selection.reset();
     if (const Error* failed = result.error())
-        co_return failure(failed->error);
+        co_return errorReply(failed->error);
     const std::optional<QString>& dataUrl = result.value();
     co_return MethodResult::success(dataUrl ? QVariant(*dataUrl) : QVariant());
 }

@@ -15,6 +15,11 @@ constexpr int kTopMargin = 24;
 constexpr int kPaddingX = 20;
 constexpr int kPaddingY = 10;
 
+QString noticeText()
+{
+    return u"Vantoro 已截取当前屏幕"_qs;
+}
+
 QFont noticeFont()
 {
     QFont font = QGuiApplication::font();
@@ -30,17 +35,12 @@ ScreenshotNotice::ScreenshotNotice(Clock& clock)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
              | Qt::WindowTransparentForInput);
-    setTitle(text());
-    const QSize textSize = QFontMetrics(noticeFont()).size(Qt::TextSingleLine, text());
+    setTitle(noticeText());
+    const QSize textSize = QFontMetrics(noticeFont()).size(Qt::TextSingleLine, noticeText());
     resize(textSize + QSize(2 * kPaddingX, 2 * kPaddingY));
 }
 
 ScreenshotNotice::~ScreenshotNotice() = default;
-
-QString ScreenshotNotice::text()
-{
-    return u"Vantoro 已截取当前屏幕"_qs;
-}
 
 void ScreenshotNotice::announce()
 {
@@ -83,7 +83,7 @@ void ScreenshotNotice::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(QPoint(0, 0), size()), QColor(24, 24, 27));
     painter.setPen(Qt::white);
     painter.setFont(noticeFont());
-    painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter, text());
+    painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter, noticeText());
 }
 
 } // namespace vantoro::host

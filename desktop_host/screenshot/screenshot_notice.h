@@ -25,8 +25,6 @@ public:
     explicit ScreenshotNotice(Clock& clock);
     ~ScreenshotNotice() override;
 
-    [[nodiscard]] static QString text();
-
     // Shows the notice, or keeps it up for another full while.
     void announce();
 

@@ -15,6 +15,11 @@ const QColor kSelectionFill(255, 255, 255, 41); // white at 0.16
 constexpr int kInstructionTop = 40;
 constexpr int kOutlineWidth = 2;
 
+QString instructionText()
+{
+    return u"拖拽框选题目区域，按 Esc 取消"_qs;
+}
+
 QFont instructionFont()
 {
     QFont font = QGuiApplication::font();
@@ -35,11 +40,6 @@ ScreenshotSelectionOverlay::ScreenshotSelectionOverlay(QScreen* screen, QImage b
 }
 
 ScreenshotSelectionOverlay::~ScreenshotSelectionOverlay() = default;
-
-QString ScreenshotSelectionOverlay::instruction()
-{
-    return u"拖拽框选题目区域，按 Esc 取消"_qs;
-}
 
 void ScreenshotSelectionOverlay::grabKeyboardWhenShown()
 {
@@ -77,11 +77,11 @@ void ScreenshotSelectionOverlay::paintEvent(QPaintEvent*)
         painter.drawRect(*area);
     }
     painter.setFont(instructionFont());
-    const QSize textSize = QFontMetrics(painter.font()).size(Qt::TextSingleLine, instruction());
+    const QSize textSize = QFontMetrics(painter.font()).size(Qt::TextSingleLine, instructionText());
     const QRect textArea(QPoint((width() - textSize.width()) / 2, kInstructionTop), textSize);
     painter.fillRect(textArea, kDimming);
     painter.setPen(Qt::white);
-    painter.drawText(textArea, Qt::AlignCenter, instruction());
+    painter.drawText(textArea, Qt::AlignCenter, instructionText());
 }
 
 void ScreenshotSelectionOverlay::mousePressEvent(QMouseEvent* event)

@@ -21,8 +21,6 @@ public:
     ScreenshotSelectionOverlay(QScreen* screen, QImage backdrop);
     ~ScreenshotSelectionOverlay() override;
 
-    [[nodiscard]] static QString instruction();
-
     // Draws every key press of the desktop to this program until dismissed, so Esc arrives
     // wherever the focus was.
     void grabKeyboardWhenShown();

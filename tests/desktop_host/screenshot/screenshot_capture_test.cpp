@@ -11,7 +11,7 @@
 namespace vantoro {
 namespace {
 
-QString outcome(const Result<QString>& captured)
+QString captureOutcome(const Result<QString>& captured)
 {
     if (const Error* failed = captured.error()) {
         const auto* screenshot = dynamic_cast<const host::ScreenshotError*>(failed->error.get());
@@ -48,7 +48,7 @@ TEST(ScreenshotCaptureTest, AreaIsClippedToTheScreenAndTooSmallOnesAreRefused)
         test::Pending<Result<QString>> captured(capture.capture(screen, c.area, host::ScreenshotMessages::display()));
         clock.advance(host::kGrabSettleDelay);
         ASSERT_TRUE(captured.done());
-        EXPECT_EQ(outcome(captured.value()), c.outcome) << c.area.x() << "," << c.area.width();
+        EXPECT_EQ(captureOutcome(captured.value()), c.outcome) << c.area.x() << "," << c.area.width();
         EXPECT_EQ(grabber.grabbed(), c.grabbed ? QList<QRect>{*c.grabbed} : QList<QRect>{}) << c.area.x();
     }
 }
@@ -61,7 +61,7 @@ TEST(ScreenshotCaptureTest, SelectionSaysItsOwnMessagesAndAScreenThatWentIsMissi
     const auto run = [&](QPointer<QScreen> screen, QRectF area) {
         test::Pending<Result<QString>> captured(capture.capture(screen, area, host::ScreenshotMessages::selection()));
         clock.advance(host::kGrabSettleDelay);
-        return outcome(captured.value());
+        return captureOutcome(captured.value());
     };
     EXPECT_EQ(run(QGuiApplication::primaryScreen(), {-50, -50, 20, 20}),
               u"desktop_screenshot_empty_selection: 框选区域太小，请重新截取题目。"_qs);

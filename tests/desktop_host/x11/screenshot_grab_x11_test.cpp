@@ -67,11 +67,28 @@ TEST_F(ScreenshotGrabX11Test, AreaPastTheScreenEdgeIsClippedToIt)
     EXPECT_EQ(image.size(), QSize(1440 - (m_known.geometry().right() - 9), 20));
 }
 
-TEST_F(ScreenshotGrabX11Test, SessionOnTheXServerMayGrab)
+TEST_F(ScreenshotGrabX11Test, AnX11SessionMayGrabAndAWaylandOneNeverThroughXWayland)
 {
-    auto call = m_host.call(u"checkPermissions"_qs);
-    ASSERT_TRUE(test::ScreenshotHost::answered(call));
-    EXPECT_EQ(call.value().value().toMap().value(u"screen_capture_granted"_qs), QVariant(true));
+    struct Case {
+        const char* variable;
+        QByteArray value;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"XDG_SESSION_TYPE", "x11", true},
+        {"XDG_SESSION_TYPE", "wayland", false},
+        {"WAYLAND_DISPLAY", "wayland-0", false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray saved = qgetenv(c.variable);
+        qputenv(c.variable, c.value);
+        auto call = m_host.call(u"checkPermissions"_qs);
+        const bool answered = test::ScreenshotHost::answered(call);
+        saved.isNull() ? qunsetenv(c.variable) : qputenv(c.variable, saved);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(call.value().value().toMap().value(u"screen_capture_granted"_qs), QVariant(c.granted))
+            << c.variable << "=" << c.value.constData();
+    }
 }
 
 } // namespace
