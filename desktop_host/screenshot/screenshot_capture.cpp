@@ -28,17 +28,21 @@ Error displayMissing()
     return screenshotError(u"desktop_screenshot_display_missing"_qs, u"无法找到当前屏幕的可截取内容。"_qs);
 }
 
-// Hides the host's windows for as long as it lives.
+// Hides the host's windows for as long as it lives. Windows live as long as the capture, so
+// none is touched once the capture went.
 class HiddenWindows {
 public:
-    explicit HiddenWindows(const std::vector<HiddenAroundGrab*>& windows)
+    HiddenWindows(const std::vector<HiddenAroundGrab*>& windows, LifetimeGuard::Watch capture)
         : m_windows(windows)
+        , m_capture(std::move(capture))
     {
         for (HiddenAroundGrab* window : m_windows)
             window->hideForGrab();
     }
     ~HiddenWindows()
     {
+        if (!m_capture.alive())
+            return;
         for (HiddenAroundGrab* window : m_windows)
             window->restoreAfterGrab();
     }
@@ -47,6 +51,7 @@ public:
 
 private:
     std::vector<HiddenAroundGrab*> m_windows;
+    LifetimeGuard::Watch m_capture;
 };
 
 } // namespace
@@ -122,7 +127,7 @@ QCoro::Task<Result<QString>> ScreenshotCapture::capture(QPointer<QScreen> screen
 QCoro::Task<QImage> ScreenshotCapture::grabHidden(QPointer<QScreen> screen, QRect area)
 {
     const LifetimeGuard::Watch self = m_lifetime.watch();
-    const HiddenWindows hidden(m_hidden);
+    const HiddenWindows hidden(m_hidden, self);
     co_await m_clock.sleepFor(kGrabSettleDelay);
     if (!self.alive() || !screen)
         co_return QImage();

@@ -33,8 +33,9 @@ QFont noticeFont()
 ScreenshotNotice::ScreenshotNotice(Clock& clock)
     : m_clock(clock)
 {
-    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-             | Qt::WindowTransparentForInput);
+    // Placed by the program, not a window manager, and never given the focus.
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint
+             | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     setTitle(noticeText());
     const QSize textSize = QFontMetrics(noticeFont()).size(Qt::TextSingleLine, noticeText());
     resize(textSize + QSize(2 * kPaddingX, 2 * kPaddingY));

@@ -33,7 +33,9 @@ QFont instructionFont()
 ScreenshotSelectionOverlay::ScreenshotSelectionOverlay(QScreen* screen, QImage backdrop)
     : m_backdrop(std::move(backdrop))
 {
-    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A window manager would keep it off the panels and move it, and then the window's
+    // coordinates would no longer be the screen's.
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
     setScreen(screen);
     setGeometry(screen->geometry());
     setCursor(Qt::CrossCursor);
