@@ -49,10 +49,11 @@ QCoro::Task<ScreenshotSelectionResult> ScreenshotSelectionSession::run()
     m_overlays.front()->grabKeyboardWhenShown();
     QGuiApplication::instance()->installEventFilter(this);
 
-    // The session may go while the user chooses: nothing of it is touched after this wait.
+    // A session that goes while the user chooses answers "cancelled" from its destructor.
     const std::optional<Choice> choice = co_await m_choice.future();
     if (!choice)
         co_return Ok{std::optional<QString>()};
+    // Nothing of the session is touched once the capture runs: it may go meanwhile.
     const Result<QString> captured
         = co_await m_capture.capture(choice->screen, choice->area, ScreenshotMessages::selection());
     if (const Error* failed = captured.error())
