@@ -46,13 +46,18 @@ QString answerText(const Result<QVariant>& answer)
     return answer.value().toString();
 }
 
-QImage answeredImage(const Result<QVariant>& answer)
+QImage answeredImage(const QString& dataUrl)
 {
     static const QString prefix = u"data:image/png;base64,"_qs;
-    if (!answer.ok() || !answer.value().toString().startsWith(prefix))
+    if (!dataUrl.startsWith(prefix))
         return {};
-    const QByteArray base64 = answer.value().toString().mid(prefix.size()).toLatin1();
+    const QByteArray base64 = dataUrl.mid(prefix.size()).toLatin1();
     return QImage::fromData(QByteArray::fromBase64(base64, QByteArray::AbortOnBase64DecodingErrors), "PNG");
+}
+
+QImage answeredImage(const Result<QVariant>& answer)
+{
+    return answer.ok() ? answeredImage(answer.value().toString()) : QImage();
 }
 
 } // namespace vantoro::test

@@ -45,7 +45,8 @@ private:
 // the value's text.
 [[nodiscard]] QString answerText(const Result<QVariant>& answer);
 
-// The PNG of a data-URL answer, null when the answer is not one.
+// The PNG of a data-URL text or answer, null when it is not one.
+[[nodiscard]] QImage answeredImage(const QString& dataUrl);
 [[nodiscard]] QImage answeredImage(const Result<QVariant>& answer);
 
 } // namespace vantoro::test

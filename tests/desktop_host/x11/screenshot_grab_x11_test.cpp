@@ -63,7 +63,7 @@ TEST_F(ScreenshotGrabX11Test, AreaPastTheScreenEdgeIsClippedToIt)
     m_host.settle();
     ASSERT_TRUE(captured.done());
     ASSERT_TRUE(captured.value().ok());
-    const QImage image = test::answeredImage(Result<QVariant>(Ok{QVariant(captured.value().value())}));
+    const QImage image = test::answeredImage(captured.value().value());
     EXPECT_EQ(image.size(), QSize(1440 - (m_known.geometry().right() - 9), 20));
 }
 
