@@ -1,6 +1,6 @@
 #include "routing/home_routes.h"
 
-#include "routing/route_copilot_entry_actions.h"
+#include "routing/copilot_routes.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/home_shell_view_model.h"
@@ -41,7 +41,7 @@ PageBuilder homeShellPage(const AppRouteContext& context)
             .page = homePage(u"HomeScaffold.qml"_qs),
             .viewModel = std::make_unique<HomeShellViewModel>(
                 homeServices(context, router), context.auth, context.users,
-                std::make_unique<RouteCopilotEntryActions>(router, context.platform)),
+                copilotEntryActions(context, router)),
         };
     };
 }
@@ -61,7 +61,7 @@ PageBuilder interviewHomePage(const AppRouteContext& context)
             .page = homePage(u"InterviewHomeScreen.qml"_qs),
             .viewModel = std::make_unique<InterviewHomeScreenModel>(
                 homeServices(context, router), std::move(home),
-                std::make_unique<RouteCopilotEntryActions>(router, context.platform)),
+                copilotEntryActions(context, router)),
         };
     };
 }
