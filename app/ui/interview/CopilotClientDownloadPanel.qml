@@ -45,7 +45,10 @@ Item {
                     //% "Desktop App"
                     text: qsTrId("home_download_title")
                     textStyle: AppTextStyle.TitleSmall
-                    wrapMode: Text.Wrap
+                    // One line: a wrapped title beside the icon kept the row at its narrowest
+                    // height in the home's column.
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
 
