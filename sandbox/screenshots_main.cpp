@@ -1,5 +1,6 @@
 #include "config/app_settings_provider.h"
 #include "data/repositories/auth/auth_repository.h"
+#include "main/main_app_state.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
@@ -10,7 +11,6 @@
 #include "support/test_app_environment.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
-#include "main/main_app_state.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 

@@ -10,7 +10,7 @@ namespace vantoro {
 
 namespace {
 
-QUrl interviewPage(const QString& file)
+QUrl copilotScreenPage(const QString& file)
 {
     return QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/"_qs + file);
 }
@@ -27,11 +27,10 @@ PageBuilder copilotMainPage(const AppRouteContext& context)
     return [context](const RouteState& /*state*/, Router& router) {
         return PageRoute{
             .name = u"CopilotMainScreen"_qs,
-            .page = interviewPage(u"CopilotMainScreen.qml"_qs),
+            .page = copilotScreenPage(u"CopilotMainScreen.qml"_qs),
             // The desktop program is offered only where it is not the one running.
-            .viewModel = std::make_unique<CopilotMainScreenModel>(copilotEntryActions(context, router),
-                                                                  context.launcher, context.website,
-                                                                  !context.platform.isDesktop()),
+            .viewModel = std::make_unique<CopilotMainScreenModel>(
+                copilotEntryActions(context, router), context.launcher, context.website, !context.platform.isDesktop()),
         };
     };
 }
@@ -41,7 +40,7 @@ PageBuilder copilotUnavailablePage()
     return [](const RouteState& /*state*/, Router& router) {
         return PageRoute{
             .name = u"CopilotUnavailableScreen"_qs,
-            .page = interviewPage(u"CopilotUnavailableScreen.qml"_qs),
+            .page = copilotScreenPage(u"CopilotUnavailableScreen.qml"_qs),
             .viewModel = std::make_unique<CopilotUnavailableScreenModel>(router),
         };
     };

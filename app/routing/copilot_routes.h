@@ -9,8 +9,7 @@ namespace vantoro {
 class CopilotEntryActions;
 
 // The entry actions the pages made by `router` start the copilot's flows with.
-[[nodiscard]] std::unique_ptr<CopilotEntryActions> copilotEntryActions(const AppRouteContext& context,
-                                                                       Router& router);
+[[nodiscard]] std::unique_ptr<CopilotEntryActions> copilotEntryActions(const AppRouteContext& context, Router& router);
 // The page of "/copilot".
 [[nodiscard]] PageBuilder copilotMainPage(const AppRouteContext& context);
 // The page of a copilot feature this edition does not offer.

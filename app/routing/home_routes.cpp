@@ -39,9 +39,8 @@ PageBuilder homeShellPage(const AppRouteContext& context)
         return PageRoute{
             .name = u"HomeScaffold"_qs,
             .page = homePage(u"HomeScaffold.qml"_qs),
-            .viewModel = std::make_unique<HomeShellViewModel>(
-                homeServices(context, router), context.auth, context.users,
-                copilotEntryActions(context, router)),
+            .viewModel = std::make_unique<HomeShellViewModel>(homeServices(context, router), context.auth,
+                                                              context.users, copilotEntryActions(context, router)),
         };
     };
 }
@@ -59,9 +58,8 @@ PageBuilder interviewHomePage(const AppRouteContext& context)
         return PageRoute{
             .name = u"InterviewHomeScreen"_qs,
             .page = homePage(u"InterviewHomeScreen.qml"_qs),
-            .viewModel = std::make_unique<InterviewHomeScreenModel>(
-                homeServices(context, router), std::move(home),
-                copilotEntryActions(context, router)),
+            .viewModel = std::make_unique<InterviewHomeScreenModel>(homeServices(context, router), std::move(home),
+                                                                    copilotEntryActions(context, router)),
         };
     };
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Outside the coroutine: GCC 12 mishandles aggregates built across a co_await.
 QVariant runHereSettingsExtra(std::optional<InterviewJdAttachment> pendingJdAttachment,
-                       std::optional<QString> pendingResumeId)
+                              std::optional<QString> pendingResumeId)
 {
     return QVariant::fromValue(InterviewSettingsRouteExtra{.interviewMode = InterviewCopilotSessionMode::doubleStream,
                                                            .pendingJdAttachment = std::move(pendingJdAttachment),

@@ -5,9 +5,8 @@
 
 namespace vantoro {
 
-CopilotMainScreenModel::CopilotMainScreenModel(std::unique_ptr<CopilotEntryActions> entryActions,
-                                               UrlLauncher& launcher, QUrl website, bool showsDownloadPanel,
-                                               QObject* parent)
+CopilotMainScreenModel::CopilotMainScreenModel(std::unique_ptr<CopilotEntryActions> entryActions, UrlLauncher& launcher,
+                                               QUrl website, bool showsDownloadPanel, QObject* parent)
     : QObject(parent)
     , m_entryActions(std::move(entryActions))
     , m_launcher(launcher)

@@ -6,14 +6,11 @@ namespace vantoro {
 
 namespace {
 
-QVariantMap option(InterviewModeDialogModel::Mode mode, const QString& name, const QString& icon, const QString& title,
-                   const QString& description)
+QVariantMap modeOption(InterviewModeDialogModel::Mode mode, const QString& name, const QString& icon,
+                       const QString& title, const QString& description)
 {
     return QVariantMap{
-        {u"mode"_qs, static_cast<int>(mode)},
-        {u"name"_qs, name},
-        {u"icon"_qs, icon},
-        {u"title"_qs, title},
+        {u"mode"_qs, static_cast<int>(mode)}, {u"name"_qs, name}, {u"icon"_qs, icon}, {u"title"_qs, title},
         {u"description"_qs, description},
     };
 }
@@ -30,9 +27,9 @@ InterviewModeDialogModel::InterviewModeDialogModel(bool carriesJdAttachment, QOb
         forwardDescription += qtTrId("copilot_mode_forward_drops_jd");
     }
     m_options = {
-        option(RunHere, u"runHere"_qs, u"desktop_windows"_qs, u"在本机运行"_qs,
-               u"用这台电脑采集系统声音和麦克风，直接在电脑上进行面试。"_qs),
-        option(ForwardToPhone, u"forwardToPhone"_qs, u"wifi_tethering"_qs, u"转发到手机"_qs, forwardDescription),
+        modeOption(RunHere, u"runHere"_qs, u"desktop_windows"_qs, u"在本机运行"_qs,
+                   u"用这台电脑采集系统声音和麦克风，直接在电脑上进行面试。"_qs),
+        modeOption(ForwardToPhone, u"forwardToPhone"_qs, u"wifi_tethering"_qs, u"转发到手机"_qs, forwardDescription),
     };
 }
 

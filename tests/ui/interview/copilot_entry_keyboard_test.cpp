@@ -63,8 +63,8 @@ TEST_F(CopilotEntryKeyboardTest, TheModeDialogIsChosenWithTheKeyboard)
     ASSERT_TRUE(tabTo({u"copilotFeatureEntry"_qs}));
     press(Qt::Key_Space);
     ASSERT_TRUE(dialogOpen(u"interviewModeDialog"_qs));
-    expectTabChain({u"interviewModeOption_runHere"_qs, u"interviewModeOption_forwardToPhone"_qs,
-                    u"interviewModeBack"_qs});
+    expectTabChain(
+        {u"interviewModeOption_runHere"_qs, u"interviewModeOption_forwardToPhone"_qs, u"interviewModeBack"_qs});
 
     // Esc closes it without a choice; the focus goes back to the entry.
     press(Qt::Key_Escape);

@@ -173,7 +173,8 @@ TEST_F(CopilotEntryScreensTest, TheUnavailableScreenStartsOverAtHome)
 TEST(TipsSectionTest, ShowsEachTipInOrder)
 {
     test::QmlWindow window({390, 844});
-    QQuickItem* tips = window.load(uR"(TipsSection { width: 360; title: "Tips"; tips: ["First", "Second, longer"] })"_qs);
+    QQuickItem* tips
+        = window.load(uR"(TipsSection { width: 360; title: "Tips"; tips: ["First", "Second, longer"] })"_qs);
     ASSERT_NE(tips, nullptr);
     window.settle();
     EXPECT_EQ(window.find<QQuickItem>(u"tipsSectionTitle"_qs)->property("text"), QVariant(u"Tips"_qs));
