@@ -12,7 +12,7 @@ Rectangle {
 
     objectName: "tipsSection"
     implicitWidth: column.implicitWidth + 32
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 24
     radius: 12
     color: Theme.tileFill
     border.width: 1
@@ -24,11 +24,12 @@ Rectangle {
         x: 16
         y: 14
         width: root.width - 32
-        spacing: 8
+        spacing: 0
 
         AppText {
             objectName: "tipsSectionTitle"
             Layout.fillWidth: true
+            Layout.bottomMargin: 8
             text: root.title
             textStyle: AppTextStyle.TitleSmall
             elide: Text.ElideRight

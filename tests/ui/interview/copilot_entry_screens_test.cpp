@@ -2,6 +2,7 @@
 #include "routing/interview_route_extra.h"
 #include "ui/home/home_ui_fixture.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
+#include "ui/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -173,8 +174,8 @@ TEST_F(CopilotEntryScreensTest, TheUnavailableScreenStartsOverAtHome)
 TEST(TipsSectionTest, ShowsEachTipInOrder)
 {
     test::QmlWindow window({390, 844});
-    QQuickItem* tips
-        = window.load(uR"(TipsSection { width: 360; title: "Tips"; tips: ["First", "Second, longer"] })"_qs);
+    QQuickItem* tips = window.load(
+        uR"(Item { TipsSection { x: 15; y: 15; width: 360; title: "Tips"; tips: ["First", "Second, longer"] } })"_qs);
     ASSERT_NE(tips, nullptr);
     window.settle();
     EXPECT_EQ(window.find<QQuickItem>(u"tipsSectionTitle"_qs)->property("text"), QVariant(u"Tips"_qs));
@@ -182,6 +183,7 @@ TEST(TipsSectionTest, ShowsEachTipInOrder)
     for (QQuickItem* tip : window.findAll(u"tipsSectionTip"_qs))
         shown.append(tip->property("text").toString());
     EXPECT_EQ(shown, (QStringList{u"First"_qs, u"Second, longer"_qs}));
+    test::keepPicture(window.grab(), u"tips-section"_qs);
     EXPECT_TRUE(window.warnings().isEmpty()) << window.warnings().join(u'\n').toStdString();
 }
 
