@@ -12,7 +12,7 @@ namespace vantoro {
 
 namespace {
 
-// Outside the coroutine: GCC 12 mishandles aggregates built across a co_await.
+// Built outside the coroutine, where GCC 12 mishandles braced temporaries.
 QVariant runHereSettingsExtra(std::optional<InterviewJdAttachment> pendingJdAttachment,
                               std::optional<QString> pendingResumeId)
 {
