@@ -1,5 +1,6 @@
 #include "config/app_settings_provider.h"
 #include "data/repositories/auth/auth_repository.h"
+#include "main/main_app_state.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
@@ -11,6 +12,7 @@
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
+#include "ui/interview/copilot_entry_actions_impl.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,8 +59,11 @@ public:
             for (const char16_t* language : kLanguages) {
                 static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
-                for (const QSize& size : kSizes)
+                for (const QSize& size : kSizes) {
                     shoot(sandbox::reachableLocations(table, signedIn), QString::fromUtf16(language), size, signedIn);
+                    if (signedIn)
+                        shootModeDialogs(QString::fromUtf16(language), size);
+                }
             }
         }
         QTextStream(stdout) << m_shots << " pages in " << m_output.absolutePath() << '\n';
@@ -104,8 +109,7 @@ private:
 
     void shoot(const QStringList& locations, const QString& language, QSize size, bool signedIn)
     {
-        const QString folder = language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
-        m_output.mkpath(folder);
+        m_output.mkpath(folderOf(language, size));
         m_app.view().resize(size);
         for (const QString& location : locations) {
             if (!open(location, signedIn) || !m_app.waitForPath(location)) {
@@ -113,13 +117,46 @@ private:
                 continue;
             }
             QTest::qWait(kPageSettleMs);
-            const QString file = m_output.filePath(folder + u'/' + fileNameOf(location));
-            if (!m_app.view().grabWindow().save(file)) {
-                fail(u"cannot write "_qs + file);
-                continue;
-            }
-            ++m_shots;
+            save(language, size, fileNameOf(location));
         }
+    }
+
+    // The dialog that asks where an interview runs, over the copilot page, without and with a
+    // job description handed over.
+    void shootModeDialogs(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        router.go(u"/copilot"_qs);
+        if (!m_app.waitForPath(u"/copilot"_qs)) {
+            fail(u"/copilot did not show for the mode dialog"_qs);
+            return;
+        }
+        for (const bool withJd : {false, true}) {
+            CopilotEntryActionsImpl actions(router, m_app.app().state().dialogs(), AppPlatform::current());
+            std::optional<InterviewJdAttachment> jd;
+            if (withJd)
+                jd = InterviewJdAttachment{.attemptId = 1, .title = u"Product manager"_qs};
+            actions.startInterview(jd);
+            QTest::qWait(kPageSettleMs);
+            save(language, size, withJd ? u"copilot-mode-dialog-jd.png"_qs : u"copilot-mode-dialog.png"_qs);
+            QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+            QTest::qWait(kPageSettleMs);
+        }
+    }
+
+    void save(const QString& language, QSize size, const QString& name)
+    {
+        const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
+        if (!m_app.view().grabWindow().save(file)) {
+            fail(u"cannot write "_qs + file);
+            return;
+        }
+        ++m_shots;
+    }
+
+    static QString folderOf(const QString& language, QSize size)
+    {
+        return language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
     }
 
     bool fail(const QString& why)
@@ -144,11 +181,15 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The phone edition's pages: fixed before anything reads which edition runs.
+    const bool phone = argc > 1 && qstrcmp(argv[1], "--phone") == 0;
+    if (phone)
+        AppPlatform::configure(AppPlatformFlags::phone());
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(u"vantoro-screenshots"_qs);
 
-    const QStringList arguments = QGuiApplication::arguments();
-    const QDir output(arguments.value(1, u"/tmp/vantoro-screenshots"_qs));
+    const QStringList arguments = QGuiApplication::arguments().mid(phone ? 2 : 1);
+    const QDir output(arguments.value(0, u"/tmp/vantoro-screenshots"_qs));
     if (!output.mkpath(u"."_qs)) {
         QTextStream(stderr) << "vantoro-screenshots: cannot make " << output.path() << '\n';
         return 1;

@@ -571,5 +571,37 @@
         <source>Languages</source>
         <translation>Languages</translation>
     </message>
+    <message id="copilot_feature_title">
+        <source>Interview Copilot</source>
+        <translation>Interview Copilot</translation>
+    </message>
+    <message id="copilot_badge_auto_mode">
+        <source>Auto Mode</source>
+        <translation>Auto Mode</translation>
+    </message>
+    <message id="copilot_badge_advanced_mode">
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message id="copilot_feature_description">
+        <source>Real-time insights, tailored advice, instant feedback</source>
+        <translation>Real-time insights, tailored advice, instant feedback</translation>
+    </message>
+    <message id="copilot_page_title">
+        <source>Copilot</source>
+        <translation>Copilot</translation>
+    </message>
+    <message id="copilot_mode_forward_drops_jd">
+        <source>Transfer to phone will not carry this JD</source>
+        <translation>Transfer to phone will not carry this JD</translation>
+    </message>
+    <message id="copilot_unavailable_title">
+        <source>This feature is unavailable</source>
+        <translation>This feature is unavailable</translation>
+    </message>
+    <message id="copilot_unavailable_message">
+        <source>This feature is not supported on the current platform or app build. Return to Home to continue.</source>
+        <translation>This feature is not supported on the current platform or app build. Return to Home to continue.</translation>
+    </message>
 </context>
 </TS>

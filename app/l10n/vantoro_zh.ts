@@ -571,5 +571,37 @@
         <source>Languages</source>
         <translation>支持语言</translation>
     </message>
+    <message id="copilot_feature_title">
+        <source>Interview Copilot</source>
+        <translation>面试辅助</translation>
+    </message>
+    <message id="copilot_badge_auto_mode">
+        <source>Auto Mode</source>
+        <translation>自动模式</translation>
+    </message>
+    <message id="copilot_badge_advanced_mode">
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message id="copilot_feature_description">
+        <source>Real-time insights, tailored advice, instant feedback</source>
+        <translation>获取实时反馈，轻松应对各类面试</translation>
+    </message>
+    <message id="copilot_page_title">
+        <source>Copilot</source>
+        <translation>辅助</translation>
+    </message>
+    <message id="copilot_mode_forward_drops_jd">
+        <source>Transfer to phone will not carry this JD</source>
+        <translation>转发到手机不会带入 JD</translation>
+    </message>
+    <message id="copilot_unavailable_title">
+        <source>This feature is unavailable</source>
+        <translation>此功能暂不可用</translation>
+    </message>
+    <message id="copilot_unavailable_message">
+        <source>This feature is not supported on the current platform or app build. Return to Home to continue.</source>
+        <translation>当前平台或版本暂不支持这项功能，请返回首页。</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "platform/channels/binary_messenger.h"
 #include "platform/update/desktop_auto_updater.h"
 #include "platform/windows/windows_legacy_preferences_migrator.h"
+#include "ui/core/platform/app_platform.h"
 #include "utils/detached.h"
 
 #include <QQmlEngine>
@@ -28,7 +29,8 @@ std::unique_ptr<DependencyScope> scopeOf(AppEnvironment environment, BinaryMesse
     std::vector<DependencyProvider> providers = std::move(environment).takeProviders();
     providers.push_back(DependencyProvider::borrowed<BinaryMessenger>(
         [&messenger](DependencyScope&) -> BinaryMessenger& { return messenger; }));
-    providers.push_back(DependencyProvider::instance(std::move(updater)));
+    if (updater)
+        providers.push_back(DependencyProvider::instance(std::move(updater)));
     std::ranges::move(providersRemote(), std::back_inserter(providers));
     return std::make_unique<DependencyScope>(std::move(providers));
 }
@@ -45,7 +47,10 @@ QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvir
     // Nothing to move on this platform; it answers at once.
     WindowsLegacyPreferencesMigrator migrator(false);
     co_await migrator.migrate();
-    std::unique_ptr<DesktopAutoUpdater> updater = startSelfUpdate(instance.messenger);
+    // Only the desktop program updates itself; other editions have no host to ask.
+    std::unique_ptr<DesktopAutoUpdater> updater;
+    if (AppPlatform::current().isDesktop())
+        updater = startSelfUpdate(instance.messenger);
     std::unique_ptr<DependencyScope> scope = scopeOf(std::move(environment), instance.messenger, std::move(updater));
     auto app = std::make_unique<MainAppInstance>(instance.view, std::move(scope));
     // The window opens on a built page rather than on an empty frame that the page follows.

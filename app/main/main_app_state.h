@@ -52,6 +52,8 @@ public:
 
     [[nodiscard]] Router* router() const { return m_router.get(); }
     [[nodiscard]] FlashNotificationManager* notifications() const { return &m_notifications; }
+    // What shows dialogs over the window.
+    [[nodiscard]] DialogPresenter& dialogs() { return m_dialogs; }
     // The language whose texts the window shows.
     [[nodiscard]] const QString& language() const { return m_localizations.language(); }
 

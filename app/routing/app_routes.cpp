@@ -1,6 +1,7 @@
 #include "routing/app_routes.h"
 
 #include "routing/copilot_route_extras.h"
+#include "routing/copilot_routes.h"
 #include "routing/home_routes.h"
 #include "routing/interview_route_extra.h"
 #include "routing/jd_analysis_route_extra.h"
@@ -149,7 +150,7 @@ std::optional<QString> requestIdOf(const RouteState& state)
 
 RouteTable appRoutes(const AppRouteContext& context)
 {
-    const PageBuilder unavailable = placeholder(u"CopilotUnavailableScreen"_qs);
+    const PageBuilder unavailable = copilotUnavailablePage();
     // The written-test screens belong to the device that receives the questions.
     const bool receivesWrittenTests = context.platform.canReceiveWrittenTest();
     const auto receiverOnly = [&](const PageBuilder& builder) { return receivesWrittenTests ? builder : unavailable; };
@@ -165,7 +166,7 @@ RouteTable appRoutes(const AppRouteContext& context)
             {u"/login/code"_qs, RoutePlace::top, {}, loginCodeOrLogin(context.signIn, embedsWebPages)},
             {u"/"_qs, RoutePlace::shell, {}, interviewHomePage(context)},
             {u"/resumes"_qs, RoutePlace::shell, {}, placeholder(u"ResumeListScreen"_qs)},
-            {u"/copilot"_qs, RoutePlace::shell, {}, placeholder(u"CopilotMainScreen"_qs)},
+            {u"/copilot"_qs, RoutePlace::shell, {}, copilotMainPage(context)},
             {u"/jd-analysis"_qs, RoutePlace::shell, {},
              placeholder(u"JdAnalysisScreen"_qs,
                          [](const RouteState& state) { return QVariant::fromValue(jdAnalysisRouteArguments(state)); })},

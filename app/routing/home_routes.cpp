@@ -1,6 +1,6 @@
 #include "routing/home_routes.h"
 
-#include "routing/route_copilot_entry_actions.h"
+#include "routing/copilot_routes.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/home_shell_view_model.h"
@@ -39,9 +39,8 @@ PageBuilder homeShellPage(const AppRouteContext& context)
         return PageRoute{
             .name = u"HomeScaffold"_qs,
             .page = homePage(u"HomeScaffold.qml"_qs),
-            .viewModel = std::make_unique<HomeShellViewModel>(
-                homeServices(context, router), context.auth, context.users,
-                std::make_unique<RouteCopilotEntryActions>(router, context.platform)),
+            .viewModel = std::make_unique<HomeShellViewModel>(homeServices(context, router), context.auth,
+                                                              context.users, copilotEntryActions(context, router)),
         };
     };
 }
@@ -59,9 +58,8 @@ PageBuilder interviewHomePage(const AppRouteContext& context)
         return PageRoute{
             .name = u"InterviewHomeScreen"_qs,
             .page = homePage(u"InterviewHomeScreen.qml"_qs),
-            .viewModel = std::make_unique<InterviewHomeScreenModel>(
-                homeServices(context, router), std::move(home),
-                std::make_unique<RouteCopilotEntryActions>(router, context.platform)),
+            .viewModel = std::make_unique<InterviewHomeScreenModel>(homeServices(context, router), std::move(home),
+                                                                    copilotEntryActions(context, router)),
         };
     };
 }

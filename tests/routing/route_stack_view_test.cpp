@@ -46,6 +46,10 @@ protected:
             if (home->isVisible())
                 names.append(u"InterviewHomeScreen"_qs);
         }
+        for (QQuickItem* unavailable : m_window.findAll(u"copilot-unavailable-screen"_qs)) {
+            if (unavailable->isVisible())
+                names.append(u"CopilotUnavailableScreen"_qs);
+        }
         for (QQuickItem* name : m_window.findAll(u"routePlaceholderName"_qs)) {
             if (name->isVisible())
                 names.append(name->property("text").toString());

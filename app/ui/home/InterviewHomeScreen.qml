@@ -82,7 +82,8 @@ Rectangle {
     Component {
         id: downloadCardPart
 
-        ClientDownloadCard {
+        CopilotClientDownloadPanel {
+            objectName: "clientDownloadCard"
             onDownloadTapped: root.viewModel.openDownloadPage()
         }
     }

@@ -60,6 +60,7 @@ TEST_F(HomeScreenTest, ButtonsAndToolsLeadOn)
     show({390, 844});
     EXPECT_EQ(textOf(u"homeGreeting"_qs), u"Hello,"_qs);
     click(u"homeStartInterview"_qs);
+    click(u"interviewModeOption_runHere"_qs);
     ASSERT_TRUE(eventually([this] { return m_router->location() == u"/copilot/interview/settings"; }));
     m_router->pop();
     ASSERT_TRUE(eventually([this] { return m_router->location() == u"/"; }));

@@ -142,6 +142,7 @@ TEST_F(HomeShellTest, SidebarActionsStartTheCopilotFlows)
 {
     show({1280, 832});
     click(u"sidebarItem_interview"_qs);
+    click(u"interviewModeOption_runHere"_qs);
     ASSERT_TRUE(eventually([this] { return m_router->location() == u"/copilot/interview/settings"; }));
     closePushedPage();
     click(u"sidebarItem_writtenTest"_qs);

@@ -5,6 +5,7 @@
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/interview_home_view_model.h"
 #include "ui/home/view_models/rating_prompt_model.h"
+#include "ui/interview/client_download_page.h"
 #include "ui/interview/copilot_entry_actions.h"
 #include "ui/update/desktop_update_banner_model.h"
 #include "ui/update/show_app_update_dialog.h"
@@ -92,7 +93,7 @@ void InterviewHomeScreenModel::openInterviewQuestions()
 
 void InterviewHomeScreenModel::openDownloadPage()
 {
-    m_services.launcher.openUrl(m_services.website.resolved(QUrl(QString::fromUtf16(kDownloadPath))));
+    openClientDownloadPage(m_services.launcher, m_services.website);
 }
 
 void InterviewHomeScreenModel::dismissUpdateBanner()

@@ -40,7 +40,6 @@ class InterviewHomeScreenModel : public QObject {
 public:
     static constexpr std::chrono::seconds kRatingCheckDelay{1};
     static constexpr auto kQuestionBankPath = u"/interview-questions?app_shell=1";
-    static constexpr auto kDownloadPath = u"/download";
 
     // Owns `home` and `entryActions`.
     InterviewHomeScreenModel(HomeServices services, std::unique_ptr<InterviewHomeViewModel> home,

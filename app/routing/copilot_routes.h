@@ -1,0 +1,18 @@
+#pragma once
+
+#include "routing/app_routes.h"
+
+#include <memory>
+
+namespace vantoro {
+
+class CopilotEntryActions;
+
+// The entry actions the pages made by `router` start the copilot's flows with.
+[[nodiscard]] std::unique_ptr<CopilotEntryActions> copilotEntryActions(const AppRouteContext& context, Router& router);
+// The page of "/copilot".
+[[nodiscard]] PageBuilder copilotMainPage(const AppRouteContext& context);
+// The page of a copilot feature this edition does not offer.
+[[nodiscard]] PageBuilder copilotUnavailablePage();
+
+} // namespace vantoro
