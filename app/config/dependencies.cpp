@@ -96,7 +96,9 @@ std::vector<DependencyProvider> providersRemote()
         P::of<UserApi>([](Scope& s) { return std::make_unique<UserApiImpl>(s.get<BaseApiClient>()); }),
         P::of<AppUpdateApi>([](Scope& s) { return std::make_unique<AppUpdateApiImpl>(s.get<BaseApiClient>()); }),
         P::of<HtmlLoader>([](Scope&) { return std::make_unique<HtmlLoader>(); }),
-        P::of<InterviewApi>([](Scope& s) { return std::make_unique<InterviewApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<InterviewApi>([](Scope& s) {
+            return std::make_unique<InterviewApiImpl>(s.get<BaseApiClient>(), s.get<HttpClientFactory>());
+        }),
         P::of<JdAnalysisApi>([](Scope& s) { return std::make_unique<JdAnalysisApiImpl>(s.get<BaseApiClient>()); }),
         P::of<VersionApi>([](Scope& s) {
             return std::make_unique<VersionApiImpl>(s.get<BuildSettings>().versionInfoUrl, s.get<HttpClientFactory>());
