@@ -6,6 +6,7 @@
 #include "support/fake_interview_routes.h"
 #include "support/fake_jd_analysis_routes.h"
 #include "support/fake_update_routes.h"
+#include "support/fake_written_test_routes.h"
 
 namespace vantoro::sandbox {
 
@@ -64,6 +65,7 @@ SandboxService::SandboxService(Options options)
     const test::FakeCaptchaProvider captcha(m_http);
 
     test::FakeJdAnalysisRoutes::installOn(m_http);
+    test::FakeWrittenTestRoutes::sandbox().installOn(m_http);
 
     m_http.route("GET", "/agreement", siteDocument("用户协议", "Terms of Use"));
     m_http.route("GET", "/agreement_privacy", siteDocument("隐私政策", "Privacy Policy"));
