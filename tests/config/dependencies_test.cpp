@@ -104,8 +104,8 @@ TEST(DependenciesTest, EveryEntryCanBeMadeFromTheOnesBeforeIt)
 {
     DependencyScope scope(scopeOn(QUrl(u"http://127.0.0.1:9"_qs)));
     lookUpAll<UserRatingRepository, AppUpdateRepository, VersionRepository, InterviewPreferencesRepository,
-              JdAnalysisRepository, InterviewRepository, UserRepository, CountryCodeRepository, AuthRepository, AppSettingsProvider,
-              HtmlLoader, PhoneAuthClient, NotificationManager>(scope);
+              JdAnalysisRepository, InterviewRepository, UserRepository, CountryCodeRepository, AuthRepository,
+              AppSettingsProvider, HtmlLoader, PhoneAuthClient, NotificationManager>(scope);
 }
 
 TEST(DependenciesTest, ServiceRequestsCarryTheSessionAndTheAnalyticsIdentity)

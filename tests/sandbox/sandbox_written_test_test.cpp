@@ -60,7 +60,8 @@ TEST_F(SandboxWrittenTestTest, AGeneralQuestionGetsAWorkedAnswerWithAFormula)
 
 TEST_F(SandboxWrittenTestTest, AnAlgorithmQuestionGetsCodeInTheChosenLanguage)
 {
-    const auto [process, content] = ask(WrittenTestRequestQuestionType::algorithm, WrittenTestAlgoProgrammingLang::golang);
+    const auto [process, content]
+        = ask(WrittenTestRequestQuestionType::algorithm, WrittenTestAlgoProgrammingLang::golang);
 
     EXPECT_FALSE(process.isEmpty());
     EXPECT_TRUE(content.contains(u"```go\n"_qs)) << content.toStdString();

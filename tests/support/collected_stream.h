@@ -18,14 +18,17 @@ struct Collected {
 
     explicit Collected(const Stream<T>& stream)
         : subscription(stream.listen({
-              .onData = [this](const T& value) { values.push_back(value); },
-              .onError = [this](const Failure& failure) { errors.push_back(failure); },
-              .onDone = [this] { done = true; },
-          }))
+            .onData = [this](const T& value) { values.push_back(value); },
+            .onError = [this](const Failure& failure) { errors.push_back(failure); },
+            .onDone = [this] { done = true; },
+        }))
     {
     }
 
-    [[nodiscard]] bool waitUntilDone() { return QTest::qWaitFor([this] { return done; }, 5000); }
+    [[nodiscard]] bool waitUntilDone()
+    {
+        return QTest::qWaitFor([this] { return done; }, 5000);
+    }
 };
 
 } // namespace vantoro::test

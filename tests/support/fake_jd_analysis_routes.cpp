@@ -12,7 +12,10 @@ constexpr qint64 kFirstCreatedAt = 1'765'000'000;
 Json attempt(qint64 id, const char* status, const char* title, const char* errorCode = nullptr)
 {
     const qint64 createdAt = kFirstCreatedAt + id * 3600;
-    Json json{{"attempt_id", id}, {"status", status}, {"title", title}, {"created_at", createdAt},
+    Json json{{"attempt_id", id},
+              {"status", status},
+              {"title", title},
+              {"created_at", createdAt},
               {"updated_at", createdAt + 90}};
     json["error_code"] = errorCode ? Json(errorCode) : Json(nullptr);
     return json;
@@ -58,8 +61,9 @@ Json FakeJdAnalysisRoutes::page(int page)
 
 void FakeJdAnalysisRoutes::installOn(FakeService& service)
 {
-    service.respond("GET", kAttemptsPath,
-                    [](const RecordedRequest& request) { return ServiceReply::envelope(page(requestedPage(request))); });
+    service.respond("GET", kAttemptsPath, [](const RecordedRequest& request) {
+        return ServiceReply::envelope(page(requestedPage(request)));
+    });
 }
 
 } // namespace vantoro::test

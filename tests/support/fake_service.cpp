@@ -156,16 +156,20 @@ FakeService::FakeService(Transport transport)
         }
         Routes* routes = m_routes.get();
         if (reply.chunkPause.count() > 0) {
-            response.set_chunked_content_provider(
-                reply.contentType, [reply, routes, next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
-                    if (next == reply.chunks.size() || !routes->pause(reply.chunkPause)) {
-                        sink.done();
-                        return true;
-                    }
-                    const std::string& chunk = reply.chunks[next++];
-                    sink.write(chunk.data(), chunk.size());
-                    return true;
-                });
+            std::vector<std::string> pieces = reply.chunks;
+            if (!reply.body.empty())
+                pieces.insert(pieces.begin(), reply.body);
+            response.set_chunked_content_provider(reply.contentType,
+                                                  [pieces = std::move(pieces), pause = reply.chunkPause, routes,
+                                                   next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                      if (next == pieces.size() || !routes->pause(pause)) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::string& piece = pieces[next++];
+                                                      sink.write(piece.data(), piece.size());
+                                                      return true;
+                                                  });
             return;
         }
         response.set_chunked_content_provider(

@@ -28,8 +28,8 @@ struct ServiceReply {
     std::vector<std::string> chunks{}; // when not empty: streamed one by one after `body`
     Ending ending = Ending::Finish;
     bool holdBeforeAnswering = false; // nothing is sent until released
-    // When not zero, the chunks go out one at a time with this pause before each, as a live
-    // service streams (the sandbox's answers); tests leave it zero.
+    // When not zero, the body and the chunks go out one at a time with this pause before
+    // each, as a live service streams (the sandbox's answers); tests leave it zero.
     std::chrono::milliseconds chunkPause{0};
 
     // {"code": code, "data": data, "msg": message} with status 200.

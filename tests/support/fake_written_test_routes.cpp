@@ -111,8 +111,8 @@ QUrl FakeWrittenTestRoutes::storageUrlOn(const FakeService& service)
 
 void FakeWrittenTestRoutes::installOn(FakeService& service) const
 {
-    ServiceReply reservation = ServiceReply::envelope(reservationData(uploads, storageUrlOn(service)),
-                                                      reservationCode, reservationMessage);
+    ServiceReply reservation
+        = ServiceReply::envelope(reservationData(uploads, storageUrlOn(service)), reservationCode, reservationMessage);
     reservation.status = reservationStatus;
     if (reservationBody)
         reservation.body = *reservationBody;

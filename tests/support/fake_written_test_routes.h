@@ -44,6 +44,8 @@ struct FakeWrittenTestRoutes {
     std::vector<std::string> answerEvents = defaultAnswer();
     ServiceReply::Ending answerEnding = ServiceReply::Ending::Finish;
     std::string answerContentType = "text/event-stream";
+    // Answers made from each question, paced like a live service, in place of the script.
+    bool pacedSandboxAnswers = false;
 
     // One server-sent event carrying `data` as JSON.
     [[nodiscard]] static std::string event(const nlohmann::ordered_json& data);
@@ -57,8 +59,6 @@ struct FakeWrittenTestRoutes {
     [[nodiscard]] static QUrl storageUrlOn(const FakeService& service);
 
     void installOn(FakeService& service) const;
-
-    bool pacedSandboxAnswers = false;
 };
 
 } // namespace vantoro::test

@@ -1,6 +1,5 @@
-#include "ui/interview/written_test/written_test_relay_error_message.h"
-
 #include "support/printers.h"
+#include "ui/interview/written_test/written_test_relay_error_message.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -78,8 +77,7 @@ TEST(WrittenTestRelayErrorMessageTest, EachCodeHasItsTextInBothLanguagesAndEvery
           u"invalid_pairing_address"_qs, u"Busy"_qs, u"PAIRING_EXPIRED"_qs, u"pairing-expired"_qs, QString()})
         cases.push_back({other, kFallbackZh, kFallbackEn});
 
-    for (const auto& [language, pick] :
-         {std::pair{u"zh"_qs, &Case::zh}, std::pair{u"en"_qs, &Case::en}}) {
+    for (const auto& [language, pick] : {std::pair{u"zh"_qs, &Case::zh}, std::pair{u"en"_qs, &Case::en}}) {
         const InstalledTexts texts(language);
         for (const Case& c : cases)
             EXPECT_EQ(writtenTestRelayErrorMessage(c.code), c.*pick)

@@ -29,7 +29,7 @@ const Setting kLocalNetworkConnectionUrl{u"INTERVIEW_LOCAL_NETWORK_CONNECTION_UR
                                          u"local network connection url"_qs};
 const Setting kAnswerInstructions{u"INTERVIEW_INTERVIEW_ANSWER_INSTRUCTIONS"_qs, u"interview answer instructions"_qs};
 const Setting kSimpleWrittenTestQuestionInstructions{u"INTERVIEW_SIMPLE_WRITTEN_TEST_QUESTION_INSTRUCTIONS"_qs,
-                                                    u"simple written test question instructions"_qs};
+                                                     u"simple written test question instructions"_qs};
 const Setting kAlgoProgrammingLang{u"INTERVIEW_ALGO_PROGRAMMING_LANG"_qs, u"algo programming language"_qs};
 const Setting kCurrentAnswerInstructionId{u"INTERVIEW_CURRENT_INTERVIEW_ANSWER_INSTRUCTION_ID"_qs,
                                           u"current interview answer instruction id"_qs};

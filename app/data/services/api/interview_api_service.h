@@ -88,7 +88,8 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
 
     [[nodiscard]] StreamResponse<StreamMessageApiModel>
-    getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request, WrittenQuestionV3ImageUploadInput image) override;
+    getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request,
+                                   WrittenQuestionV3ImageUploadInput image) override;
 
 private:
     BaseApiClient& m_client;

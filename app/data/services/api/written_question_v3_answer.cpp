@@ -221,8 +221,8 @@ QCoro::Task<void> startWrittenQuestionV3Stream(CancellationPtr state, StreamCont
         co_return;
     }
 
-    auto answer = client->sendStreamRequest<StreamMessageApiModel>(prepared.value().toJson(),
-                                                                   &StreamMessageApiModel::fromJson);
+    auto answer
+        = client->sendStreamRequest<StreamMessageApiModel>(prepared.value().toJson(), &StreamMessageApiModel::fromJson);
     state->cancelStream = answer.cancel;
     const std::weak_ptr<WrittenQuestionV3Cancellation> weak = state;
     const auto live = [weak] {
@@ -230,14 +230,16 @@ QCoro::Task<void> startWrittenQuestionV3Stream(CancellationPtr state, StreamCont
         return alive && !alive->cancelled;
     };
     state->streamSubscription = answer.stream.listen({
-        .onData = [events, live](const StreamMessageApiModel& message) mutable {
-            if (live())
-                events.add(message);
-        },
-        .onError = [events, live](const Failure& failure) mutable {
-            if (live())
-                events.addError(failure);
-        },
+        .onData =
+            [events, live](const StreamMessageApiModel& message) mutable {
+                if (live())
+                    events.add(message);
+            },
+        .onError =
+            [events, live](const Failure& failure) mutable {
+                if (live())
+                    events.addError(failure);
+            },
         .onDone = [events]() mutable { events.close(); },
     });
 }

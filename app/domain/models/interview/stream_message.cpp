@@ -7,17 +7,18 @@ namespace vantoro {
 
 QString StreamMessage::toString() const
 {
-    return textForm("StreamMessage", {
-                                         {"content", describe(content)},
-                                         {"process", describe(process)},
-                                         {"reasoningContent", describe(reasoningContent)},
-                                         {"finishReason", describe(finishReason)},
-                                         {"refresh", describe(refresh)},
-                                         {"function", describe(function)},
-                                         {"error", describe(error)},
-                                         {"err", describe(err)},
-                                         {"audioTranscription", describe(audioTranscription)},
-                                     });
+    return textForm("StreamMessage",
+                    {
+                        {"content", describe(content)},
+                        {"process", describe(process)},
+                        {"reasoningContent", describe(reasoningContent)},
+                        {"finishReason", describe(finishReason)},
+                        {"refresh", describe(refresh)},
+                        {"function", describe(function)},
+                        {"error", describe(error)},
+                        {"err", describe(err)},
+                        {"audioTranscription", describe(audioTranscription)},
+                    });
 }
 
 } // namespace vantoro

@@ -22,8 +22,8 @@ Q_ENUM_NS(WrittenTestAlgoProgrammingLang)
 } // namespace written_test_algo_programming_lang_enums
 
 inline constexpr std::array kWrittenTestAlgoProgrammingLangs{
-    WrittenTestAlgoProgrammingLang::python,     WrittenTestAlgoProgrammingLang::java,
-    WrittenTestAlgoProgrammingLang::cpp,        WrittenTestAlgoProgrammingLang::javascript,
+    WrittenTestAlgoProgrammingLang::python, WrittenTestAlgoProgrammingLang::java,
+    WrittenTestAlgoProgrammingLang::cpp,    WrittenTestAlgoProgrammingLang::javascript,
     WrittenTestAlgoProgrammingLang::golang,
 };
 

@@ -8,14 +8,15 @@ namespace vantoro {
 
 QString JdAnalysisAttemptSummary::toString() const
 {
-    return textForm("JdAnalysisAttemptSummary", {
-                                                    {"attemptId", QString::number(attemptId)},
-                                                    {"status", enumText(status)},
-                                                    {"title", title},
-                                                    {"createdAt", QString::number(createdAt)},
-                                                    {"updatedAt", QString::number(updatedAt)},
-                                                    {"errorCode", describe(errorCode)},
-                                                });
+    return textForm("JdAnalysisAttemptSummary",
+                    {
+                        {"attemptId", QString::number(attemptId)},
+                        {"status", enumText(status)},
+                        {"title", title},
+                        {"createdAt", QString::number(createdAt)},
+                        {"updatedAt", QString::number(updatedAt)},
+                        {"errorCode", describe(errorCode)},
+                    });
 }
 
 QString JdAnalysisAttemptList::toString() const

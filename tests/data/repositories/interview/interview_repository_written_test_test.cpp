@@ -48,23 +48,24 @@ TEST(WrittenTestAnswerTest, SendsTheQuestionInWireWordsAndMapsEachMessage)
     };
     routes.installOn(f.api.service);
 
-    Collected<StreamMessage> answer(f.repository
-                                        .getAnswerToWrittenTestQuestion(WrittenTestRequest{
-                                            .questionType = WrittenTestRequestQuestionType::algorithm,
-                                            .algoProgrammingLang = WrittenTestAlgoProgrammingLang::golang,
-                                            .requestId = u"q-9"_qs,
-                                            .image = {.bytes = QByteArray(10, 'j'),
-                                                      .format = WrittenTestQuestionImageFormat::jpeg},
-                                        })
-                                        .stream);
+    Collected<StreamMessage> answer(
+        f.repository
+            .getAnswerToWrittenTestQuestion(WrittenTestRequest{
+                .questionType = WrittenTestRequestQuestionType::algorithm,
+                .algoProgrammingLang = WrittenTestAlgoProgrammingLang::golang,
+                .requestId = u"q-9"_qs,
+                .image = {.bytes = QByteArray(10, 'j'), .format = WrittenTestQuestionImageFormat::jpeg},
+            })
+            .stream);
     ASSERT_TRUE(answer.waitUntilDone());
 
-    EXPECT_EQ(answer.values, (std::vector<StreamMessage>{
-                                 {.process = u"thinking"_qs, .reasoningContent = u"r"_qs},
-                                 {.err = Err{.code = 5001, .message = u"over quota"_qs}},
-                                 {.content = u"x"_qs, .audioTranscription = u"t"_qs},
-                                 {.finishReason = u"stop"_qs, .function = u"f"_qs, .error = u"boom"_qs},
-                             }));
+    EXPECT_EQ(answer.values,
+              (std::vector<StreamMessage>{
+                  {.process = u"thinking"_qs, .reasoningContent = u"r"_qs},
+                  {.err = Err{.code = 5001, .message = u"over quota"_qs}},
+                  {.content = u"x"_qs, .audioTranscription = u"t"_qs},
+                  {.finishReason = u"stop"_qs, .function = u"f"_qs, .error = u"boom"_qs},
+              }));
     const auto requests = f.api.service.requests().all();
     ASSERT_EQ(requests.size(), 3U);
     EXPECT_EQ(WireJson::parse(requests[0].body), WireJson::parse(R"({"request_id": "q-9",

@@ -29,9 +29,9 @@ std::string outcomeText(const Result<JdAnalysisAttemptList>& result)
 
 TEST(JdAnalysisAttemptStatusTest, EveryStatusReadsBackFromItsWireWordAndOnlyThat)
 {
-    for (const auto status : {JdAnalysisAttemptStatus::queued, JdAnalysisAttemptStatus::running,
-                              JdAnalysisAttemptStatus::succeeded, JdAnalysisAttemptStatus::failed,
-                              JdAnalysisAttemptStatus::abandoned}) {
+    for (const auto status :
+         {JdAnalysisAttemptStatus::queued, JdAnalysisAttemptStatus::running, JdAnalysisAttemptStatus::succeeded,
+          JdAnalysisAttemptStatus::failed, JdAnalysisAttemptStatus::abandoned}) {
         const QString wire = JdAnalysisAttemptStatusApiConverter::toJson(status);
         const auto read = JdAnalysisAttemptStatusApiConverter::fromJson(wire);
         ASSERT_TRUE(read.ok()) << wire.toStdString();
@@ -72,14 +72,14 @@ TEST(JdAnalysisAttemptListTest, ReadsEachReplyByTheListRules)
          R"(FormatException: Expected a number at "attempt_id" (source: JdAnalysisAttemptListItemApiModel))"},
         {"title of the wrong kind", R"({"attempts": [{"attempt_id": 1, "status": "queued", "title": 5}]})",
          R"(FormatException: Expected text at "title" (source: JdAnalysisAttemptListItemApiModel))"},
-        {"error code of the wrong kind",
-         R"({"attempts": [{"attempt_id": 1, "status": "queued", "error_code": 3}]})",
+        {"error code of the wrong kind", R"({"attempts": [{"attempt_id": 1, "status": "queued", "error_code": 3}]})",
          R"(FormatException: Expected text at "error_code" (source: JdAnalysisAttemptListItemApiModel))"},
         {"element not an object", R"({"attempts": ["7"]})",
          "FormatException: Expected a JSON object (source: JdAnalysisAttemptListItemApiModel)"},
         {"pages as text", R"({"attempts": [], "total_pages": "2"})",
          R"(FormatException: Expected a number in the 64-bit range at "total_pages" (source: JdAnalysisAttemptListResponseApiModel))"},
-        {"data not an object", R"([])", "FormatException: Expected a JSON object (source: JdAnalysisAttemptListResponseApiModel)"},
+        {"data not an object", R"([])",
+         "FormatException: Expected a JSON object (source: JdAnalysisAttemptListResponseApiModel)"},
     };
     for (const Case& c : cases) {
         JdAnalysisRepositoryFixture f;

@@ -1,10 +1,9 @@
-#include "data/services/api/interview_api_service.h"
-#include "utils/sse_client/sse_response_exception.h"
-
 #include "api_test_fixture.h"
+#include "data/services/api/interview_api_service.h"
 #include "support/collected_stream.h"
 #include "support/fake_written_test_routes.h"
 #include "support/run_task.h"
+#include "utils/sse_client/sse_response_exception.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -59,15 +58,14 @@ struct WrittenQuestionFixture {
                                        .simpleQuestionInstruction = u"Be brief"_qs,
                                        .algoProgrammingLang = u"python"_qs,
                                        .requestId = std::move(requestId)},
-            WrittenQuestionV3ImageUploadInput{.bytes = QByteArray(imageBytes, 'x'),
-                                              .contentType = u"image/png"_qs,
-                                              .fileName = u"question.png"_qs});
+            WrittenQuestionV3ImageUploadInput{
+                .bytes = QByteArray(imageBytes, 'x'), .contentType = u"image/png"_qs, .fileName = u"question.png"_qs});
     }
 
-    [[nodiscard]] std::vector<RecordedRequest> requestsTo(const char* path) const
+    [[nodiscard]] std::vector<RecordedRequest> requestsTo(const char* path)
     {
         std::vector<RecordedRequest> found;
-        for (RecordedRequest& request : const_cast<test::FakeService&>(api.service).requests().all()) {
+        for (RecordedRequest& request : api.service.requests().all()) {
             if (request.path == path)
                 found.push_back(std::move(request));
         }
@@ -103,8 +101,7 @@ TEST(WrittenQuestionV3Test, ReservesUploadsAndStreamsTheAnswerWithTheFirstTarget
     const auto reservations = f.requestsTo(FakeWrittenTestRoutes::kReservationPath);
     ASSERT_EQ(reservations.size(), 1U);
     EXPECT_EQ(reservations[0].header("authorization"), "Bearer tok-123");
-    EXPECT_EQ(WireJson::parse(reservations[0].body),
-              WireJson::parse(R"({"request_id": "q-7",
+    EXPECT_EQ(WireJson::parse(reservations[0].body), WireJson::parse(R"({"request_id": "q-7",
                   "files": [{"name": "question.png", "content_type": "image/png", "size": 100}]})"));
 
     const auto answers = f.requestsTo(FakeWrittenTestRoutes::kAnswerPath);
@@ -220,7 +217,8 @@ TEST(WrittenQuestionV3Test, TheUploadSendsTheMethodAndExactlyTheReturnedHeaders)
         EXPECT_EQ(stored[0].method, c.sentMethod) << c.name;
         EXPECT_EQ(stored[0].body, std::string(64, 'x')) << c.name;
         EXPECT_EQ(stored[0].target,
-                  FakeWrittenTestRoutes::storageUrlOn(f.api.service).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)
+                  FakeWrittenTestRoutes::storageUrlOn(f.api.service)
+                      .toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)
                       .toStdString())
             << c.name;
         for (const auto& [name, value] : c.headers)
@@ -292,22 +290,45 @@ TEST(WrittenQuestionV3Test, TheAnswerStreamPassesEventsAndReportsItsFailures)
         std::vector<std::string> errors{};
     };
     const std::vector<Case> cases{
-        {"refresh", {FakeWrittenTestRoutes::event({{"refresh", true}}), FakeWrittenTestRoutes::event({{"content", "a"}})},
-         ServiceReply::Ending::Finish, "text/event-stream",
+        {"refresh",
+         {FakeWrittenTestRoutes::event({{"refresh", true}}), FakeWrittenTestRoutes::event({{"content", "a"}})},
+         ServiceReply::Ending::Finish,
+         "text/event-stream",
          {Message{.refresh = true}, Message{.content = u"a"_qs}}},
-        {"code with msg", {FakeWrittenTestRoutes::event({{"code", 5001}, {"msg", "over quota"}})},
-         ServiceReply::Ending::Finish, "text/event-stream",
+        {"code with msg",
+         {FakeWrittenTestRoutes::event({{"code", 5001}, {"msg", "over quota"}})},
+         ServiceReply::Ending::Finish,
+         "text/event-stream",
          {Message{.errorMsg = u"over quota"_qs, .errorCode = 5001}}},
-        {"error", {FakeWrittenTestRoutes::event({{"error", "model down"}})}, ServiceReply::Ending::Finish,
-         "text/event-stream", {Message{.error = u"model down"_qs}}},
-        {"non-JSON event then more", {"data: {not json\n\n", FakeWrittenTestRoutes::event({{"content", "b"}})},
-         ServiceReply::Ending::Finish, "text/event-stream", {Message{.content = u"b"_qs}}, {"FormatException"}},
-        {"member of the wrong kind", {FakeWrittenTestRoutes::event({{"content", 3}})}, ServiceReply::Ending::Finish,
-         "text/event-stream", {}, {"FormatException"}},
-        {"wrong content type", {FakeWrittenTestRoutes::event({{"content", "c"}})}, ServiceReply::Ending::Finish,
-         "application/json", {}, {"SseResponseException"}},
-        {"abrupt end", {FakeWrittenTestRoutes::event({{"content", "d"}})}, ServiceReply::Ending::Abort,
-         "text/event-stream", {Message{.content = u"d"_qs}}, {"NetworkException"}},
+        {"error",
+         {FakeWrittenTestRoutes::event({{"error", "model down"}})},
+         ServiceReply::Ending::Finish,
+         "text/event-stream",
+         {Message{.error = u"model down"_qs}}},
+        {"non-JSON event then more",
+         {"data: {not json\n\n", FakeWrittenTestRoutes::event({{"content", "b"}})},
+         ServiceReply::Ending::Finish,
+         "text/event-stream",
+         {Message{.content = u"b"_qs}},
+         {"FormatException"}},
+        {"member of the wrong kind",
+         {FakeWrittenTestRoutes::event({{"content", 3}})},
+         ServiceReply::Ending::Finish,
+         "text/event-stream",
+         {},
+         {"FormatException"}},
+        {"wrong content type",
+         {FakeWrittenTestRoutes::event({{"content", "c"}})},
+         ServiceReply::Ending::Finish,
+         "application/json",
+         {},
+         {"SseResponseException"}},
+        {"abrupt end",
+         {FakeWrittenTestRoutes::event({{"content", "d"}})},
+         ServiceReply::Ending::Abort,
+         "text/event-stream",
+         {Message{.content = u"d"_qs}},
+         {"NetworkException"}},
     };
     for (const Case& c : cases) {
         WrittenQuestionFixture f;
@@ -343,7 +364,8 @@ TEST(WrittenQuestionV3Test, ACancelAtAnyStepSendsNothingMoreAndEmitsNothingButTh
     };
     for (const Case& c : cases) {
         WrittenQuestionFixture f;
-        f.routes.holdReservation = c.moment == Moment::heldReservation || c.moment == Moment::subscriptionDuringReservation;
+        f.routes.holdReservation
+            = c.moment == Moment::heldReservation || c.moment == Moment::subscriptionDuringReservation;
         f.routes.holdStorage = c.moment == Moment::heldUpload;
         f.routes.answerEnding = ServiceReply::Ending::Hang;
         auto response = f.ask();
@@ -367,6 +389,34 @@ TEST(WrittenQuestionV3Test, ACancelAtAnyStepSendsNothingMoreAndEmitsNothingButTh
         EXPECT_EQ(answer.values.size(), messages) << c.name;
         EXPECT_TRUE(answer.errors.empty()) << c.name;
         EXPECT_EQ(answer.done, c.moment != Moment::subscriptionDuringReservation) << c.name;
+    }
+}
+
+TEST(WrittenQuestionV3Test, AnApiThatGoesMidQuestionCancelsItAndSendsNothingMore)
+{
+    for (const bool heldUpload : {false, true}) {
+        test::ApiFixture api;
+        auto service = std::make_optional<InterviewApiImpl>(api.client);
+        FakeWrittenTestRoutes routes;
+        routes.holdReservation = !heldUpload;
+        routes.holdStorage = heldUpload;
+        routes.installOn(api.service);
+        Collected<Message> answer(
+            service
+                ->getAnswerToWrittenTestQuestion(
+                    WrittenTestRequestApiModel{.questionType = u"simple"_qs, .requestId = u"q-2"_qs},
+                    WrittenQuestionV3ImageUploadInput{.bytes = "png", .contentType = u"image/png"_qs})
+                .stream);
+        const std::size_t sent = heldUpload ? 2 : 1;
+        ASSERT_TRUE(api.service.requests().waitFor(sent)) << heldUpload;
+
+        service.reset();
+        api.service.release();
+        settle();
+
+        EXPECT_EQ(api.service.requests().size(), sent) << heldUpload;
+        EXPECT_TRUE(answer.values.empty()) << heldUpload;
+        EXPECT_TRUE(answer.errors.empty()) << heldUpload;
     }
 }
 

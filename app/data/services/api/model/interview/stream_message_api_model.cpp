@@ -61,18 +61,19 @@ StreamMessage StreamMessageApiModel::toDomain() const
 
 QString StreamMessageApiModel::toString() const
 {
-    return textForm("StreamMessageApiModel", {
-                                                 {"content", describe(content)},
-                                                 {"process", describe(process)},
-                                                 {"reasoningContent", describe(reasoningContent)},
-                                                 {"finishReason", describe(finishReason)},
-                                                 {"refresh", describe(refresh)},
-                                                 {"function", describe(function)},
-                                                 {"error", describe(error)},
-                                                 {"errorMsg", describe(errorMsg)},
-                                                 {"errorCode", describe(errorCode)},
-                                                 {"audioTranscription", describe(audioTranscription)},
-                                             });
+    return textForm("StreamMessageApiModel",
+                    {
+                        {"content", describe(content)},
+                        {"process", describe(process)},
+                        {"reasoningContent", describe(reasoningContent)},
+                        {"finishReason", describe(finishReason)},
+                        {"refresh", describe(refresh)},
+                        {"function", describe(function)},
+                        {"error", describe(error)},
+                        {"errorMsg", describe(errorMsg)},
+                        {"errorCode", describe(errorCode)},
+                        {"audioTranscription", describe(audioTranscription)},
+                    });
 }
 
 } // namespace vantoro

@@ -39,15 +39,16 @@ Json WrittenTestRequestApiModel::toJson() const
 
 QString WrittenTestRequestApiModel::toString() const
 {
-    return textForm("WrittenTestRequestApiModel", {
-                                                      {"questionType", questionType},
-                                                      {"text", text},
-                                                      {"imageRefs", u'[' + imageRefs.join(u", "_qs) + u']'},
-                                                      {"language", language},
-                                                      {"simpleQuestionInstruction", simpleQuestionInstruction},
-                                                      {"algoProgrammingLang", algoProgrammingLang},
-                                                      {"requestId", requestId},
-                                                  });
+    return textForm("WrittenTestRequestApiModel",
+                    {
+                        {"questionType", questionType},
+                        {"text", text},
+                        {"imageRefs", u'[' + imageRefs.join(u", "_qs) + u']'},
+                        {"language", language},
+                        {"simpleQuestionInstruction", simpleQuestionInstruction},
+                        {"algoProgrammingLang", algoProgrammingLang},
+                        {"requestId", requestId},
+                    });
 }
 
 } // namespace vantoro

@@ -33,10 +33,8 @@ Result<JdAnalysisAttemptListItemApiModel> JdAnalysisAttemptListItemApiModel::fro
 Json JdAnalysisAttemptListItemApiModel::toJson() const
 {
     Json json{
-        {"attempt_id", attemptId},
-        {"status", JdAnalysisAttemptStatusApiConverter::toJson(status).toStdString()},
-        {"title", title.toStdString()},
-        {"created_at", createdAt},
+        {"attempt_id", attemptId},      {"status", JdAnalysisAttemptStatusApiConverter::toJson(status).toStdString()},
+        {"title", title.toStdString()}, {"created_at", createdAt},
         {"updated_at", updatedAt},
     };
     json["error_code"] = errorCode ? Json(errorCode->toStdString()) : Json(nullptr);
@@ -57,14 +55,15 @@ JdAnalysisAttemptSummary JdAnalysisAttemptListItemApiModel::toDomain() const
 
 QString JdAnalysisAttemptListItemApiModel::toString() const
 {
-    return textForm("JdAnalysisAttemptListItemApiModel", {
-                                                             {"attemptId", QString::number(attemptId)},
-                                                             {"status", enumText(status)},
-                                                             {"title", title},
-                                                             {"createdAt", QString::number(createdAt)},
-                                                             {"updatedAt", QString::number(updatedAt)},
-                                                             {"errorCode", describe(errorCode)},
-                                                         });
+    return textForm("JdAnalysisAttemptListItemApiModel",
+                    {
+                        {"attemptId", QString::number(attemptId)},
+                        {"status", enumText(status)},
+                        {"title", title},
+                        {"createdAt", QString::number(createdAt)},
+                        {"updatedAt", QString::number(updatedAt)},
+                        {"errorCode", describe(errorCode)},
+                    });
 }
 
 size_t qHash(const JdAnalysisAttemptListItemApiModel& item, size_t seed) noexcept

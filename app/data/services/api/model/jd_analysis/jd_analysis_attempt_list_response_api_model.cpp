@@ -10,8 +10,8 @@ Result<JdAnalysisAttemptListResponseApiModel> JdAnalysisAttemptListResponseApiMo
 {
     JsonObjectReader reader(json, typeName());
     return reader.finish(JdAnalysisAttemptListResponseApiModel{
-        .attempts = reader.optionalList<JdAnalysisAttemptListItemApiModel>("attempts").value_or(
-            QList<JdAnalysisAttemptListItemApiModel>()),
+        .attempts = reader.optionalList<JdAnalysisAttemptListItemApiModel>("attempts")
+                        .value_or(QList<JdAnalysisAttemptListItemApiModel>()),
         .totalPages = reader.optionalInteger("total_pages").value_or(1),
     });
 }

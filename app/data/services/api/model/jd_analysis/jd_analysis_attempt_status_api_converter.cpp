@@ -10,8 +10,8 @@ namespace vantoro {
 namespace {
 
 constexpr std::array kStatuses{
-    JdAnalysisAttemptStatus::queued,    JdAnalysisAttemptStatus::running, JdAnalysisAttemptStatus::succeeded,
-    JdAnalysisAttemptStatus::failed,    JdAnalysisAttemptStatus::abandoned,
+    JdAnalysisAttemptStatus::queued, JdAnalysisAttemptStatus::running,   JdAnalysisAttemptStatus::succeeded,
+    JdAnalysisAttemptStatus::failed, JdAnalysisAttemptStatus::abandoned,
 };
 
 } // namespace
@@ -22,7 +22,8 @@ Result<JdAnalysisAttemptStatus> JdAnalysisAttemptStatusApiConverter::fromJson(co
         if (wire == toJson(status))
             return Ok{status};
     }
-    return Error{makeFailure<InvalidArgumentException>(u"value"_qs, u"Unsupported JD analysis attempt status"_qs, wire)};
+    return Error{
+        makeFailure<InvalidArgumentException>(u"value"_qs, u"Unsupported JD analysis attempt status"_qs, wire)};
 }
 
 QString JdAnalysisAttemptStatusApiConverter::toJson(JdAnalysisAttemptStatus status)
