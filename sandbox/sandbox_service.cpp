@@ -4,7 +4,9 @@
 #include "config/build_settings.h"
 #include "support/fake_captcha_provider.h"
 #include "support/fake_interview_routes.h"
+#include "support/fake_jd_analysis_routes.h"
 #include "support/fake_update_routes.h"
+#include "support/fake_written_test_routes.h"
 
 namespace vantoro::sandbox {
 
@@ -61,6 +63,9 @@ SandboxService::SandboxService(Options options)
 
     // The stand-in script asks its own origin for the challenge, which passes at once.
     const test::FakeCaptchaProvider captcha(m_http);
+
+    test::FakeJdAnalysisRoutes::installOn(m_http);
+    test::FakeWrittenTestRoutes::sandbox().installOn(m_http);
 
     m_http.route("GET", "/agreement", siteDocument("用户协议", "Terms of Use"));
     m_http.route("GET", "/agreement_privacy", siteDocument("隐私政策", "Privacy Policy"));

@@ -7,6 +7,7 @@
 #include "data/repositories/auth/country_code_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -18,6 +19,7 @@
 #include "data/services/api/app_update_api_service.h"
 #include "data/services/api/auth_api_service.h"
 #include "data/services/api/interview_api_service.h"
+#include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/api/user_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "data/services/app_info/default_app_info_provider.h"
@@ -94,7 +96,10 @@ std::vector<DependencyProvider> providersRemote()
         P::of<UserApi>([](Scope& s) { return std::make_unique<UserApiImpl>(s.get<BaseApiClient>()); }),
         P::of<AppUpdateApi>([](Scope& s) { return std::make_unique<AppUpdateApiImpl>(s.get<BaseApiClient>()); }),
         P::of<HtmlLoader>([](Scope&) { return std::make_unique<HtmlLoader>(); }),
-        P::of<InterviewApi>([](Scope& s) { return std::make_unique<InterviewApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<InterviewApi>([](Scope& s) {
+            return std::make_unique<InterviewApiImpl>(s.get<BaseApiClient>(), s.get<HttpClientFactory>());
+        }),
+        P::of<JdAnalysisApi>([](Scope& s) { return std::make_unique<JdAnalysisApiImpl>(s.get<BaseApiClient>()); }),
         P::of<VersionApi>([](Scope& s) {
             return std::make_unique<VersionApiImpl>(s.get<BuildSettings>().versionInfoUrl, s.get<HttpClientFactory>());
         }),
@@ -111,6 +116,8 @@ std::vector<DependencyProvider> providersRemote()
         }),
         P::of<InterviewRepository>(
             [](Scope& s) { return std::make_unique<InterviewRepositoryImpl>(s.get<InterviewApi>(), s.get<Clock>()); }),
+        P::of<JdAnalysisRepository>(
+            [](Scope& s) { return std::make_unique<JdAnalysisRepositoryImpl>(s.get<JdAnalysisApi>()); }),
         P::of<InterviewPreferencesRepository>(
             [](Scope& s) { return std::make_unique<InterviewPreferencesRepository>(s.get<PreferenceStore>()); }),
         P::of<VersionRepository>([](Scope& s) {

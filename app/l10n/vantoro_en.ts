@@ -603,5 +603,49 @@
         <source>This feature is not supported on the current platform or app build. Return to Home to continue.</source>
         <translation>This feature is not supported on the current platform or app build. Return to Home to continue.</translation>
     </message>
+    <message id="written_test_relay_error_screen_permission">
+        <source>Allow Screen Recording for Vantoro on the computer, then restart the desktop relay and try again.</source>
+        <translation>Allow Screen Recording for Vantoro on the computer, then restart the desktop relay and try again.</translation>
+    </message>
+    <message id="written_test_relay_error_screenshot_empty">
+        <source>The computer did not produce a screenshot. Make sure a display is available, then try again.</source>
+        <translation>The computer did not produce a screenshot. Make sure a display is available, then try again.</translation>
+    </message>
+    <message id="written_test_relay_error_no_display">
+        <source>The computer cannot find an active display to capture. Connect or wake a display, then try again.</source>
+        <translation>The computer cannot find an active display to capture. Connect or wake a display, then try again.</translation>
+    </message>
+    <message id="written_test_relay_error_capture_failed">
+        <source>The computer could not capture or prepare the screenshot. Restart the desktop relay and try again.</source>
+        <translation>The computer could not capture or prepare the screenshot. Restart the desktop relay and try again.</translation>
+    </message>
+    <message id="written_test_relay_error_screenshot_timeout">
+        <source>The computer timed out while capturing the screen. Try again; if it continues, restart the desktop relay.</source>
+        <translation>The computer timed out while capturing the screen. Try again; if it continues, restart the desktop relay.</translation>
+    </message>
+    <message id="written_test_relay_error_busy">
+        <source>The computer is already capturing a screenshot. Wait a moment and try again.</source>
+        <translation>The computer is already capturing a screenshot. Wait a moment and try again.</translation>
+    </message>
+    <message id="written_test_relay_error_disconnected">
+        <source>The connection to the computer was interrupted. Reconnect and try again.</source>
+        <translation>The connection to the computer was interrupted. Reconnect and try again.</translation>
+    </message>
+    <message id="written_test_relay_error_pairing_expired">
+        <source>This pairing address has expired. Copy a new pairing address from the computer.</source>
+        <translation>This pairing address has expired. Copy a new pairing address from the computer.</translation>
+    </message>
+    <message id="written_test_relay_error_authentication_failed">
+        <source>Pairing verification failed. Copy the latest pairing address from the computer and try again.</source>
+        <translation>Pairing verification failed. Copy the latest pairing address from the computer and try again.</translation>
+    </message>
+    <message id="written_test_relay_error_already_connected">
+        <source>Another phone is already connected. Disconnect it on the computer, then try again.</source>
+        <translation>Another phone is already connected. Disconnect it on the computer, then try again.</translation>
+    </message>
+    <message id="written_test_relay_error_fallback">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
+    </message>
 </context>
 </TS>

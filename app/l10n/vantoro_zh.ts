@@ -603,5 +603,49 @@
         <source>This feature is not supported on the current platform or app build. Return to Home to continue.</source>
         <translation>当前平台或版本暂不支持这项功能，请返回首页。</translation>
     </message>
+    <message id="written_test_relay_error_screen_permission">
+        <source>Allow Screen Recording for Vantoro on the computer, then restart the desktop relay and try again.</source>
+        <translation>请在电脑系统设置中允许Vantoro录制屏幕，然后重启电脑端转发并重试。</translation>
+    </message>
+    <message id="written_test_relay_error_screenshot_empty">
+        <source>The computer did not produce a screenshot. Make sure a display is available, then try again.</source>
+        <translation>电脑端未生成截图，请确认当前有可用显示器后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_no_display">
+        <source>The computer cannot find an active display to capture. Connect or wake a display, then try again.</source>
+        <translation>电脑端未检测到可截图的显示器，请连接或唤醒显示器后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_capture_failed">
+        <source>The computer could not capture or prepare the screenshot. Restart the desktop relay and try again.</source>
+        <translation>电脑端无法截取或处理截图，请重启电脑端转发后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_screenshot_timeout">
+        <source>The computer timed out while capturing the screen. Try again; if it continues, restart the desktop relay.</source>
+        <translation>电脑端截图超时，请重试；若持续发生，请重启电脑端转发。</translation>
+    </message>
+    <message id="written_test_relay_error_busy">
+        <source>The computer is already capturing a screenshot. Wait a moment and try again.</source>
+        <translation>电脑端正在处理上一张截图，请稍等片刻后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_disconnected">
+        <source>The connection to the computer was interrupted. Reconnect and try again.</source>
+        <translation>与电脑的连接已中断，请重新连接后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_pairing_expired">
+        <source>This pairing address has expired. Copy a new pairing address from the computer.</source>
+        <translation>配对地址已过期，请从电脑端复制新的配对地址。</translation>
+    </message>
+    <message id="written_test_relay_error_authentication_failed">
+        <source>Pairing verification failed. Copy the latest pairing address from the computer and try again.</source>
+        <translation>配对验证失败，请从电脑端复制最新配对地址后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_already_connected">
+        <source>Another phone is already connected. Disconnect it on the computer, then try again.</source>
+        <translation>已有其他手机连接，请先在电脑端断开该设备后重试。</translation>
+    </message>
+    <message id="written_test_relay_error_fallback">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "data/services/local/html_loader.h"
 #include "platform/auth/phone_auth_client.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "utils/clock.h"
@@ -43,6 +44,7 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .users = scope.get<UserRepository>(),
         .ratings = scope.get<UserRatingRepository>(),
         .interviews = scope.get<InterviewRepository>(),
+        .jdAnalyses = scope.get<JdAnalysisRepository>(),
         .appUpdates = scope.get<AppUpdateRepository>(),
         .versions = scope.get<VersionRepository>(),
         .settings = scope.get<AppSettingsProvider>(),

@@ -15,6 +15,7 @@ class Clock;
 class DesktopAutoUpdater;
 class DialogPresenter;
 class InterviewRepository;
+class JdAnalysisRepository;
 class NotificationManager;
 class UrlLauncher;
 class UserRatingRepository;
@@ -31,6 +32,7 @@ struct AppRouteContext {
     UserRepository& users;
     UserRatingRepository& ratings;
     InterviewRepository& interviews;
+    JdAnalysisRepository& jdAnalyses;
     AppUpdateRepository& appUpdates;
     VersionRepository& versions;
     AppSettingsProvider& settings;

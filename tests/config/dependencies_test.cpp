@@ -5,6 +5,7 @@
 #include "data/repositories/auth/country_code_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -103,8 +104,8 @@ TEST(DependenciesTest, EveryEntryCanBeMadeFromTheOnesBeforeIt)
 {
     DependencyScope scope(scopeOn(QUrl(u"http://127.0.0.1:9"_qs)));
     lookUpAll<UserRatingRepository, AppUpdateRepository, VersionRepository, InterviewPreferencesRepository,
-              InterviewRepository, UserRepository, CountryCodeRepository, AuthRepository, AppSettingsProvider,
-              HtmlLoader, PhoneAuthClient, NotificationManager>(scope);
+              JdAnalysisRepository, InterviewRepository, UserRepository, CountryCodeRepository, AuthRepository,
+              AppSettingsProvider, HtmlLoader, PhoneAuthClient, NotificationManager>(scope);
 }
 
 TEST(DependenciesTest, ServiceRequestsCarryTheSessionAndTheAnalyticsIdentity)

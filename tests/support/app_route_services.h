@@ -4,6 +4,7 @@
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -11,6 +12,7 @@
 #include "data/services/api/api_test_fixture.h"
 #include "data/services/api/app_update_api_service.h"
 #include "data/services/api/interview_api_service.h"
+#include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/api/user_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "data/services/preferences_service.h"
@@ -51,6 +53,7 @@ struct AppRouteServices {
             .users = users,
             .ratings = ratings,
             .interviews = interviews,
+            .jdAnalyses = jdAnalyses,
             .appUpdates = appUpdates,
             .versions = versions,
             .settings = settings,
@@ -82,6 +85,8 @@ struct AppRouteServices {
     UserRatingRepository ratings{userApi, preferences};
     InterviewApiImpl interviewApi{api.client};
     InterviewRepositoryImpl interviews{interviewApi, api.clock};
+    JdAnalysisApiImpl jdAnalysisApi{api.client};
+    JdAnalysisRepositoryImpl jdAnalyses{jdAnalysisApi};
     AppUpdateApiImpl updateApi{api.client};
     AppUpdateRepositoryImpl appUpdates{updateApi, api.appInfo, identity, api.clock, [] { return u"zh-Hans-CN"_qs; }};
     VersionApiImpl versionApi{versionHost.baseUrl()};

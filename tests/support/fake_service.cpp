@@ -67,6 +67,13 @@ struct FakeService::Routes {
         return arrivals++;
     }
 
+    // False when the service stops meanwhile.
+    bool pause(std::chrono::milliseconds duration)
+    {
+        std::unique_lock lock(mutex);
+        return !released.wait_for(lock, duration, [&] { return stopping; });
+    }
+
     void waitForRelease(unsigned long ticket)
     {
         std::unique_lock lock(mutex);
@@ -148,6 +155,23 @@ FakeService::FakeService(Transport transport)
             return;
         }
         Routes* routes = m_routes.get();
+        if (reply.chunkPause.count() > 0) {
+            std::vector<std::string> pieces = reply.chunks;
+            if (!reply.body.empty())
+                pieces.insert(pieces.begin(), reply.body);
+            response.set_chunked_content_provider(reply.contentType,
+                                                  [pieces = std::move(pieces), pause = reply.chunkPause, routes,
+                                                   next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                      if (next == pieces.size() || !routes->pause(pause)) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::string& piece = pieces[next++];
+                                                      sink.write(piece.data(), piece.size());
+                                                      return true;
+                                                  });
+            return;
+        }
         response.set_chunked_content_provider(
             reply.contentType, [reply, routes, ticket, sent = false](size_t, httplib::DataSink& sink) mutable {
                 if (!sent) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,9 @@ struct ServiceReply {
     std::vector<std::string> chunks{}; // when not empty: streamed one by one after `body`
     Ending ending = Ending::Finish;
     bool holdBeforeAnswering = false; // nothing is sent until released
+    // When not zero, the body and the chunks go out one at a time with this pause before
+    // each, as a live service streams (the sandbox's answers); tests leave it zero.
+    std::chrono::milliseconds chunkPause{0};
 
     // {"code": code, "data": data, "msg": message} with status 200.
     [[nodiscard]] static ServiceReply envelope(nlohmann::ordered_json data, qint64 code = 0,

@@ -89,4 +89,9 @@ QCoro::Task<Result<void>> GatedInterviewRepository::deleteResume(QString id)
     return m_real.deleteResume(std::move(id));
 }
 
+StreamResponse<StreamMessage> GatedInterviewRepository::getAnswerToWrittenTestQuestion(WrittenTestRequest request)
+{
+    return m_real.getAnswerToWrittenTestQuestion(std::move(request));
+}
+
 } // namespace vantoro::test

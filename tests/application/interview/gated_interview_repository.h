@@ -37,6 +37,7 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> updateResume(QString id, Resume resume) override;
     [[nodiscard]] QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) override;
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
+    [[nodiscard]] StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) override;
 
 private:
     InterviewRepository& m_real;

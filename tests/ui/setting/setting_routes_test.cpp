@@ -1,8 +1,10 @@
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "support/local_sign_in_services.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "data/services/api/interview_api_service.h"
+#include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "config/build_settings.h"
 #include "data/services/analytics/analytics_context_provider.h"
@@ -37,6 +39,7 @@ protected:
                                               .users = users,
                                               .ratings = m_ratings,
                                               .interviews = m_interviews,
+                                              .jdAnalyses = m_jdAnalyses,
                                               .appUpdates = appUpdates,
                                               .versions = m_versions,
                                               .settings = settings,
@@ -73,6 +76,8 @@ protected:
     UserRatingRepository m_ratings{userApi, preferences};
     InterviewApiImpl m_interviewApi{api.client};
     InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
+    JdAnalysisApiImpl m_jdAnalysisApi{api.client};
+    JdAnalysisRepositoryImpl m_jdAnalyses{m_jdAnalysisApi};
     VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};
     VersionRepositoryImpl m_versions{m_versionApi, preferencesService};
     test::LocalSignInServices m_signIn;

@@ -28,6 +28,9 @@ const Setting kAutoJumpToNewQuestion{u"INTERVIEW_AUTO_JUMP_TO_NEW_QUESTION"_qs, 
 const Setting kLocalNetworkConnectionUrl{u"INTERVIEW_LOCAL_NETWORK_CONNECTION_URL"_qs,
                                          u"local network connection url"_qs};
 const Setting kAnswerInstructions{u"INTERVIEW_INTERVIEW_ANSWER_INSTRUCTIONS"_qs, u"interview answer instructions"_qs};
+const Setting kSimpleWrittenTestQuestionInstructions{u"INTERVIEW_SIMPLE_WRITTEN_TEST_QUESTION_INSTRUCTIONS"_qs,
+                                                     u"simple written test question instructions"_qs};
+const Setting kAlgoProgrammingLang{u"INTERVIEW_ALGO_PROGRAMMING_LANG"_qs, u"algo programming language"_qs};
 const Setting kCurrentAnswerInstructionId{u"INTERVIEW_CURRENT_INTERVIEW_ANSWER_INSTRUCTION_ID"_qs,
                                           u"current interview answer instruction id"_qs};
 
@@ -266,6 +269,58 @@ InterviewPreferencesRepository::saveCurrentInterviewAnswerInstructionId(std::opt
         qCDebug(lcInterviewPreferencesRepository).noquote()
             << u"Saved current interview answer instruction id: "_qs + describe(id);
     co_return written;
+}
+
+QCoro::Task<Result<QList<SimpleWrittenTestQuestionInstruction>>>
+InterviewPreferencesRepository::getSimpleWrittenTestQuestionInstructions()
+{
+    const auto stored = m_preferences.get<QStringList>(kSimpleWrittenTestQuestionInstructions.key);
+    if (const Error* error = stored.error())
+        co_return warnOnGetError<QList<SimpleWrittenTestQuestionInstruction>>(*error,
+                                                                              kSimpleWrittenTestQuestionInstructions);
+    QList<SimpleWrittenTestQuestionInstruction> instructions;
+    for (const QString& text : stored.value().value_or(QStringList())) {
+        auto instruction = SimpleWrittenTestQuestionInstruction::fromJsonText(text);
+        if (const Error* error = instruction.error()) {
+            qCWarning(lcInterviewPreferencesRepository).noquote()
+                << u"Skipped an unreadable simple written test question instruction: "_qs + error->error->toString();
+            continue;
+        }
+        instructions.append(instruction.value());
+    }
+    co_return Ok{std::move(instructions)};
+}
+
+QCoro::Task<Result<void>> InterviewPreferencesRepository::saveSimpleWrittenTestQuestionInstructions(
+    QList<SimpleWrittenTestQuestionInstruction> instructions)
+{
+    QStringList texts;
+    texts.reserve(instructions.size());
+    for (const SimpleWrittenTestQuestionInstruction& instruction : instructions)
+        texts.append(instruction.toJsonText());
+    auto written = warnOnSaveError(m_preferences.set(kSimpleWrittenTestQuestionInstructions.key, std::move(texts)),
+                                   kSimpleWrittenTestQuestionInstructions);
+    if (written.ok())
+        qCDebug(lcInterviewPreferencesRepository).noquote()
+            << u"Saved simple written test question instructions: "_qs + describe(instructions);
+    co_return written;
+}
+
+QCoro::Task<Result<WrittenTestAlgoProgrammingLang>> InterviewPreferencesRepository::getAlgoProgrammingLang()
+{
+    const auto stored = read<QString>(m_preferences, kAlgoProgrammingLang);
+    if (const Error* error = stored.error())
+        co_return *error;
+    for (const WrittenTestAlgoProgrammingLang lang : kWrittenTestAlgoProgrammingLangs) {
+        if (stored.value() == enumText(lang))
+            co_return Ok{lang};
+    }
+    co_return Ok{WrittenTestAlgoProgrammingLang::python};
+}
+
+QCoro::Task<Result<void>> InterviewPreferencesRepository::saveAlgoProgrammingLang(WrittenTestAlgoProgrammingLang lang)
+{
+    co_return write(m_preferences, kAlgoProgrammingLang, enumText(lang));
 }
 
 } // namespace vantoro

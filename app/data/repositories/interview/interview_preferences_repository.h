@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/models/interview/interview_answer_instruction.h"
+#include "domain/models/interview/simple_written_test_question_instruction.h"
+#include "domain/models/interview/written_test_algo_programming_lang.h"
 #include "utils/describe.h"
 #include "utils/result.h"
 
@@ -57,6 +59,17 @@ public:
     [[nodiscard]] QCoro::Task<Result<std::optional<QString>>> getCurrentInterviewAnswerInstructionId();
     // None records the choice of the built-in default prompt.
     [[nodiscard]] QCoro::Task<Result<void>> saveCurrentInterviewAnswerInstructionId(std::optional<QString> id);
+
+    // In the user's order; an entry that does not decode is skipped and logged, so the rest
+    // stay usable.
+    [[nodiscard]] QCoro::Task<Result<QList<SimpleWrittenTestQuestionInstruction>>>
+    getSimpleWrittenTestQuestionInstructions();
+    [[nodiscard]] QCoro::Task<Result<void>>
+    saveSimpleWrittenTestQuestionInstructions(QList<SimpleWrittenTestQuestionInstruction> instructions);
+
+    // Python when never chosen or stored in a form no language has.
+    [[nodiscard]] QCoro::Task<Result<WrittenTestAlgoProgrammingLang>> getAlgoProgrammingLang();
+    [[nodiscard]] QCoro::Task<Result<void>> saveAlgoProgrammingLang(WrittenTestAlgoProgrammingLang lang);
 
 private:
     PreferenceStore& m_preferences;

@@ -304,4 +304,20 @@ QCoro::Task<Result<void>> InterviewRepositoryImpl::deleteResume(QString id)
     return m_api.deleteResume(std::move(id));
 }
 
+StreamResponse<StreamMessage> InterviewRepositoryImpl::getAnswerToWrittenTestQuestion(WrittenTestRequest request)
+{
+    WrittenTestRequestApiModel wire{
+        .questionType = WrittenTestRequestQuestionTypeApiConverter::toJson(request.questionType),
+        .text = request.text,
+        .imageRefs = request.imageRefs,
+        .language = request.language,
+        .simpleQuestionInstruction = request.simpleQuestionInstruction,
+        .algoProgrammingLang = WrittenTestAlgoProgrammingLangApiConverter::toJson(request.algoProgrammingLang),
+        .requestId = request.requestId,
+    };
+    return m_api
+        .getAnswerToWrittenTestQuestion(std::move(wire), WrittenQuestionV3ImageUploadInput::fromImage(request.image))
+        .map([](const StreamMessageApiModel& message) { return message.toDomain(); });
+}
+
 } // namespace vantoro

@@ -7,8 +7,11 @@
 #include "domain/models/interview/interview_model_tier.h"
 #include "domain/models/interview/list_threads.h"
 #include "domain/models/interview/resume.h"
+#include "domain/models/interview/stream_message.h"
 #include "domain/models/interview/thread.h"
+#include "domain/models/interview/written_test_request.h"
 #include "utils/result.h"
+#include "utils/stream_response.h"
 #include "utils/web_socket_channel.h"
 
 #include <QCoroTask>
@@ -59,6 +62,9 @@ public:
     [[nodiscard]] virtual QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) = 0;
     [[nodiscard]] virtual QCoro::Task<Result<void>> deleteResume(QString id) = 0;
 
+    // The streamed answer to one written-test question; nothing is sent before it is listened to.
+    [[nodiscard]] virtual StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) = 0;
+
     // The JSON text of one settings message; the same for every repository, so fakes send
     // what the app sends.
     [[nodiscard]] QString
@@ -93,6 +99,8 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> updateResume(QString id, Resume resume) override;
     [[nodiscard]] QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) override;
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
+
+    [[nodiscard]] StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) override;
 
 private:
     InterviewApi& m_api;

@@ -1,6 +1,7 @@
 #include "data/services/api/interview_api_service.h"
 
 #include "data/services/api/model/interview/interview_feature_api_models.h"
+#include "data/services/api/written_question_v3_answer.h"
 
 namespace vantoro {
 
@@ -43,8 +44,9 @@ QueryParams sessionQueryParams(const InterviewCopilotSessionInitialSettingsApiMo
 
 } // namespace
 
-InterviewApiImpl::InterviewApiImpl(BaseApiClient& client)
+InterviewApiImpl::InterviewApiImpl(BaseApiClient& client, HttpClientFactory uploads)
     : m_client(client)
+    , m_uploads(std::move(uploads))
 {
 }
 
@@ -146,6 +148,13 @@ QCoro::Task<Result<void>> InterviewApiImpl::updateResumeTitle(QString id, QStrin
 QCoro::Task<Result<void>> InterviewApiImpl::deleteResume(QString id)
 {
     return m_client.sendRequest(u"DELETE"_qs, resumePath(id));
+}
+
+StreamResponse<StreamMessageApiModel>
+InterviewApiImpl::getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request,
+                                                 WrittenQuestionV3ImageUploadInput image)
+{
+    return writtenQuestionV3Answer(m_client, m_uploads, m_lifetime, std::move(request), std::move(image));
 }
 
 } // namespace vantoro

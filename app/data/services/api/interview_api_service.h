@@ -7,6 +7,9 @@
 #include "data/services/api/model/interview/interview_hotword_generation_api_model.h"
 #include "data/services/api/model/interview/interview_hotword_list_response_api_model.h"
 #include "data/services/api/model/interview/interview_model_tiers_response_api_model.h"
+#include "data/services/api/model/interview/stream_message_api_model.h"
+#include "data/services/api/model/interview/written_question_v3_image_upload_input.h"
+#include "data/services/api/model/interview/written_test_request_api_model.h"
 #include "domain/models/interview/list_resumes_response_api_model.h"
 #include "domain/models/interview/resume.h"
 #include "domain/models/interview/thread_api_model.h"
@@ -50,14 +53,19 @@ public:
     [[nodiscard]] virtual QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) = 0;
     [[nodiscard]] virtual QCoro::Task<Result<void>> deleteResume(QString id) = 0;
 
+    // A written-test question's streamed answer; nothing is sent before it is listened to.
+    [[nodiscard]] virtual StreamResponse<StreamMessageApiModel>
+    getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request, WrittenQuestionV3ImageUploadInput image) = 0;
+
 protected:
     InterviewApi() = default;
 };
 
-// Sends every call through the service client with the session token.
+// Sends every call through the service client with the session token; a question's
+// picture goes to its signed address through a client of its own, made by `uploads`.
 class InterviewApiImpl final : public InterviewApi {
 public:
-    explicit InterviewApiImpl(BaseApiClient& client);
+    explicit InterviewApiImpl(BaseApiClient& client, HttpClientFactory uploads = {});
 
     [[nodiscard]] QCoro::Task<Result<WebSocketPtr>>
     startInterviewCopilotSession(InterviewCopilotSessionInitialSettingsApiModel settings) override;
@@ -79,8 +87,15 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) override;
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
 
+    [[nodiscard]] StreamResponse<StreamMessageApiModel>
+    getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request,
+                                   WrittenQuestionV3ImageUploadInput image) override;
+
 private:
     BaseApiClient& m_client;
+    HttpClientFactory m_uploads;
+    // Last, so that questions still running are cancelled first.
+    LifetimeGuard m_lifetime;
 };
 
 } // namespace vantoro

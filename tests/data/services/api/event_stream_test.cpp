@@ -3,6 +3,7 @@
 #include "utils/sse_client/sse_response_exception.h"
 
 #include "api_test_fixture.h"
+#include "support/collected_stream.h"
 #include "support/run_task.h"
 
 #include <QTest>
@@ -13,27 +14,8 @@ namespace vantoro {
 namespace {
 
 using test::ApiFixture;
+using test::Collected;
 using test::ServiceReply;
-
-// Everything a stream delivered until it ended.
-template<typename T>
-struct Collected {
-    std::vector<T> values;
-    std::vector<Failure> errors;
-    bool done = false;
-    StreamSubscription subscription;
-
-    explicit Collected(const Stream<T>& stream)
-        : subscription(stream.listen({
-              .onData = [this](const T& value) { values.push_back(value); },
-              .onError = [this](const Failure& failure) { errors.push_back(failure); },
-              .onDone = [this] { done = true; },
-          }))
-    {
-    }
-
-    [[nodiscard]] bool waitUntilDone() { return QTest::qWaitFor([this] { return done; }, 5000); }
-};
 
 template<typename E>
 const E* firstErrorAs(const std::vector<Failure>& errors)
