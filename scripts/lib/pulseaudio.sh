@@ -27,7 +27,9 @@ vantoro_pulseaudio_start() {
             export VANTORO_EXPECT_PULSEAUDIO=1
             # Runs before the caller's own exit trap, which keeps the exit status.
             local previous
-            previous=$(trap -p EXIT | sed -e "s/^trap -- '//" -e "s/' EXIT\$//")
+            previous=$(trap -p EXIT)
+            previous=${previous#"trap -- '"}
+            previous=${previous%"' EXIT"}
             # shellcheck disable=SC2064
             trap "vantoro_pulseaudio_stop; $previous" EXIT
             return 0
