@@ -31,7 +31,7 @@ vantoro_pulseaudio_start() {
             previous=${previous#"trap -- '"}
             previous=${previous%"' EXIT"}
             # shellcheck disable=SC2064
-            trap "vantoro_pulseaudio_stop; $previous" EXIT
+            trap "set +e; vantoro_pulseaudio_stop; $previous" EXIT
             return 0
         fi
         sleep 0.1
