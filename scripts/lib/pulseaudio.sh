@@ -31,7 +31,7 @@ vantoro_pulseaudio_start() {
             previous=${previous#"trap -- '"}
             previous=${previous%"' EXIT"}
             # shellcheck disable=SC2064
-            trap "set +e; vantoro_pulseaudio_stop; $previous" EXIT
+            trap "vantoro_exit_status=\$?; set +e; vantoro_pulseaudio_stop; (exit \$vantoro_exit_status); $previous" EXIT
             return 0
         fi
         sleep 0.1
@@ -41,7 +41,5 @@ vantoro_pulseaudio_start() {
 }
 
 vantoro_pulseaudio_stop() {
-    local status=$?
     pulseaudio --kill >/dev/null 2>&1 || true
-    return "$status"
 }
