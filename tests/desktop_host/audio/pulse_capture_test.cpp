@@ -4,14 +4,11 @@
 #include "support/printers.h"
 #include "support/run_task.h"
 #include "support/sound_desk.h"
+#include "support/tone.h"
 #include "utils/clock.h"
-
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 
 namespace vantoro::host {
 namespace {
@@ -21,33 +18,9 @@ using test::runTask;
 using test::SoundDesk;
 using Source = DesktopAudioCaptureSource;
 
-constexpr double kSampleRate = 16000;
-
 QString text(const char16_t* constant)
 {
     return QString::fromUtf16(constant);
-}
-
-std::vector<double> samplesOf(const QByteArray& pcm16)
-{
-    std::vector<double> samples;
-    for (qsizetype at = 0; at + 1 < pcm16.size(); at += 2)
-        samples.push_back(qFromLittleEndian<qint16>(pcm16.constData() + at) / 32768.0);
-    return samples;
-}
-
-// The strength of one frequency in the samples (Goertzel), read at 16 kHz.
-double strength(const std::vector<double>& samples, double hertz)
-{
-    const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / kSampleRate);
-    double previous = 0;
-    double beforePrevious = 0;
-    for (const double sample : samples) {
-        const double current = sample + coefficient * previous - beforePrevious;
-        beforePrevious = previous;
-        previous = current;
-    }
-    return previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
 }
 
 // The real capture on the private sound server that scripts/test starts.
@@ -55,11 +28,7 @@ class PulseCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!SoundDesk::serverAnswers()) {
-            if (SoundDesk::serverExpected())
-                FAIL() << "The sound server that scripts/test starts does not answer";
-            GTEST_SKIP() << "No sound server; scripts/test starts one";
-        }
+        VANTORO_REQUIRE_SOUND_SERVER();
         desk.restoreLayout();
         capture.emplace(server, clock);
         capture->setOnEvent([this](const QVariantMap& event) { events.push_back(event); });
@@ -103,7 +72,7 @@ protected:
     {
         std::vector<double> samples;
         for (const QVariantMap& frame : ofType(u"audio_frame"_qs, source)) {
-            const std::vector<double> more = samplesOf(frame.value(u"bytes"_qs).toByteArray());
+            const std::vector<double> more = test::pcm16Samples(frame.value(u"bytes"_qs).toByteArray());
             samples.insert(samples.end(), more.begin(), more.end());
         }
         return samples;
@@ -132,8 +101,8 @@ TEST_F(PulseCaptureTest, EachSourceCarriesItsOwnToneAt16kHzInNumberedFrames)
 
     const std::vector<double> system = audioOf(u"system"_qs);
     const std::vector<double> voice = audioOf(u"microphone"_qs);
-    EXPECT_GT(strength(system, 440), 20 * strength(system, 1000));
-    EXPECT_GT(strength(voice, 1000), 20 * strength(voice, 440));
+    EXPECT_GT(test::toneStrength(system, 440), 20 * test::toneStrength(system, 1000));
+    EXPECT_GT(test::toneStrength(voice, 1000), 20 * test::toneStrength(voice, 440));
 
     for (const QString& source : {u"system"_qs, u"microphone"_qs}) {
         SCOPED_TRACE(source.toStdString());
