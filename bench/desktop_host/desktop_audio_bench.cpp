@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -75,23 +74,24 @@ struct CaptureRun {
                          [this](SoundServer::StreamId stream, const QList<float>&) { read[stream].push_back(Steady::now()); });
         subscription = client.events().listen({.onData =
                                                     [this](const DesktopAudioCaptureEvent& event) {
-                                                        if (std::holds_alternative<DesktopAudioFrameEvent>(event))
-                                                            arrived(std::get<DesktopAudioFrameEvent>(event).source);
+                                                        if (const auto* frame = std::get_if<DesktopAudioFrameEvent>(&event))
+                                                            arrived(*frame);
                                                     },
                                                 .onError = {},
                                                 .onDone = {}});
     }
 
-    // Streams open in the order of the sources, so the first stream is the system's.
-    void arrived(DesktopAudioCaptureSource source)
+    // The capture numbers a source's buffers from 0 in the order the server delivered them, and
+    // opens the system's stream first.
+    void arrived(const DesktopAudioFrameEvent& frame)
     {
         if (read.size() < 2)
             return;
-        auto& times = std::next(read.begin(), source == DesktopAudioCaptureSource::system ? 0 : 1)->second;
-        if (times.empty())
+        const auto& times = std::next(read.begin(), frame.source == DesktopAudioCaptureSource::system ? 0 : 1)->second;
+        if (frame.sequence < 0 || frame.sequence >= static_cast<qint64>(times.size()))
             return;
-        latenciesUs.push_back(std::chrono::duration<double, std::micro>(Steady::now() - times.front()).count());
-        times.pop_front();
+        latenciesUs.push_back(
+            std::chrono::duration<double, std::micro>(Steady::now() - times.at(static_cast<std::size_t>(frame.sequence))).count());
         ++frames;
     }
 
@@ -102,7 +102,7 @@ struct CaptureRun {
     DesktopAudioChannel channel{channels.hostSide(), capture};
     ChannelDesktopAudioCaptureClient client{channels.appSide(), clock};
     StreamSubscription subscription;
-    std::map<SoundServer::StreamId, std::deque<Steady::time_point>> read;
+    std::map<SoundServer::StreamId, std::vector<Steady::time_point>> read;
     std::vector<double> latenciesUs;
     qint64 frames = 0;
 };
@@ -139,6 +139,7 @@ void BM_DoubleStreamCapture(benchmark::State& state)
     }
     runFor(std::chrono::milliseconds(500)); // the streams settle
     run.latenciesUs.clear();
+    run.frames = 0;
     double cpuMs = 0;
     double audioSeconds = 0;
     for (auto _ : state) {

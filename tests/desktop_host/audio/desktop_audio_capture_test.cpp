@@ -297,6 +297,41 @@ TEST_F(DesktopAudioCaptureTest, DeviceChangesSettleBeforeTheCaptureFollowsAndAre
     EXPECT_FALSE(test::eventually([&] { return events.size() != stopped; }, 200ms));
 }
 
+// The app hears why, and nothing is left half running.
+TEST_F(DesktopAudioCaptureTest, TheCaptureStopsWithTheReasonWhenTheOutputOrTheServerGoes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(test::ScriptedSoundServer&)> lose;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"the last output goes",
+         [](auto& s) {
+             s.current.outputMonitor.clear();
+             s.endStreamOn(kMonitor);
+         },
+         u"声音采集已停止：没有可用的声音输出设备。"_qs},
+        {"the server goes",
+         [](auto& s) {
+             s.unreachableReason = u"Connection terminated"_qs;
+             s.endStreamOn(kInput);
+             s.endStreamOn(kMonitor);
+         },
+         u"声音采集已停止：Connection terminated"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptureRig t;
+        ASSERT_FALSE(t.start());
+        c.lose(t.server);
+        t.settle({u"error desktop_audio_stream_stopped"_qs, u"status stopped"_qs});
+        EXPECT_EQ(t.events.at(t.events.size() - 2).value(u"message"_qs), c.message);
+        EXPECT_FALSE(t.events.at(t.events.size() - 2).contains(u"source"_qs));
+        EXPECT_TRUE(t.server.openStreams().empty());
+    }
+}
+
 TEST_F(DesktopAudioCaptureTest, PermissionsHoldAMicrophoneOnlyWhereTheServerNamesARealInput)
 {
     using namespace desktop_audio_capture;
