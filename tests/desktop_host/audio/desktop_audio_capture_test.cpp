@@ -291,10 +291,9 @@ TEST_F(DesktopAudioCaptureTest, DeviceChangesSettleBeforeTheCaptureFollowsAndAre
 
     // A stop while a change settles leaves nothing to follow it.
     server.changeDevices({.outputMonitor = kMonitor, .input = u"usb"_qs});
+    EXPECT_EQ(clock.pendingTimers(), 1);
     runTask(capture.stop());
-    const std::size_t stopped = events.size();
-    clock.advance(DesktopAudioCapture::kDeviceChangeDebounce);
-    EXPECT_FALSE(test::eventually([&] { return events.size() != stopped; }, 200ms));
+    EXPECT_EQ(clock.pendingTimers(), 0);
 }
 
 // The app hears why, and nothing is left half running.
