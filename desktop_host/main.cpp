@@ -66,9 +66,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     auto services = std::make_unique<HostServices>(
         mainChannels.hostSide(), clock,
-        SelfUpdateService::Config{.feedUrl = updateFeed(),
-                                  .currentVersion = QString::fromLatin1(build_info::kVersion),
-                                  .httpClients = {}},
+        SelfUpdateService::Config{
+            .feedUrl = updateFeed(), .currentVersion = QString::fromLatin1(build_info::kVersion), .httpClients = {}},
         [](const QUrl& page) { return QDesktopServices::openUrl(page); }, std::make_unique<PulseSoundServer>());
 
     MainWindow mainWindow(hostPreferences);

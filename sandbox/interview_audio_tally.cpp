@@ -33,7 +33,8 @@ void InterviewAudioTally::add(const QByteArray& message)
     const quint32 declared = qFromBigEndian<quint32>(message.constData() + 12);
     if ((source != 1 && source != 2) || declared != static_cast<quint64>(message.size() - kFrameHeaderLength))
         return;
-    m_sampleBytes.at(static_cast<std::size_t>(source)) += sampleBytes(QByteArrayView(message).sliced(kFrameHeaderLength));
+    m_sampleBytes.at(static_cast<std::size_t>(source))
+        += sampleBytes(QByteArrayView(message).sliced(kFrameHeaderLength));
 }
 
 qint64 InterviewAudioTally::busiestSourceMs() const

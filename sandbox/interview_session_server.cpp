@@ -51,7 +51,8 @@ void InterviewSessionServer::accept()
         if (onNode)
             socket->sendTextMessage(u"{\"type\":\"edge_session_ready\"}"_qs);
         connect(socket, &QWebSocket::binaryMessageReceived, socket,
-                [this, socket, audio = InterviewAudioTally(), stepsSent = std::size_t{0}](const QByteArray& message) mutable {
+                [this, socket, audio = InterviewAudioTally(),
+                 stepsSent = std::size_t{0}](const QByteArray& message) mutable {
                     Q_EMIT audioReceived(message);
                     audio.add(message);
                     const std::size_t due = interview_session_script::stepsDue(audio.busiestSourceMs());

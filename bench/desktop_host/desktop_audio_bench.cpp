@@ -70,15 +70,17 @@ void runFor(std::chrono::milliseconds span)
 struct CaptureRun {
     CaptureRun()
     {
-        QObject::connect(&server, &SoundServer::samplesRead, &server,
-                         [this](SoundServer::StreamId stream, const QList<float>&) { read[stream].push_back(Steady::now()); });
-        subscription = client.events().listen({.onData =
-                                                    [this](const DesktopAudioCaptureEvent& event) {
-                                                        if (const auto* frame = std::get_if<DesktopAudioFrameEvent>(&event))
-                                                            arrived(*frame);
-                                                    },
-                                                .onError = {},
-                                                .onDone = {}});
+        QObject::connect(
+            &server, &SoundServer::samplesRead, &server,
+            [this](SoundServer::StreamId stream, const QList<float>&) { read[stream].push_back(Steady::now()); });
+        subscription
+            = client.events().listen({.onData =
+                                          [this](const DesktopAudioCaptureEvent& event) {
+                                              if (const auto* frame = std::get_if<DesktopAudioFrameEvent>(&event))
+                                                  arrived(*frame);
+                                          },
+                                      .onError = {},
+                                      .onDone = {}});
     }
 
     // The capture numbers a source's buffers from 0 in the order the server delivered them, and
@@ -90,8 +92,9 @@ struct CaptureRun {
         const auto& times = std::next(read.begin(), frame.source == DesktopAudioCaptureSource::system ? 0 : 1)->second;
         if (frame.sequence < 0 || frame.sequence >= static_cast<qint64>(times.size()))
             return;
-        latenciesUs.push_back(
-            std::chrono::duration<double, std::micro>(Steady::now() - times.at(static_cast<std::size_t>(frame.sequence))).count());
+        latenciesUs.push_back(std::chrono::duration<double, std::micro>(
+                                  Steady::now() - times.at(static_cast<std::size_t>(frame.sequence)))
+                                  .count());
         ++frames;
     }
 

@@ -193,8 +193,8 @@ QCoro::Task<void> DesktopAudioCapture::followOutput(QString monitor)
     if (system.stream && system.device == monitor)
         co_return;
     if (monitor.isEmpty()) {
-        emitEvent(errorEvent({.code = text(kStreamStoppedCode),
-                              .message = text(kStreamStoppedMessage) + text(kNoOutputLeftReason)}));
+        emitEvent(errorEvent(
+            {.code = text(kStreamStoppedCode), .message = text(kStreamStoppedMessage) + text(kNoOutputLeftReason)}));
         stopNow();
         co_return;
     }
@@ -230,9 +230,9 @@ QCoro::Task<void> DesktopAudioCapture::followInput(QString input)
     if (!watch.alive())
         co_return;
     if (failed) {
-        emitEvent(errorEvent(
-            {.code = text(kMicrophoneReconnectFailedCode), .message = text(kMicrophoneReconnectFailedMessage) + failed->message},
-            microphone));
+        emitEvent(errorEvent({.code = text(kMicrophoneReconnectFailedCode),
+                              .message = text(kMicrophoneReconnectFailedMessage) + failed->message},
+                             microphone));
         co_return;
     }
     emitEvent(statusEvent(desktop_audio_capture::kRecordingState, text(kMicrophoneReconnectedMessage), microphone));

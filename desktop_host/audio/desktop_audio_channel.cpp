@@ -62,7 +62,8 @@ QCoro::Task<MethodResult> DesktopAudioChannel::handle(MethodCall call)
         co_return MethodResult::success(status);
     }
     if (method == QStringView(kStart)) {
-        const std::optional<desktop_audio::CaptureError> failed = co_await m_capture->start(parseSources(call.arguments));
+        const std::optional<desktop_audio::CaptureError> failed
+            = co_await m_capture->start(parseSources(call.arguments));
         if (failed)
             co_return MethodResult::error(text(kStartFailedCode), failed->message);
         co_return MethodResult::success();

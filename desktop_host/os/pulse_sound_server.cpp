@@ -4,9 +4,8 @@
 
 #include <QMetaObject>
 
-#include <pulse/pulseaudio.h>
-
 #include <cstring>
+#include <pulse/pulseaudio.h>
 
 namespace vantoro::host {
 

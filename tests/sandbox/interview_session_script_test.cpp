@@ -1,5 +1,5 @@
-#include "data/services/interview_session/interview_server_frame_reader.h"
 #include "data/services/interview_audio/interview_audio_frame_codec.h"
+#include "data/services/interview_session/interview_server_frame_reader.h"
 #include "interview_audio_tally.h"
 #include "interview_session_script.h"
 

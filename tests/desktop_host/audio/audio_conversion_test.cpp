@@ -13,7 +13,8 @@ namespace {
 
 TEST(AudioConversionTest, SamplesBecomeLittleEndianPcm16ClippedSymmetrically)
 {
-    const std::vector<float> samples{1.0F, 0.5F, 0.0F, -0.5F, -1.0F, -2.0F, 3.0F, std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<float> samples{1.0F,  0.5F,  0.0F, -0.5F,
+                                     -1.0F, -2.0F, 3.0F, std::numeric_limits<float>::quiet_NaN()};
     const std::vector<qint16> expected{32767, 16383, 0, -16383, -32767, -32767, 32767, 32767};
     const std::optional<QByteArray> bytes = pcm16Data(samples);
     ASSERT_TRUE(bytes);

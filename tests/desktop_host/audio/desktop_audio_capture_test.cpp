@@ -93,12 +93,18 @@ TEST_F(DesktopAudioCaptureTest, StartsAndStopsWithTheStatusEventsOfEachCase)
         QStringList devicesLeft;
     };
     const std::vector<Case> cases{
-        {"both sources from idle", [](auto& t) { EXPECT_FALSE(t.start()); },
-         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs}, {kMonitor, kInput}},
-        {"microphone only", [](auto& t) { EXPECT_FALSE(t.start({Source::microphone})); },
-         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs}, {kInput}},
-        {"system only", [](auto& t) { EXPECT_FALSE(t.start({Source::system})); },
-         {u"status stopped"_qs, u"status recording"_qs}, {kMonitor}},
+        {"both sources from idle",
+         [](auto& t) { EXPECT_FALSE(t.start()); },
+         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs},
+         {kMonitor, kInput}},
+        {"microphone only",
+         [](auto& t) { EXPECT_FALSE(t.start({Source::microphone})); },
+         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs},
+         {kInput}},
+        {"system only",
+         [](auto& t) { EXPECT_FALSE(t.start({Source::system})); },
+         {u"status stopped"_qs, u"status recording"_qs},
+         {kMonitor}},
         {"a start while running",
          [](auto& t) {
              EXPECT_FALSE(t.start());
@@ -113,7 +119,8 @@ TEST_F(DesktopAudioCaptureTest, StartsAndStopsWithTheStatusEventsOfEachCase)
              EXPECT_FALSE(t.start());
              runTask(t.capture.stop());
          },
-         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs, u"status stopped"_qs}, {}},
+         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs, u"status stopped"_qs},
+         {}},
         {"the output goes",
          [](auto& t) {
              EXPECT_FALSE(t.start());
@@ -121,8 +128,8 @@ TEST_F(DesktopAudioCaptureTest, StartsAndStopsWithTheStatusEventsOfEachCase)
              t.server.endStreamOn(kMonitor);
              t.settle({u"status stopped"_qs});
          },
-         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs, u"error desktop_audio_stream_stopped"_qs,
-          u"status stopped"_qs},
+         {u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs,
+          u"error desktop_audio_stream_stopped"_qs, u"status stopped"_qs},
          {}},
     };
     for (const Case& c : cases) {
@@ -153,8 +160,11 @@ TEST_F(DesktopAudioCaptureTest, AFailedStartLeavesNothingRecording)
         {"no sources", [](auto&) {}, {}, u"desktop_audio_no_sources"_qs, u"未选择可采集的音频来源。"_qs},
         {"no sound output", [](auto& s) { s.current.outputMonitor.clear(); }, kBoth, u"system_audio_no_display"_qs,
          u"未找到可用的系统声音输出，无法采集电脑系统声音。"_qs},
-        {"no microphone", [](auto& s) { s.current.input.clear(); }, {Source::microphone},
-         u"microphone_device_missing"_qs, u"未检测到麦克风设备，请连接麦克风后重试。"_qs},
+        {"no microphone",
+         [](auto& s) { s.current.input.clear(); },
+         {Source::microphone},
+         u"microphone_device_missing"_qs,
+         u"未检测到麦克风设备，请连接麦克风后重试。"_qs},
         {"no server", [](auto& s) { s.unreachableReason = u"Connection refused"_qs; }, kBoth,
          u"sound_server_unavailable"_qs, u"无法连接系统声音服务：Connection refused"_qs},
         {"the output's stream fails", [](auto& s) { s.failingDevices[kMonitor] = u"No such entity"_qs; }, kBoth,
@@ -199,7 +209,9 @@ TEST_F(DesktopAudioCaptureTest, FramesAreNumberedPerSourceAndLevelsComeAtMostEve
         // One second of buffers 20 ms apart: a level at 0, 100, … 900 ms.
         ASSERT_EQ(levels.size(), 10U);
         for (std::size_t i = 1; i < levels.size(); ++i)
-            EXPECT_GE(levels[i].value(u"timestamp_ms"_qs).toLongLong() - levels[i - 1].value(u"timestamp_ms"_qs).toLongLong(), 100);
+            EXPECT_GE(levels[i].value(u"timestamp_ms"_qs).toLongLong()
+                          - levels[i - 1].value(u"timestamp_ms"_qs).toLongLong(),
+                      100);
     }
     EXPECT_DOUBLE_EQ(ofType(u"level"_qs, u"system"_qs).front().value(u"rms"_qs).toDouble(), 0.5);
     EXPECT_DOUBLE_EQ(ofType(u"level"_qs, u"microphone"_qs).front().value(u"peak"_qs).toDouble(), 0.25);
@@ -230,8 +242,9 @@ TEST_F(DesktopAudioCaptureTest, AStopDuringAStartsSetUpRunsAfterIt)
     server.releaseOpenings();
     ASSERT_TRUE(test::eventually([&] { return started && stopped; }, 5s));
     EXPECT_FALSE(*started);
-    EXPECT_EQ(outline(), (QStringList{u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs,
-                                      u"status stopped"_qs}));
+    EXPECT_EQ(outline(),
+              (QStringList{u"status stopped"_qs, u"status recording microphone"_qs, u"status recording"_qs,
+                           u"status stopped"_qs}));
     EXPECT_TRUE(server.openStreams().empty());
 }
 
@@ -252,7 +265,8 @@ TEST_F(DesktopAudioCaptureTest, TheMicrophoneFollowsTheDefaultInput)
     server.current.input.clear();
     server.endStreamOn(u"headset"_qs);
     settle({u"status restarting microphone"_qs, u"error microphone_reconnect_failed microphone"_qs});
-    EXPECT_EQ(events.back().value(u"message"_qs), u"麦克风设备变化后重新连接失败：未检测到麦克风设备，请连接麦克风后重试。"_qs);
+    EXPECT_EQ(events.back().value(u"message"_qs),
+              u"麦克风设备变化后重新连接失败：未检测到麦克风设备，请连接麦克风后重试。"_qs);
     EXPECT_EQ(server.openStreams().size(), 1U);
 
     // The next input that comes is taken up again; the output was never touched.
@@ -335,10 +349,12 @@ TEST_F(DesktopAudioCaptureTest, PermissionsHoldAMicrophoneOnlyWhereTheServerName
 {
     using namespace desktop_audio_capture;
     const auto status = [&] { return runTask(capture.permissionStatus()); };
-    const QVariantMap granted{{u"screen_capture_granted"_qs, true}, {u"microphone_granted"_qs, true},
+    const QVariantMap granted{{u"screen_capture_granted"_qs, true},
+                              {u"microphone_granted"_qs, true},
                               {u"microphone_device_present"_qs, true}};
     EXPECT_EQ(status(), granted);
-    const QVariantMap noMicrophone{{u"screen_capture_granted"_qs, true}, {u"microphone_granted"_qs, false},
+    const QVariantMap noMicrophone{{u"screen_capture_granted"_qs, true},
+                                   {u"microphone_granted"_qs, false},
                                    {u"microphone_device_present"_qs, false}};
     server.current.input.clear();
     EXPECT_EQ(status(), noMicrophone);

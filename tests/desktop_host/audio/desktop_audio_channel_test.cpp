@@ -4,9 +4,9 @@
 #include "platform/audio/desktop_audio_capture_channels.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/method_channel.h"
+#include "platform/channels/platform_exception.h"
 #include "support/eventually.h"
 #include "support/printers.h"
-#include "platform/channels/platform_exception.h"
 #include "support/run_task.h"
 #include "support/scripted_sound_server.h"
 #include "support/virtual_clock.h"
@@ -37,7 +37,8 @@ TEST(DesktopAudioChannelTest, ParsesTheSourcesACallNames)
         {"a list with a non-text entry", sources(QVariantList{u"microphone"_qs, 3}), both},
         {"only unknown names", sources(QVariantList{u"camera"_qs}), both},
         {"an empty list", sources(QVariantList{}), both},
-        {"the microphone and an unknown name", sources(QVariantList{u"microphone"_qs, u"camera"_qs}),
+        {"the microphone and an unknown name",
+         sources(QVariantList{u"microphone"_qs, u"camera"_qs}),
          {Source::microphone}},
         {"the system twice", sources(QVariantList{u"system"_qs, u"system"_qs}), {Source::system}},
         {"both", sources(QVariantList{u"microphone"_qs, u"system"_qs}), both},
@@ -62,8 +63,10 @@ protected:
 TEST_F(DesktopAudioChannelSessionTest, TheAppsClientRecordsThroughTheChannel)
 {
     std::vector<DesktopAudioCaptureEvent> heard;
-    const StreamSubscription listening = m_client.events().listen(
-        {.onData = [&](const DesktopAudioCaptureEvent& event) { heard.push_back(event); }, .onError = {}, .onDone = {}});
+    const StreamSubscription listening
+        = m_client.events().listen({.onData = [&](const DesktopAudioCaptureEvent& event) { heard.push_back(event); },
+                                    .onError = {},
+                                    .onDone = {}});
 
     const Result<DesktopAudioCapturePermissionStatus> permissions = runTask(m_client.requestPermissions());
     ASSERT_TRUE(permissions.ok());
@@ -73,10 +76,12 @@ TEST_F(DesktopAudioChannelSessionTest, TheAppsClientRecordsThroughTheChannel)
     ASSERT_TRUE(runTask(m_client.start({Source::microphone})).ok());
     m_server.play(u"microphone"_qs, QList<float>(320, 0.5F));
     const auto frameHeard = [&] {
-        return std::ranges::any_of(heard, [](const auto& e) { return std::holds_alternative<DesktopAudioFrameEvent>(e); });
+        return std::ranges::any_of(heard,
+                                   [](const auto& e) { return std::holds_alternative<DesktopAudioFrameEvent>(e); });
     };
     ASSERT_TRUE(test::eventually(frameHeard, 5s));
-    const auto frame = std::ranges::find_if(heard, [](const auto& e) { return std::holds_alternative<DesktopAudioFrameEvent>(e); });
+    const auto frame
+        = std::ranges::find_if(heard, [](const auto& e) { return std::holds_alternative<DesktopAudioFrameEvent>(e); });
     EXPECT_EQ(std::get<DesktopAudioFrameEvent>(*frame).source, Source::microphone);
     EXPECT_EQ(std::get<DesktopAudioFrameEvent>(*frame).sequence, 0);
     EXPECT_EQ(std::get<DesktopAudioFrameEvent>(*frame).bytes.size(), 640);

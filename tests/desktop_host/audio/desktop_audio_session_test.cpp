@@ -60,8 +60,9 @@ protected:
     {
         VANTORO_REQUIRE_SOUND_SERVER();
         desk.restoreLayout();
-        client.setAuthHeaderProvider(
-            [token = sandbox.account().token]() -> QCoro::Task<std::optional<QString>> { co_return u"Bearer "_qs + token; });
+        client.setAuthHeaderProvider([token = sandbox.account().token]() -> QCoro::Task<std::optional<QString>> {
+            co_return u"Bearer "_qs + token;
+        });
         QObject::connect(&sandbox.sessions(), &sandbox::InterviewSessionServer::audioReceived, &sandbox.sessions(),
                          [this](const QByteArray& message) {
                              if (const auto frame = readFrame(message))
@@ -110,7 +111,11 @@ protected:
     sandbox::SandboxService sandbox;
     DefaultAppDeviceInfoProvider deviceInfo;
     test::ScriptedAppInfo appInfo;
-    ApiClientImpl client{ApiClientConfig::fromBaseUrl(sandbox.baseUrl()), HttpClientFactory(), deviceInfo, appInfo, clock,
+    ApiClientImpl client{ApiClientConfig::fromBaseUrl(sandbox.baseUrl()),
+                         HttpClientFactory(),
+                         deviceInfo,
+                         appInfo,
+                         clock,
                          []() -> QCoro::Task<HttpHeaders> { co_return HttpHeaders{}; }};
     InterviewApiImpl api{client};
     InterviewRepositoryImpl repository{api, clock};

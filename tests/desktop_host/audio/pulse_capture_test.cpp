@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace vantoro::host {
 namespace {
 
@@ -93,11 +92,11 @@ TEST_F(PulseCaptureTest, EachSourceCarriesItsOwnToneAt16kHzInNumberedFrames)
 
     const auto speakers = desk.play(desk.tone(440, 1.0), text(SoundDesk::kSpeakers));
     const auto microphone = desk.play(desk.tone(1000, 1.0), text(SoundDesk::kMicrophoneFeed));
-    ASSERT_TRUE(test::eventually([&] {
-        return speakers->state() == QProcess::NotRunning && microphone->state() == QProcess::NotRunning;
-    }));
+    ASSERT_TRUE(test::eventually(
+        [&] { return speakers->state() == QProcess::NotRunning && microphone->state() == QProcess::NotRunning; }));
     // What the server still holds arrives within a few buffers.
-    ASSERT_TRUE(test::eventually([&] { return audioOf(u"microphone"_qs).size() > 20000 && audioOf(u"system"_qs).size() > 20000; }));
+    ASSERT_TRUE(test::eventually(
+        [&] { return audioOf(u"microphone"_qs).size() > 20000 && audioOf(u"system"_qs).size() > 20000; }));
 
     const std::vector<double> system = audioOf(u"system"_qs);
     const std::vector<double> voice = audioOf(u"microphone"_qs);
@@ -113,7 +112,9 @@ TEST_F(PulseCaptureTest, EachSourceCarriesItsOwnToneAt16kHzInNumberedFrames)
         const auto levels = ofType(u"level"_qs, source);
         ASSERT_FALSE(levels.empty());
         for (std::size_t i = 1; i < levels.size(); ++i)
-            EXPECT_GE(levels[i].value(u"timestamp_ms"_qs).toLongLong() - levels[i - 1].value(u"timestamp_ms"_qs).toLongLong(), 100);
+            EXPECT_GE(levels[i].value(u"timestamp_ms"_qs).toLongLong()
+                          - levels[i - 1].value(u"timestamp_ms"_qs).toLongLong(),
+                      100);
     }
 
     runTask(capture->stop());
@@ -163,7 +164,8 @@ TEST_F(PulseCaptureTest, TheSystemSoundFollowsANewOutputAndStopsWhenNoneIsLeft)
 
     for (const QString& sink : {u"vantoro_spare"_qs, text(SoundDesk::kSpeakers), text(SoundDesk::kMicrophoneFeed)})
         desk.unloadDeviceModule(sink);
-    ASSERT_TRUE(test::eventually([&] { return heard(u"status stopped "_qs); }, 10s)) << outline().join(u", "_qs).toStdString();
+    ASSERT_TRUE(test::eventually([&] { return heard(u"status stopped "_qs); }, 10s))
+        << outline().join(u", "_qs).toStdString();
     EXPECT_EQ(outline(), (QStringList{u"error desktop_audio_stream_stopped "_qs, u"status stopped "_qs}));
     EXPECT_EQ(desk.recordStreamCount(), 0);
 }
@@ -182,8 +184,9 @@ TEST_F(PulseCaptureTest, AStopDuringAStartsSetUpLeavesNoRecordStream)
     auto starting = startNow();
     auto stopping = stopNow();
     ASSERT_TRUE(test::eventually([&] { return stopped; }));
-    EXPECT_EQ(outline(), (QStringList{u"status stopped "_qs, u"status recording microphone"_qs, u"status recording "_qs,
-                                      u"status stopped "_qs}));
+    EXPECT_EQ(outline(),
+              (QStringList{u"status stopped "_qs, u"status recording microphone"_qs, u"status recording "_qs,
+                           u"status stopped "_qs}));
     EXPECT_EQ(desk.recordStreamCount(), 0);
 }
 

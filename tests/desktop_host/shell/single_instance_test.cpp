@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 namespace vantoro::host {
 namespace {
@@ -28,7 +27,7 @@ TEST(SingleInstanceTest, ASecondStartAsksTheFirstToShowItsWindow)
     ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
 
     // Only the user reaches the socket.
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0077, 0U);
 

@@ -95,8 +95,9 @@ void SoundDesk::unloadDeviceModule(const QString& device)
 QString SoundDesk::tone(int hertz, double seconds)
 {
     const QString file = QDir(m_fixtures.path()).filePath(u"tone-%1.wav"_qs.arg(++m_made));
-    run(u"sox"_qs, {u"-n"_qs, u"-r"_qs, u"48000"_qs, u"-c"_qs, u"2"_qs, file, u"synth"_qs, QString::number(seconds),
-                   u"sine"_qs, QString::number(hertz), u"vol"_qs, u"0.5"_qs});
+    run(u"sox"_qs,
+        {u"-n"_qs, u"-r"_qs, u"48000"_qs, u"-c"_qs, u"2"_qs, file, u"synth"_qs, QString::number(seconds), u"sine"_qs,
+         QString::number(hertz), u"vol"_qs, u"0.5"_qs});
     return file;
 }
 

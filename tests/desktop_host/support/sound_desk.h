@@ -52,11 +52,11 @@ private:
 } // namespace vantoro::test
 
 // In a test's set-up: skips where no sound server runs, and fails where one is expected.
-#define VANTORO_REQUIRE_SOUND_SERVER()                                                                             \
-    do {                                                                                                           \
-        if (!::vantoro::test::SoundDesk::serverAnswers()) {                                                        \
-            if (::vantoro::test::SoundDesk::serverExpected())                                                      \
-                FAIL() << "The sound server that scripts/test starts does not answer";                             \
-            GTEST_SKIP() << "No sound server; scripts/test starts one";                                            \
-        }                                                                                                          \
+#define VANTORO_REQUIRE_SOUND_SERVER()                                                                                 \
+    do {                                                                                                               \
+        if (!::vantoro::test::SoundDesk::serverAnswers()) {                                                            \
+            if (::vantoro::test::SoundDesk::serverExpected())                                                          \
+                FAIL() << "The sound server that scripts/test starts does not answer";                                 \
+            GTEST_SKIP() << "No sound server; scripts/test starts one";                                                \
+        }                                                                                                              \
     } while (false)
