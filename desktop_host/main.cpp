@@ -1,16 +1,22 @@
 #include "config/build_info.h"
+#include "host_services.h"
 #include "main/entry_points.h"
 #include "os/linux_screen_grabber.h"
+#include "os/pulse_sound_server.h"
+#include "os/system_tray.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "screenshot/desktop_screenshot_service.h"
-#include "update/self_update_service.h"
+#include "platform/preferences/json_file_preference_store.h"
+#include "shell/app_delegate.h"
+#include "shell/main_window.h"
+#include "shell/single_instance.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
 
+#include <QApplication>
 #include <QCoroTask>
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QQuickView>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,6 +27,12 @@ std::optional<QUrl> updateFeed()
     if (feed.isValid() && feed.scheme() == u"https")
         return feed;
     return std::nullopt;
+}
+
+// The host keeps its own few preferences beside the app's, in a file of its own.
+QString hostPreferencesPath()
+{
+    return QFileInfo(vantoro::JsonFilePreferenceStore::defaultFilePath()).dir().filePath(u"desktop_host.json"_qs);
 }
 
 // Shows the window once the app is running in it.
@@ -34,32 +46,48 @@ QCoro::Task<void> startMainWindow(vantoro::UiInstance instance, std::unique_ptr<
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setOrganizationName(u"Tervask"_qs);
-    QGuiApplication::setOrganizationDomain(u"tervask.com"_qs);
-    QGuiApplication::setApplicationName(u"Vantoro"_qs);
-    QGuiApplication::setApplicationDisplayName(u"Vantoro"_qs);
+    using namespace vantoro;
+    using namespace vantoro::host;
 
-    vantoro::LocalMessengerPair mainChannels;
-    const vantoro::host::SelfUpdateService selfUpdate(
-        mainChannels.hostSide(),
-        {.feedUrl = updateFeed(),
-         .currentVersion = QString::fromLatin1(vantoro::build_info::kVersion),
-         .httpClients = {}},
-        [](const QUrl& page) { return QDesktopServices::openUrl(page); });
-    vantoro::SystemClock clock;
-    vantoro::host::LinuxScreenGrabber screenGrabber;
-    vantoro::host::DesktopScreenshotService screenshots(mainChannels.hostSide(), screenGrabber, clock);
+    // Widgets, for the tray's menu.
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(u"Tervask"_qs);
+    QApplication::setOrganizationDomain(u"tervask.com"_qs);
+    QApplication::setApplicationName(u"Vantoro"_qs);
+    QApplication::setApplicationDisplayName(u"Vantoro"_qs);
+    // The program lives on in the tray while its window is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QQuickView mainWindow;
-    mainWindow.setTitle(u"Vantoro"_qs);
-    mainWindow.resize(1280, 832);
+    SingleInstance instance(SingleInstance::defaultSocketPath());
+    if (instance.claim() == SingleInstance::Claim::another)
+        return 0;
 
-    std::unique_ptr<vantoro::MainAppInstance> app;
-    vantoro::runDetached(&mainWindow, startMainWindow({mainWindow, mainChannels.appSide()}, &app));
+    JsonFilePreferenceStore hostPreferences(hostPreferencesPath());
+    LocalMessengerPair mainChannels;
+    SystemClock clock;
+    auto services = std::make_unique<HostServices>(
+        mainChannels.hostSide(), clock,
+        SelfUpdateService::Config{
+            .feedUrl = updateFeed(), .currentVersion = QString::fromLatin1(build_info::kVersion), .httpClients = {}},
+        [](const QUrl& page) { return QDesktopServices::openUrl(page); },
+        HostFacilities{.soundServer = std::make_unique<PulseSoundServer>(),
+                       .screenGrabber = std::make_unique<LinuxScreenGrabber>()});
 
-    const int exitCode = QGuiApplication::exec();
-    // The app's pages and services go while the window and the host's channels still exist.
+    MainWindow mainWindow(hostPreferences);
+    SystemTray tray;
+    AppDelegate delegate(mainWindow, tray);
+    QObject::connect(&delegate, &AppDelegate::quitRequested, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::handleReopen);
+
+    std::unique_ptr<MainAppInstance> app;
+    runDetached(&mainWindow, startMainWindow({mainWindow, mainChannels.appSide()}, &app));
+    QMetaObject::invokeMethod(&mainWindow, &MainWindow::configureInitialDesktopFrameIfNeeded, Qt::QueuedConnection);
+
+    const int exitCode = QApplication::exec();
+    // Capture stops first; then the app's pages and services go while the window and the
+    // channels still exist.
+    services.reset();
     app.reset();
     return exitCode;
 }

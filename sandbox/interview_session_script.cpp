@@ -37,11 +37,9 @@ constexpr std::array kSteps{
 
 } // namespace
 
-QString frameAfter(int audioFrames)
+std::size_t stepsDue(qint64 audioMs)
 {
-    if (audioFrames <= 0 || audioFrames % kFramesPerStep != 0)
-        return {};
-    return frame(static_cast<std::size_t>(audioFrames / kFramesPerStep - 1));
+    return audioMs <= 0 ? 0 : static_cast<std::size_t>(audioMs / kAudioMsPerStep);
 }
 
 QString frame(std::size_t step)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 
@@ -10,11 +11,11 @@
 // new message ids when it ends, so a long session keeps going.
 namespace vantoro::sandbox::interview_session_script {
 
-// Audio frames that pass between two steps.
-inline constexpr int kFramesPerStep = 5;
+// Audio of one source that passes between two steps, about the pace of a real interview.
+inline constexpr qint64 kAudioMsPerStep = 1500;
 
-// The frame due once `audioFrames` frames of audio have arrived, or an empty text.
-[[nodiscard]] QString frameAfter(int audioFrames);
+// How many steps are due once the busiest source sent `audioMs` of audio.
+[[nodiscard]] std::size_t stepsDue(qint64 audioMs);
 // The frame of step `step`, counted over every round from 0.
 [[nodiscard]] QString frame(std::size_t step);
 [[nodiscard]] std::size_t stepsPerRound();

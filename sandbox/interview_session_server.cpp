@@ -1,5 +1,6 @@
 #include "interview_session_server.h"
 
+#include "interview_audio_tally.h"
 #include "interview_session_script.h"
 
 #include <QUrlQuery>
@@ -49,11 +50,15 @@ void InterviewSessionServer::accept()
         }
         if (onNode)
             socket->sendTextMessage(u"{\"type\":\"edge_session_ready\"}"_qs);
-        connect(socket, &QWebSocket::binaryMessageReceived, socket, [socket, audioFrames = 0]() mutable {
-            const QString frame = interview_session_script::frameAfter(++audioFrames);
-            if (!frame.isEmpty())
-                socket->sendTextMessage(frame);
-        });
+        connect(socket, &QWebSocket::binaryMessageReceived, socket,
+                [this, socket, audio = InterviewAudioTally(),
+                 stepsSent = std::size_t{0}](const QByteArray& message) mutable {
+                    Q_EMIT audioReceived(message);
+                    audio.add(message);
+                    const std::size_t due = interview_session_script::stepsDue(audio.busiestSourceMs());
+                    while (stepsSent < due)
+                        socket->sendTextMessage(interview_session_script::frame(stepsSent++));
+                });
     }
 }
 

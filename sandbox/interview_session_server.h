@@ -31,6 +31,10 @@ public:
     // Takes connections that arrive elsewhere; it listens on no port of its own.
     [[nodiscard]] QWebSocketServer& server() { return m_server; }
 
+Q_SIGNALS:
+    // Every binary message of an admitted session, as it arrived.
+    void audioReceived(const QByteArray& message);
+
 private:
     void accept();
 

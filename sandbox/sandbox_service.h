@@ -37,6 +37,7 @@ public:
 
     [[nodiscard]] QUrl baseUrl() const { return m_origin.baseUrl(); }
     [[nodiscard]] const test::FakeAccountRoutes& account() const { return m_account; }
+    [[nodiscard]] InterviewSessionServer& sessions() { return m_sessions; }
 
     // The app's settings that lead every address of the service here.
     void applyTo(BuildSettings& settings) const;

@@ -1,4 +1,6 @@
+#include "data/services/interview_audio/interview_audio_frame_codec.h"
 #include "data/services/interview_session/interview_server_frame_reader.h"
+#include "interview_audio_tally.h"
 #include "interview_session_script.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +12,47 @@ namespace {
 
 namespace script = sandbox::interview_session_script;
 
-TEST(InterviewSessionScriptTest, AFrameIsDueAfterEveryFewFramesOfAudio)
+TEST(InterviewSessionScriptTest, AStepIsDueForEveryStretchOfOneSourcesAudio)
 {
-    for (int audio = 0; audio <= 3 * script::kFramesPerStep; ++audio) {
-        SCOPED_TRACE(audio);
-        const bool due = audio > 0 && audio % script::kFramesPerStep == 0;
-        EXPECT_EQ(script::frameAfter(audio).isEmpty(), !due);
+    struct Case {
+        qint64 audioMs;
+        std::size_t steps;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1499, 0}, Case{1500, 1}, Case{2999, 1}, Case{3000, 2}, Case{45'000, 30}}) {
+        SCOPED_TRACE(c.audioMs);
+        EXPECT_EQ(script::stepsDue(c.audioMs), c.steps);
     }
-    EXPECT_EQ(script::frameAfter(script::kFramesPerStep), script::frame(0));
-    EXPECT_EQ(script::frameAfter(2 * script::kFramesPerStep), script::frame(1));
+}
+
+// Real capture sends about 50 messages a second per source: the pace follows audio time.
+TEST(InterviewSessionScriptTest, TheTallyCountsTheBusiestSourcesAudioTime)
+{
+    const auto framed = [](InterviewAudioPacketSource source, InterviewAudioPacketFormat format, qsizetype samples) {
+        QByteArray bytes(samples * 2, '\0');
+        if (format == InterviewAudioPacketFormat::wavPcm16)
+            bytes.prepend(QByteArray("RIFF") + QByteArray(40, '\0'));
+        return InterviewAudioFrameCodec::encodeFramedV1({.source = source, .format = format, .bytes = bytes}, 0);
+    };
+    using Source = InterviewAudioPacketSource;
+    using Format = InterviewAudioPacketFormat;
+
+    sandbox::InterviewAudioTally doubleStream;
+    for (int message = 0; message < 75; ++message) { // 1.5 s of 20 ms buffers from each source
+        doubleStream.add(framed(Source::system, Format::pcmS16le16kMono, 320));
+        doubleStream.add(framed(Source::microphone, Format::pcmS16le16kMono, 320));
+    }
+    EXPECT_EQ(doubleStream.busiestSourceMs(), 1500);
+    doubleStream.add(framed(Source::microphone, Format::wavPcm16, 16000));
+    EXPECT_EQ(doubleStream.busiestSourceMs(), 2500);
+
+    sandbox::InterviewAudioTally singleStream;
+    singleStream.add(QByteArray(640, '\0'));
+    EXPECT_EQ(singleStream.busiestSourceMs(), 20);
+    // A header whose length does not fit its message counts nothing.
+    QByteArray cut = framed(Source::system, Format::pcmS16le16kMono, 320000);
+    cut.chop(2);
+    singleStream.add(cut);
+    EXPECT_EQ(singleStream.busiestSourceMs(), 20);
 }
 
 // The app's own reader takes every frame as an interview message, and a second round of the

@@ -120,7 +120,8 @@ TEST_F(SandboxWalkthroughTest, ASessionAnswersAudioWithTheScriptedInterview)
         std::vector<InterviewSessionTransportEvent> events;
         const auto subscription = socket.value()->messages().listen(
             {.onData = [&](const WebSocketMessage& frame) { events.push_back(reader.read(frame)); }});
-        for (int frame = 0; frame < 10; ++frame)
+        // Three seconds of audio, two steps of the interview.
+        for (int frame = 0; frame < 150; ++frame)
             socket.value()->sendBinary(QByteArray(640, '\0'));
 
         const std::size_t expected = item.edgeNode ? 3 : 2;

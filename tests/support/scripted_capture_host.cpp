@@ -51,9 +51,12 @@ ScriptedCaptureHost::~ScriptedCaptureHost()
     m_events.setStreamHandler({});
 }
 
-QVariantMap ScriptedCaptureHost::permissionMap(bool screenCaptureGranted, bool microphoneGranted)
+QVariantMap ScriptedCaptureHost::permissionMap(bool screenCaptureGranted, bool microphoneGranted,
+                                               bool microphoneDevicePresent)
 {
-    return {{text(kScreenCaptureGranted), screenCaptureGranted}, {text(kMicrophoneGranted), microphoneGranted}};
+    return {{text(kScreenCaptureGranted), screenCaptureGranted},
+            {text(kMicrophoneGranted), microphoneGranted},
+            {text(kMicrophoneDevicePresent), microphoneDevicePresent}};
 }
 
 void ScriptedCaptureHost::answer(const QString& method, MethodResult result)

@@ -28,7 +28,9 @@ public:
     ScriptedCaptureHost(const ScriptedCaptureHost&) = delete;
     ScriptedCaptureHost& operator=(const ScriptedCaptureHost&) = delete;
 
-    [[nodiscard]] static QVariantMap permissionMap(bool screenCaptureGranted, bool microphoneGranted);
+    // The host's three keys; where no microphone exists the host reports it neither granted nor present.
+    [[nodiscard]] static QVariantMap permissionMap(bool screenCaptureGranted, bool microphoneGranted,
+                                                   bool microphoneDevicePresent = true);
 
     // What both permission methods answer; an invalid value answers null.
     QVariant permissions = permissionMap(true, true);

@@ -95,7 +95,8 @@ TEST_F(DesktopAudioCaptureClientTest, ReadsPermissionMapsStrictly)
         DesktopAudioCapturePermissionStatus expected;
     };
     const Row rows[] = {
-        {"both granted, no device key", test::ScriptedCaptureHost::permissionMap(true, true), {true, true, true}},
+        {"both granted", test::ScriptedCaptureHost::permissionMap(true, true), {true, true, true}},
+        {"both granted, no device key", QVariantMap{{screen, true}, {microphone, true}}, {true, true, true}},
         {"no map at all", QVariant(), {false, false, true}},
         {"a list is no map", QVariantList{true, true, true}, {false, false, true}},
         {"texts are no grants", QVariantMap{{screen, u"true"_qs}, {microphone, u"true"_qs}}, {false, false, true}},

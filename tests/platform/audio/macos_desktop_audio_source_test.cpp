@@ -87,8 +87,7 @@ protected:
 
 TEST(MacDesktopAudioSourcePermissionTest, StartsOnlyWithThePermissionsTheSourcesNeed)
 {
-    QVariantMap noDevice = test::ScriptedCaptureHost::permissionMap(true, false);
-    noDevice.insert(text(kMicrophoneDevicePresent), false);
+    const QVariantMap noDevice = test::ScriptedCaptureHost::permissionMap(true, false, false);
     struct Row {
         const char* name;
         DesktopAudioCaptureSources requested;
