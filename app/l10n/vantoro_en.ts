@@ -571,5 +571,17 @@
         <source>Languages</source>
         <translation>Languages</translation>
     </message>
+    <message id="interview_settings_resume_loading">
+        <source>Loading the selected resume…</source>
+        <translation>Loading the selected resume…</translation>
+    </message>
+    <message id="interview_settings_resume_failed_title">
+        <source>Couldn’t load the selected resume</source>
+        <translation>Couldn’t load the selected resume</translation>
+    </message>
+    <message id="interview_settings_resume_failed_body">
+        <source>Try again so the interview doesn’t start with a different resume.</source>
+        <translation>Try again so the interview doesn’t start with a different resume.</translation>
+    </message>
 </context>
 </TS>

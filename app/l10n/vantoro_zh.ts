@@ -571,5 +571,17 @@
         <source>Languages</source>
         <translation>支持语言</translation>
     </message>
+    <message id="interview_settings_resume_loading">
+        <source>Loading the selected resume…</source>
+        <translation>正在载入所选简历…</translation>
+    </message>
+    <message id="interview_settings_resume_failed_title">
+        <source>Couldn’t load the selected resume</source>
+        <translation>无法载入所选简历</translation>
+    </message>
+    <message id="interview_settings_resume_failed_body">
+        <source>Try again so the interview doesn’t start with a different resume.</source>
+        <translation>请重试，避免误用其他简历开始面试。</translation>
+    </message>
 </context>
 </TS>

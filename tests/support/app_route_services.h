@@ -3,6 +3,7 @@
 #include "config/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
@@ -21,6 +22,8 @@
 #include "support/local_sign_in_services.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
+#include "support/recording_analytics.h"
+#include "support/scripted_audio_recorder.h"
 #include "support/scripted_dialog_presenter.h"
 #include "support/scripted_self_update_plugin.h"
 #include "utils/fake_navigation.h"
@@ -61,6 +64,11 @@ struct AppRouteServices {
             .website = website,
             .updater = &updater,
             .signIn = signIn ? *signIn : signInServices.over(auth),
+            .copilot = {.analytics = analytics,
+                        .interviewPreferences = interviewPreferences,
+                        .messenger = messengers.appSide(),
+                        .httpClients = {},
+                        .microphoneRecorders = microphoneRecorders.factory()},
         };
     }
 
@@ -82,6 +90,9 @@ struct AppRouteServices {
     UserRatingRepository ratings{userApi, preferences};
     InterviewApiImpl interviewApi{api.client};
     InterviewRepositoryImpl interviews{interviewApi, api.clock};
+    InterviewPreferencesRepository interviewPreferences{preferences};
+    RecordingAnalytics analytics;
+    ScriptedAudioRecorders microphoneRecorders;
     AppUpdateApiImpl updateApi{api.client};
     AppUpdateRepositoryImpl appUpdates{updateApi, api.appInfo, identity, api.clock, [] { return u"zh-Hans-CN"_qs; }};
     VersionApiImpl versionApi{versionHost.baseUrl()};

@@ -5,7 +5,9 @@
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "config/build_settings.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/services/analytics/analytics_context_provider.h"
+#include "platform/channels/local_messenger_pair.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "support/printers.h"
@@ -45,6 +47,9 @@ protected:
                                               .dialogs = *m_presenter,
                                               .clock = api.clock,
                                               .signIn = m_signIn.over(auth),
+                                              .copilot = {.analytics = analytics,
+                                                          .interviewPreferences = m_interviewPreferences,
+                                                          .messenger = m_messengers.appSide()},
                                           }),
                                           auth, m_analyticsContext, analytics);
         router.go(u"/settings"_qs);
@@ -73,6 +78,8 @@ protected:
     UserRatingRepository m_ratings{userApi, preferences};
     InterviewApiImpl m_interviewApi{api.client};
     InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
+    InterviewPreferencesRepository m_interviewPreferences{preferences};
+    LocalMessengerPair m_messengers;
     VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};
     VersionRepositoryImpl m_versions{m_versionApi, preferencesService};
     test::LocalSignInServices m_signIn;
