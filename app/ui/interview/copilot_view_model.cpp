@@ -11,6 +11,7 @@
 #include "ui/interview/copilot_resume_list.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
+#include "ui/interview/copilot_start_result.h"
 #include "ui/interview/preferences_answer_instruction_storage.h"
 #include "utils/clock.h"
 #include "utils/general_exception.h"
@@ -47,26 +48,6 @@ QCoro::Task<Result<void>> resultOnly(QCoro::Task<Result<QList<InterviewHotword>>
 {
     static_cast<void>(co_await std::move(reload));
     co_return Ok{};
-}
-
-Result<InterviewSessionStartOutcome> mapStart(const InterviewSessionStartOperationResult& started)
-{
-    using Outcome = InterviewSessionStartOutcome;
-    switch (started.outcome) {
-    case Outcome::started:
-    case Outcome::joined:
-        if (const Error* error = started.result.error())
-            return *error;
-        return Ok{started.outcome};
-    case Outcome::superseded:
-    case Outcome::rejected:
-        return Ok{started.outcome};
-    case Outcome::failed:
-        break;
-    }
-    if (const Error* error = started.result.error())
-        return *error;
-    return Error{makeFailure<GeneralException>(u"Failed to start interview session"_qs)};
 }
 
 } // namespace
@@ -266,7 +247,7 @@ QCoro::Task<Result<InterviewSessionStartOutcome>> CopilotViewModel::startSession
     const std::shared_ptr<InterviewSessionCoordinator> coordinator = m_coordinator;
     const InterviewSessionStartOperationResult started
         = co_await coordinator->startSessionOperation(std::move(request));
-    co_return mapStart(started);
+    co_return copilotStartResult(started);
 }
 
 QCoro::Task<void> CopilotViewModel::closeConnection()
