@@ -106,9 +106,9 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::applyAndStore(Current previ
 
     AnswerInstructionStorage& storage = m_storage;
     const std::function<bool()> isCurrent = stillCurrent(generation);
-    const Result<void> written
-        = co_await enqueue([&storage, isCurrent, nextList, nextCurrent, previousList,
-                            previousCurrent]() -> QCoro::Task<Result<void>> {
+    // Named first: a temporary inside a co_await expression may be destroyed twice.
+    Write write = [&storage, isCurrent, nextList, nextCurrent, previousList,
+                   previousCurrent]() -> QCoro::Task<Result<void>> {
               const Result<void> list = co_await storage.writeInstructions(nextList);
               if (list.error())
                   co_return list;
@@ -119,7 +119,8 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::applyAndStore(Current previ
                   static_cast<void>(co_await storage.writeCurrentId(idOf(previousCurrent)));
               }
               co_return id;
-          });
+    };
+    const Result<void> written = co_await enqueue(std::move(write));
     if (!isCurrent()) {
         if (const Error* error = written.error())
             co_return *error;
@@ -201,12 +202,13 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::selectInterviewAnswerInstru
     AnswerInstructionStorage& storage = m_storage;
     const std::function<bool()> isCurrent = stillCurrent(generation);
     const QList<Instruction> list = m_instructions;
-    const Result<void> written = co_await enqueue([&storage, list, target]() -> QCoro::Task<Result<void>> {
+    Write write = [&storage, list, target]() -> QCoro::Task<Result<void>> {
         const Result<void> stored = co_await storage.writeInstructions(list);
         if (stored.error())
             co_return stored;
         co_return co_await storage.writeCurrentId(idOf(target));
-    });
+    };
+    const Result<void> written = co_await enqueue(std::move(write));
     if (const Error* error = written.error()) {
         if (isCurrent()) {
             m_settings.replace({.currentInterviewAnswerInstruction = previous});
@@ -246,8 +248,8 @@ QCoro::Task<Result<void>> CopilotAnswerInstructions::load()
     if (!defaultChosen && id != idOf(chosen)) {
         AnswerInstructionStorage& storage = m_storage;
         const std::optional<QString> chosenId = idOf(chosen);
-        const Result<void> written
-            = co_await enqueue([&storage, chosenId]() { return storage.writeCurrentId(chosenId); });
+        Write write = [&storage, chosenId] { return storage.writeCurrentId(chosenId); };
+        const Result<void> written = co_await enqueue(std::move(write));
         if (!self)
             co_return written;
         if (written.error()) {
