@@ -120,8 +120,9 @@ QCoro::Task<void> CopilotEdgeNodes::measureOne(QString address, std::optional<Ke
     if (!self || m_disposed || generation != m_latencyGeneration)
         co_return;
     std::optional<std::chrono::milliseconds> duration;
+    // Halves round up, away from zero.
     if (time.ok() && time.value())
-        duration = std::chrono::round<std::chrono::milliseconds>(*time.value());
+        duration = std::chrono::milliseconds((time.value()->count() + 500) / 1000);
     if (node)
         m_latencies[*node] = measured(duration);
     else

@@ -17,11 +17,12 @@
 #include "ui/interview/copilot_view_model.h"
 #include "utils/completer.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace vantoro::test {
 
@@ -34,7 +35,7 @@ public:
     {
         asked << address;
         Completer<Answer> answer;
-        pending.insert(address, answer);
+        pending.append({address, answer});
         co_return co_await answer.future();
     }
     void close() override { ++closes; }
@@ -42,16 +43,17 @@ public:
     // Answers the oldest unanswered ping of `address`.
     void answer(const QString& address, Answer value)
     {
-        auto found = pending.find(address);
+        const auto found = std::find_if(pending.begin(), pending.end(),
+                                        [&](const auto& ping) { return ping.first == address; });
         if (found == pending.end())
             return;
-        Completer<Answer> waiting = *found;
+        Completer<Answer> waiting = found->second;
         pending.erase(found);
         waiting.complete(std::move(value));
     }
 
     QStringList asked;
-    QMultiHash<QString, Completer<Answer>> pending;
+    QList<std::pair<QString, Completer<Answer>>> pending;
     int closes = 0;
 };
 
@@ -79,14 +81,6 @@ struct CopilotServicesFixture {
                     return made;
                 },
         };
-    }
-
-    // Lets the fake service's replies arrive.
-    static bool settle(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 400 && !done(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
     }
 
     ApiFixture api;
