@@ -4,6 +4,7 @@
 #include "routing/route_copilot_entry_actions.h"
 #include "routing/router_fixture.h"
 #include "support/eventually.h"
+#include "ui/interview/interview_settings_route_host.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,8 @@ TEST_F(RouteCopilotEntryActionsTest, AnInterviewOpensItsSettingsForThisDevice)
     const RoutePage* page = pushed();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->state()->location, u"/copilot/interview/settings"_qs);
-    const auto* settings = qobject_cast<const RoutePlaceholderModel*>(page->viewModel());
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->argument().value<InterviewSettingsRouteExtra>(),
+    EXPECT_NE(qobject_cast<const InterviewSettingsRouteHost*>(page->viewModel()), nullptr);
+    EXPECT_EQ(page->state()->extra.value<InterviewSettingsRouteExtra>(),
               InterviewSettingsRouteExtra{.interviewMode = InterviewCopilotSessionMode::doubleStream});
 }
 
