@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -18,5 +19,10 @@ inline constexpr int kFramesPerStep = 5;
 // The frame of step `step`, counted over every round from 0.
 [[nodiscard]] QString frame(std::size_t step);
 [[nodiscard]] std::size_t stepsPerRound();
+
+// The frames that answer the `number`th typed question: the question, then its answer.
+[[nodiscard]] QStringList typedQuestionFrames(int number, const QString& question);
+// The frame that ends the answer of message `id` when the user cuts it off.
+[[nodiscard]] QString cutFrame(const QString& id);
 
 } // namespace vantoro::sandbox::interview_session_script
