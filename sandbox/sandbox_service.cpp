@@ -57,6 +57,7 @@ SandboxService::SandboxService(Options options)
     interview.edgeSocketUrl = edgeSocket;
     interview.edgeSessionToken = kEdgeSessionToken;
     interview.installOn(m_http);
+    interview.installSandboxCatalogOn(m_http);
 
     test::FakeUpdateRoutes update;
     update.action = options.updateAction;

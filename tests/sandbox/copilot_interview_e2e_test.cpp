@@ -6,6 +6,7 @@
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
+#include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
@@ -18,11 +19,14 @@
 #include "support/test_app_environment.h"
 #include "ui/interview/cooldown_active_exception.h"
 #include "ui/interview/copilot_answer_instructions.h"
+#include "ui/interview/copilot_hotwords.h"
+#include "ui/interview/copilot_resume_list.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 
 #include <QMutex>
+#include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,12 @@ protected:
             .serviceBaseUrl = m_sandbox.baseUrl(),
             .captureMessenger = &m_messengers.appSide(),
             .microphoneRecorders = m_recorders.factory(),
+            .latencyProbes =
+                [this] {
+                    // Pings are timed on the wall clock: the sandbox's delays are real.
+                    return std::make_unique<HttpInterviewEdgeLatencyProbe>(scope().get<HttpClientFactory>(),
+                                                                           m_wallClock);
+                },
         });
         EXPECT_TRUE(test::eventually([&] { return !viewModel->load()->running(); }));
         return viewModel;
@@ -112,6 +122,7 @@ protected:
     }}};
     test::RunningApp m_app;
     test::VirtualClock* m_clock = nullptr;
+    SystemClock m_wallClock;
     LocalMessengerPair m_messengers;
     test::ScriptedCaptureHost m_host{m_messengers.hostSide()};
     test::ScriptedAudioRecorders m_recorders;
@@ -209,6 +220,52 @@ TEST_F(CopilotInterviewEndToEndTest, LeavingMidSessionStopsTheHostsCapture)
     }));
     EXPECT_EQ(m_host.methodsCalled().last(), u"stop"_qs);
     EXPECT_TRUE(test::eventually([&] { return logged(u"session closed"_qs); }));
+}
+
+// The settings screens' catalogs as the sandbox serves them.
+TEST_F(CopilotInterviewEndToEndTest, RegionsTermsAndResumePagesFromTheSandbox)
+{
+    std::unique_ptr<CopilotViewModel> viewModel = makeViewModel();
+    CopilotEdgeNodes& edges = viewModel->edgeNodes();
+    ASSERT_EQ(edges.interviewEdgeNodes().size(), 6);
+    const auto nodeNamed = [&](const char16_t* id) {
+        for (const InterviewEdgeNode& node : edges.interviewEdgeNodes()) {
+            if (node.id == QStringView(id))
+                return node;
+        }
+        return InterviewEdgeNode{};
+    };
+    EXPECT_FALSE(edges.selectInterviewEdgeNode(nodeNamed(u"sh-2")));
+    EXPECT_FALSE(edges.selectInterviewEdgeNode(nodeNamed(u"sg-2")));
+    EXPECT_TRUE(edges.selectInterviewEdgeNode(nodeNamed(u"fra-1")));
+
+    test::Pending<bool> measured(test::finished(edges.measureInterviewEdgeLatencies()));
+    ASSERT_TRUE(test::eventually([&] { return measured.done(); }));
+    const auto millis = [&](const char16_t* id) {
+        const InterviewEdgeLatency latency = edges.interviewEdgeLatencyForNode(nodeNamed(id));
+        return latency.duration ? latency.duration->count() : -1;
+    };
+    EXPECT_LT(millis(u"bj-1"), millis(u"fra-1"));
+    EXPECT_LT(millis(u"fra-1"), millis(u"usw-1"));
+    EXPECT_TRUE(edges.interviewEdgeLatencyForNode(nodeNamed(u"hk-1")).isUnreachable());
+    EXPECT_TRUE(edges.serviceLatency().duration.has_value());
+
+    CopilotHotwords& terms = viewModel->hotwords();
+    ASSERT_TRUE(test::runTask(terms.replaceInterviewHotwords({u"Raft"_qs, u" raft "_qs, u"Go"_qs})).ok());
+    ASSERT_TRUE(test::runTask(terms.reloadInterviewHotwords()).ok());
+    EXPECT_EQ(terms.interviewHotwords(), (QList<InterviewHotword>{{u"Raft"_qs}, {u"Go"_qs}}));
+    const auto generated = test::runTask(terms.generateInterviewHotwords());
+    ASSERT_TRUE(generated.ok());
+    EXPECT_EQ(generated.value().items.first().text, u"Resume-"_qs + viewModel->settings().record().resume->id);
+
+    const CopilotResumeList& resumes = viewModel->resumeList();
+    for (int page = 2; page <= 3; ++page) {
+        viewModel->loadMoreResumes();
+        ASSERT_TRUE(test::eventually([&] { return !viewModel->listResumes()->running(); }));
+    }
+    EXPECT_EQ(resumes.resumes().size(), 6);
+    EXPECT_FALSE(resumes.hasMoreResumes());
+    EXPECT_TRUE(logged(u"GET /api/resumes?page=3"_qs));
 }
 
 } // namespace
