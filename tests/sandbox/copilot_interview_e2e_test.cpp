@@ -196,10 +196,16 @@ TEST_F(CopilotInterviewEndToEndTest, AWholeInterviewThroughTheViewModel)
 
     m_clock->advance(3min);
     test::Pending<bool> closed(test::finished(viewModel->closeConnection()));
+    // A reset during the close waits for it: nothing of this session reaches the next.
+    test::Pending<bool> reset(test::finished(viewModel->resetInterview()));
+    EXPECT_FALSE(reset.done());
+    EXPECT_EQ(session.questionAnswerPairs()->rowCount(), 3);
     ASSERT_TRUE(test::eventually([&] {
         m_clock->advance(100ms);
-        return closed.done();
+        return closed.done() && reset.done();
     }));
+    EXPECT_EQ(session.questionAnswerPairs()->rowCount(), 0);
+    EXPECT_EQ(session.currentQuestionIndex(), -1);
     EXPECT_EQ(m_host.methodsCalled().last(), u"stop"_qs);
     EXPECT_FALSE(session.isRecording());
     EXPECT_EQ(scope().get<UserRatingRepository>().getTotalInterviewDuration().value(), 3);
