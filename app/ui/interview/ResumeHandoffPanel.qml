@@ -27,13 +27,10 @@ Rectangle {
     AppCard {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.spacingXl, 360)
-        height: content.implicitHeight + 2 * Theme.spacingXl
+        padding: Theme.spacingXl
 
         ColumnLayout {
-            id: content
-
-            anchors.fill: parent
-            anchors.margins: Theme.spacingXl
+            width: parent.width
             spacing: Theme.spacingMd
 
             BusyIndicator {
