@@ -6,7 +6,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-
 #include <exception>
 
 namespace {
@@ -54,7 +53,11 @@ int main(int argc, char* argv[])
             .port = static_cast<quint16>(portNumber),
             .updateAction = parser.value(update),
             // Whole lines, so lines from the service's threads do not interleave.
-            .log = [](const QString& line) { std::fputs((line + u'\n').toUtf8().constData(), stdout); std::fflush(stdout); },
+            .log =
+                [](const QString& line) {
+                    std::fputs((line + u'\n').toUtf8().constData(), stdout);
+                    std::fflush(stdout);
+                },
         });
         if (parser.isSet(environmentFile)
             && !writeEnvironment(parser.value(environmentFile), service.appEnvironment())) {

@@ -2,8 +2,8 @@
 
 #include "routing/copilot_route_extras.h"
 #include "routing/home_routes.h"
-#include "routing/interview_settings_route.h"
 #include "routing/interview_route_extra.h"
+#include "routing/interview_settings_route.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_extra_values.h"
 #include "routing/route_placeholder_model.h"

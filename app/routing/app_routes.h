@@ -1,7 +1,7 @@
 #pragma once
 
-#include "routing/route_table.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
+#include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
 #include "utils/http_client_factory.h"
 

@@ -1,8 +1,8 @@
 #include "routing/interview_route_extra.h"
 #include "routing/router_fixture.h"
 #include "support/printers.h"
-#include "ui/interview/interview_settings_route_host.h"
 #include "support/run_task.h"
+#include "ui/interview/interview_settings_route_host.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -105,7 +105,8 @@ protected:
             m_host.sendFrame(u"system"_qs, QByteArray(640, '\0'), m_frames++);
     }
 
-    static Json fiveKeys(const char* question, const char* cut, const char* tier, Json knowledgeBase, const char* prompt)
+    static Json fiveKeys(const char* question, const char* cut, const char* tier, Json knowledgeBase,
+                         const char* prompt)
     {
         return Json{{"question", question},
                     {"cut", cut},

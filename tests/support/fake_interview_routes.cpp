@@ -160,7 +160,10 @@ Json sandboxNodes(const QUrl& serviceUrl)
             {"region", node.region},
             {"public_ws_url", "wss://" + std::string(node.id) + ".edge.invalid/ws"},
             {"ping_url", ping},
-            {"status", !node.readinessChecked ? "unknown" : node.ready ? "online" : "warming_up"},
+            {"status",
+             !node.readinessChecked ? "unknown"
+                 : node.ready       ? "online"
+                                    : "warming_up"},
             {"healthy", node.readinessChecked},
             {"alive", node.readinessChecked},
             {"ready", node.ready && node.readinessChecked},

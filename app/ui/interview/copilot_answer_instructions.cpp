@@ -13,7 +13,7 @@ namespace {
 
 using Instruction = InterviewAnswerInstruction;
 
-qsizetype codePoints(const QString& text)
+qsizetype instructionCodePoints(const QString& text)
 {
     return static_cast<qsizetype>(QStringView(text).toUcs4().size());
 }
@@ -23,13 +23,14 @@ Error validationError(InterviewAnswerInstructionValidationFailure failure)
     return Error{makeFailure<InterviewAnswerInstructionValidationException>(failure)};
 }
 
-qsizetype positionOf(const QList<Instruction>& list, const QString& id)
+qsizetype instructionPosition(const QList<Instruction>& list, const QString& id)
 {
-    const auto found = std::find_if(list.cbegin(), list.cend(), [&](const Instruction& item) { return item.id() == id; });
+    const auto found
+        = std::find_if(list.cbegin(), list.cend(), [&](const Instruction& item) { return item.id() == id; });
     return found == list.cend() ? -1 : found - list.cbegin();
 }
 
-std::optional<QString> idOf(const std::optional<Instruction>& instruction)
+std::optional<QString> instructionIdOf(const std::optional<Instruction>& instruction)
 {
     return instruction ? std::optional<QString>(instruction->id()) : std::nullopt;
 }
@@ -42,11 +43,11 @@ validateInterviewAnswerInstruction(const InterviewAnswerInstruction& instruction
     using Rule = InterviewAnswerInstructionValidationFailure;
     if (instruction.name().isEmpty())
         return Rule::emptyName;
-    if (codePoints(instruction.name()) > CopilotAnswerInstructions::kMaxNameLength)
+    if (instructionCodePoints(instruction.name()) > CopilotAnswerInstructions::kMaxNameLength)
         return Rule::nameTooLong;
     if (instruction.description().isEmpty())
         return Rule::emptyDescription;
-    if (codePoints(instruction.description()) > CopilotAnswerInstructions::kMaxDescriptionLength)
+    if (instructionCodePoints(instruction.description()) > CopilotAnswerInstructions::kMaxDescriptionLength)
         return Rule::descriptionTooLong;
     return std::nullopt;
 }
@@ -97,8 +98,8 @@ QCoro::Task<Result<void>> CopilotAnswerInstructions::enqueue(Write write)
 }
 
 QCoro::Task<Result<bool>> CopilotAnswerInstructions::applyAndStore(Current previousCurrent,
-                                                                   QList<Instruction> previousList,
-                                                                   Current nextCurrent, QList<Instruction> nextList)
+                                                                   QList<Instruction> previousList, Current nextCurrent,
+                                                                   QList<Instruction> nextList)
 {
     const quint64 generation = ++m_generation;
     putInPlace(nextList, nextCurrent);
@@ -107,18 +108,18 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::applyAndStore(Current previ
     AnswerInstructionStorage& storage = m_storage;
     const std::function<bool()> isCurrent = stillCurrent(generation);
     // Named first: a temporary inside a co_await expression may be destroyed twice.
-    Write write = [&storage, isCurrent, nextList, nextCurrent, previousList,
-                   previousCurrent]() -> QCoro::Task<Result<void>> {
-              const Result<void> list = co_await storage.writeInstructions(nextList);
-              if (list.error())
-                  co_return list;
-              Result<void> id = co_await storage.writeCurrentId(idOf(nextCurrent));
-              if (id.error() && isCurrent()) {
-                  // Keeps the stored pair consistent.
-                  static_cast<void>(co_await storage.writeInstructions(previousList));
-                  static_cast<void>(co_await storage.writeCurrentId(idOf(previousCurrent)));
-              }
-              co_return id;
+    Write write
+        = [&storage, isCurrent, nextList, nextCurrent, previousList, previousCurrent]() -> QCoro::Task<Result<void>> {
+        const Result<void> list = co_await storage.writeInstructions(nextList);
+        if (list.error())
+            co_return list;
+        Result<void> id = co_await storage.writeCurrentId(instructionIdOf(nextCurrent));
+        if (id.error() && isCurrent()) {
+            // Keeps the stored pair consistent.
+            static_cast<void>(co_await storage.writeInstructions(previousList));
+            static_cast<void>(co_await storage.writeCurrentId(instructionIdOf(previousCurrent)));
+        }
+        co_return id;
     };
     const Result<void> written = co_await enqueue(std::move(write));
     if (!isCurrent()) {
@@ -131,7 +132,7 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::applyAndStore(Current previ
         emit changed();
         co_return *error;
     }
-    const bool promptChanged = idOf(previousCurrent) != idOf(nextCurrent)
+    const bool promptChanged = instructionIdOf(previousCurrent) != instructionIdOf(nextCurrent)
         || (nextCurrent && previousCurrent && nextCurrent->description() != previousCurrent->description());
     if (promptChanged)
         sendToServer(nextCurrent);
@@ -143,7 +144,7 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::addInterviewAnswerInstructi
     const Instruction normalized = instruction.normalized();
     if (const auto failure = validateInterviewAnswerInstruction(normalized))
         co_return validationError(*failure);
-    if (positionOf(m_instructions, normalized.id()) >= 0)
+    if (instructionPosition(m_instructions, normalized.id()) >= 0)
         co_return validationError(InterviewAnswerInstructionValidationFailure::duplicateId);
     QList<Instruction> next = m_instructions;
     next.append(normalized);
@@ -151,9 +152,10 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::addInterviewAnswerInstructi
     co_return co_await applyAndStore(current(), m_instructions, nextCurrent, next);
 }
 
-QCoro::Task<Result<bool>> CopilotAnswerInstructions::updateInterviewAnswerInstruction(Instruction instruction, Instruction edited)
+QCoro::Task<Result<bool>> CopilotAnswerInstructions::updateInterviewAnswerInstruction(Instruction instruction,
+                                                                                      Instruction edited)
 {
-    const qsizetype position = positionOf(m_instructions, instruction.id());
+    const qsizetype position = instructionPosition(m_instructions, instruction.id());
     if (position < 0)
         co_return Ok{false};
     const Instruction normalized = edited.copyWith({.id = instruction.id()}).normalized();
@@ -161,19 +163,19 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::updateInterviewAnswerInstru
         co_return validationError(*failure);
     QList<Instruction> next = m_instructions;
     next[position] = normalized;
-    const Current nextCurrent = idOf(current()) == normalized.id() ? Current(normalized) : current();
+    const Current nextCurrent = instructionIdOf(current()) == normalized.id() ? Current(normalized) : current();
     co_return co_await applyAndStore(current(), m_instructions, nextCurrent, next);
 }
 
 QCoro::Task<Result<bool>> CopilotAnswerInstructions::removeInterviewAnswerInstruction(Instruction instruction)
 {
-    const qsizetype position = positionOf(m_instructions, instruction.id());
+    const qsizetype position = instructionPosition(m_instructions, instruction.id());
     if (position < 0)
         co_return Ok{false};
     QList<Instruction> next = m_instructions;
     next.removeAt(position);
     Current nextCurrent = current();
-    if (idOf(current()) == instruction.id()) {
+    if (instructionIdOf(current()) == instruction.id()) {
         if (next.isEmpty())
             nextCurrent.reset();
         else
@@ -186,12 +188,12 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::selectInterviewAnswerInstru
 {
     Current target;
     if (instruction) {
-        const qsizetype position = positionOf(m_instructions, instruction->id());
+        const qsizetype position = instructionPosition(m_instructions, instruction->id());
         if (position < 0)
             co_return Ok{false};
         target = m_instructions.at(position);
     }
-    if (idOf(target) == idOf(current()))
+    if (instructionIdOf(target) == instructionIdOf(current()))
         co_return Ok{false};
 
     const quint64 generation = ++m_generation;
@@ -206,7 +208,7 @@ QCoro::Task<Result<bool>> CopilotAnswerInstructions::selectInterviewAnswerInstru
         const Result<void> stored = co_await storage.writeInstructions(list);
         if (stored.error())
             co_return stored;
-        co_return co_await storage.writeCurrentId(idOf(target));
+        co_return co_await storage.writeCurrentId(instructionIdOf(target));
     };
     const Result<void> written = co_await enqueue(std::move(write));
     if (const Error* error = written.error()) {
@@ -237,7 +239,7 @@ QCoro::Task<Result<void>> CopilotAnswerInstructions::load()
     const bool defaultChosen = id && id->isEmpty();
     Current chosen;
     if (!defaultChosen) {
-        const qsizetype position = id ? positionOf(list.value(), *id) : -1;
+        const qsizetype position = id ? instructionPosition(list.value(), *id) : -1;
         if (position >= 0)
             chosen = list.value().at(position);
         else if (!list.value().isEmpty())
@@ -245,9 +247,9 @@ QCoro::Task<Result<void>> CopilotAnswerInstructions::load()
     }
     putInPlace(list.value(), chosen);
 
-    if (!defaultChosen && id != idOf(chosen)) {
+    if (!defaultChosen && id != instructionIdOf(chosen)) {
         AnswerInstructionStorage& storage = m_storage;
-        const std::optional<QString> chosenId = idOf(chosen);
+        const std::optional<QString> chosenId = instructionIdOf(chosen);
         Write write = [&storage, chosenId] { return storage.writeCurrentId(chosenId); };
         const Result<void> written = co_await enqueue(std::move(write));
         if (!self)

@@ -40,7 +40,8 @@ public:
     // `Ok(true)` changed and stored, `Ok(false)` nothing to do, `Error` for a broken rule
     // (`InterviewAnswerInstructionValidationException`) or a failed write.
     [[nodiscard]] QCoro::Task<Result<bool>> addInterviewAnswerInstruction(Instruction instruction);
-    [[nodiscard]] QCoro::Task<Result<bool>> updateInterviewAnswerInstruction(Instruction instruction, Instruction edited);
+    [[nodiscard]] QCoro::Task<Result<bool>> updateInterviewAnswerInstruction(Instruction instruction,
+                                                                             Instruction edited);
     [[nodiscard]] QCoro::Task<Result<bool>> removeInterviewAnswerInstruction(Instruction instruction);
     [[nodiscard]] QCoro::Task<Result<bool>> selectInterviewAnswerInstruction(Current instruction);
     // The loader: a stale stored id is replaced by the first prompt's, or by the default.

@@ -23,7 +23,7 @@ bool canBeChosen(const InterviewEdgeNode& node)
     return node.healthy && node.ready;
 }
 
-InterviewEdgeLatency measured(std::optional<std::chrono::milliseconds> duration)
+InterviewEdgeLatency measuredLatency(std::optional<std::chrono::milliseconds> duration)
 {
     return {.phase = InterviewEdgeLatencyPhase::measured, .duration = duration};
 }
@@ -90,7 +90,7 @@ QCoro::Task<void> CopilotEdgeNodes::measureInterviewEdgeLatencies()
             planned.emplace_back(key, node.pingUrl);
             next[key] = {.phase = InterviewEdgeLatencyPhase::measuring};
         } else {
-            next[key] = measured(std::nullopt);
+            next[key] = measuredLatency(std::nullopt);
         }
     }
     m_latencies = std::move(next);
@@ -124,9 +124,9 @@ QCoro::Task<void> CopilotEdgeNodes::measureOne(QString address, std::optional<Ke
     if (time.ok() && time.value())
         duration = std::chrono::milliseconds((time.value()->count() + 500) / 1000);
     if (node)
-        m_latencies[*node] = measured(duration);
+        m_latencies[*node] = measuredLatency(duration);
     else
-        m_serviceLatency = measured(duration);
+        m_serviceLatency = measuredLatency(duration);
     emit changed();
 }
 

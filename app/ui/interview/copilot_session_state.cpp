@@ -108,8 +108,9 @@ void CopilotSessionState::handleIncomingServerMessage(const InterviewCopilotMess
 
     // The pairs' count decides, as the reducer's clamp does, without a pass over the messages.
     const int pairs = m_pairs->rowCount();
-    const int clamped = pairs == 0 ? -1 : (m_currentQuestionIndex < 0 || m_currentQuestionIndex >= pairs ? 0
-                                                                                                         : m_currentQuestionIndex);
+    const int clamped = pairs == 0
+        ? -1
+        : (m_currentQuestionIndex < 0 || m_currentQuestionIndex >= pairs ? 0 : m_currentQuestionIndex);
     if (clamped != m_currentQuestionIndex)
         setCurrentQuestionIndexUnchecked(clamped);
     else if (current && current->id == merged.message.id)

@@ -21,7 +21,7 @@ std::optional<InterviewCopilotSessionSpeechLanguage> speechLanguageNamed(const Q
     return std::nullopt;
 }
 
-Result<void> failureOf(const Error* error)
+Result<void> loaderResult(const Error* error)
 {
     if (error)
         return *error;
@@ -183,7 +183,7 @@ QCoro::Task<Result<void>> CopilotSettings::loadSpeechLanguage()
     QPointer<CopilotSettings> self(this);
     const Result<std::optional<QString>> stored = co_await m_services.preferences.getSpeechLanguage();
     if (!self)
-        co_return failureOf(stored.error());
+        co_return loaderResult(stored.error());
     auto language = InterviewCopilotSessionSpeechLanguage::usEnglish;
     if (stored.ok() && !stored.value()) {
         if (m_services.appSettings.languageCode() == u"zh")
@@ -192,7 +192,7 @@ QCoro::Task<Result<void>> CopilotSettings::loadSpeechLanguage()
         language = speechLanguageNamed(*stored.value()).value_or(InterviewCopilotSessionSpeechLanguage::usEnglish);
     }
     setInterviewSpeechLanguage(language);
-    co_return failureOf(stored.error());
+    co_return loaderResult(stored.error());
 }
 
 QCoro::Task<Result<void>> CopilotSettings::loadSilenceTimeout()
@@ -200,12 +200,13 @@ QCoro::Task<Result<void>> CopilotSettings::loadSilenceTimeout()
     QPointer<CopilotSettings> self(this);
     const Result<std::optional<qint64>> stored = co_await m_services.preferences.getSilenceTimeout();
     if (!self)
-        co_return failureOf(stored.error());
+        co_return loaderResult(stored.error());
     const bool nothingStored = stored.ok() && !stored.value();
-    setInterviewSilenceTimeout(stored.ok() ? stored.value().value_or(kDefaultSilenceTimeoutMs) : kDefaultSilenceTimeoutMs);
+    setInterviewSilenceTimeout(stored.ok() ? stored.value().value_or(kDefaultSilenceTimeoutMs)
+                                           : kDefaultSilenceTimeoutMs);
     if (nothingStored)
         co_return co_await m_services.preferences.saveSilenceTimeout(kDefaultSilenceTimeoutMs);
-    co_return failureOf(stored.error());
+    co_return loaderResult(stored.error());
 }
 
 QCoro::Task<Result<void>> CopilotSettings::loadKnowledgeBase()
@@ -213,12 +214,12 @@ QCoro::Task<Result<void>> CopilotSettings::loadKnowledgeBase()
     QPointer<CopilotSettings> self(this);
     const Result<std::optional<bool>> stored = co_await m_services.preferences.getKnowledgeBaseEnabled();
     if (!self)
-        co_return failureOf(stored.error());
+        co_return loaderResult(stored.error());
     const bool nothingStored = stored.ok() && !stored.value();
     setInterviewKnowledgeBaseEnabled(stored.ok() ? stored.value().value_or(true) : true);
     if (nothingStored)
         co_return co_await m_services.preferences.saveKnowledgeBaseEnabled(true);
-    co_return failureOf(stored.error());
+    co_return loaderResult(stored.error());
 }
 
 QCoro::Task<Result<void>> CopilotSettings::loadAutoJumpToNewQuestion()
@@ -241,7 +242,7 @@ QCoro::Task<Result<void>> CopilotSettings::loadModelTiers()
     QPointer<CopilotSettings> self(this);
     const Result<InterviewModelTierCatalog> fetched = co_await m_services.interviews.getInterviewModelTiers();
     if (!self || fetched.error())
-        co_return failureOf(fetched.error());
+        co_return loaderResult(fetched.error());
     if (fetched.value().tiers.isEmpty()) {
         co_return Error{makeFailure<GeneralException>(u"Interview model tiers are not available"_qs)};
     }
@@ -249,8 +250,7 @@ QCoro::Task<Result<void>> CopilotSettings::loadModelTiers()
     const Result<std::optional<QString>> stored = co_await m_services.preferences.getModelTier();
     if (!self)
         co_return Ok{};
-    const SharedInterviewModelTier tier
-        = stored.ok() ? m_catalog->tierForId(stored.value()) : m_catalog->defaultTier();
+    const SharedInterviewModelTier tier = stored.ok() ? m_catalog->tierForId(stored.value()) : m_catalog->defaultTier();
     Result<void> written = Ok{};
     if (stored.ok() && stored.value() != tier->id)
         written = co_await m_services.preferences.saveModelTier(tier->id);

@@ -31,8 +31,7 @@ public:
         InterviewRepository& interviews;
     };
 
-    CopilotSettings(Services services, CopilotSessionLink link, bool usesNativeAudioCapture,
-                    QObject* parent = nullptr);
+    CopilotSettings(Services services, CopilotSessionLink link, bool usesNativeAudioCapture, QObject* parent = nullptr);
 
     [[nodiscard]] const InterviewCopilotSessionSettings& record() const { return m_record; }
     // Replaces the record with these fields changed, and notifies when it differs.
@@ -40,7 +39,10 @@ public:
 
     [[nodiscard]] bool usesNativeAudioCapture() const { return m_usesNativeAudioCapture; }
     [[nodiscard]] InterviewCaptureMode interviewCaptureMode() const { return m_captureMode; }
-    [[nodiscard]] const std::optional<InterviewModelTierCatalog>& interviewModelTierCatalog() const { return m_catalog; }
+    [[nodiscard]] const std::optional<InterviewModelTierCatalog>& interviewModelTierCatalog() const
+    {
+        return m_catalog;
+    }
     [[nodiscard]] bool autoJumpToNewQuestion() const { return m_autoJumpToNewQuestion; }
     [[nodiscard]] ShowTranslation showTranslation() const { return m_showTranslation; }
     [[nodiscard]] bool microphonePermissionGranted() const { return m_microphonePermissionGranted; }

@@ -3,6 +3,7 @@
 #include "application/interview/interview_session_coordinator.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
+#include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "platform/audio/macos_desktop_audio_source.h"
 #include "ui/interview/copilot_answer_instructions.h"
@@ -17,9 +18,10 @@
 #include "utils/general_exception.h"
 #include "utils/logging.h"
 
+#include <QNetworkAccessManager>
 #include <QPointer>
 
-#include <array>
+#include <type_traits>
 
 namespace vantoro {
 
@@ -38,13 +40,13 @@ QUrl servicePingUrl(const QUrl& service)
     return ping;
 }
 
-QCoro::Task<Result<void>> resultOnly(QCoro::Task<Result<QList<InterviewEdgeNode>>> reload)
+QCoro::Task<Result<void>> loaderOutcome(QCoro::Task<Result<QList<InterviewEdgeNode>>> reload)
 {
     static_cast<void>(co_await std::move(reload));
     co_return Ok{};
 }
 
-QCoro::Task<Result<void>> resultOnly(QCoro::Task<Result<QList<InterviewHotword>>> reload)
+QCoro::Task<Result<void>> loaderOutcome(QCoro::Task<Result<QList<InterviewHotword>>> reload)
 {
     static_cast<void>(co_await std::move(reload));
     co_return Ok{};
@@ -60,9 +62,10 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
 {
     const CopilotSessionLink link{
         .isConnected = [this] { return isConnected(); },
-        .send = [this](const InterviewCopilotInSessionSettings& message) {
-            return m_coordinator && m_coordinator->sendSettings(message);
-        },
+        .send =
+            [this](const InterviewCopilotInSessionSettings& message) {
+                return m_coordinator && m_coordinator->sendSettings(message);
+            },
     };
     m_settings = new CopilotSettings({.appSettings = m_services.appSettings,
                                       .preferences = m_services.preferences,
@@ -71,18 +74,28 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
     m_session = new CopilotSessionState(link, m_services.clock, this);
     m_resumes = new CopilotResumeList(m_services.interviews, *m_settings, this);
     m_answerInstructions = new CopilotAnswerInstructions(*m_answerInstructionStorage, *m_settings, link, this);
+    if (!m_services.latencyProbes) {
+        m_services.latencyProbes = [&clock = m_services.clock] {
+            return std::make_unique<HttpInterviewEdgeLatencyProbe>(HttpClientFactory(), clock);
+        };
+    }
     m_edgeNodes = new CopilotEdgeNodes(m_services.interviews, *m_settings, m_services.latencyProbes,
                                        servicePingUrl(m_services.serviceBaseUrl), this);
     m_hotwords = new CopilotHotwords(m_services.interviews, *m_settings, this);
-    for (QObject* part : std::array<QObject*, 5>{m_settings, m_resumes, m_answerInstructions, m_edgeNodes, m_hotwords})
-        connect(part, SIGNAL(changed()), this, SIGNAL(changed()));
+    const auto forwardChanges = [this](auto* part) {
+        connect(part, &std::remove_pointer_t<decltype(part)>::changed, this, &CopilotViewModel::changed);
+    };
+    forwardChanges(m_settings);
+    forwardChanges(m_resumes);
+    forwardChanges(m_answerInstructions);
+    forwardChanges(m_edgeNodes);
+    forwardChanges(m_hotwords);
 
     createCoordinator();
 
     m_load = new Command0<void>([this] { return runLoaders(); }, this);
     static_cast<void>(m_load->execute());
-    m_listResumes
-        = new Command1<ListThreads, int>([this](int page) { return m_resumes->listResumes(page); }, this);
+    m_listResumes = new Command1<ListThreads, int>([this](int page) { return m_resumes->listResumes(page); }, this);
     m_startInterviewCopilotSession
         = new Command0<InterviewSessionStartOutcome>([this] { return startSession(false); }, this);
     m_startSingleStreamInterviewWithRecording = new Command0<InterviewSessionStartOutcome>(
@@ -202,8 +215,8 @@ QCoro::Task<Result<void>> CopilotViewModel::runLoaders()
     // All start at once; their results are read in this order.
     std::vector<QCoro::Task<Result<void>>> loaders;
     loaders.push_back(m_answerInstructions->load());
-    loaders.push_back(resultOnly(m_hotwords->reloadInterviewHotwords()));
-    loaders.push_back(resultOnly(m_edgeNodes->reloadInterviewEdgeNodes()));
+    loaders.push_back(loaderOutcome(m_hotwords->reloadInterviewHotwords()));
+    loaders.push_back(loaderOutcome(m_edgeNodes->reloadInterviewEdgeNodes()));
     loaders.push_back(m_resumes->loadFirstPage());
     loaders.push_back(m_settings->loadSpeechLanguage());
     loaders.push_back(m_settings->loadSilenceTimeout());

@@ -8,8 +8,8 @@
 #include "utils/completer.h"
 
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -44,6 +44,7 @@ struct CopilotViewModelServices {
     // The desktop host's channels where it captures the audio; null elsewhere.
     BinaryMessenger* captureMessenger = nullptr;
     MobileMicrophoneAudioSource::RecorderFactory microphoneRecorders = MobileMicrophoneAudioSource::platformRecorder;
+    // HTTP pings over a plain client when not given.
     CopilotEdgeNodes::ProbeFactory latencyProbes{};
 };
 

@@ -6,7 +6,7 @@ namespace vantoro {
 
 namespace {
 
-bool isPair(const InterviewCopilotMessage& message)
+bool showsAsPair(const InterviewCopilotMessage& message)
 {
     return !message.question.isEmpty() || !message.answer.isEmpty();
 }
@@ -83,7 +83,7 @@ void InterviewMessageListModel::apply(quint64 arrival, const InterviewCopilotMes
 {
     const quint64 key = arrival * 2;
     if (m_kind == Rows::questionAnswerPairs) {
-        if (isPair(message))
+        if (showsAsPair(message))
             upsertRow(key, message);
         return;
     }

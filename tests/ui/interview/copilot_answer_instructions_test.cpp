@@ -37,7 +37,8 @@ public:
     {
         co_await gate(u"id"_qs);
         if (refuseId)
-            co_return Error{makeFailure<GeneralException>(u"Failed to save current interview answer instruction id"_qs)};
+            co_return Error{
+                makeFailure<GeneralException>(u"Failed to save current interview answer instruction id"_qs)};
         currentId = id.value_or(QString());
         co_return Ok{};
     }
@@ -122,7 +123,8 @@ protected:
     CopilotSettings settings{{.appSettings = services.appSettings,
                               .preferences = services.interviewPreferences,
                               .interviews = services.interviews},
-                             link, true};
+                             link,
+                             true};
     CopilotAnswerInstructions prompts{storage, settings, link};
 };
 
@@ -148,8 +150,9 @@ TEST_F(CopilotAnswerInstructionsTest, NamesAndDescriptionsKeepTheirLimitsInCodeP
             << c.name.size() << " / " << c.description.size();
     }
     EXPECT_EQ(prompts.interviewAnswerInstructions().size(), 2);
-    EXPECT_EQ(failureOf(test::runTask(prompts.addInterviewAnswerInstruction(prompts.interviewAnswerInstructions().first()))),
-              u"duplicateId"_qs);
+    EXPECT_EQ(
+        failureOf(test::runTask(prompts.addInterviewAnswerInstruction(prompts.interviewAnswerInstructions().first()))),
+        u"duplicateId"_qs);
     EXPECT_EQ(prompts.interviewAnswerInstructions().size(), 2);
 }
 
@@ -200,15 +203,22 @@ TEST_F(CopilotAnswerInstructionsTest, EditsSendOnlyANewDescriptionOfTheCurrentPr
 {
     seed({u"a"_qs, u"b"_qs}, u"a"_qs);
     sent.clear();
-    ASSERT_TRUE(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"a"_qs), Instruction(u"Renamed"_qs, u"Be brief"_qs))).ok());
+    ASSERT_TRUE(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"a"_qs),
+                                                                       Instruction(u"Renamed"_qs, u"Be brief"_qs)))
+                    .ok());
     EXPECT_TRUE(sent.isEmpty());
-    ASSERT_TRUE(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"b"_qs), Instruction(u"b"_qs, u"Other"_qs))).ok());
+    ASSERT_TRUE(
+        test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"b"_qs), Instruction(u"b"_qs, u"Other"_qs)))
+            .ok());
     EXPECT_TRUE(sent.isEmpty());
-    ASSERT_TRUE(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"a"_qs), Instruction(u"Renamed"_qs, u"Be bold"_qs))).ok());
+    ASSERT_TRUE(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"a"_qs),
+                                                                       Instruction(u"Renamed"_qs, u"Be bold"_qs)))
+                    .ok());
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.last().answerInstruction, u"Be bold"_qs);
     EXPECT_EQ(prompts.interviewAnswerInstructions().first().id(), u"a"_qs);
-    EXPECT_EQ(failureOf(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"zz"_qs), prompt(u"zz"_qs)))), u"false"_qs);
+    EXPECT_EQ(failureOf(test::runTask(prompts.updateInterviewAnswerInstruction(prompt(u"zz"_qs), prompt(u"zz"_qs)))),
+              u"false"_qs);
     EXPECT_EQ(failureOf(test::runTask(prompts.selectInterviewAnswerInstruction(prompt(u"a"_qs)))), u"false"_qs);
 }
 

@@ -21,14 +21,29 @@ TEST(CopilotDiagnosticsPayloadTest, HoldsTheServersKeysInOrder)
 {
     const Json payload = copilotDiagnosticsPayload({}, {}, kNow);
     EXPECT_EQ(keysOf(payload),
-              (std::vector<std::string>{
-                  "client_session_id", "audio_chunk_count", "audio_chunk_bytes_total", "ws_send_count",
-                  "ws_send_bytes_total", "last_chunk_age_ms", "last_ws_send_age_ms", "is_recording", "timer_active",
-                  "subscription_active", "ws_state", "desktop_capture_mode", "desktop_expected_sources",
-                  "recorder_state", "microphone_permission", "microphone_health_phase",
-                  "microphone_rebuild_attempt_count", "last_microphone_packet_age_ms",
-                  "microphone_dropped_audio_bytes_total", "microphone_health_reason", "microphone_health_error",
-                  "last_microphone_health_event_age_ms", "retiring_cleanup_count"}));
+              (std::vector<std::string>{"client_session_id",
+                                        "audio_chunk_count",
+                                        "audio_chunk_bytes_total",
+                                        "ws_send_count",
+                                        "ws_send_bytes_total",
+                                        "last_chunk_age_ms",
+                                        "last_ws_send_age_ms",
+                                        "is_recording",
+                                        "timer_active",
+                                        "subscription_active",
+                                        "ws_state",
+                                        "desktop_capture_mode",
+                                        "desktop_expected_sources",
+                                        "recorder_state",
+                                        "microphone_permission",
+                                        "microphone_health_phase",
+                                        "microphone_rebuild_attempt_count",
+                                        "last_microphone_packet_age_ms",
+                                        "microphone_dropped_audio_bytes_total",
+                                        "microphone_health_reason",
+                                        "microphone_health_error",
+                                        "last_microphone_health_event_age_ms",
+                                        "retiring_cleanup_count"}));
 }
 
 TEST(CopilotDiagnosticsPayloadTest, AgesAreMillisecondsBeforeNowOrMinusOne)
@@ -66,8 +81,7 @@ TEST(CopilotDiagnosticsPayloadTest, DescribesTheCaptureAndTheRecorder)
         snapshot.serverConnected = c.mode.has_value();
         snapshot.microphoneHealthReason = MobileMicrophoneCaptureHealthReason::firstFrame;
         const Json payload = copilotDiagnosticsPayload(
-            snapshot, {.isRecording = true, .microphonePermissionGranted = !c.mode, .nativeCaptureMode = c.mode},
-            kNow);
+            snapshot, {.isRecording = true, .microphonePermissionGranted = !c.mode, .nativeCaptureMode = c.mode}, kNow);
         SCOPED_TRACE(c.captureMode);
         EXPECT_EQ(payload["desktop_capture_mode"], c.captureMode);
         EXPECT_EQ(payload["desktop_expected_sources"], c.sources);

@@ -56,7 +56,8 @@ protected:
     CopilotSettings settings{{.appSettings = services.appSettings,
                               .preferences = services.interviewPreferences,
                               .interviews = services.interviews},
-                             link, true};
+                             link,
+                             true};
     CopilotEdgeNodes edges{services.interviews, settings, services.services().latencyProbes,
                            services.api.service.baseUrl().resolved(QUrl(u"/ping"_qs))};
 };
@@ -74,8 +75,8 @@ TEST_F(CopilotEdgeNodesTest, OnlyAListedHealthyReadyNodeCanBeChosen)
         const char16_t* selected;
     };
     const Step steps[] = {
-        {u"warming"_qs, false, u"default"}, {u"sick"_qs, false, u"default"},   {u"absent"_qs, false, u"default"},
-        {std::nullopt, false, u"default"},  {u"ok"_qs, true, u"ok"},            {u"ok"_qs, false, u"ok"},
+        {u"warming"_qs, false, u"default"}, {u"sick"_qs, false, u"default"},  {u"absent"_qs, false, u"default"},
+        {std::nullopt, false, u"default"},  {u"ok"_qs, true, u"ok"},          {u"ok"_qs, false, u"ok"},
         {u"warming"_qs, false, u"ok"},      {std::nullopt, true, u"default"}, {std::nullopt, false, u"default"},
     };
     for (const Step& step : steps) {
@@ -115,10 +116,10 @@ TEST_F(CopilotEdgeNodesTest, TheChoiceFollowsItsNodesRegionAndAMissingNodeBlocks
 
 TEST_F(CopilotEdgeNodesTest, AddressesThatCannotBePingedAreUnreachableWithoutARequest)
 {
-    serveNodes(Json::array({node("ftp", "a", "ftp://127.0.0.1/p", true, true),
-                            node("hostless", "b", "http:///p", true, true),
-                            node("garbage", "c", "not an address", true, true),
-                            node("good", "d", "http://127.0.0.1:9/good", true, true)}));
+    serveNodes(
+        Json::array({node("ftp", "a", "ftp://127.0.0.1/p", true, true), node("hostless", "b", "http:///p", true, true),
+                     node("garbage", "c", "not an address", true, true),
+                     node("good", "d", "http://127.0.0.1:9/good", true, true)}));
     reload();
     test::Pending<bool> measured(test::finished(edges.measureInterviewEdgeLatencies()));
     ASSERT_NE(services.probe, nullptr);

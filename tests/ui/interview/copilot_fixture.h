@@ -43,8 +43,8 @@ public:
     // Answers the oldest unanswered ping of `address`.
     void answer(const QString& address, Answer value)
     {
-        const auto found = std::find_if(pending.begin(), pending.end(),
-                                        [&](const auto& ping) { return ping.first == address; });
+        const auto found
+            = std::find_if(pending.begin(), pending.end(), [&](const auto& ping) { return ping.first == address; });
         if (found == pending.end())
             return;
         Completer<Answer> waiting = found->second;

@@ -45,7 +45,8 @@ protected:
     CopilotSettings settings{{.appSettings = services.appSettings,
                               .preferences = services.interviewPreferences,
                               .interviews = services.interviews},
-                             link, true};
+                             link,
+                             true};
     CopilotHotwords hotwords{services.interviews, settings};
 };
 

@@ -26,8 +26,7 @@ protected:
     CopilotSessionStateTest()
     {
         m_pairsTester.emplace(state.questionAnswerPairs(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        m_transcriptTester.emplace(state.speechToTextMessages(),
-                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_transcriptTester.emplace(state.speechToTextMessages(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     QString outcomeOfTypedQuestion(const QString& text)

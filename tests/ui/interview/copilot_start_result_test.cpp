@@ -39,7 +39,8 @@ TEST(CopilotStartResultTest, OutcomeTimesResult)
         {Outcome::failed, failed, u"error Exception: network error"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(textOf(copilotStartResult({.outcome = c.outcome, .result = c.result})), QString::fromUtf16(c.expected))
+        EXPECT_EQ(textOf(copilotStartResult({.outcome = c.outcome, .result = c.result})),
+                  QString::fromUtf16(c.expected))
             << name(c.outcome).toStdString() << (c.result.ok() ? " ok" : " error");
     }
 }

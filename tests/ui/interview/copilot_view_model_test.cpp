@@ -25,9 +25,8 @@ QString storedChoices(InterviewPreferencesRepository& preferences)
     const auto knowledge = test::runTask(preferences.getKnowledgeBaseEnabled());
     const auto jump = test::runTask(preferences.getAutoJumpToNewQuestion());
     const auto tier = test::runTask(preferences.getModelTier());
-    const auto shown = [](const auto& result, auto text) {
-        return result.ok() && result.value() ? text(*result.value()) : u"-"_qs;
-    };
+    const auto shown
+        = [](const auto& result, auto text) { return result.ok() && result.value() ? text(*result.value()) : u"-"_qs; };
     return QStringList{
         shown(language, [](const QString& v) { return v.section(u'.', 1); }),
         shown(silence, [](qint64 v) { return QString::number(v); }),
@@ -112,9 +111,8 @@ TEST_F(CopilotViewModelTest, LoadingStoresTheFirstStartChoicesAndFallsBack)
          },
          u"cnMandarin 800 kb no-jump -"_qs, u"cnMandarin 800 kb no-jump -"_qs,
          u"Exception: Interview model tiers are not available"_qs},
-        {"unreadable preferences", [](auto& s) { s.preferences.failReads(true); },
-         u"usEnglish 800 kb no-jump speed"_qs, u"usEnglish 800 kb - -"_qs,
-         u"StorageException: Preferences could not be read"_qs},
+        {"unreadable preferences", [](auto& s) { s.preferences.failReads(true); }, u"usEnglish 800 kb no-jump speed"_qs,
+         u"usEnglish 800 kb - -"_qs, u"StorageException: Preferences could not be read"_qs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +130,7 @@ TEST_F(CopilotViewModelTest, LoadingStoresTheFirstStartChoicesAndFallsBack)
 TEST_F(CopilotViewModelTest, StartsWithoutATierOrWithAnUnavailableNodeOpenNothing)
 {
     services().api.service.route("GET", "/api/interview/model_tiers",
-                               test::ServiceReply::envelope({{"tiers", Json::array()}}));
+                                 test::ServiceReply::envelope({{"tiers", Json::array()}}));
     CopilotViewModel& viewModel = make();
     EXPECT_EQ(startFailure(viewModel.startSingleStreamInterviewWithRecording()),
               u"Exception: Interview model tier has not been loaded"_qs);
@@ -147,10 +145,12 @@ TEST_F(CopilotViewModelTest, StartsWithoutATierOrWithAnUnavailableNodeOpenNothin
     services().api.service.route(
         "GET", "/api/interview/session/edge_nodes",
         test::ServiceReply::envelope(
-            {{"nodes", Json::array({{{"id", "sh-1"}, {"region", "cn-shanghai"}, {"healthy", true}, {"ready", false}}})}}));
+            {{"nodes",
+              Json::array({{{"id", "sh-1"}, {"region", "cn-shanghai"}, {"healthy", true}, {"ready", false}}})}}));
     ASSERT_TRUE(test::runTask(viewModel.edgeNodes().reloadInterviewEdgeNodes()).ok());
     const std::size_t requests = services().api.service.requests().size();
-    for (auto* command : {viewModel.startInterviewCopilotSession(), viewModel.startSingleStreamInterviewWithRecording()})
+    for (auto* command :
+         {viewModel.startInterviewCopilotSession(), viewModel.startSingleStreamInterviewWithRecording()})
         EXPECT_EQ(startFailure(command), u"Exception: 所选处理节点已不可用，请重新选择。"_qs);
     EXPECT_EQ(services().api.service.requests().size(), requests);
     EXPECT_TRUE(services().host.calls().isEmpty());
@@ -168,7 +168,8 @@ TEST_F(CopilotViewModelTest, TheResumeListSelectsTheFirstAndKeepsAChosenOne)
     static_cast<void>(test::runTask(viewModel.listResumes()->execute(1)));
     EXPECT_EQ(viewModel.settings().record().resume->id, resumes.resumes().last().id);
 
-    services().api.service.route("GET", "/api/resumes", test::ServiceReply::envelope({{"total_pages", 0}, {"resumes", Json::array()}}));
+    services().api.service.route("GET", "/api/resumes",
+                                 test::ServiceReply::envelope({{"total_pages", 0}, {"resumes", Json::array()}}));
     static_cast<void>(test::runTask(viewModel.listResumes()->execute(1)));
     EXPECT_FALSE(viewModel.settings().record().resume.has_value());
     const std::size_t requests = services().api.service.requests().size();
@@ -182,7 +183,8 @@ TEST_F(CopilotViewModelTest, TheRelayAddressIsOnlyCheckedAndTheCaptureModeFollow
     CopilotSettings& settings = phone.settings();
     settings.setNetworkConnectionHost(u"192.168.1.20"_qs);
     ASSERT_TRUE(settings.saveNetworkConnectionUrl().error());
-    EXPECT_EQ(settings.saveNetworkConnectionUrl().failure()->toString(), u"Exception: Network connection URL is not set"_qs);
+    EXPECT_EQ(settings.saveNetworkConnectionUrl().failure()->toString(),
+              u"Exception: Network connection URL is not set"_qs);
     settings.setNetworkConnectionPort(8765);
     EXPECT_TRUE(settings.saveNetworkConnectionUrl().ok());
     EXPECT_FALSE(test::runTask(services().interviewPreferences.getLocalNetworkConnectionUrl()).value().has_value());

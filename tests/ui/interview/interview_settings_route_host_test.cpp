@@ -60,8 +60,9 @@ TEST_F(InterviewSettingsRouteHostTest, ExtrasSetTheModeAndTheJobDescription)
         std::optional<InterviewJdAttachment> jd;
     };
     const Case cases[] = {
-        {"typed", QVariant::fromValue(InterviewSettingsRouteExtra{.interviewMode = Mode::doubleStream,
-                                                                  .pendingJdAttachment = attachment}),
+        {"typed",
+         QVariant::fromValue(
+             InterviewSettingsRouteExtra{.interviewMode = Mode::doubleStream, .pendingJdAttachment = attachment}),
          Mode::doubleStream, attachment},
         {"map", QVariantMap{{u"interviewMode"_qs, u"singleStream"_qs}}, Mode::singleStream, std::nullopt},
         {"anything else", QVariant(u"garbage"_qs), Mode::singleStream, std::nullopt},

@@ -35,10 +35,7 @@ protected:
         m_window->settle();
         return page;
     }
-    QString titleShown() const
-    {
-        return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString();
-    }
+    QString titleShown() const { return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString(); }
     bool panelShown() const { return m_window->find(u"resumeHandoffPanel"_qs)->isVisible(); }
 
     test::CopilotServicesFixture services;
@@ -61,7 +58,8 @@ TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIs
     services.api.service.route("GET", "/api/resumes/777",
                                test::ServiceReply::envelope({{"id", 777}, {"title", "Handed over"}, {"update_at", 1}}));
     m_window->click(m_window->find(u"resumeHandoffRetry"_qs));
-    ASSERT_TRUE(test::eventually([&] { return m_host->resumeHandoff() == InterviewSettingsRouteHost::ResumeHandoff::done; }));
+    ASSERT_TRUE(
+        test::eventually([&] { return m_host->resumeHandoff() == InterviewSettingsRouteHost::ResumeHandoff::done; }));
     m_window->settle();
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(m_window->find(u"interviewSettingsScreenName"_qs)->property("text"), u"InterviewSettingsScreen"_qs);
@@ -69,7 +67,7 @@ TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIs
 }
 
 class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,
-                                        public testing::WithParamInterface<Shot> {};
+                                        public testing::WithParamInterface<Shot> { };
 
 TEST_P(InterviewSettingsRouteShotsTest, Renders)
 {
