@@ -15,6 +15,7 @@
 #include "ui/interview/copilot_start_result.h"
 #include "ui/interview/preferences_answer_instruction_storage.h"
 #include "utils/clock.h"
+#include "utils/detached.h"
 #include "utils/general_exception.h"
 #include "utils/logging.h"
 
@@ -94,7 +95,7 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
     createCoordinator();
 
     m_load = new Command0<void>([this] { return runLoaders(); }, this);
-    static_cast<void>(m_load->execute());
+    runDetached(this, m_load->execute());
     m_listResumes = new Command1<ListThreads, int>([this](int page) { return m_resumes->listResumes(page); }, this);
     m_startInterviewCopilotSession
         = new Command0<InterviewSessionStartOutcome>([this] { return startSession(false); }, this);
@@ -238,7 +239,7 @@ void CopilotViewModel::loadMoreResumes()
 {
     if (m_listResumes->running() || !m_resumes->hasMoreResumes())
         return;
-    static_cast<void>(m_listResumes->execute(m_resumes->resumePage() + 1));
+    runDetached(this, m_listResumes->execute(m_resumes->resumePage() + 1));
 }
 
 QCoro::Task<Result<InterviewSessionStartOutcome>> CopilotViewModel::startSession(bool startMicrophoneCapture)
