@@ -99,15 +99,8 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
     m_listResumes = new Command1<ListThreads, int>([this](int page) { return m_resumes->listResumes(page); }, this);
     m_startInterviewCopilotSession
         = new Command0<InterviewSessionStartOutcome>([this] { return startSession(false); }, this);
-    m_startSingleStreamInterviewWithRecording = new Command0<InterviewSessionStartOutcome>(
-        [this]() -> QCoro::Task<Result<InterviewSessionStartOutcome>> {
-            if (!m_settings->record().modelTier)
-                return []() -> QCoro::Task<Result<InterviewSessionStartOutcome>> {
-                    co_return Error{makeFailure<GeneralException>(u"Interview model tier has not been loaded"_qs)};
-                }();
-            return startSession(!m_usesNativeAudioCapture);
-        },
-        this);
+    m_startSingleStreamInterviewWithRecording
+        = new Command0<InterviewSessionStartOutcome>([this] { return startSingleStreamWithRecording(); }, this);
     m_getResume = new Command1<Thread, QString>(
         [&interviews = m_services.interviews](QString id) { return interviews.getResume(std::move(id)); }, this);
 }
@@ -262,6 +255,13 @@ QCoro::Task<Result<InterviewSessionStartOutcome>> CopilotViewModel::startSession
     const InterviewSessionStartOperationResult started
         = co_await coordinator->startSessionOperation(std::move(request));
     co_return copilotStartResult(started);
+}
+
+QCoro::Task<Result<InterviewSessionStartOutcome>> CopilotViewModel::startSingleStreamWithRecording()
+{
+    if (!m_settings->record().modelTier)
+        co_return Error{makeFailure<GeneralException>(u"Interview model tier has not been loaded"_qs)};
+    co_return co_await startSession(!m_usesNativeAudioCapture);
 }
 
 QCoro::Task<void> CopilotViewModel::closeConnection()

@@ -113,6 +113,8 @@ signals:
 private:
     [[nodiscard]] QCoro::Task<Result<void>> runLoaders();
     [[nodiscard]] QCoro::Task<Result<InterviewSessionStartOutcome>> startSession(bool startMicrophoneCapture);
+    // The phone records its own microphone; the desktop host captures for the desktop.
+    [[nodiscard]] QCoro::Task<Result<InterviewSessionStartOutcome>> startSingleStreamWithRecording();
     void recordInterviewDuration();
     void createCoordinator();
 
