@@ -35,6 +35,11 @@ constexpr std::array kSteps{
     Step{"candidate-2", "microphone", "主要从三方面入手，多可用区部署……"},
 };
 
+QString serverFrame(const Json& data)
+{
+    return QString::fromStdString(Json{{"code", 0}, {"msg", "ok"}, {"data", data}}.dump());
+}
+
 } // namespace
 
 std::size_t stepsDue(qint64 audioMs)
@@ -48,12 +53,26 @@ QString frame(std::size_t step)
     const std::size_t round = step / kSteps.size() + 1;
     const Json data{{"id", std::string(scripted.id) + "-round-" + std::to_string(round)},
                     {scripted.field, scripted.text}};
-    return QString::fromStdString(Json{{"code", 0}, {"msg", "ok"}, {"data", data}}.dump());
+    return serverFrame(data);
 }
 
 std::size_t stepsPerRound()
 {
     return kSteps.size();
+}
+
+QStringList typedQuestionFrames(int number, const QString& question)
+{
+    const std::string id = "typed-" + std::to_string(number);
+    return {
+        serverFrame({{"id", id}, {"question", question.toStdString()}}),
+        serverFrame({{"id", id}, {"answer", "这是对你输入的问题的示例回答：先给出结论，再用一个项目里的例子说明。"}}),
+    };
+}
+
+QString cutFrame(const QString& id)
+{
+    return serverFrame({{"id", id.toStdString()}, {"answer", "（已按你的要求停止作答）"}});
 }
 
 } // namespace vantoro::sandbox::interview_session_script

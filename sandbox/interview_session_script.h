@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -19,5 +20,10 @@ inline constexpr qint64 kAudioMsPerStep = 1500;
 // The frame of step `step`, counted over every round from 0.
 [[nodiscard]] QString frame(std::size_t step);
 [[nodiscard]] std::size_t stepsPerRound();
+
+// The frames that answer the `number`th typed question: the question, then its answer.
+[[nodiscard]] QStringList typedQuestionFrames(int number, const QString& question);
+// The frame that ends the answer of message `id` when the user cuts it off.
+[[nodiscard]] QString cutFrame(const QString& id);
 
 } // namespace vantoro::sandbox::interview_session_script

@@ -20,10 +20,11 @@ QString errorFrame(const char* code, const char* message)
 
 } // namespace
 
-InterviewSessionServer::InterviewSessionServer(Tokens tokens, QObject* parent)
+InterviewSessionServer::InterviewSessionServer(Tokens tokens, Log log, QObject* parent)
     : QObject(parent)
     , m_server(u"VantoroSandboxSessions"_qs, QWebSocketServer::NonSecureMode)
     , m_tokens(std::move(tokens))
+    , m_log(std::move(log))
 {
     connect(&m_server, &QWebSocketServer::newConnection, this, &InterviewSessionServer::accept);
 }
@@ -48,6 +49,10 @@ void InterviewSessionServer::accept()
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             continue;
         }
+        log(u"session started on "_qs + url.path());
+        connect(socket, &QWebSocket::disconnected, this, [this] { log(u"session closed"_qs); });
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { receiveText(*socket, text); });
         if (onNode)
             socket->sendTextMessage(u"{\"type\":\"edge_session_ready\"}"_qs);
         connect(socket, &QWebSocket::binaryMessageReceived, socket,
@@ -60,6 +65,31 @@ void InterviewSessionServer::accept()
                         socket->sendTextMessage(interview_session_script::frame(stepsSent++));
                 });
     }
+}
+
+void InterviewSessionServer::receiveText(QWebSocket& socket, const QString& text)
+{
+    log(u"session message "_qs + text);
+    const nlohmann::ordered_json message = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+    if (!message.is_object())
+        return;
+    const auto textOf = [&](const char* key) {
+        const auto found = message.find(key);
+        return found != message.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                            : QString();
+    };
+    if (const QString question = textOf("question"); !question.isEmpty()) {
+        for (const QString& frame : interview_session_script::typedQuestionFrames(++m_typedQuestions, question))
+            socket.sendTextMessage(frame);
+    }
+    if (const QString cut = textOf("cut"); !cut.isEmpty())
+        socket.sendTextMessage(interview_session_script::cutFrame(cut));
+}
+
+void InterviewSessionServer::log(const QString& line) const
+{
+    if (m_log)
+        m_log(line);
 }
 
 } // namespace vantoro::sandbox

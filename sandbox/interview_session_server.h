@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWebSocketServer>
 
+#include <functional>
+
 namespace vantoro::sandbox {
 
 // The sandbox's interview sockets: the service's session path and a processing node's path.
@@ -21,7 +23,10 @@ public:
         QString edgeSession{}; // the processing node's own, from the prepare call
     };
 
-    explicit InterviewSessionServer(Tokens tokens, QObject* parent = nullptr);
+    // One line about a session: its start and close, and each settings message it sent.
+    using Log = std::function<void(const QString&)>;
+
+    explicit InterviewSessionServer(Tokens tokens, Log log = {}, QObject* parent = nullptr);
     ~InterviewSessionServer() override;
     InterviewSessionServer(const InterviewSessionServer&) = delete;
     InterviewSessionServer& operator=(const InterviewSessionServer&) = delete;
@@ -37,9 +42,14 @@ Q_SIGNALS:
 
 private:
     void accept();
+    // Answers typed questions and cut-offs; every text is logged.
+    void receiveText(QWebSocket& socket, const QString& text);
+    void log(const QString& line) const;
 
     QWebSocketServer m_server;
     Tokens m_tokens;
+    Log m_log;
+    int m_typedQuestions = 0;
 };
 
 } // namespace vantoro::sandbox

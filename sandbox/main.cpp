@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -48,8 +49,16 @@ int main(int argc, char* argv[])
     }
 
     try {
-        const vantoro::sandbox::SandboxService service(
-            {.port = static_cast<quint16>(portNumber), .updateAction = parser.value(update)});
+        const vantoro::sandbox::SandboxService service({
+            .port = static_cast<quint16>(portNumber),
+            .updateAction = parser.value(update),
+            // Whole lines, so lines from the service's threads do not interleave.
+            .log =
+                [](const QString& line) {
+                    std::fputs((line + u'\n').toUtf8().constData(), stdout);
+                    std::fflush(stdout);
+                },
+        });
         if (parser.isSet(environmentFile)
             && !writeEnvironment(parser.value(environmentFile), service.appEnvironment())) {
             QTextStream(stderr) << "vantoro-sandbox: cannot write " << parser.value(environmentFile) << '\n';

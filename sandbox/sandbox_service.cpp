@@ -42,9 +42,14 @@ test::ServiceReply siteDocument(const std::string& chineseTitle, const std::stri
 } // namespace
 
 SandboxService::SandboxService(Options options)
-    : m_sessions({.session = m_account.token, .edgeSession = kEdgeSessionToken})
+    : m_sessions({.session = m_account.token, .edgeSession = kEdgeSessionToken}, options.log)
     , m_origin(m_http, m_sessions.server(), options.port)
 {
+    if (options.log) {
+        m_http.requests().observe([log = options.log](const test::RecordedRequest& request) {
+            log(QString::fromStdString(request.method + ' ' + request.target));
+        });
+    }
     m_account.installOn(m_http);
 
     test::FakeInterviewRoutes interview;
@@ -54,6 +59,7 @@ SandboxService::SandboxService(Options options)
     interview.edgeSocketUrl = edgeSocket;
     interview.edgeSessionToken = kEdgeSessionToken;
     interview.installOn(m_http);
+    interview.installSandboxCatalogOn(m_http);
 
     test::FakeUpdateRoutes update;
     update.action = options.updateAction;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 
 namespace vantoro {
@@ -27,6 +28,9 @@ public:
     struct Options {
         quint16 port = 0; // 0: any free port
         QString updateAction = u"none"_qs; // what the update check proposes
+        // One line for each request and each interview session's start, message and close;
+        // called on the service's threads.
+        std::function<void(const QString&)> log{};
     };
 
     explicit SandboxService(Options options);

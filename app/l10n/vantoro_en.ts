@@ -647,5 +647,17 @@
         <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
         <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
     </message>
+    <message id="interview_settings_resume_loading">
+        <source>Loading the selected resume…</source>
+        <translation>Loading the selected resume…</translation>
+    </message>
+    <message id="interview_settings_resume_failed_title">
+        <source>Couldn’t load the selected resume</source>
+        <translation>Couldn’t load the selected resume</translation>
+    </message>
+    <message id="interview_settings_resume_failed_body">
+        <source>Try again so the interview doesn’t start with a different resume.</source>
+        <translation>Try again so the interview doesn’t start with a different resume.</translation>
+    </message>
 </context>
 </TS>

@@ -647,5 +647,17 @@
         <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
         <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
     </message>
+    <message id="interview_settings_resume_loading">
+        <source>Loading the selected resume…</source>
+        <translation>正在载入所选简历…</translation>
+    </message>
+    <message id="interview_settings_resume_failed_title">
+        <source>Couldn’t load the selected resume</source>
+        <translation>无法载入所选简历</translation>
+    </message>
+    <message id="interview_settings_resume_failed_body">
+        <source>Try again so the interview doesn’t start with a different resume.</source>
+        <translation>请重试，避免误用其他简历开始面试。</translation>
+    </message>
 </context>
 </TS>

@@ -6,12 +6,14 @@
 #include "data/repositories/auth/country_code_repository.h"
 #include "data/services/local/html_loader.h"
 #include "platform/auth/phone_auth_client.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "utils/clock.h"
 #include "data/repositories/user/user_repository.h"
+#include "platform/channels/binary_messenger.h"
 #include "platform/update/desktop_auto_updater.h"
 #include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
@@ -66,6 +68,13 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
                 .countryCodes = scope.get<CountryCodeRepository>(),
                 .captchaPage = {.scriptUrl = build.captchaScriptUrl, .appId = build.captchaAppId},
                 .site = build.websiteUrl,
+            },
+        .copilot =
+            CopilotRouteServices{
+                .analytics = scope.get<AppAnalyticsService>(),
+                .interviewPreferences = scope.get<InterviewPreferencesRepository>(),
+                .messenger = scope.get<BinaryMessenger>(),
+                .httpClients = scope.get<HttpClientFactory>(),
             },
     };
 }

@@ -4,6 +4,7 @@
 #include "routing/copilot_routes.h"
 #include "routing/home_routes.h"
 #include "routing/interview_route_extra.h"
+#include "routing/interview_settings_route.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_extra_values.h"
 #include "routing/route_placeholder_model.h"
@@ -172,11 +173,7 @@ RouteTable appRoutes(const AppRouteContext& context)
                          [](const RouteState& state) { return QVariant::fromValue(jdAnalysisRouteArguments(state)); })},
             {u"/settings"_qs, RoutePlace::shell, {}, settingScreen(context)},
             {u"/settings/font-size"_qs, RoutePlace::top, {}, fontSizeScreen(context)},
-            {interviewSettings, RoutePlace::top, {},
-             placeholder(u"InterviewSettingsScreen"_qs,
-                         [](const RouteState& state) {
-                             return QVariant::fromValue(interviewSettingsRouteExtraFromExtra(state.extra));
-                         })},
+            {interviewSettings, RoutePlace::top, {}, interviewSettingsPage(context)},
             {u"/copilot/interview/jd-picker"_qs, RoutePlace::top,
              redirectUnless(&holds<InterviewJdPickerRouteExtra>, interviewSettings),
              placeholder(u"JdAnalysisScreen"_qs, constant(JdAnalysisCompactMode::create))},

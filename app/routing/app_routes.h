@@ -1,19 +1,24 @@
 #pragma once
 
+#include "platform/audio/mobile_microphone_audio_source.h"
 #include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
+#include "utils/http_client_factory.h"
 
 #include <QUrl>
 
 namespace vantoro {
 
+class AppAnalyticsService;
 class AppPlatform;
 class AppSettingsProvider;
 class AppUpdateRepository;
 class AuthRepository;
+class BinaryMessenger;
 class Clock;
 class DesktopAutoUpdater;
 class DialogPresenter;
+class InterviewPreferencesRepository;
 class InterviewRepository;
 class JdAnalysisRepository;
 class NotificationManager;
@@ -22,6 +27,17 @@ class UserRatingRepository;
 class UserRepository;
 class VersionRepository;
 struct BuildSettings;
+
+// What only the live interview's pages are made with.
+struct CopilotRouteServices {
+    AppAnalyticsService& analytics;
+    InterviewPreferencesRepository& interviewPreferences;
+    // The desktop host's channels; used where the platform captures the audio natively.
+    BinaryMessenger& messenger;
+    // For the processing nodes' pings.
+    HttpClientFactory httpClients{};
+    MobileMicrophoneAudioSource::RecorderFactory microphoneRecorders = MobileMicrophoneAudioSource::platformRecorder;
+};
 
 // What the app's route builders need besides the navigation itself: the shared services the
 // pages are made with, all of which outlive the router.
@@ -46,6 +62,7 @@ struct AppRouteContext {
     DesktopAutoUpdater* updater = nullptr;
     // The landing and sign-in pages'.
     SignInServices signIn;
+    CopilotRouteServices copilot;
 };
 
 // The app's locations, each with its guard and the page it shows.

@@ -6,6 +6,8 @@
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/interview_settings_route_host.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -278,9 +280,10 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
     m_auth.setSignedIn(true);
     router.go(u"/copilot/interview/session"_qs);
     EXPECT_EQ(shownArgument().value<InterviewSettingsRouteExtra>(), InterviewSettingsRouteExtra{});
-    router.go(u"/copilot/interview/settings"_qs, map({{u"interviewMode"_qs, u"doubleStream"_qs}}));
-    EXPECT_EQ(shownArgument().value<InterviewSettingsRouteExtra>().interviewMode,
-              InterviewCopilotSessionMode::doubleStream);
+    router.go(u"/copilot/interview/settings"_qs, map({{u"interviewMode"_qs, u"singleStream"_qs}}));
+    const auto* settingsHost = qobject_cast<const InterviewSettingsRouteHost*>(shown()->viewModel());
+    ASSERT_NE(settingsHost, nullptr);
+    EXPECT_EQ(settingsHost->viewModel()->settings().record().mode, InterviewCopilotSessionMode::singleStream);
 
     router.go(u"/jd-analysis?view=&attempt_id=abc"_qs,
               QVariant::fromValue(JdAnalysisRouteExtra{.compactMode = JdAnalysisCompactMode::detail}));

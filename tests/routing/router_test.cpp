@@ -2,6 +2,7 @@
 #include "routing/router_fixture.h"
 #include "support/printers.h"
 #include "support/run_task.h"
+#include "ui/interview/interview_settings_route_host.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -194,7 +195,9 @@ TEST_F(RouterTest, GoingToTheShownLocationKeepsItsPageWithTheNewExtra)
     router.go(u"/copilot/interview/settings"_qs, again);
     EXPECT_EQ(shown(), page);
     EXPECT_EQ(page->state()->extra, QVariant(again));
-    EXPECT_EQ(shownArgument().value<InterviewSettingsRouteExtra>().pendingResumeId, u"r2"_qs);
+    const auto* host = qobject_cast<const InterviewSettingsRouteHost*>(page->viewModel());
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->resumeHandoffLoading());
     EXPECT_EQ(test::runTask(std::move(pushed)), QVariant());
 
     router.go(u"/copilot/interview/settings?tab=2"_qs);

@@ -7,6 +7,7 @@
 #include "platform/auth/phone_auth_client.h"
 #include "routing/router.h"
 #include "sandbox_service.h"
+#include "sandbox_sign_in.h"
 #include "support/fake_captcha_provider.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
@@ -40,21 +41,7 @@ protected:
         return m_app.app().scope().get<T>();
     }
 
-    // The phone-number and code steps, through the view model the sign-in screens share.
-    void signIn()
-    {
-        SmsLoginViewModel signIn(service<AuthRepository>(), service<PhoneAuthClient>(), service<Clock>());
-        const nlohmann::ordered_json proof = test::FakeCaptchaProvider::passed();
-        runTask(signIn.requestSmsVerificationCode()->execute(SmsCodeRequest{
-            .phone = m_sandbox.account().phone,
-            .captcha = CaptchaRequest{.ticket = QString::fromStdString(proof["ticket"].get<std::string>()),
-                                      .randstr = QString::fromStdString(proof["randstr"].get<std::string>())},
-        }));
-        ASSERT_TRUE(signIn.requestSmsVerificationCode()->result()->ok()) << signIn.errorMessageText().toStdString();
-        runTask(signIn.smsLogin()->execute(
-            SmsLoginRequest{.phone = m_sandbox.account().phone, .code = m_sandbox.account().validCode}));
-        ASSERT_TRUE(signIn.smsLogin()->result()->ok()) << signIn.errorMessageText().toStdString();
-    }
+    void signIn() { test::signInToSandbox(m_app.app().scope(), m_sandbox); }
 
     sandbox::SandboxService m_sandbox;
     test::RunningApp m_app;

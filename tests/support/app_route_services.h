@@ -3,6 +3,7 @@
 #include "config/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
@@ -23,6 +24,8 @@
 #include "support/local_sign_in_services.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
+#include "support/recording_analytics.h"
+#include "support/scripted_audio_recorder.h"
 #include "support/scripted_dialog_presenter.h"
 #include "support/scripted_self_update_plugin.h"
 #include "utils/fake_navigation.h"
@@ -64,6 +67,11 @@ struct AppRouteServices {
             .website = website,
             .updater = &updater,
             .signIn = signIn ? *signIn : signInServices.over(auth),
+            .copilot = {.analytics = analytics,
+                        .interviewPreferences = interviewPreferences,
+                        .messenger = messengers.appSide(),
+                        .httpClients = {},
+                        .microphoneRecorders = microphoneRecorders.factory()},
         };
     }
 
@@ -87,6 +95,9 @@ struct AppRouteServices {
     InterviewRepositoryImpl interviews{interviewApi, api.clock};
     JdAnalysisApiImpl jdAnalysisApi{api.client};
     JdAnalysisRepositoryImpl jdAnalyses{jdAnalysisApi};
+    InterviewPreferencesRepository interviewPreferences{preferences};
+    RecordingAnalytics analytics;
+    ScriptedAudioRecorders microphoneRecorders;
     AppUpdateApiImpl updateApi{api.client};
     AppUpdateRepositoryImpl appUpdates{updateApi, api.appInfo, identity, api.clock, [] { return u"zh-Hans-CN"_qs; }};
     VersionApiImpl versionApi{versionHost.baseUrl()};

@@ -1,5 +1,12 @@
 #include "support/fake_interview_routes.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 namespace vantoro::test {
 
 namespace {
@@ -122,6 +129,64 @@ Json resumeRecord(int id, const char* title, bool withDocument)
 
 constexpr std::array kResumeTitles{"Backend engineer", "Product manager", "New resume"};
 
+// The sandbox's regions: a node, where its ping answers, and after how long.
+struct SandboxNode {
+    const char* id;
+    const char* region;
+    const char* pingPath; // on the service; empty: a port that refuses connections
+    int pingDelayMs;
+    bool ready;
+    bool readinessChecked;
+};
+
+constexpr std::array kSandboxNodes{
+    SandboxNode{"bj-1", "cn-beijing", "/ping/bj-1", 30, true, true},
+    SandboxNode{"fra-1", "eu-frankfurt", "/ping/fra-1", 180, true, true},
+    SandboxNode{"usw-1", "us-west", "/ping/usw-1", 450, true, true},
+    SandboxNode{"sh-2", "cn-shanghai", "/ping/sh-2", 30, false, true},
+    SandboxNode{"sg-2", "ap-singapore", "/ping/sg-2", 30, false, false},
+    SandboxNode{"hk-1", "cn-hongkong", "", 0, true, true},
+};
+
+Json sandboxNodes(const QUrl& serviceUrl)
+{
+    Json nodes = Json::array();
+    for (const SandboxNode& node : kSandboxNodes) {
+        const std::string ping = *node.pingPath != '\0'
+            ? serviceUrl.resolved(QUrl(QString::fromLatin1(node.pingPath))).toString().toStdString()
+            : std::string("http://127.0.0.1:1/ping");
+        nodes.push_back({
+            {"id", node.id},
+            {"region", node.region},
+            {"public_ws_url", "wss://" + std::string(node.id) + ".edge.invalid/ws"},
+            {"ping_url", ping},
+            {"status",
+             !node.readinessChecked ? "unknown"
+                 : node.ready       ? "online"
+                                    : "warming_up"},
+            {"healthy", node.readinessChecked},
+            {"alive", node.readinessChecked},
+            {"ready", node.ready && node.readinessChecked},
+            {"readiness_checked", node.readinessChecked},
+        });
+    }
+    return nodes;
+}
+
+// Terms the sandbox would suggest from a resume, and a few more for a job description.
+Json generatedFor(const Json& request)
+{
+    const std::string resume = request.value("resume_id", Json(0)).dump();
+    Json items = Json::array({{{"id", 0}, {"text", "Resume-" + resume}}, {{"id", 0}, {"text", "Kafka"}}});
+    if (request.contains("jd_analysis_attempt_id"))
+        items.push_back({{"id", 0}, {"text", "JD-" + request["jd_analysis_attempt_id"].dump()}});
+    return {{"term_count", items.size()}, {"added_count", 0}, {"skipped_count", 0}, {"items", items}};
+}
+
+constexpr int kSandboxResumePages = 3;
+constexpr int kSandboxResumesPerPage = 2;
+constexpr int kSandboxFirstResumeId = 201;
+
 } // namespace
 
 void FakeInterviewRoutes::installOn(FakeService& service) const
@@ -154,6 +219,65 @@ void FakeInterviewRoutes::installOn(FakeService& service) const
         service.route("PATCH", path, ServiceReply::envelope(nullptr));
         service.route("DELETE", path, ServiceReply::envelope(nullptr));
     }
+}
+
+void FakeInterviewRoutes::installSandboxCatalogOn(FakeService& service) const
+{
+    service.route("GET", "/ping", ServiceReply::envelope(nullptr));
+    service.route("GET", "/api/interview/session/edge_nodes",
+                  ServiceReply::envelope({{"nodes", sandboxNodes(service.baseUrl())}}));
+    for (const SandboxNode& node : kSandboxNodes) {
+        if (*node.pingPath == '\0')
+            continue;
+        // The fake service's own thread waits, as a far node's network would.
+        service.respond("GET", node.pingPath, [delay = node.pingDelayMs](const RecordedRequest&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            return ServiceReply::envelope(nullptr);
+        });
+    }
+
+    // The service keeps the terms it is given; the server's threads share them.
+    auto terms = std::make_shared<std::pair<std::mutex, Json>>();
+    terms->second = hotwords().at("items");
+    const auto listOf = [](const Json& items) { return Json{{"term_count", items.size()}, {"items", items}}; };
+    service.respond("GET", "/api/interview/hotwords", [terms, listOf](const RecordedRequest&) {
+        const std::lock_guard lock(terms->first);
+        return ServiceReply::envelope(listOf(terms->second));
+    });
+    service.respond("PUT", "/api/interview/hotwords", [terms, listOf](const RecordedRequest& request) {
+        const Json sent = Json::parse(request.body, nullptr, false);
+        if (!sent.is_object() || !sent.contains("items") || !sent["items"].is_array())
+            return ServiceReply::envelope(nullptr, 400, "items must be a list");
+        Json kept = Json::array();
+        for (const Json& item : sent["items"])
+            kept.push_back({{"id", kept.size() + 1}, {"text", item.is_object() ? item.value("text", "") : ""}});
+        const std::lock_guard lock(terms->first);
+        terms->second = kept;
+        return ServiceReply::envelope(listOf(kept));
+    });
+    service.respond("POST", "/api/interview/hotwords/generate", [](const RecordedRequest& request) {
+        const Json sent = Json::parse(request.body, nullptr, false);
+        return sent.is_object() ? ServiceReply::envelope(generatedFor(sent))
+                                : ServiceReply::envelope(nullptr, 400, "not JSON");
+    });
+
+    service.respond("GET", "/api/resumes", [](const RecordedRequest& request) {
+        int page = 1;
+        for (const auto& [key, value] : request.query()) {
+            if (key == u"page")
+                page = std::clamp(value.toInt(), 1, kSandboxResumePages);
+        }
+        Json records = Json::array();
+        for (int i = 0; i < kSandboxResumesPerPage; ++i) {
+            const int id = kSandboxFirstResumeId + (page - 1) * kSandboxResumesPerPage + i;
+            records.push_back(resumeRecord(id, "Sandbox resume", false));
+        }
+        return ServiceReply::envelope({{"total_pages", kSandboxResumePages}, {"resumes", records}});
+    });
+    for (int id = kSandboxFirstResumeId; id < kSandboxFirstResumeId + kSandboxResumePages * kSandboxResumesPerPage;
+         ++id)
+        service.route("GET", "/api/resumes/" + std::to_string(id),
+                      ServiceReply::envelope(resumeRecord(id, "Sandbox resume", true)));
 }
 
 } // namespace vantoro::test

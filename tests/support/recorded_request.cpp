@@ -42,7 +42,15 @@ QList<std::pair<QString, QString>> RecordedRequest::query() const
 void RequestLog::record(RecordedRequest request)
 {
     const std::lock_guard lock(m_mutex);
+    if (m_observer)
+        m_observer(request);
     m_requests.push_back(std::move(request));
+}
+
+void RequestLog::observe(Observer observer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_observer = std::move(observer);
 }
 
 std::vector<RecordedRequest> RequestLog::all() const

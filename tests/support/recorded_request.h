@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,7 +33,11 @@ struct RecordedRequest {
 // Every request a fake server received. The server threads add, the test reads.
 class RequestLog {
 public:
+    // Told of each request as it arrives, on the server's thread.
+    using Observer = std::function<void(const RecordedRequest&)>;
+
     void record(RecordedRequest request);
+    void observe(Observer observer);
     [[nodiscard]] std::vector<RecordedRequest> all() const;
     [[nodiscard]] std::size_t size() const;
     // Runs the Qt event loop until `count` requests have arrived, so the client can send
@@ -42,6 +47,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<RecordedRequest> m_requests;
+    Observer m_observer;
 };
 
 } // namespace vantoro::test

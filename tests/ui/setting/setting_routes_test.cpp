@@ -1,15 +1,18 @@
+#include "config/build_settings.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "support/local_sign_in_services.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
+#include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/api/version_api_service.h"
-#include "config/build_settings.h"
-#include "data/services/analytics/analytics_context_provider.h"
+#include "platform/channels/local_messenger_pair.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
+#include "support/local_sign_in_services.h"
 #include "support/printers.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/setting/setting_window_fixture.h"
@@ -48,6 +51,9 @@ protected:
                                               .dialogs = *m_presenter,
                                               .clock = api.clock,
                                               .signIn = m_signIn.over(auth),
+                                              .copilot = {.analytics = analytics,
+                                                          .interviewPreferences = m_interviewPreferences,
+                                                          .messenger = m_messengers.appSide()},
                                           }),
                                           auth, m_analyticsContext, analytics);
         router.go(u"/settings"_qs);
@@ -78,6 +84,8 @@ protected:
     InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
     JdAnalysisApiImpl m_jdAnalysisApi{api.client};
     JdAnalysisRepositoryImpl m_jdAnalyses{m_jdAnalysisApi};
+    InterviewPreferencesRepository m_interviewPreferences{preferences};
+    LocalMessengerPair m_messengers;
     VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};
     VersionRepositoryImpl m_versions{m_versionApi, preferencesService};
     test::LocalSignInServices m_signIn;

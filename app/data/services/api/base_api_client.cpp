@@ -90,7 +90,8 @@ QUrl BaseApiClient::serviceUrl(const QString& path, const std::optional<QueryPar
     url.setScheme(m_config.scheme);
     url.setHost(m_config.host);
     url.setPort(m_config.port);
-    url.setPath(path);
+    // Paths arrive encoded, so an id can keep a "/" inside its one segment.
+    url.setPath(path, QUrl::TolerantMode);
     return query ? withQueryItems(url, *query) : url;
 }
 

@@ -3,6 +3,8 @@
 #include "data/services/api/model/interview/interview_feature_api_models.h"
 #include "data/services/api/written_question_v3_answer.h"
 
+#include <QUrl>
+
 namespace vantoro {
 
 namespace {
@@ -20,9 +22,10 @@ QString path(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
+// The id is one path segment whatever it holds.
 QString resumePath(const QString& id)
 {
-    return path(kResumesPath) + u'/' + id;
+    return path(kResumesPath) + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
 // The settings as query values in their JSON order. The processing node learns its own id

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "domain/models/interview/interview_copilot_session_settings.h"
+#include "ui/interview/copilot_session_link.h"
+#include "ui/interview/interview_capture_mode.h"
+#include "utils/result.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <optional>
+
+namespace vantoro {
+
+class AppSettingsProvider;
+class InterviewPreferencesRepository;
+class InterviewRepository;
+
+// The settings record of the next session and the choices around it: the stored ones are
+// loaded with their fallbacks and written back as they change, and the tier and knowledge
+// base are also sent to a running session. The record is only ever replaced whole.
+class CopilotSettings final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kDefaultSilenceTimeoutMs = 800;
+
+    struct Services {
+        AppSettingsProvider& appSettings;
+        InterviewPreferencesRepository& preferences;
+        InterviewRepository& interviews;
+    };
+
+    CopilotSettings(Services services, CopilotSessionLink link, bool usesNativeAudioCapture, QObject* parent = nullptr);
+
+    [[nodiscard]] const InterviewCopilotSessionSettings& record() const { return m_record; }
+    // Replaces the record with these fields changed, and notifies when it differs.
+    void replace(const InterviewCopilotSessionSettings::Changes& changes);
+
+    [[nodiscard]] bool usesNativeAudioCapture() const { return m_usesNativeAudioCapture; }
+    [[nodiscard]] InterviewCaptureMode interviewCaptureMode() const { return m_captureMode; }
+    [[nodiscard]] const std::optional<InterviewModelTierCatalog>& interviewModelTierCatalog() const
+    {
+        return m_catalog;
+    }
+    [[nodiscard]] bool autoJumpToNewQuestion() const { return m_autoJumpToNewQuestion; }
+    [[nodiscard]] ShowTranslation showTranslation() const { return m_showTranslation; }
+    [[nodiscard]] bool microphonePermissionGranted() const { return m_microphonePermissionGranted; }
+    [[nodiscard]] const std::optional<QString>& networkConnectionHost() const { return m_networkConnectionHost; }
+    [[nodiscard]] const std::optional<int>& networkConnectionPort() const { return m_networkConnectionPort; }
+
+    void setInterviewResume(const std::optional<Thread>& resume);
+    void setInterviewJdAttachment(const std::optional<InterviewJdAttachment>& attachment);
+    // With native capture this picks the capture mode that goes with it.
+    void setInterviewMode(InterviewCopilotSessionMode mode);
+    void setInterviewCaptureMode(InterviewCaptureMode mode);
+    void setInterviewSpeechLanguage(InterviewCopilotSessionSpeechLanguage language);
+    void setInterviewSilenceTimeout(qint64 milliseconds);
+    void setInterviewKnowledgeBaseEnabled(bool enabled);
+    // Only a tier of the loaded catalog; false for any other, and before the catalog arrived.
+    bool setInterviewModelTier(const QString& id);
+    void setTranslateTo(const std::optional<InterviewCopilotSessionSpeechLanguage>& language);
+    void setShowTranslation(ShowTranslation show);
+    void setAutoJumpToNewQuestion(bool enabled);
+    void setMicrophonePermissionGranted(bool granted);
+    void setNetworkConnectionHost(const std::optional<QString>& host);
+    void setNetworkConnectionPort(const std::optional<int>& port);
+    // The phone's relay address is never stored: this only checks that both parts are set.
+    [[nodiscard]] Result<void> saveNetworkConnectionUrl() const;
+
+    // Each applies its fallback first and then reports a failure as its `Error`.
+    [[nodiscard]] QCoro::Task<Result<void>> loadSpeechLanguage();
+    [[nodiscard]] QCoro::Task<Result<void>> loadSilenceTimeout();
+    [[nodiscard]] QCoro::Task<Result<void>> loadKnowledgeBase();
+    [[nodiscard]] QCoro::Task<Result<void>> loadAutoJumpToNewQuestion();
+    [[nodiscard]] QCoro::Task<Result<void>> loadModelTiers();
+
+signals:
+    void changed();
+
+private:
+    void setInterviewModelTierValue(const SharedInterviewModelTier& tier);
+    // Writes nobody waits for; a failure is logged by the repository.
+    void storeDetached(QCoro::Task<Result<void>> write);
+
+    Services m_services;
+    CopilotSessionLink m_link;
+    const bool m_usesNativeAudioCapture;
+    InterviewCopilotSessionSettings m_record;
+    InterviewCaptureMode m_captureMode = InterviewCaptureMode::advanced;
+    std::optional<InterviewModelTierCatalog> m_catalog;
+    bool m_autoJumpToNewQuestion = false;
+    ShowTranslation m_showTranslation = ShowTranslation::both;
+    bool m_microphonePermissionGranted = false;
+    std::optional<QString> m_networkConnectionHost;
+    std::optional<int> m_networkConnectionPort;
+};
+
+} // namespace vantoro

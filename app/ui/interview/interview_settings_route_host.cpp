@@ -1,0 +1,106 @@
+#include "ui/interview/interview_settings_route_host.h"
+
+#include "routing/interview_route_extra.h"
+#include "ui/interview/copilot_settings.h"
+#include "utils/detached.h"
+#include "utils/page_navigator.h"
+
+namespace vantoro {
+
+InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state,
+                                                       PageNavigator& navigator, QObject* parent)
+    : QObject(parent)
+    , m_viewModel(new CopilotViewModel(std::move(services), this))
+    , m_navigator(&navigator)
+{
+    connect(m_viewModel, &CopilotViewModel::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
+    connect(m_viewModel->getResume(), &CommandBase::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
+    connect(&navigator, &PageNavigator::canPopChanged, this, &InterviewSettingsRouteHost::canGoBackChanged);
+    receiveRouteState(state);
+}
+
+InterviewSettingsRouteHost::~InterviewSettingsRouteHost()
+{
+    disconnect(m_viewModel, nullptr, this, nullptr);
+    disconnect(m_viewModel->getResume(), nullptr, this, nullptr);
+    m_viewModel->dispose();
+}
+
+bool InterviewSettingsRouteHost::canGoBack() const
+{
+    return m_navigator && m_navigator->canPop();
+}
+
+void InterviewSettingsRouteHost::goBack()
+{
+    if (m_navigator)
+        m_navigator->pop();
+}
+
+void InterviewSettingsRouteHost::receiveRouteState(const RouteState& state)
+{
+    const InterviewSettingsRouteExtra extra = interviewSettingsRouteExtraFromExtra(state.extra);
+    m_viewModel->settings().setInterviewMode(extra.interviewMode);
+    if (extra.pendingJdAttachment && extra.pendingJdAttachment != m_lastJdAttachment) {
+        m_lastJdAttachment = extra.pendingJdAttachment;
+        m_viewModel->settings().setInterviewJdAttachment(extra.pendingJdAttachment);
+    }
+    if (extra.pendingResumeId && extra.pendingResumeId != m_lastResumeId) {
+        m_lastResumeId = extra.pendingResumeId;
+        m_resumeRequested = false;
+        if (extra.pendingResumeId->trimmed().isEmpty()) {
+            setResumeHandoff(ResumeHandoff::failed, u"Resume handoff was given a blank resume id"_qs);
+            return;
+        }
+        setResumeHandoff(ResumeHandoff::loading);
+        continueResumeHandoff();
+    }
+}
+
+void InterviewSettingsRouteHost::retryResumeHandoff()
+{
+    if (m_resumeHandoff != ResumeHandoff::failed || !m_lastResumeId || m_lastResumeId->trimmed().isEmpty())
+        return;
+    m_resumeRequested = false;
+    setResumeHandoff(ResumeHandoff::loading);
+    continueResumeHandoff();
+}
+
+void InterviewSettingsRouteHost::setResumeHandoff(ResumeHandoff state, const QString& failure)
+{
+    if (state == m_resumeHandoff && failure == m_resumeHandoffFailure)
+        return;
+    m_resumeHandoff = state;
+    m_resumeHandoffFailure = failure;
+    emit resumeHandoffChanged();
+}
+
+void InterviewSettingsRouteHost::continueResumeHandoff()
+{
+    if (m_resumeHandoff != ResumeHandoff::loading || m_resumeRequested || !m_viewModel->resumesLoaded()
+        || m_viewModel->getResume()->running())
+        return;
+    m_resumeRequested = true;
+    runDetached(this, handOverResume(*m_lastResumeId));
+}
+
+QCoro::Task<void> InterviewSettingsRouteHost::handOverResume(QString id)
+{
+    QPointer<InterviewSettingsRouteHost> self(this);
+    Command1<Thread, QString>* command = m_viewModel->getResume();
+    co_await command->execute(id);
+    // A newer handoff, or the route's end, overtook this one.
+    if (!self || m_lastResumeId != id || m_resumeHandoff != ResumeHandoff::loading)
+        co_return;
+    const auto& result = command->result();
+    if (!result) {
+        setResumeHandoff(ResumeHandoff::failed, u"Resume handoff returned no result"_qs);
+    } else if (result->error()) {
+        setResumeHandoff(ResumeHandoff::failed, result->failure()->toString());
+    } else {
+        m_viewModel->settings().setInterviewResume(result->value());
+        setResumeHandoff(ResumeHandoff::done);
+    }
+}
+
+} // namespace vantoro

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "domain/models/interview/interview_jd_attachment.h"
+#include "routing/route_state_receiver.h"
+#include "ui/interview/copilot_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vantoro {
+
+class PageNavigator;
+
+// The interview settings route: it makes the copilot view model, applies each extra the
+// route is opened with (mode, job description, a resume handed over by id), shows how the
+// handed-over resume loads, and disposes the view model when the route goes.
+class InterviewSettingsRouteHost final : public QObject, public RouteStateReceiver {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the router")
+    Q_PROPERTY(vantoro::CopilotViewModel* viewModel READ viewModel CONSTANT)
+    Q_PROPERTY(ResumeHandoff resumeHandoff READ resumeHandoff NOTIFY resumeHandoffChanged)
+    Q_PROPERTY(bool resumeHandoffLoading READ resumeHandoffLoading NOTIFY resumeHandoffChanged)
+    Q_PROPERTY(bool resumeHandoffFailed READ resumeHandoffFailed NOTIFY resumeHandoffChanged)
+    Q_PROPERTY(QString resumeHandoffFailure READ resumeHandoffFailure NOTIFY resumeHandoffChanged)
+    Q_PROPERTY(QString screenName READ screenName CONSTANT)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
+
+public:
+    enum class ResumeHandoff {
+        // No resume was handed over.
+        none,
+        // Waiting for the resume list, then for the resume itself.
+        loading,
+        failed,
+        done,
+    };
+    Q_ENUM(ResumeHandoff)
+
+    InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state, PageNavigator& navigator,
+                               QObject* parent = nullptr);
+    ~InterviewSettingsRouteHost() override;
+
+    [[nodiscard]] CopilotViewModel* viewModel() const { return m_viewModel; }
+    [[nodiscard]] ResumeHandoff resumeHandoff() const { return m_resumeHandoff; }
+    [[nodiscard]] bool resumeHandoffLoading() const { return m_resumeHandoff == ResumeHandoff::loading; }
+    [[nodiscard]] bool resumeHandoffFailed() const { return m_resumeHandoff == ResumeHandoff::failed; }
+    // The screen the route shows; named until it is part of the app.
+    [[nodiscard]] QString screenName() const { return u"InterviewSettingsScreen"_qs; }
+    // The failure's text after a failed handoff.
+    [[nodiscard]] const QString& resumeHandoffFailure() const { return m_resumeHandoffFailure; }
+    [[nodiscard]] bool canGoBack() const;
+
+    void receiveRouteState(const RouteState& state) override;
+    Q_INVOKABLE void retryResumeHandoff();
+    Q_INVOKABLE void goBack();
+
+signals:
+    void resumeHandoffChanged();
+    void canGoBackChanged();
+
+private:
+    void setResumeHandoff(ResumeHandoff state, const QString& failure = {});
+    // Runs the pending handoff once the resume list has answered and no other lookup runs.
+    void continueResumeHandoff();
+    [[nodiscard]] QCoro::Task<void> handOverResume(QString id);
+
+    CopilotViewModel* m_viewModel;
+    QPointer<PageNavigator> m_navigator;
+    std::optional<InterviewJdAttachment> m_lastJdAttachment;
+    std::optional<QString> m_lastResumeId;
+    ResumeHandoff m_resumeHandoff = ResumeHandoff::none;
+    QString m_resumeHandoffFailure;
+    bool m_resumeRequested = false;
+};
+
+} // namespace vantoro

@@ -1,0 +1,129 @@
+// The interview settings route's host: each extra it is opened with, and the hand-over of
+// a resume by id, which waits for the resume list and can be tried again.
+
+#include "copilot_fixture.h"
+#include "routing/interview_route_extra.h"
+#include "support/eventually.h"
+#include "support/printers.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/interview_settings_route_host.h"
+#include "utils/fake_navigation.h"
+
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+using Handoff = InterviewSettingsRouteHost::ResumeHandoff;
+using Mode = InterviewCopilotSessionMode;
+
+class InterviewSettingsRouteHostTest : public ::testing::Test {
+protected:
+    InterviewSettingsRouteHost& open(const QVariant& extra)
+    {
+        m_host = std::make_unique<InterviewSettingsRouteHost>(
+            services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, extra), navigator);
+        return *m_host;
+    }
+    bool settled() const
+    {
+        return !m_host->viewModel()->load()->running() && m_host->resumeHandoff() != Handoff::loading;
+    }
+    [[nodiscard]] QStringList resumeRequests()
+    {
+        QStringList targets;
+        for (const auto& request : services.api.service.requests().all()) {
+            if (request.method == "GET" && request.path.starts_with("/api/resumes/"))
+                targets << QString::fromStdString(request.target);
+        }
+        return targets;
+    }
+    [[nodiscard]] const InterviewCopilotSessionSettings& record() const
+    {
+        return m_host->viewModel()->settings().record();
+    }
+
+    test::CopilotServicesFixture services;
+    test::FakePageNavigator navigator;
+    std::unique_ptr<InterviewSettingsRouteHost> m_host;
+};
+
+TEST_F(InterviewSettingsRouteHostTest, ExtrasSetTheModeAndTheJobDescription)
+{
+    const InterviewJdAttachment attachment{.attemptId = 42, .title = u"Platform engineer"_qs};
+    struct Case {
+        const char* name;
+        QVariant extra;
+        Mode mode;
+        std::optional<InterviewJdAttachment> jd;
+    };
+    const Case cases[] = {
+        {"typed",
+         QVariant::fromValue(
+             InterviewSettingsRouteExtra{.interviewMode = Mode::doubleStream, .pendingJdAttachment = attachment}),
+         Mode::doubleStream, attachment},
+        {"map", QVariantMap{{u"interviewMode"_qs, u"singleStream"_qs}}, Mode::singleStream, std::nullopt},
+        {"anything else", QVariant(u"garbage"_qs), Mode::singleStream, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.extra);
+        EXPECT_EQ(record().mode, c.mode);
+        EXPECT_EQ(record().jdAttachment, c.jd);
+        EXPECT_EQ(m_host->resumeHandoff(), Handoff::none);
+    }
+    // The same attachment again is not applied twice: a cleared one stays cleared.
+    open(QVariant::fromValue(InterviewSettingsRouteExtra{.pendingJdAttachment = attachment}));
+    m_host->viewModel()->settings().setInterviewJdAttachment(std::nullopt);
+    m_host->receiveRouteState(
+        RouteState::of(u"/copilot/interview/settings"_qs,
+                       QVariant::fromValue(InterviewSettingsRouteExtra{.pendingJdAttachment = attachment})));
+    EXPECT_FALSE(record().jdAttachment.has_value());
+}
+
+TEST_F(InterviewSettingsRouteHostTest, AHandedOverResumeReplacesTheFirstOneOnceTheListIsThere)
+{
+    open(QVariantMap{{u"pending_resume_id"_qs, u"102"_qs}});
+    EXPECT_EQ(m_host->resumeHandoff(), Handoff::loading);
+    EXPECT_TRUE(m_host->resumeHandoffLoading());
+    ASSERT_TRUE(test::eventually([&] { return settled(); }));
+    EXPECT_EQ(m_host->resumeHandoff(), Handoff::done);
+    EXPECT_EQ(record().resume->id, u"102"_qs);
+    EXPECT_EQ(resumeRequests(), QStringList{u"/api/resumes/102"_qs});
+}
+
+TEST_F(InterviewSettingsRouteHostTest, AFailedHandoffCanBeRetriedAndABlankIdAsksNothing)
+{
+    open(QVariant::fromValue(InterviewSettingsRouteExtra{.pendingResumeId = u"  "_qs}));
+    EXPECT_EQ(m_host->resumeHandoff(), Handoff::failed);
+    ASSERT_TRUE(test::eventually([&] { return settled(); }));
+    EXPECT_TRUE(resumeRequests().isEmpty());
+
+    services.api.service.enqueue("GET", "/api/resumes/9/9", test::ServiceReply{.status = 503});
+    services.api.service.route("GET", "/api/resumes/9/9",
+                               test::ServiceReply::envelope({{"id", 99}, {"title", "Shared"}, {"update_at", 1}}));
+    open(QVariant::fromValue(InterviewSettingsRouteExtra{.pendingResumeId = u"9/9"_qs}));
+    ASSERT_TRUE(test::eventually([&] { return settled(); }));
+    EXPECT_TRUE(m_host->resumeHandoffFailed());
+    EXPECT_FALSE(m_host->resumeHandoffFailure().isEmpty());
+    EXPECT_NE(record().resume->id, u"99"_qs);
+
+    m_host->retryResumeHandoff();
+    ASSERT_TRUE(test::eventually([&] { return settled(); }));
+    EXPECT_EQ(m_host->resumeHandoff(), Handoff::done) << m_host->resumeHandoffFailure().toStdString();
+    EXPECT_EQ(record().resume->id, u"99"_qs);
+    EXPECT_EQ(resumeRequests(), (QStringList{u"/api/resumes/9%2F9"_qs, u"/api/resumes/9%2F9"_qs}));
+}
+
+TEST_F(InterviewSettingsRouteHostTest, LeavingTheRouteDisposesTheViewModel)
+{
+    QPointer<CopilotViewModel> viewModel = open({}).viewModel();
+    ASSERT_TRUE(test::eventually([&] { return settled(); }));
+    m_host.reset();
+    EXPECT_TRUE(viewModel.isNull());
+}
+
+} // namespace
+} // namespace vantoro

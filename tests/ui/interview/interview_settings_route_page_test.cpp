@@ -1,0 +1,100 @@
+// The interview settings route's page: the panel over the settings while a handed-over
+// resume loads, its failure with the retry, and pictures of both in each language and size.
+
+#include "copilot_fixture.h"
+#include "l10n/app_localizations.h"
+#include "routing/interview_route_extra.h"
+#include "support/eventually.h"
+#include "ui/interview/interview_settings_route_host.h"
+#include "ui/qml_window.h"
+#include "ui/shots.h"
+#include "utils/fake_navigation.h"
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+using test::Shot;
+
+class InterviewSettingsRoutePageTest : public testing::Test {
+protected:
+    // Opens the page with a resume that the service does not know yet.
+    QQuickItem* open(const QString& language, QSize size)
+    {
+        services.api.service.route("GET", "/api/resumes/777", test::ServiceReply{.status = 503});
+        m_window.emplace(size);
+        EXPECT_TRUE(m_texts.apply(AppLocale::parse(language), m_window->engine()));
+        m_host = std::make_unique<InterviewSettingsRouteHost>(
+            services.services(true),
+            RouteState::of(u"/copilot/interview/settings"_qs,
+                           QVariant::fromValue(InterviewSettingsRouteExtra{.pendingResumeId = u"777"_qs})),
+            navigator);
+        QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
+                                          {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
+        m_window->settle();
+        return page;
+    }
+    QString titleShown() const { return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString(); }
+    bool panelShown() const { return m_window->find(u"resumeHandoffPanel"_qs)->isVisible(); }
+
+    test::CopilotServicesFixture services;
+    test::FakePageNavigator navigator;
+    AppLocalizations m_texts;
+    std::optional<test::QmlWindow> m_window;
+    std::unique_ptr<InterviewSettingsRouteHost> m_host;
+};
+
+TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIsThere)
+{
+    ASSERT_NE(open(u"en"_qs, {1280, 832}), nullptr);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(titleShown(), u"Loading the selected resume…"_qs);
+    ASSERT_TRUE(test::eventually([&] { return m_host->resumeHandoffFailed(); }));
+    m_window->settle();
+    EXPECT_EQ(titleShown(), u"Couldn’t load the selected resume"_qs);
+
+    services.routes.installOn(services.api.service);
+    services.api.service.route("GET", "/api/resumes/777",
+                               test::ServiceReply::envelope({{"id", 777}, {"title", "Handed over"}, {"update_at", 1}}));
+    m_window->click(m_window->find(u"resumeHandoffRetry"_qs));
+    ASSERT_TRUE(
+        test::eventually([&] { return m_host->resumeHandoff() == InterviewSettingsRouteHost::ResumeHandoff::done; }));
+    m_window->settle();
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(m_window->find(u"interviewSettingsScreenName"_qs)->property("text"), u"InterviewSettingsScreen"_qs);
+    EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+}
+
+class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,
+                                        public testing::WithParamInterface<Shot> { };
+
+TEST_P(InterviewSettingsRouteShotsTest, Renders)
+{
+    const Shot& shot = GetParam();
+    ASSERT_NE(open(shot.language, shot.size), nullptr);
+    if (shot.scene == u"failed") {
+        ASSERT_TRUE(test::eventually([&] { return m_host->resumeHandoffFailed(); }));
+        m_window->settle();
+    }
+    const QImage picture = m_window->grab();
+    EXPECT_EQ(picture.size(), shot.size * picture.devicePixelRatio());
+    test::keepPicture(picture, u"interview-settings-"_qs + test::shotFileName(shot));
+}
+
+std::vector<Shot> shots()
+{
+    std::vector<Shot> all;
+    for (const QString& scene : {u"loading"_qs, u"failed"_qs}) {
+        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
+                all.push_back({scene, language, size});
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, InterviewSettingsRouteShotsTest, testing::ValuesIn(shots()), test::shotName);
+
+} // namespace
+} // namespace vantoro
