@@ -55,7 +55,7 @@ public:
 };
 
 // Keeps the sign-in actions instead of sending them, as "action" or "action:result".
-class RecordingAnalytics final : public AppAnalyticsService {
+class SignInActionRecorder final : public AppAnalyticsService {
 public:
     [[nodiscard]] QCoro::Task<bool> track(QString eventName, AnalyticsProperties properties) override
     {
@@ -96,7 +96,7 @@ struct AccountFixture {
     GatedCredentialStore credentials;
     PreferencesService preferencesService{preferences, credentials};
     AnalyticsIdentityService identity{preferences};
-    RecordingAnalytics analytics;
+    SignInActionRecorder analytics;
     AuthApiImpl authApi{api.client};
     UserApiImpl userApi{api.client};
     AuthRepositoryImpl auth{authApi, preferencesService, api.client, identity, analytics};
