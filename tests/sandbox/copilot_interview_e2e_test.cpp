@@ -9,6 +9,7 @@
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "sandbox_service.h"
+#include "interview_session_script.h"
 #include "sandbox_sign_in.h"
 #include "support/eventually.h"
 #include "support/pending.h"
@@ -99,8 +100,11 @@ protected:
         return m_log.contains(line);
     }
 
-    void sendAudio(int frames)
+    // The sandbox takes a scripted step per 1.5 s of one source's audio: 20 ms frames of
+    // 16 kHz 16-bit mono, as the host sends them.
+    void sendAudioForSteps(int steps)
     {
+        const int frames = steps * static_cast<int>(sandbox::interview_session_script::kAudioMsPerStep) / 20;
         for (int frame = 0; frame < frames; ++frame)
             m_host.sendFrame(u"system"_qs, QByteArray(640, '\0'), m_frames++);
     }
@@ -160,7 +164,7 @@ TEST_F(CopilotInterviewEndToEndTest, AWholeInterviewThroughTheViewModel)
 
     // The scripted interview: two questions with their answers, two lines of each side.
     CopilotSessionState& session = *viewModel->session();
-    sendAudio(55);
+    sendAudioForSteps(11);
     ASSERT_TRUE(test::eventually([&] { return session.speechToTextMessages()->rowCount() == 4; }));
     EXPECT_EQ(session.questionAnswerPairs()->rowCount(), 2);
     EXPECT_EQ(session.currentQuestionIndex(), 0);
