@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Window
+import Vantoro
+
+// A Markdown answer with its mathematics. The text item lays out and draws the words and keeps
+// room for each formula; the formulas' images are put over that room, on the text's baseline.
+Item {
+    id: root
+
+    property string markdown
+    // While the answer streams in, a formula not closed yet waits instead of showing half.
+    property bool streaming: false
+    property int textStyle: AppTextStyle.BodyMedium
+    property color color: Theme.textColors[textStyle]
+
+    implicitWidth: text.implicitWidth
+    implicitHeight: text.implicitHeight
+
+    MarkdownAnswerLayout {
+        id: layout
+
+        document: text.textDocument
+        markdown: root.markdown
+        streaming: root.streaming
+        color: root.color
+    }
+
+    TextEdit {
+        id: text
+
+        objectName: "markdownAnswerText"
+        width: root.width
+        readOnly: true
+        selectByMouse: true
+        textFormat: TextEdit.MarkdownText
+        wrapMode: TextEdit.Wrap
+        font: Theme.textFonts[root.textStyle]
+        color: root.color
+        onLinkActivated: link => layout.openLink(link)
+
+        HoverHandler {
+            cursorShape: text.hoveredLink ? Qt.PointingHandCursor : Qt.IBeamCursor
+        }
+    }
+
+    Repeater {
+        model: layout
+
+        Image {
+            required property url source
+            required property real left
+            required property real top
+            required property real boxWidth
+            required property real boxHeight
+
+            objectName: "markdownAnswerFormula"
+            x: text.x + text.leftPadding + left
+            y: text.y + text.topPadding + top
+            width: boxWidth
+            height: boxHeight
+            sourceSize: Qt.size(Math.ceil(boxWidth * Screen.devicePixelRatio),
+                                Math.ceil(boxHeight * Screen.devicePixelRatio))
+            source: source
+            cache: false
+        }
+    }
+}
