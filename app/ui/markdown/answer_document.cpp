@@ -1,7 +1,7 @@
-#include "answer_document.h"
+#include "ui/markdown/answer_document.h"
 
-#include "math_service.h"
-#include "math_text_object.h"
+#include "ui/math/math_service.h"
+#include "ui/markdown/math_text_object.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math_extraction.h"
+#include "ui/markdown/math_extraction.h"
 
 #include <QList>
 #include <QRectF>

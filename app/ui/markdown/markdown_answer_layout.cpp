@@ -1,7 +1,7 @@
-#include "markdown_answer_layout.h"
+#include "ui/markdown/markdown_answer_layout.h"
 
-#include "math_image_provider.h"
-#include "math_service.h"
+#include "ui/math/math_image_provider.h"
+#include "ui/math/math_service.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answer_document.h"
+#include "ui/markdown/answer_document.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "math_extraction.h"
+#include "ui/markdown/math_extraction.h"
 
 #include <QRegularExpression>
 

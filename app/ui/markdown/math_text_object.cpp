@@ -1,4 +1,4 @@
-#include "math_text_object.h"
+#include "ui/markdown/math_text_object.h"
 
 namespace vantoro {
 

@@ -1,4 +1,4 @@
-#include "math_drawing.h"
+#include "ui/math/math_drawing.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "typeset_formula.h"
+#include "ui/math/typeset_formula.h"
 
 #include <QColor>
 #include <QImage>

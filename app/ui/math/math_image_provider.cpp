@@ -1,6 +1,6 @@
-#include "math_image_provider.h"
+#include "ui/math/math_image_provider.h"
 
-#include "math_service.h"
+#include "ui/math/math_service.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math_formula.h"
+#include "ui/math/math_formula.h"
 
 #include <QColor>
 #include <QQuickImageProvider>

@@ -1,7 +1,7 @@
-#include "math_service.h"
+#include "ui/math/math_service.h"
 
-#include "math_drawing.h"
-#include "math_typesetter.h"
+#include "ui/math/math_drawing.h"
+#include "ui/math/math_typesetter.h"
 
 namespace vantoro {
 

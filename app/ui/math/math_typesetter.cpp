@@ -1,4 +1,4 @@
-#include "math_typesetter.h"
+#include "ui/math/math_typesetter.h"
 
 #include "utils/logging.h"
 
@@ -49,10 +49,10 @@ TypesetFormula MathTypesetter::typeset(const MathFormula& formula)
         return TypesetFormula::failure(m_loadError);
     QJSValue texToSvg = m_engine->globalObject().property(u"texToSvg"_qs);
     const QJSValue drawn = texToSvg.call({formula.tex, formula.display});
-    if (m_engine->hasError()) {
-        // MathJax's TeX errors are objects with a message but not Error instances.
-        return TypesetFormula::failure(m_engine->catchError().property(u"message"_qs).toString());
-    }
+    if (drawn.isError())
+        return TypesetFormula::failure(drawn.toString());
+    if (const QJSValue error = drawn.property(u"error"_qs); error.isString())
+        return TypesetFormula::failure(error.toString());
     return {
         .svg = drawn.property(u"svg"_qs).toString().toUtf8(),
         .width = drawn.property(u"width"_qs).toNumber(),

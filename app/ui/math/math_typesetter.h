@@ -1,7 +1,7 @@
 #pragma once
 
-#include "math_formula.h"
-#include "typeset_formula.h"
+#include "ui/math/math_formula.h"
+#include "ui/math/typeset_formula.h"
 
 #include <QObject>
 

@@ -24,6 +24,7 @@ await esbuild.build({
     target: 'es2016',
     minify: true,
     legalComments: 'eof',
+    banner: { js: 'var texToSvg;' },
     outfile,
     plugins: [flatAttributes],
     logLevel: 'warning',

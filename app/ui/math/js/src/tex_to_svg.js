@@ -9,11 +9,11 @@ const { liteAdaptor } = require('mathjax-full/js/adaptors/liteAdaptor.js');
 const { RegisterHTMLHandler } = require('mathjax-full/js/handlers/html.js');
 const { SVGmo } = require('mathjax-full/js/output/svg/Wrappers/mo.js');
 const { SVGmtable } = require('mathjax-full/js/output/svg/Wrappers/mtable.js');
-// Packages load by being imported. textmacros stays out: it leaks, and \text{} works without it.
+// Packages load by being imported. textmacros stays out: it leaks, and \text{} works without it;
+// noundefined too, so an unknown command fails and the answer shows the source.
 require('mathjax-full/js/input/tex/base/BaseConfiguration.js');
 require('mathjax-full/js/input/tex/ams/AmsConfiguration.js');
 require('mathjax-full/js/input/tex/newcommand/NewcommandConfiguration.js');
-require('mathjax-full/js/input/tex/noundefined/NoUndefinedConfiguration.js');
 require('mathjax-full/js/input/tex/boldsymbol/BoldsymbolConfiguration.js');
 require('mathjax-full/js/input/tex/braket/BraketConfiguration.js');
 require('mathjax-full/js/input/tex/cancel/CancelConfiguration.js');
@@ -63,7 +63,7 @@ SVGmtable.prototype.setLineThickness = function (t, style, properties) {
 const adaptor = liteAdaptor();
 RegisterHTMLHandler(adaptor);
 const tex = new TeX({
-    packages: ['base', 'ams', 'newcommand', 'noundefined', 'boldsymbol', 'braket', 'cancel',
+    packages: ['base', 'ams', 'newcommand', 'boldsymbol', 'braket', 'cancel',
                'color', 'enclose', 'unicode'],
     // An error becomes an exception, so the caller can show the source instead.
     formatError: (_jax, error) => { throw error; },
@@ -71,9 +71,9 @@ const tex = new TeX({
 const svg = new SVG({ fontCache: 'none' });
 const html = mathjax.document('', { InputJax: tex, OutputJax: svg });
 
-// Returns the SVG text with its size in em, read from its view box (y runs down from the top of
+// The SVG text with its size in em, read from its view box (y runs down from the top of
 // the ink, the baseline at 0): width, height above the baseline and depth below it.
-globalThis.texToSvg = function (source, display) {
+function draw(source, display) {
     const node = html.convert(source, { display, em: 16, ex: 8, containerWidth: 80 * 16 });
     const root = adaptor.firstChild(node);
     if (adaptor.kind(root) !== 'svg') throw new Error('No drawing');
@@ -90,4 +90,15 @@ globalThis.texToSvg = function (source, display) {
     };
     html.clear();
     return result;
+}
+
+// The build declares `texToSvg` in the script's global scope (Qt's engine has no globalThis).
+// Errors come back as a reason: Qt's engine does not tell a call's exception from its result.
+texToSvg = function (source, display) {
+    try {
+        return draw(source, display);
+    } catch (error) {
+        html.clear();
+        return { error: String((error && error.message) || error) };
+    }
 };
