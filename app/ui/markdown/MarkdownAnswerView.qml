@@ -47,20 +47,20 @@ Item {
         model: layout
 
         Image {
-            required property url source
-            required property real left
-            required property real top
-            required property real boxWidth
-            required property real boxHeight
+            required property url image
+            required property real formulaX
+            required property real formulaY
+            required property real formulaWidth
+            required property real formulaHeight
 
             objectName: "markdownAnswerFormula"
-            x: text.x + text.leftPadding + left
-            y: text.y + text.topPadding + top
-            width: boxWidth
-            height: boxHeight
-            sourceSize: Qt.size(Math.ceil(boxWidth * Screen.devicePixelRatio),
-                                Math.ceil(boxHeight * Screen.devicePixelRatio))
-            source: source
+            x: text.x + text.leftPadding + formulaX
+            y: text.y + text.topPadding + formulaY
+            width: formulaWidth
+            height: formulaHeight
+            sourceSize: Qt.size(Math.ceil(formulaWidth * Screen.devicePixelRatio),
+                                Math.ceil(formulaHeight * Screen.devicePixelRatio))
+            source: image
             cache: false
         }
     }

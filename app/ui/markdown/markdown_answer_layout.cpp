@@ -165,11 +165,11 @@ QVariant MarkdownAnswerLayout::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> MarkdownAnswerLayout::roleNames() const
 {
     return {
-        {SourceRole, "source"},
-        {XRole, "left"},
-        {YRole, "top"},
-        {WidthRole, "boxWidth"},
-        {HeightRole, "boxHeight"},
+        {SourceRole, "image"},
+        {XRole, "formulaX"},
+        {YRole, "formulaY"},
+        {WidthRole, "formulaWidth"},
+        {HeightRole, "formulaHeight"},
     };
 }
 
