@@ -16,10 +16,12 @@ Item {
     implicitWidth: text.implicitWidth
     implicitHeight: text.implicitHeight
 
+    // Only once the text item is complete: completing, it would replace the filled document.
+    Component.onCompleted: layout.document = text.textDocument
+
     MarkdownAnswerLayout {
         id: layout
 
-        document: text.textDocument
         markdown: root.markdown
         streaming: root.streaming
         color: root.color

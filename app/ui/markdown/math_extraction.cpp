@@ -130,8 +130,8 @@ private:
             const QChar c = m_text[i];
             if (c == u'\\') {
                 ++i;
-            } else if (c == u'\n' && at(i + 1) == u'\n') {
-                break; // a formula never crosses a paragraph
+            } else if ((c == u'\n' && at(i + 1) == u'\n') || c == u'`') {
+                break; // a formula never crosses a paragraph, and code binds tighter
             } else if (c == u'$' && !m_text[i - 1].isSpace() && !at(i + 1).isDigit()) {
                 take(m_at + 1, i, 1, false);
                 return;

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, MathExtractionTest, testing::Values(
     ExtractionCase{"escaped_dollar_inside_formula", u"$a\\$b$"_qs, false, u"[i:a\\$b]"_qs},
     ExtractionCase{"code_span", u"`$x$` and $y$"_qs, false, u"`$x$` and [i:y]"_qs},
     ExtractionCase{"double_backtick_code_span", u"``a ` $x$`` b"_qs, false, u"``a ` $x$`` b"_qs},
+    ExtractionCase{"code_span_after_price_stays_code", u"$5 or `$x`"_qs, false, u"$5 or `$x`"_qs},
     ExtractionCase{"unclosed_backticks_are_text", u"`a $x$"_qs, false, u"`a [i:x]"_qs},
     ExtractionCase{"fenced_code_block", u"```\n$x$\n```\n$y$"_qs, false, u"```\n$x$\n```\n[i:y]"_qs},
     ExtractionCase{"unclosed_fence_runs_to_end", u"~~~tex\n$$x$$"_qs, false, u"~~~tex\n$$x$$"_qs},
