@@ -34,7 +34,17 @@ def area(r):
     return 3.14159 * r * r
 ```
 
-The expected value is $E[X]=\sum_x x\,p(x)$ and the variance $\operatorname{Var}(X)=E[X^2]-E[X]^2$. )"_qs;
+The expected value is $E[X]=\sum_x x\,p(x)$ and the variance $\operatorname{Var}(X)=E[X^2]-E[X]^2$.
+
+## Why it works
+
+Pair the first and last terms: $1+n$, then $2+(n-1)$, and so on. Each pair sums to $n+1$ and
+there are $\frac{n}{2}$ pairs, which gives the formula above. For the rotation, note that
+$R(\alpha)R(\beta)=R(\alpha+\beta)$ and $\det R(\theta)=\cos^2\theta+\sin^2\theta=1$, so lengths
+are kept. In an interview, say this out loud before writing: the interviewer wants the idea,
+then the algebra, then a quick check with a small case such as $n=4$, where $1+2+3+4=10=\frac{4\cdot 5}{2}$.
+
+> 提示：先说思路，再写推导，最后用小例子验证；若时间不够，至少写出$\\frac{n(n+1)}{2}$并说明每一步的理由。)"_qs;
 
 // Resident memory of the process in bytes.
 qint64 residentBytes()
@@ -50,6 +60,16 @@ void pump(const std::function<bool()>& done)
 {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+}
+
+// Until the service has typeset every formula of the answer.
+void waitForFormulas(const AnswerDocument& answerDocument, const MathService& service)
+{
+    pump([&] {
+        const auto& formulas = answerDocument.extraction().formulas;
+        return std::all_of(formulas.cbegin(), formulas.cend(),
+                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
+    });
 }
 
 // MathJax's script loaded into a fresh engine, as the service's thread does on the first formula.
@@ -99,11 +119,7 @@ void BM_GrowingAnswer(benchmark::State& state)
     document.setTextWidth(600);
     AnswerDocument answerDocument(document);
     answerDocument.fill(answer, false, &service);
-    pump([&] {
-        const auto& formulas = answerDocument.extraction().formulas;
-        return std::all_of(formulas.cbegin(), formulas.cend(),
-                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
-    });
+    waitForFormulas(answerDocument, service);
     qsizetype length = 0;
     for (auto _ : state) {
         length = length >= answer.size() ? 20 : qMin(answer.size(), length + 20);
@@ -114,6 +130,24 @@ void BM_GrowingAnswer(benchmark::State& state)
     state.counters["characters"] = double(answer.size());
 }
 BENCHMARK(BM_GrowingAnswer)->Unit(benchmark::kMillisecond);
+
+// The last and largest update: the whole answer at once.
+void BM_WholeAnswerUpdate(benchmark::State& state)
+{
+    MathService service;
+    QTextDocument document;
+    document.setTextWidth(600);
+    AnswerDocument answerDocument(document);
+    answerDocument.fill(answer, false, &service);
+    waitForFormulas(answerDocument, service);
+    for (auto _ : state) {
+        answerDocument.fill(answer, true, &service);
+        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+        benchmark::DoNotOptimize(answerDocument.placements());
+    }
+    state.counters["characters"] = double(answer.size());
+}
+BENCHMARK(BM_WholeAnswerUpdate)->Unit(benchmark::kMillisecond);
 
 // What the math engine adds to the process: loaded, with a screenful of formulas typeset.
 void BM_EngineMemory(benchmark::State& state)

@@ -14,6 +14,11 @@ namespace vantoro {
 
 namespace {
 
+// MathJax's letters run smaller than the sans text around them; at this scale their x-heights meet.
+constexpr qreal mathScale = 1.15;
+// Room between paragraphs and around a formula on a line of its own, in the text's em.
+constexpr qreal paragraphSpacing = 0.5;
+
 struct ReservedBox {
     QTextCharFormat::VerticalAlignment alignment;
     qreal height;
@@ -42,6 +47,7 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
 {
     m_extraction = extractMath(markdown, streaming);
     m_document.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
+    spaceParagraphs();
     if (m_extraction.formulas.isEmpty())
         return;
     QList<int> positions;
@@ -56,6 +62,21 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     for (auto it = positions.crbegin(); it != positions.crend(); ++it)
         replacePlaceholder(*it, service);
     editing.endEditBlock();
+}
+
+// Qt's Markdown leaves paragraphs touching; list items keep the spacing the list gives them.
+void AnswerDocument::spaceParagraphs()
+{
+    const qreal spacing = QFontInfo(m_document.defaultFont()).pixelSize() * paragraphSpacing;
+    QTextCursor cursor(&m_document);
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        if (block.textList() || block.next() == QTextBlock())
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setBottomMargin(qMax(format.bottomMargin(), spacing));
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 bool AnswerDocument::holds(const MathFormula& formula) const
@@ -89,7 +110,7 @@ void AnswerDocument::replacePlaceholder(int position, MathService* service)
         return;
     }
     const QFont font = format.font().resolve(m_document.defaultFont());
-    const qreal em = QFontInfo(font).pixelSize();
+    const qreal em = QFontInfo(font).pixelSize() * mathScale;
     const ReservedBox box = reservedBox(drawing->ascent * em, drawing->descent * em, font);
     format.setObjectType(MathTextObject::type);
     format.setVerticalAlignment(box.alignment);

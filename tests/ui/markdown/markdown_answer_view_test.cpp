@@ -86,8 +86,10 @@ protected:
 
 TEST_F(MarkdownAnswerViewTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsSource)
 {
-    for (const auto& [language, answer] : {std::pair{u"en"_qs, englishAnswer}, std::pair{u"zh"_qs, chineseAnswer}}) {
-        show(answer);
+    for (const auto& [language, answer] : {std::pair{u"en"_qs, englishAnswer}, std::pair{u"zh"_qs, chineseAnswer}})
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        m_window.resize(size);
+        show(answer, size.width() - 32);
         ASSERT_TRUE(formulasShown(5)) << language.toStdString();
         m_window.settle();
         const QString text = document()->toPlainText();
@@ -104,7 +106,7 @@ TEST_F(MarkdownAnswerViewTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsS
                 EXPECT_FALSE(rect.intersects(QRectF(shown[j]->position(), shown[j]->size()))) << i << ' ' << j;
         }
         EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
-        test::keepPicture(m_window.grab(), u"markdown-answer-"_qs % language);
+        test::keepPicture(m_window.grab(), test::shotFileName({u"markdown-answer"_qs, language, size}));
     }
 }
 
