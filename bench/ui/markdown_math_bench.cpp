@@ -44,7 +44,7 @@ $R(\alpha)R(\beta)=R(\alpha+\beta)$ and $\det R(\theta)=\cos^2\theta+\sin^2\thet
 are kept. In an interview, say this out loud before writing: the interviewer wants the idea,
 then the algebra, then a quick check with a small case such as $n=4$, where $1+2+3+4=10=\frac{4\cdot 5}{2}$.
 
-> 提示：先说思路，再写推导，最后用小例子验证；若时间不够，至少写出$\\frac{n(n+1)}{2}$并说明每一步的理由。)"_qs;
+> 提示：先说思路，再写推导，最后用小例子验证；若时间不够，至少写出 $\frac{n(n+1)}{2}$ 并说明每一步的理由，再检查边界。)"_qs;
 
 // Resident memory of the process in bytes.
 qint64 residentBytes()
