@@ -14,7 +14,7 @@ const auto providerName = u"math"_qs;
 
 MathImageProvider::MathImageProvider(MathService& service)
     : QQuickImageProvider(QQuickImageProvider::Image)
-    , m_service(service)
+    , m_service(&service)
 {
 }
 
@@ -28,7 +28,7 @@ MathService* MathImageProvider::serviceOf(QQmlEngine* engine)
     if (!engine)
         return nullptr;
     auto* provider = dynamic_cast<MathImageProvider*>(engine->imageProvider(providerName));
-    return provider ? &provider->m_service : nullptr;
+    return provider ? provider->m_service.data() : nullptr;
 }
 
 // The id is "<d|i>/<colour>/<TeX, percent-encoded>": the TeX may hold any character.
@@ -42,13 +42,13 @@ QUrl MathImageProvider::source(const MathFormula& formula, const QColor& color)
 QImage MathImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const QStringList parts = id.split(u'/');
-    if (parts.size() != 3 || requestedSize.isEmpty())
+    if (!m_service || parts.size() != 3 || requestedSize.isEmpty())
         return {};
     const MathFormula formula{
         .tex = QString::fromUtf8(QByteArray::fromPercentEncoding(parts[2].toUtf8())),
         .display = parts[0] == u"d"_qs,
     };
-    QImage image = m_service.image(formula, QColor(u'#' % parts[1]), requestedSize);
+    QImage image = m_service->image(formula, QColor(u'#' % parts[1]), requestedSize);
     if (size)
         *size = image.size();
     return image;

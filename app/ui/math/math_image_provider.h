@@ -3,6 +3,7 @@
 #include "ui/math/math_formula.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QUrl>
 
@@ -28,7 +29,8 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
-    MathService& m_service;
+    // The engine may outlive the service's owner; then it gets no more images.
+    QPointer<MathService> m_service;
 };
 
 } // namespace vantoro
