@@ -21,7 +21,7 @@ void MarkdownAnswerLayout::setDocument(QQuickTextDocument* document)
 {
     if (m_document == document)
         return;
-    if (m_document)
+    if (hasDocument())
         m_document->textDocument()->documentLayout()->disconnect(this);
     m_document = document;
     m_answer.reset();
@@ -77,7 +77,7 @@ MathService* MarkdownAnswerLayout::service()
         m_service = MathImageProvider::serviceOf(qmlEngine(this));
         if (m_service) {
             connect(m_service, &MathService::formulaTypeset, this, [this](const MathFormula& formula) {
-                if (m_answer && m_answer->holds(formula))
+                if (hasDocument() && m_answer->holds(formula))
                     scheduleRefill();
             });
         }
@@ -85,10 +85,16 @@ MathService* MarkdownAnswerLayout::service()
     return m_service;
 }
 
+// The text item, and with it the document, may go first when a view is torn down.
+bool MarkdownAnswerLayout::hasDocument() const
+{
+    return m_answer && m_document;
+}
+
 void MarkdownAnswerLayout::refill()
 {
     m_refillScheduled = false;
-    if (!m_answer)
+    if (!hasDocument())
         return;
     m_answer->fill(m_markdown, m_streaming, service());
     place();
@@ -108,7 +114,7 @@ void MarkdownAnswerLayout::scheduleRefill()
 
 void MarkdownAnswerLayout::place()
 {
-    if (!m_answer)
+    if (!hasDocument())
         return;
     const QList<FormulaPlacement> placements = m_answer->placements();
     const auto common = std::min(placements.size(), m_placements.size());

@@ -60,6 +60,7 @@ signals:
     void colorChanged();
 
 private:
+    [[nodiscard]] bool hasDocument() const;
     MathService* service();
     void refill();
     void scheduleRefill();

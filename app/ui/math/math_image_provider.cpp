@@ -8,7 +8,7 @@ namespace vantoro {
 
 namespace {
 
-const auto providerName = u"math"_qs;
+const auto mathProviderName = u"math"_qs;
 
 } // namespace
 
@@ -20,14 +20,14 @@ MathImageProvider::MathImageProvider(MathService& service)
 
 void MathImageProvider::install(QQmlEngine& engine, MathService& service)
 {
-    engine.addImageProvider(providerName, new MathImageProvider(service));
+    engine.addImageProvider(mathProviderName, new MathImageProvider(service));
 }
 
 MathService* MathImageProvider::serviceOf(QQmlEngine* engine)
 {
     if (!engine)
         return nullptr;
-    auto* provider = dynamic_cast<MathImageProvider*>(engine->imageProvider(providerName));
+    auto* provider = dynamic_cast<MathImageProvider*>(engine->imageProvider(mathProviderName));
     return provider ? provider->m_service.data() : nullptr;
 }
 
@@ -36,7 +36,7 @@ QUrl MathImageProvider::source(const MathFormula& formula, const QColor& color)
 {
     const QString id = (formula.display ? u"d/"_qs : u"i/"_qs) % color.name(QColor::HexArgb).mid(1)
         % u'/' % QString::fromLatin1(QUrl::toPercentEncoding(formula.tex));
-    return QUrl(u"image://"_qs % providerName % u'/' % id);
+    return QUrl(u"image://"_qs % mathProviderName % u'/' % id);
 }
 
 QImage MathImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

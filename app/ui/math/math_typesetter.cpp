@@ -11,7 +11,7 @@ namespace {
 
 VANTORO_LOGGING_CATEGORY(mathTypesetterLog, "MathTypesetter")
 
-const auto scriptPath = u":/math/tex_to_svg.js"_qs;
+const auto mathScriptPath = u":/math/tex_to_svg.js"_qs;
 
 } // namespace
 
@@ -26,14 +26,14 @@ bool MathTypesetter::load()
 {
     if (m_engine || !m_loadError.isEmpty())
         return m_engine != nullptr;
-    QFile file(scriptPath);
+    QFile file(mathScriptPath);
     if (!file.open(QIODevice::ReadOnly)) {
         m_loadError = u"The math script is missing"_qs;
         qCWarning(mathTypesetterLog) << m_loadError;
         return false;
     }
     auto engine = std::make_unique<QJSEngine>();
-    const QJSValue loaded = engine->evaluate(QString::fromUtf8(file.readAll()), scriptPath);
+    const QJSValue loaded = engine->evaluate(QString::fromUtf8(file.readAll()), mathScriptPath);
     if (loaded.isError() || !engine->globalObject().property(u"texToSvg"_qs).isCallable()) {
         m_loadError = loaded.toString();
         qCWarning(mathTypesetterLog) << "The math script failed:" << m_loadError;

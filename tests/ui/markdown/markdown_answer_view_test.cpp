@@ -84,31 +84,37 @@ protected:
     test::QmlWindow m_window{{700, 900}};
 };
 
-TEST_F(MarkdownAnswerViewTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsSource)
+class MarkdownAnswerShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> {
+};
+
+TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsSource)
 {
-    for (const auto& [language, answer] : {std::pair{u"en"_qs, englishAnswer}, std::pair{u"zh"_qs, chineseAnswer}})
-    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
-        m_window.resize(size);
-        show(answer, size.width() - 32);
-        ASSERT_TRUE(formulasShown(5)) << language.toStdString();
-        m_window.settle();
-        const QString text = document()->toPlainText();
-        EXPECT_TRUE(text.contains(u"$\\frac{1$"_qs)) << text.toStdString();
-        EXPECT_TRUE(text.contains(u"$5"_qs) && text.contains(u"$10"_qs));
-        EXPECT_TRUE(text.contains(u"$x$"_qs) || text.contains(u"$code$"_qs));
-        EXPECT_FALSE(text.contains(u"\\sqrt"_qs));
-        const auto shown = formulas();
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            const QRectF rect(shown[i]->position(), shown[i]->size());
-            EXPECT_GT(rect.width(), 8);
-            EXPECT_GT(rect.height(), 8);
-            for (qsizetype j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(rect.intersects(QRectF(shown[j]->position(), shown[j]->size()))) << i << ' ' << j;
-        }
-        EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
-        test::keepPicture(m_window.grab(), test::shotFileName({u"markdown-answer"_qs, language, size}));
+    const test::Shot& shot = GetParam();
+    m_window.resize(shot.size);
+    show(shot.language == u"zh"_qs ? chineseAnswer : englishAnswer, shot.size.width() - 32);
+    ASSERT_TRUE(formulasShown(5));
+    m_window.settle();
+    const QString text = document()->toPlainText();
+    EXPECT_TRUE(text.contains(u"$\\frac{1$"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"$5"_qs) && text.contains(u"$10"_qs));
+    EXPECT_TRUE(text.contains(u"$x$"_qs) || text.contains(u"$code$"_qs));
+    EXPECT_FALSE(text.contains(u"\\sqrt"_qs));
+    const auto shown = formulas();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QRectF rect(shown[i]->position(), shown[i]->size());
+        EXPECT_GT(rect.width(), 8);
+        EXPECT_GT(rect.height(), 8);
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(rect.intersects(QRectF(shown[j]->position(), shown[j]->size()))) << i << ' ' << j;
     }
+    EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+    test::keepPicture(m_window.grab(), test::shotFileName({u"markdown-answer"_qs, shot.language, shot.size}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, MarkdownAnswerShotTest, testing::Values(
+    test::Shot{u"answer"_qs, u"en"_qs, {1280, 832}}, test::Shot{u"answer"_qs, u"en"_qs, {390, 844}},
+    test::Shot{u"answer"_qs, u"zh"_qs, {1280, 832}}, test::Shot{u"answer"_qs, u"zh"_qs, {390, 844}}),
+    test::shotName);
 
 TEST_F(MarkdownAnswerViewTest, ReservesLineRoomForEachFormulasInkAboveAndBelowTheBaseline)
 {
