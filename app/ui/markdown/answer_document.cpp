@@ -47,7 +47,7 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
 {
     m_extraction = extractMath(markdown, streaming);
     m_document.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
-    spaceParagraphs();
+    shapeBlocks();
     if (m_extraction.formulas.isEmpty())
         return;
     QList<int> positions;
@@ -64,16 +64,23 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     editing.endEditBlock();
 }
 
-// Qt's Markdown leaves paragraphs touching; list items keep the spacing the list gives them.
-void AnswerDocument::spaceParagraphs()
+// Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them) and
+// code lines unbroken, which a narrow view cuts off.
+void AnswerDocument::shapeBlocks()
 {
     const qreal spacing = QFontInfo(m_document.defaultFont()).pixelSize() * paragraphSpacing;
     QTextCursor cursor(&m_document);
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        if (block.textList() || block.next() == QTextBlock())
-            continue;
         QTextBlockFormat format = block.blockFormat();
-        format.setBottomMargin(qMax(format.bottomMargin(), spacing));
+        const bool code = format.nonBreakableLines();
+        const bool withinCode = code && block.next().blockFormat().nonBreakableLines();
+        const bool spaced = !block.textList() && !withinCode && block.next().isValid()
+            && format.bottomMargin() < spacing;
+        if (!spaced && !code)
+            continue;
+        if (spaced)
+            format.setBottomMargin(spacing);
+        format.setNonBreakableLines(false);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] QList<FormulaPlacement> placements() const;
 
 private:
-    void spaceParagraphs();
+    void shapeBlocks();
     void replacePlaceholder(int position, MathService* service);
 
     QTextDocument& m_document;

@@ -34,6 +34,11 @@ $$R = \begin{pmatrix}\cos\theta & -\sin\theta\\ \sin\theta & \cos\theta\end{pmat
 - Prices like $5 and $10 stay text, as does `$code$`.
 - A broken formula shows its source: $\frac{1$.
 
+```python
+def total(n):
+    return n * (n + 1) // 2  # $not math$
+```
+
 See [the notes](https://example.com/notes) for more.)"_qs;
 
 const QString chineseAnswer = uR"(## 解答
@@ -97,7 +102,7 @@ TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsS
     const QString text = document()->toPlainText();
     EXPECT_TRUE(text.contains(u"$\\frac{1$"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"$5"_qs) && text.contains(u"$10"_qs));
-    EXPECT_TRUE(text.contains(u"$x$"_qs) || text.contains(u"$code$"_qs));
+    EXPECT_TRUE(text.contains(u"$x$"_qs) || (text.contains(u"$code$"_qs) && text.contains(u"$not math$"_qs)));
     EXPECT_FALSE(text.contains(u"\\sqrt"_qs));
     const auto shown = formulas();
     for (qsizetype i = 0; i < shown.size(); ++i) {
