@@ -28,6 +28,7 @@
 #include "platform/auth/noop_phone_auth_client.h"
 #include "platform/credentials/credential_store.h"
 #include "platform/preferences/preference_store.h"
+#include "ui/math/math_service.h"
 #include "utils/clock.h"
 #include "utils/notification/flash_notification.h"
 
@@ -135,6 +136,8 @@ std::vector<DependencyProvider> providersRemote()
         P::of<UserRatingRepository>([](Scope& s) {
             return std::make_unique<UserRatingRepository>(s.get<UserApi>(), s.get<PreferenceStore>());
         }),
+        // Answers' mathematics, for every QML engine of the process.
+        P::of<MathService>([](Scope&) { return std::make_unique<MathService>(); }),
     };
 }
 

@@ -23,6 +23,8 @@
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/core/themes/theme.h"
+#include "ui/math/math_image_provider.h"
+#include "ui/math/math_service.h"
 #include "utils/logging.h"
 #include "utils/notification/flash_notification.h"
 
@@ -89,6 +91,7 @@ MainAppState::MainAppState(DependencyScope& scope, QQmlEngine& engine, QObject* 
     , m_notifications(scope.get<FlashNotificationManager>())
     , m_dialogs(engine)
 {
+    MathImageProvider::install(engine, scope.get<MathService>());
     m_router = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope, m_dialogs, m_launcher)), m_auth,
                                         scope.get<AnalyticsContextProvider>(), scope.get<AppAnalyticsService>());
     applySettings();

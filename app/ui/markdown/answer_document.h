@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/markdown/math_extraction.h"
+
+#include <QList>
+#include <QRectF>
+
+class QTextDocument;
+
+namespace vantoro {
+
+class MathService;
+
+// Where a typeset formula sits in a laid-out answer, in document coordinates.
+struct FormulaPlacement {
+    MathFormula formula;
+    QRectF rect;
+
+    friend bool operator==(const FormulaPlacement&, const FormulaPlacement&) = default;
+};
+
+// An answer in a text document: Markdown through Qt's parser, each formula as an object sitting
+// on the baseline once the math service has typeset it, and as its TeX source until then or when
+// it failed. Formulas not typeset yet are requested.
+class AnswerDocument {
+public:
+    explicit AnswerDocument(QTextDocument& document);
+
+    void fill(QStringView markdown, bool streaming, MathService* service);
+    [[nodiscard]] const MathExtraction& extraction() const { return m_extraction; }
+    [[nodiscard]] bool holds(const MathFormula& formula) const;
+    // Reads the current layout: call after the document was laid out at its width.
+    [[nodiscard]] QList<FormulaPlacement> placements() const;
+
+private:
+    void shapeBlocks();
+    void replacePlaceholder(int position, MathService* service);
+
+    QTextDocument& m_document;
+    MathExtraction m_extraction;
+};
+
+} // namespace vantoro

@@ -1,0 +1,202 @@
+#include "support/eventually.h"
+#include "ui/markdown/answer_document.h"
+#include "ui/markdown/markdown_answer_layout.h"
+#include "ui/math/math_image_provider.h"
+#include "ui/math/math_service.h"
+#include "ui/qml_window.h"
+#include "ui/shots.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QQuickTextDocument>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+using test::eventually;
+
+const QString englishAnswer = uR"(## Worked answer
+
+The speed is $v = \frac{s}{t}$, so doubling the time halves it. For the area we need $\sqrt{x^2 + y^2}$ and the sum
+
+$$\sum_{i=1}^{n} i = \frac{n(n+1)}{2}$$
+
+A rotation is the matrix
+$$R = \begin{pmatrix}\cos\theta & -\sin\theta\\ \sin\theta & \cos\theta\end{pmatrix}$$
+
+- Large brackets: $\left(\frac{a}{b}\right)^2$ stay whole.
+- Prices like $5 and $10 stay text, as does `$code$`.
+- A broken formula shows its source: $\frac{1$.
+
+```python
+def total(n):
+    return n * (n + 1) // 2  # $not math$
+```
+
+See [the notes](https://example.com/notes) for more.)"_qs;
+
+const QString chineseAnswer = uR"(## 解答
+
+速度$v=\frac{s}{t}$米每秒，时间加倍时速度减半。勾股定理给出$c=\sqrt{a^2+b^2}$，求和公式为
+
+$$\sum_{i=1}^{n} i = \frac{n(n+1)}{2}$$
+
+旋转矩阵：
+$$R = \begin{pmatrix}\cos\theta & -\sin\theta\\ \sin\theta & \cos\theta\end{pmatrix}$$
+
+- 大括号$\left(\frac{a}{b}\right)^2$完整显示。
+- 价格 $5 和 $10 保持原样，代码 `$x$` 也是。
+- 写错的公式显示原文：$\frac{1$。
+
+详见[说明](https://example.com/notes)。)"_qs;
+
+// The answer view in an offscreen window whose engine has the math service's images.
+class MarkdownAnswerViewTest : public testing::Test {
+protected:
+    MarkdownAnswerViewTest() { MathImageProvider::install(m_window.engine(), m_service); }
+
+    QQuickItem* show(const QString& markdown, int width = 600)
+    {
+        QQuickItem* view = m_window.load(u"MarkdownAnswerView {}"_qs, {{u"markdown"_qs, markdown}});
+        if (view)
+            view->setWidth(width);
+        return view;
+    }
+
+    [[nodiscard]] QList<QQuickItem*> formulas() const { return m_window.findAll(u"markdownAnswerFormula"_qs); }
+    [[nodiscard]] QTextDocument* document() const
+    {
+        auto* text = m_window.find(u"markdownAnswerText"_qs);
+        return text->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    }
+    [[nodiscard]] bool formulasShown(int count) const
+    {
+        return eventually([&] {
+            const auto shown = formulas();
+            return shown.size() == count && std::all_of(shown.cbegin(), shown.cend(), [](QQuickItem* image) {
+                       return image->property("status").toInt() == 1; // Image.Ready
+                   });
+        });
+    }
+
+    MathService m_service;
+    test::QmlWindow m_window{{700, 900}};
+};
+
+class MarkdownAnswerShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> {
+};
+
+TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsSource)
+{
+    const test::Shot& shot = GetParam();
+    m_window.resize(shot.size);
+    show(shot.language == u"zh"_qs ? chineseAnswer : englishAnswer, shot.size.width() - 32);
+    ASSERT_TRUE(formulasShown(5));
+    m_window.settle();
+    const QString text = document()->toPlainText();
+    EXPECT_TRUE(text.contains(u"$\\frac{1$"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"$5"_qs) && text.contains(u"$10"_qs));
+    EXPECT_TRUE(text.contains(u"$x$"_qs) || (text.contains(u"$code$"_qs) && text.contains(u"$not math$"_qs)));
+    EXPECT_FALSE(text.contains(u"\\sqrt"_qs));
+    const auto shown = formulas();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QRectF rect(shown[i]->position(), shown[i]->size());
+        EXPECT_GT(rect.width(), 8);
+        EXPECT_GT(rect.height(), 8);
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(rect.intersects(QRectF(shown[j]->position(), shown[j]->size()))) << i << ' ' << j;
+    }
+    EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+    test::keepPicture(m_window.grab(), test::shotFileName({u"markdown-answer"_qs, shot.language, shot.size}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MarkdownAnswerShotTest, testing::Values(
+    test::Shot{u"answer"_qs, u"en"_qs, {1280, 832}}, test::Shot{u"answer"_qs, u"en"_qs, {390, 844}},
+    test::Shot{u"answer"_qs, u"zh"_qs, {1280, 832}}, test::Shot{u"answer"_qs, u"zh"_qs, {390, 844}}),
+    test::shotName);
+
+TEST_F(MarkdownAnswerViewTest, ReservesLineRoomForEachFormulasInkAboveAndBelowTheBaseline)
+{
+    show(englishAnswer, 320);
+    ASSERT_TRUE(formulasShown(5));
+    QTextDocument* text = document();
+    AnswerDocument answer(*text);
+    answer.fill(englishAnswer, false, &m_service);
+    const QList<FormulaPlacement> placements = answer.placements();
+    ASSERT_EQ(placements.size(), 5);
+    for (const FormulaPlacement& placed : placements) {
+        // The line the formula sits on holds all of it.
+        const int position = text->documentLayout()->hitTest(placed.rect.center(), Qt::FuzzyHit);
+        const QTextBlock block = text->findBlock(position);
+        const QRectF blockRect = text->documentLayout()->blockBoundingRect(block);
+        const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+        ASSERT_TRUE(line.isValid());
+        const QRectF lineRect = line.rect().translated(blockRect.topLeft());
+        EXPECT_GE(placed.rect.top(), lineRect.top() - 0.5) << placed.formula.tex.toStdString();
+        EXPECT_LE(placed.rect.bottom(), lineRect.bottom() + 0.5) << placed.formula.tex.toStdString();
+    }
+}
+
+TEST_F(MarkdownAnswerViewTest, AFormulaStillOpenWhileStreamingWaitsAndShowsWhenClosed)
+{
+    QQuickItem* view = show(u"Start"_qs);
+    view->setProperty("streaming", true);
+    view->setProperty("markdown", u"Start $\\frac{a}{"_qs);
+    EXPECT_EQ(document()->toPlainText(), u"Start"_qs);
+    view->setProperty("markdown", u"Start $\\frac{a}{b}$ end"_qs);
+    EXPECT_TRUE(formulasShown(1));
+    EXPECT_EQ(document()->toPlainText(), u"Start \uFFFC end"_qs);
+}
+
+// Records the links the desktop would open.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(MarkdownAnswerViewTest, OpensOnlyHttpsLinksAndOnlyOnATap)
+{
+    OpenedLinks opened;
+    for (const char* scheme : {"https", "http", "file", "javascript", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened, "open");
+    const auto unset = qScopeGuard([] {
+        for (const char* scheme : {"https", "http", "file", "javascript", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    });
+    show(u"[safe](https://example.com/a) [plain](http://example.com/b) [script](javascript:alert(1)) "
+         u"[local](file:///etc/passwd) [mail](mailto:a@example.com)"_qs);
+    m_window.settle();
+    auto* text = m_window.find(u"markdownAnswerText"_qs);
+    const auto tap = [&](const QString& word, bool drag) {
+        const int position = int(document()->toPlainText().indexOf(word)) + 1;
+        QRectF rect;
+        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, position));
+        const QPoint at = text->mapToScene(rect.center()).toPoint();
+        QTest::mousePress(&m_window.window(), Qt::LeftButton, {}, at);
+        if (drag)
+            QTest::mouseMove(&m_window.window(), at + QPoint(0, 60));
+        QTest::mouseRelease(&m_window.window(), Qt::LeftButton, {}, drag ? at + QPoint(0, 60) : at);
+        m_window.settle();
+    };
+    tap(u"safe"_qs, true);
+    EXPECT_TRUE(opened.urls.isEmpty()) << "a press that became a drag opens nothing";
+    for (const QString& word : {u"safe"_qs, u"plain"_qs, u"script"_qs, u"local"_qs, u"mail"_qs})
+        tap(word, false);
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl(u"https://example.com/a"_qs)});
+}
+
+} // namespace
+} // namespace vantoro
+
+#include "markdown_answer_view_test.moc"

@@ -1,0 +1,97 @@
+#include "ui/markdown/math_extraction.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vantoro {
+namespace {
+
+struct ExtractionCase {
+    const char* name;
+    QString answer;
+    bool streaming;
+    // The Markdown left for the parser, each formula written as [i:TeX] or [d:TeX].
+    QString expected;
+};
+
+void PrintTo(const ExtractionCase& row, std::ostream* out) { *out << row.name; }
+
+// The extraction in a readable form: placeholders replaced by the formula they stand for.
+QString readable(const MathExtraction& extraction)
+{
+    QString text;
+    for (const QChar c : extraction.markdown) {
+        const qsizetype index = MathExtraction::formulaIndex(c);
+        if (index < 0) {
+            text += c;
+            continue;
+        }
+        const MathFormula& formula = extraction.formulas.at(index).formula;
+        text += (formula.display ? u"[d:"_qs : u"[i:"_qs) % formula.tex % u']';
+    }
+    return text;
+}
+
+class MathExtractionTest : public testing::TestWithParam<ExtractionCase> {
+};
+
+TEST_P(MathExtractionTest, TakesOutFormulasAndLeavesTheRest)
+{
+    const ExtractionCase& row = GetParam();
+    EXPECT_EQ(readable(extractMath(row.answer, row.streaming)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MathExtractionTest, testing::Values(
+    ExtractionCase{"inline_dollars", u"Area $\\pi r^2$ here"_qs, false, u"Area [i:\\pi r^2] here"_qs},
+    ExtractionCase{"inline_parens", u"so \\(a+b\\) holds"_qs, false, u"so [i:a+b] holds"_qs},
+    ExtractionCase{"display_dollars_own_paragraph", u"Sum:\n$$\n\\sum_i x_i\n$$\nend"_qs, false,
+                   u"Sum:\n\n\n[d:\\sum_i x_i]\n\n\nend"_qs},
+    ExtractionCase{"display_brackets", u"\\[x=1\\]"_qs, false, u"\n\n[d:x=1]\n\n"_qs},
+    ExtractionCase{"display_in_list_item_keeps_indent", u"- $$y$$"_qs, false, u"- \n\n  [d:y]\n\n  "_qs},
+    ExtractionCase{"matrix_rows_survive", u"$\\begin{matrix}1\\\\2\\end{matrix}$"_qs, false,
+                   u"[i:\\begin{matrix}1\\\\2\\end{matrix}]"_qs},
+    ExtractionCase{"prices_stay_text", u"costs $5 and $10 today"_qs, false, u"costs $5 and $10 today"_qs},
+    ExtractionCase{"closing_dollar_before_digit_is_no_closer", u"$x$1"_qs, false, u"$x$1"_qs},
+    ExtractionCase{"space_after_opening_dollar", u"$ x$"_qs, false, u"$ x$"_qs},
+    ExtractionCase{"escaped_dollars_stay_escaped", u"\\$x\\$ and \\$5"_qs, false, u"\\$x\\$ and \\$5"_qs},
+    ExtractionCase{"escaped_dollar_inside_formula", u"$a\\$b$"_qs, false, u"[i:a\\$b]"_qs},
+    ExtractionCase{"code_span", u"`$x$` and $y$"_qs, false, u"`$x$` and [i:y]"_qs},
+    ExtractionCase{"double_backtick_code_span", u"``a ` $x$`` b"_qs, false, u"``a ` $x$`` b"_qs},
+    ExtractionCase{"code_span_after_price_stays_code", u"$5 or `$x`"_qs, false, u"$5 or `$x`"_qs},
+    ExtractionCase{"unclosed_backticks_are_text", u"`a $x$"_qs, false, u"`a [i:x]"_qs},
+    ExtractionCase{"fenced_code_block", u"```\n$x$\n```\n$y$"_qs, false, u"```\n$x$\n```\n[i:y]"_qs},
+    ExtractionCase{"unclosed_fence_runs_to_end", u"~~~tex\n$$x$$"_qs, false, u"~~~tex\n$$x$$"_qs},
+    ExtractionCase{"inline_formula_stops_at_paragraph", u"$a\n\nb$"_qs, false, u"$a\n\nb$"_qs},
+    ExtractionCase{"empty_display_is_text", u"$$ $$"_qs, false, u"$$ $$"_qs},
+    ExtractionCase{"chinese_around_inline", u"速度$v=\\frac{s}{t}$米每秒"_qs, false, u"速度[i:v=\\frac{s}{t}]米每秒"_qs},
+    ExtractionCase{"streaming_open_inline_waits", u"so $\\frac{a"_qs, true, u"so "_qs},
+    ExtractionCase{"streaming_open_display_waits", u"so $$\\sum"_qs, true, u"so "_qs},
+    ExtractionCase{"streaming_open_parens_wait", u"so \\(x"_qs, true, u"so "_qs},
+    ExtractionCase{"streaming_lone_dollar_waits", u"so $"_qs, true, u"so "_qs},
+    ExtractionCase{"streaming_closed_formula_shows", u"so $x$ and"_qs, true, u"so [i:x] and"_qs},
+    ExtractionCase{"streaming_open_dollar_in_finished_paragraph_is_text", u"$5 a\n\nnext"_qs, true,
+                   u"$5 a\n\nnext"_qs},
+    ExtractionCase{"finished_open_formula_is_text", u"so $\\frac{a"_qs, false, u"so $\\frac{a"_qs},
+    ExtractionCase{"finished_open_display_is_text", u"so $$x"_qs, false, u"so $$x"_qs}),
+    [](const testing::TestParamInfo<ExtractionCase>& row) { return std::string(row.param.name); });
+
+TEST(MathExtraction, KeepsEachFormulasSourceWithItsDelimiters)
+{
+    const MathExtraction extraction = extractMath(u"$a$ \\(b\\) $$c$$ \\[d\\]"_qs, false);
+    QStringList sources;
+    for (const auto& formula : extraction.formulas)
+        sources.append(formula.source);
+    EXPECT_EQ(sources, (QStringList{u"$a$"_qs, u"\\(b\\)"_qs, u"$$c$$"_qs, u"\\[d\\]"_qs}));
+}
+
+TEST(MathExtraction, AnAnswersOwnPrivateUseCharactersAreNoFormulas)
+{
+    const MathExtraction extraction = extractMath(QString(QString(MathExtraction::placeholder(0)) + u"$x$"_qs), false);
+    ASSERT_EQ(extraction.formulas.size(), 1);
+    EXPECT_EQ(extraction.markdown.at(0), QChar::ReplacementCharacter);
+    EXPECT_EQ(MathExtraction::formulaIndex(extraction.markdown.at(1)), 0);
+}
+
+} // namespace
+} // namespace vantoro
