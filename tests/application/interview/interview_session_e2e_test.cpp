@@ -106,7 +106,6 @@ TEST(InterviewSessionEndToEndTest, RelayedDesktopAudioIsFramedUntilTheRelayDrops
     SessionRig rig(SessionRig::Desktop::none);
     const auto request = test::sessionRequest({.mode = Mode::doubleStream,
                                                .useDesktopAudio = false,
-                                               .relayHost = u"127.0.0.1"_qs,
                                                .relayPort = rig.relayServer.baseUrl().port()});
     ASSERT_EQ(outcomeText(rig.start(request)), u"started ok"_qs);
     ASSERT_EQ(rig.relays.count(), 1);

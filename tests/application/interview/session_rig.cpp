@@ -2,6 +2,8 @@
 
 #include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "platform/audio/macos_desktop_audio_source.h"
+#include "platform/pc_relay/pc_relay_identity.h"
+#include "support/test_certificate.h"
 #include "utils/json.h"
 
 #include <QCoreApplication>
@@ -30,8 +32,15 @@ SessionRequest sessionRequest(const RequestOptions& options)
     request->answerInstruction = options.answerInstruction;
     request->useDesktopAudio = options.useDesktopAudio;
     request->startMicrophoneCapture = options.startMicrophoneCapture;
-    request->pcRelayHost = options.relayHost;
-    request->pcRelayPort = options.relayPort;
+    if (options.relayPort)
+        request->pcRelay = PcRelayPairingInfo{
+            .host = u"127.0.0.1"_qs,
+            .port = *options.relayPort,
+            .protocolVersion = 1,
+            .purpose = PcRelayWirePurpose::interview,
+            .token = u"token"_qs,
+            .certificatePin = pcRelayCertificatePin(TestCertificate::instance().certificate),
+        };
     return request;
 }
 

@@ -31,7 +31,7 @@ struct RequestOptions {
     bool useDesktopAudio = true;
     bool startMicrophoneCapture = false;
     std::optional<QString> answerInstruction{};
-    std::optional<QString> relayHost{};
+    // The desktop relay on this machine, pinned to the test certificate.
     std::optional<int> relayPort{};
 };
 
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] QStringList logged(const QString& prefix) const;
 
     SocketClientFixture net;
-    FakeSocketServer relayServer;
+    FakeSocketServer relayServer{QWebSocketServer::SecureMode};
     InterviewApiImpl api{net.client};
     InterviewRepositoryImpl real{api, net.api.clock};
     GatedInterviewRepository repository{real};
