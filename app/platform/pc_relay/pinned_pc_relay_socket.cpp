@@ -70,10 +70,9 @@ openPinnedPcRelayChannel(PcRelayPairingInfo info, Clock& clock, std::chrono::mil
                                                       socket->requestUrl()));
     });
     socket->open(info.webSocketUri());
-    const std::optional<Failure> failure = co_await awaitWithDeadline(
-        opened, clock, limit,
-        std::optional(makeFailure<TimeoutException>(u"The PC relay connection did not open in time"_qs,
-                                                    std::chrono::microseconds(limit))));
+    std::optional<Failure> timedOut = makeFailure<TimeoutException>(u"The PC relay connection did not open in time"_qs,
+                                                                    std::chrono::microseconds(limit));
+    const std::optional<Failure> failure = co_await awaitWithDeadline(opened, clock, limit, std::move(timedOut));
     if (failure) {
         channel->abort(u"The PC relay connection did not open"_qs);
         co_return Error{*failure};

@@ -112,10 +112,9 @@ QCoro::Task<Result<void>> WebSocketPcRelayClient::authenticate()
             },
     });
     m_channel->sendText(hello.value());
-    const Result<PcRelayEvent> outcome = co_await awaitWithDeadline(
-        answer, *m_clock, kAnswerLimit,
-        Result<PcRelayEvent>(
-            Error{clientFailure(u"authentication_timeout"_qs, u"Pairing authentication timed out"_qs)}));
+    Result<PcRelayEvent> timedOut
+        = Error{clientFailure(u"authentication_timeout"_qs, u"Pairing authentication timed out"_qs)};
+    const Result<PcRelayEvent> outcome = co_await awaitWithDeadline(answer, *m_clock, kAnswerLimit, std::move(timedOut));
     if (outcome.error())
         co_return *outcome.error();
     if (const auto* refused = std::get_if<PcRelayErrorEvent>(&outcome.value()))
