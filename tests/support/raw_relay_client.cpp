@@ -16,14 +16,14 @@ RawRelayClient::RawRelayClient(const QString& origin)
     QObject::connect(&m_socket, &QWebSocket::sslErrors, &m_socket, [this] { m_socket.ignoreSslErrors(); });
     QObject::connect(&m_socket, &QWebSocket::textMessageReceived, &m_socket,
                      [this](const QString& text) { m_received.append(text); });
+    QObject::connect(&m_socket, &QWebSocket::connected, &m_socket, [this] { m_connected = true; });
     QObject::connect(&m_socket, &QWebSocket::disconnected, &m_socket, [this] { m_closed = true; });
 }
 
 bool RawRelayClient::open(const QUrl& address)
 {
     m_socket.open(address);
-    return eventually([this] { return m_socket.state() == QAbstractSocket::ConnectedState || m_closed; }, 10s)
-        && m_socket.state() == QAbstractSocket::ConnectedState;
+    return eventually([this] { return m_connected || m_closed; }, 10s) && m_connected;
 }
 
 bool RawRelayClient::waitForTexts(qsizetype count)
@@ -49,7 +49,7 @@ std::optional<QByteArray> rawTlsExchange(quint16 port, const QByteArray& head)
     socket.write(head);
     if (!eventually([&] { return socket.canReadLine() || socket.state() == QAbstractSocket::UnconnectedState; }, 10s)
         || !socket.canReadLine())
-        return std::nullopt;
+        return QByteArray();
     return socket.readLine().trimmed();
 }
 

@@ -32,11 +32,12 @@ public:
 private:
     QWebSocket m_socket;
     QStringList m_received;
+    bool m_connected = false;
     bool m_closed = false;
 };
 
 // Sends `head` as it is over TLS (certificate unchecked) and returns the first line of the
-// answer; none when the connection ended without one.
+// answer, empty when the connection ended without one; none when TLS failed.
 [[nodiscard]] std::optional<QByteArray> rawTlsExchange(quint16 port, const QByteArray& head);
 
 } // namespace vantoro::test

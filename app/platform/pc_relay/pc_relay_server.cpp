@@ -149,6 +149,8 @@ void PcRelayServer::admit(QWebSocket* socket)
             [this, socket](const QString& message) { onText(socket, message); });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { onBinary(socket); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { onGone(socket); });
+    // A damaged TLS record leaves the socket open but unreadable: end it.
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [socket] { socket->abort(); });
     if (m_client) {
         reject(socket, u"client_already_connected"_qs, u"Another mobile client is already connected"_qs,
                u"Another client is already connected"_qs);
