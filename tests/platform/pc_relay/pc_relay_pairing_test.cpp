@@ -3,6 +3,7 @@
 #include "platform/pc_relay/pc_relay_client_exception.h"
 #include "support/eventually.h"
 #include "support/fake_socket_server.h"
+#include "support/recording_tcp_proxy.h"
 #include "support/run_task.h"
 #include "support/test_certificate.h"
 #include "utils/network_exception.h"
@@ -128,6 +129,47 @@ TEST(PcRelayPairingTest, EveryOtherDesktopIsRefusedBeforeTheWebSocketOpens)
     for (const QString& address : {withoutPin, endpoint.address()}) {
         const auto client = rig.pair(address, PcRelayWirePurpose::writtenTest);
         EXPECT_NE(failureAs<FormatException>(client), nullptr) << describe(client);
+    }
+}
+
+QByteArray testTone()
+{
+    QByteArray pcm;
+    for (int i = 0; i < 1600; ++i) {
+        const auto sample = static_cast<qint16>((i % 36) < 18 ? 9000 + i % 5 : -9000 - i % 3);
+        pcm.append(static_cast<char>(sample & 0xff)).append(static_cast<char>((sample >> 8) & 0xff));
+    }
+    return pcm;
+}
+
+TEST(PcRelayPairingTest, WhatCrossesTheNetworkHoldsNoTokenImageOrSound)
+{
+    const QByteArray tone = testTone();
+    for (const auto purpose : {PcRelayWirePurpose::writtenTest, PcRelayWirePurpose::interview}) {
+        PcRelayRig rig;
+        const PcRelayServerEndpoint endpoint = rig.start(purpose);
+        RecordingTcpProxy proxy(static_cast<quint16>(endpoint.port));
+        const auto phone = rig.pair(PcRelayRig::addressVia(endpoint, proxy.port()), purpose);
+        ASSERT_TRUE(phone.ok()) << describe(phone);
+        int received = 0;
+        const StreamSubscription listening
+            = phone.value()->events().listen({.onData = [&](const PcRelayEvent&) { ++received; }});
+        if (purpose == PcRelayWirePurpose::writtenTest) {
+            ASSERT_TRUE(phone.value()->requestScreenshotV2(u"r1"_qs).ok());
+            ASSERT_TRUE(eventually([&] { return !rig.commands.isEmpty(); }, 5s));
+            EXPECT_TRUE(rig.server.sendScreenshot(kPngBase64, u"r1"_qs, u"screenshot"_qs));
+        } else {
+            EXPECT_TRUE(rig.server.sendSystemAudio(tone));
+            EXPECT_TRUE(rig.server.sendMicrophoneAudio(tone));
+        }
+        ASSERT_TRUE(eventually([&] { return received == 2; }, 5s));
+
+        const QByteArray& wire = proxy.recorded();
+        EXPECT_GT(wire.size(), tone.size() / 2);
+        for (const QByteArray& secret : {endpoint.token.toLatin1(), QByteArray("iVBORw0KGgo"), QByteArray("\x89PNG"),
+                                         tone.mid(400, 16), tone.toBase64().mid(400, 16),
+                                         PcRelayCodec().encryptAudio(tone).toBase64().mid(400, 16)})
+            EXPECT_FALSE(wire.contains(secret)) << enumText(purpose).toStdString() << " " << secret.toStdString();
     }
 }
 
