@@ -8,8 +8,6 @@ namespace vantoro {
 
 namespace {
 
-using namespace desktop_screenshot;
-
 QString methodName(const char16_t* constant)
 {
     return QString::fromUtf16(constant);
@@ -40,23 +38,23 @@ QCoro::Task<Result<std::optional<QString>>> screenshotFrom(QCoro::Task<Result<QV
 } // namespace
 
 ChannelDesktopScreenshotClient::ChannelDesktopScreenshotClient(BinaryMessenger& messenger)
-    : m_methods(methodName(kMethodChannel), messenger)
+    : m_methods(methodName(desktop_screenshot::kMethodChannel), messenger)
 {
 }
 
 QCoro::Task<Result<DesktopScreenshotPermissionStatus>> ChannelDesktopScreenshotClient::checkPermissions()
 {
-    return permissionsFrom(m_methods.invokeMethod(methodName(kCheckPermissions)));
+    return permissionsFrom(m_methods.invokeMethod(methodName(desktop_screenshot::kCheckPermissions)));
 }
 
 QCoro::Task<Result<DesktopScreenshotPermissionStatus>> ChannelDesktopScreenshotClient::requestPermissions()
 {
-    return permissionsFrom(m_methods.invokeMethod(methodName(kRequestPermissions)));
+    return permissionsFrom(m_methods.invokeMethod(methodName(desktop_screenshot::kRequestPermissions)));
 }
 
 QCoro::Task<Result<std::optional<QString>>> ChannelDesktopScreenshotClient::capturePrimaryDisplay()
 {
-    return screenshotFrom(m_methods.invokeMethod(methodName(kCapturePrimaryDisplay)));
+    return screenshotFrom(m_methods.invokeMethod(methodName(desktop_screenshot::kCapturePrimaryDisplay)));
 }
 
 } // namespace vantoro
