@@ -156,8 +156,12 @@ void PcRelayServer::admit(QWebSocket* socket)
                u"Another client is already connected"_qs);
         return;
     }
-    if (m_pending.size() == kMaxAwaitingHello)
-        reject(m_pending.front().socket, u"authentication_timeout"_qs, u"Pairing authentication timed out"_qs);
+    if (m_pending.size() == kMaxAwaitingHello) {
+        const QPointer<QWebSocket> oldest = m_pending.front().socket;
+        m_pending.pop_front();
+        if (oldest)
+            reject(oldest, u"authentication_timeout"_qs, u"Pairing authentication timed out"_qs);
+    }
     QPointer<QWebSocket> guarded(socket);
     m_pending.push_back({
         .socket = guarded,
