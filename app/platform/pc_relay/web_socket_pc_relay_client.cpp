@@ -40,15 +40,27 @@ WebSocketPcRelayClient::WebSocketPcRelayClient(std::unique_ptr<WebSocketChannel>
     , m_clock(&clock)
     , m_codec(std::move(codec))
 {
+}
+
+void WebSocketPcRelayClient::readChannel()
+{
+    if (m_messages.active() || m_ended.isCompleted())
+        return;
     m_messages = m_channel->messages().listen({
-        .onData = [this](const WebSocketMessage& message) { onMessage(message); },
+        .onData =
+            [this](const WebSocketMessage& message) {
+                const auto alive = weak_from_this().lock();
+                onMessage(message);
+            },
         .onError =
             [this](const Failure& failure) {
+                const auto alive = weak_from_this().lock();
                 m_events.addError(failure);
                 m_audio.addError(failure);
             },
         .onDone =
             [this] {
+                const auto alive = weak_from_this().lock();
                 m_events.close();
                 m_audio.close();
                 m_ended.complete(true);
@@ -139,6 +151,7 @@ Result<QString> WebSocketPcRelayClient::requestScreenshotV2(const QString& reque
 QCoro::Task<void> WebSocketPcRelayClient::close()
 {
     const Completer<bool> ended = m_ended;
+    readChannel();
     if (ended.isCompleted())
         co_return;
     m_channel->close();

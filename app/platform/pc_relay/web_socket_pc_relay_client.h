@@ -17,8 +17,11 @@
 namespace vantoro {
 
 // The phone's end of the relay over a pinned TLS socket: it proves the pairing token in a
-// hello, then reads the desktop's frames and, for a written test, asks for screenshots.
-class WebSocketPcRelayClient final : public PcRelayClient {
+// hello, then reads the desktop's frames and, for a written test, asks for screenshots. Held by
+// a shared pointer, so a listener that lets go of it while a frame is delivered cannot free it
+// under the delivery.
+class WebSocketPcRelayClient final : public PcRelayClient,
+                                     public std::enable_shared_from_this<WebSocketPcRelayClient> {
 public:
     WebSocketPcRelayClient(std::unique_ptr<WebSocketChannel> channel, PcRelayPairingInfo info, Clock& clock,
                            PcRelayCodec codec = PcRelayCodec());
@@ -47,14 +50,16 @@ public:
     [[nodiscard]] QCoro::Task<void> close() override;
 
 private:
+    // Reads the channel from the first listener on: frames that came before wait in it.
+    void readChannel();
     void onMessage(const WebSocketMessage& message);
 
     std::unique_ptr<WebSocketChannel> m_channel;
     PcRelayPairingInfo m_info;
     Clock* m_clock;
     PcRelayCodec m_codec;
-    StreamBroadcast<PcRelayEvent> m_events;
-    StreamBroadcast<InterviewAudioPacket> m_audio;
+    StreamBroadcast<PcRelayEvent> m_events{[this] { readChannel(); }};
+    StreamBroadcast<InterviewAudioPacket> m_audio{[this] { readChannel(); }};
     StreamSubscription m_messages;
     Completer<bool> m_ended;
     bool m_authenticated = false;
