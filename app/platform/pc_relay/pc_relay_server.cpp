@@ -130,7 +130,7 @@ void PcRelayServer::stopNow()
         client->abort();
     m_pendingRequestId.reset();
     emitConnected(false);
-    // Dropping the listener closes the port; the sockets, its children, go with it.
+    // Dropping the listener closes the port.
     m_listener.reset();
     m_endpoint.reset();
 }
