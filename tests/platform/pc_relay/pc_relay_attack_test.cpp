@@ -107,6 +107,12 @@ TEST(PcRelayAttackTest, BrowsersAndPlainRequestsAreTurnedAway)
     const PcRelayServerEndpoint endpoint = rig.start(PcRelayWirePurpose::writtenTest);
     RawRelayClient page(u"http://example.test"_qs);
     EXPECT_FALSE(page.open(socketAddress(endpoint)));
+    const auto refused = rawTlsExchange(static_cast<quint16>(endpoint.port),
+                                        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                        "Sec-WebSocket-Version: 13\r\nOrigin: http://example.test\r\n\r\n");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->startsWith("HTTP/1.1 403")) << refused->toStdString();
 
     const auto answer = rawTlsExchange(static_cast<quint16>(endpoint.port),
                                        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
