@@ -143,6 +143,8 @@ void PcRelayServer::accept()
 
 void PcRelayServer::admit(QWebSocket* socket)
 {
+    // Owned here until it disconnects, and with the server at the latest.
+    socket->setParent(this);
     socket->setMaxAllowedIncomingMessageSize(kMaxPhoneMessageBytes);
     socket->setMaxAllowedIncomingFrameSize(kMaxPhoneMessageBytes);
     connect(socket, &QWebSocket::textMessageReceived, this,
