@@ -130,6 +130,12 @@ TEST(DesktopPcRelayServiceTest, AWrittenTestPhoneGetsTheDesktopsScreenshot)
     EXPECT_EQ(shot.requestId, u"r1"_qs);
     EXPECT_EQ(rig.shown, QStringList{u"sent"_qs});
     EXPECT_FALSE(rig.host.isCapturing());
+
+    // A reply that is not a data address is sent whole.
+    rig.shots.captureAnswer = MethodResult::success(u"iVBORw0KGgo="_qs);
+    ASSERT_TRUE(phone->requestScreenshotV2(u"r2"_qs).ok());
+    ASSERT_TRUE(eventually([&] { return rig.received.size() == 4; }, 5s));
+    EXPECT_EQ(std::get<PcRelayScreenshotEvent>(rig.received.back()).imageBase64, u"iVBORw0KGgo="_qs);
 }
 
 TEST(DesktopPcRelayServiceTest, EveryFailedCaptureReachesThePhoneAndTheDesktop)
