@@ -52,13 +52,22 @@ void ScriptedRelayClient::releaseClose()
         held->complete(true);
 }
 
+namespace {
+
+QCoro::Task<Result<std::shared_ptr<PcRelayClient>>> madeAtOnce(std::shared_ptr<PcRelayClient> client)
+{
+    co_return Ok{std::move(client)};
+}
+
+} // namespace
+
 PcRelayClientFactory ScriptedRelayClients::factory()
 {
-    return [this](std::unique_ptr<WebSocketChannel> channel) {
+    return [this](std::unique_ptr<WebSocketChannel> channel, const PcRelayPairingInfo&) {
         auto client = std::make_shared<ScriptedRelayClient>(std::move(channel));
         client->holdClose = holdClose;
         m_made.push_back(client);
-        return std::shared_ptr<PcRelayClient>(client);
+        return madeAtOnce(client);
     };
 }
 

@@ -37,7 +37,7 @@ struct InterviewSessionAudioSources {
     std::shared_ptr<MobileMicrophoneAudioSource> microphone{};
     // Native desktop capture; none where the platform has none.
     std::shared_ptr<InterviewAudioSource> desktop{};
-    // Wraps the socket of a phone's desktop relay.
+    // Pins and authenticates the socket of a phone's desktop relay.
     PcRelayClientFactory relayClients{};
 };
 

@@ -33,6 +33,17 @@ Failure failure(const QString& message)
     return makeFailure<GeneralException>(message);
 }
 
+// Opens the relay's socket and has the factory pin and authenticate it: one attempt in the
+// start's race.
+QCoro::Task<Result<std::shared_ptr<PcRelayClient>>> connectRelay(InterviewRepository* repository,
+                                                                 PcRelayClientFactory clients, PcRelayPairingInfo info)
+{
+    SessionChannelResult channel = co_await repository->connectToPc(info);
+    if (channel.error())
+        co_return *channel.error();
+    co_return co_await clients(std::move(channel).takeValue(), std::move(info));
+}
+
 StartResult outcome(Outcome kind, const QString& message)
 {
     return {.outcome = kind, .result = Error{failure(message)}};
@@ -191,23 +202,24 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
             co_return Ok{failStart(generation, *request, started.failure(), std::nullopt, false)};
         acquired->desktop = true;
     } else if (framed) {
-        if (!request->pcRelayHost || !request->pcRelayPort)
-            co_return Error{failure(u"The desktop relay's host and port are missing"_qs)};
+        if (!request->pcRelay)
+            co_return Error{failure(u"The desktop relay's pairing address is missing"_qs)};
         if (!m_sources.relayClients)
             co_return Error{failure(u"The desktop relay is not available in this build"_qs)};
-        SessionChannelResult channel
-            = co_await awaitStartConnection(m_repository.connectToPc(*request->pcRelayHost, *request->pcRelayPort),
-                                            cancel, u"PC relay"_qs, m_clock, m_cleanups, kStartRaceLimit);
+        Result<Relay> relay
+            = co_await awaitStartRace<Relay>(connectRelay(&m_repository, m_sources.relayClients, *request->pcRelay),
+                                             cancel, u"PC relay"_qs, m_clock, m_cleanups, kStartRaceLimit,
+                                             closeRelayClient);
         if (!self)
             co_return Ok{superseded()};
         if (!isCurrentStart(generation)) {
-            if (channel.ok())
-                m_cleanups.start(closeRelayClient(m_sources.relayClients(std::move(channel).takeValue())));
+            if (relay.ok())
+                m_cleanups.start(closeRelayClient(relay.value()));
             co_return Ok{superseded()};
         }
-        if (channel.error())
-            co_return Ok{failStart(generation, *request, channel.failure(), u"network error"_qs, false)};
-        acquired->relay = m_sources.relayClients(std::move(channel).takeValue());
+        if (relay.error())
+            co_return Ok{failStart(generation, *request, relay.failure(), u"network error"_qs, false)};
+        acquired->relay = relay.value();
         holdPendingRelay(acquired->relay);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/models/interview/interview_audio_packet.h"
+#include "platform/pc_relay/pc_relay_pairing_info.h"
+#include "utils/result.h"
 #include "utils/stream.h"
 #include "utils/web_socket_channel.h"
 
@@ -28,8 +30,9 @@ protected:
     PcRelayClient() = default;
 };
 
-// Wraps an open relay socket without pairing: a live interview's relay speaks the first
-// protocol version, which has no handshake.
-using PcRelayClientFactory = std::function<std::shared_ptr<PcRelayClient>(std::unique_ptr<WebSocketChannel>)>;
+// Pins and authenticates the socket opened to the interview relay at `info`, closing the socket
+// when that fails.
+using PcRelayClientFactory = std::function<QCoro::Task<Result<std::shared_ptr<PcRelayClient>>>(
+    std::unique_ptr<WebSocketChannel> channel, PcRelayPairingInfo info)>;
 
 } // namespace vantoro

@@ -27,10 +27,10 @@ GatedInterviewRepository::startInterviewCopilotSession(InterviewCopilotSessionSe
     co_return co_await m_real.startInterviewCopilotSession(std::move(settings));
 }
 
-QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> GatedInterviewRepository::connectToPc(QString host, int port)
+QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> GatedInterviewRepository::connectToPc(PcRelayPairingInfo info)
 {
     co_await passGate(relayGate);
-    co_return co_await m_real.connectToPc(std::move(host), port);
+    co_return co_await m_real.connectToPc(std::move(info));
 }
 
 QCoro::Task<Result<InterviewModelTierCatalog>> GatedInterviewRepository::getInterviewModelTiers()

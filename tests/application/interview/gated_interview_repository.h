@@ -23,7 +23,7 @@ public:
 
     [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
     startInterviewCopilotSession(InterviewCopilotSessionSettings settings) override;
-    [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(QString host, int port) override;
+    [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(PcRelayPairingInfo info) override;
 
     [[nodiscard]] QCoro::Task<Result<InterviewModelTierCatalog>> getInterviewModelTiers() override;
     [[nodiscard]] QCoro::Task<Result<QList<InterviewEdgeNode>>> listInterviewEdgeNodes() override;

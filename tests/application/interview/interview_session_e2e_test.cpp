@@ -1,8 +1,16 @@
 // Whole sessions over loopback sockets: capture in, frames out, messages back, a bounded close.
 
+#include "application/pc_relay/desktop_pc_relay_service.h"
 #include "data/services/interview_audio/interview_audio_frame_codec.h"
+#include "platform/audio/channel_desktop_audio_capture_client.h"
+#include "platform/audio/macos_desktop_audio_source.h"
+#include "platform/pc_relay/pc_relay_certificate_store.h"
+#include "platform/screenshot/channel_desktop_screenshot_client.h"
 #include "session_rig.h"
 #include "support/printers.h"
+#include "support/run_task.h"
+
+#include <QTemporaryDir>
 
 #include <QtEndian>
 
@@ -106,7 +114,6 @@ TEST(InterviewSessionEndToEndTest, RelayedDesktopAudioIsFramedUntilTheRelayDrops
     SessionRig rig(SessionRig::Desktop::none);
     const auto request = test::sessionRequest({.mode = Mode::doubleStream,
                                                .useDesktopAudio = false,
-                                               .relayHost = u"127.0.0.1"_qs,
                                                .relayPort = rig.relayServer.baseUrl().port()});
     ASSERT_EQ(outcomeText(rig.start(request)), u"started ok"_qs);
     ASSERT_EQ(rig.relays.count(), 1);
@@ -123,6 +130,48 @@ TEST(InterviewSessionEndToEndTest, RelayedDesktopAudioIsFramedUntilTheRelayDrops
     EXPECT_EQ(rig.logged(u"error:"_qs), QStringList{u"error:手机音频连接已断开，请重新开始面试。"_qs});
     EXPECT_EQ(rig.logged(u"closing"_qs).size(), 1);
     EXPECT_TRUE(SessionRig::waitFor([&] { return rig.server().closedConnections() == 1; }));
+}
+
+TEST(InterviewSessionEndToEndTest, TheDesktopsCaptureReachesTheSessionThroughThePairedRelay)
+{
+    SessionRig rig(SessionRig::Desktop::none, SessionRig::Relays::real);
+    // The desktop: its capture host, relay server and relay service.
+    QTemporaryDir folder;
+    PcRelayCertificateStore store(folder.filePath(u"relay"_qs));
+    DesktopPcRelayService desktop(
+        std::make_shared<MacDesktopAudioSource>(
+            std::make_shared<ChannelDesktopAudioCaptureClient>(rig.pair.appSide(), rig.clock())),
+        std::make_shared<ChannelDesktopScreenshotClient>(rig.pair.appSide()),
+        std::make_unique<PcRelayServer>(PcRelayServerSetup{.clock = &rig.clock(),
+                                                           .identity = [&store] { return store.identity(); },
+                                                           .interfaces = {},
+                                                           .hostRules = {.loopbackAllowed = true},
+                                                           .codec = PcRelayCodec(),
+                                                           .preferredPort = 0}),
+        rig.clock());
+    const auto endpoint = test::runTask(desktop.start(true));
+    ASSERT_TRUE(endpoint.ok()) << endpoint.failure()->toString().toStdString();
+
+    const auto request = test::sessionRequest(
+        {.mode = Mode::doubleStream, .useDesktopAudio = false, .relay = endpoint.value().pairingInfo()});
+    ASSERT_EQ(outcomeText(rig.start(request)), u"started ok"_qs);
+
+    rig.host.sendFrame(u"system"_qs, pcm('s', 3200));
+    rig.host.sendFrame(u"microphone"_qs, pcm('m', 3200));
+    ASSERT_TRUE(SessionRig::waitFor([&] { return rig.server().receivedBinaries().size() == 2; }));
+    const auto& frames = rig.server().receivedBinaries();
+    EXPECT_EQ(frames[0], InterviewAudioFrameCodec::encodeFramedV1({.source = InterviewAudioPacketSource::system,
+                                                                   .format = InterviewAudioPacketFormat::pcmS16le16kMono,
+                                                                   .bytes = pcm('s', 3200)},
+                                                                  0));
+    EXPECT_EQ(frames[1], InterviewAudioFrameCodec::encodeFramedV1({.source = InterviewAudioPacketSource::microphone,
+                                                                   .format = InterviewAudioPacketFormat::pcmS16le16kMono,
+                                                                   .bytes = pcm('m', 3200)},
+                                                                  1));
+
+    rig.close(true);
+    test::runTask(desktop.dispose());
+    EXPECT_FALSE(rig.host.isCapturing());
 }
 
 } // namespace

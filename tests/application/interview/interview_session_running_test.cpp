@@ -97,7 +97,7 @@ TEST(InterviewSessionRunningTest, ARelayThatNeverClosesDelaysTheCloseTwoSecondsA
     SessionRig rig(SessionRig::Desktop::none);
     rig.relays.holdClose = true;
     const auto relayed = test::sessionRequest(
-        {.useDesktopAudio = false, .relayHost = u"127.0.0.1"_qs, .relayPort = rig.relayServer.baseUrl().port()});
+        {.useDesktopAudio = false, .relayPort = rig.relayServer.baseUrl().port()});
     ASSERT_TRUE(started(rig, relayed));
     test::ScriptedRelayClient& stuck = rig.relays.last();
 

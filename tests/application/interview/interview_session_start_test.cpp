@@ -157,7 +157,7 @@ TEST(InterviewSessionStartTest, FailuresShowTheirTextAndLeaveNothingRunning)
          SessionRig::Desktop::none,
          [](SessionRig&) {},
          [](SessionRig&) {
-             return RequestOptions{.useDesktopAudio = false, .relayHost = u"127.0.0.1"_qs, .relayPort = closedPort()};
+             return RequestOptions{.useDesktopAudio = false, .relayPort = closedPort()};
          },
          {},
          {u"error:network error"_qs},
@@ -166,9 +166,9 @@ TEST(InterviewSessionStartTest, FailuresShowTheirTextAndLeaveNothingRunning)
          SessionRig::Desktop::none,
          [](SessionRig&) {},
          [](SessionRig&) { return RequestOptions{.useDesktopAudio = false}; },
-         u"failed Exception: Failed to start interview copilot session: Exception: The desktop relay's host and port "
-         u"are missing"_qs,
-         {u"error:Failed to start interview copilot session: Exception: The desktop relay's host and port are missing"_qs},
+         u"failed Exception: Failed to start interview copilot session: Exception: The desktop relay's pairing address "
+         u"is missing"_qs,
+         {u"error:Failed to start interview copilot session: Exception: The desktop relay's pairing address is missing"_qs},
          true},
     };
     for (const Row& row : rows) {
@@ -235,7 +235,7 @@ TEST(InterviewSessionStartTest, ARelayThatDropsWhileTheServerConnectsFailsTheSta
     SessionRig rig(SessionRig::Desktop::none);
     rig.repository.sessionGate.emplace();
     const Pending<test::StartResult> starting = rig.begin(test::sessionRequest(
-        {.useDesktopAudio = false, .relayHost = u"127.0.0.1"_qs, .relayPort = rig.relayServer.baseUrl().port()}));
+        {.useDesktopAudio = false, .relayPort = rig.relayServer.baseUrl().port()}));
     ASSERT_TRUE(SessionRig::waitFor([&] { return rig.relays.count() == 1; }));
     rig.relayServer.disconnectClients();
     ASSERT_TRUE(SessionRig::waitFor([&] { return rig.relayServer.closedConnections() == 1; }));

@@ -2,6 +2,9 @@
 
 #include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "platform/audio/macos_desktop_audio_source.h"
+#include "platform/pc_relay/pc_relay_identity.h"
+#include "platform/pc_relay/web_socket_pc_relay_client.h"
+#include "support/test_certificate.h"
 #include "utils/json.h"
 
 #include <QCoreApplication>
@@ -30,8 +33,17 @@ SessionRequest sessionRequest(const RequestOptions& options)
     request->answerInstruction = options.answerInstruction;
     request->useDesktopAudio = options.useDesktopAudio;
     request->startMicrophoneCapture = options.startMicrophoneCapture;
-    request->pcRelayHost = options.relayHost;
-    request->pcRelayPort = options.relayPort;
+    if (options.relay)
+        request->pcRelay = options.relay;
+    else if (options.relayPort)
+        request->pcRelay = PcRelayPairingInfo{
+            .host = u"127.0.0.1"_qs,
+            .port = *options.relayPort,
+            .protocolVersion = 1,
+            .purpose = PcRelayWirePurpose::interview,
+            .token = u"token"_qs,
+            .certificatePin = pcRelayCertificatePin(TestCertificate::instance().certificate),
+        };
     return request;
 }
 
@@ -40,7 +52,7 @@ QString outcomeText(const StartResult& result)
     return name(result.outcome) + u' ' + (result.result.error() ? result.result.failure()->toString() : u"ok"_qs);
 }
 
-SessionRig::SessionRig(Desktop desktop)
+SessionRig::SessionRig(Desktop desktop, Relays relayClients)
     : microphone(std::make_shared<MobileMicrophoneAudioSource>(net.api.clock, recorders.factory()))
 {
     std::shared_ptr<InterviewAudioSource> desktopSource;
@@ -73,7 +85,8 @@ SessionRig::SessionRig(Desktop desktop)
     coordinator = std::make_unique<InterviewSessionCoordinator>(
         repository, analytics,
         InterviewSessionAudioSources{
-            .microphone = microphone, .desktop = std::move(desktopSource), .relayClients = relays.factory()},
+            .microphone = microphone, .desktop = std::move(desktopSource), .relayClients = relayClients == Relays::real ? webSocketPcRelayClientFactory(net.api.clock)
+                                                                   : relays.factory()},
         std::move(callbacks), net.api.clock);
 }
 

@@ -31,8 +31,10 @@ struct RequestOptions {
     bool useDesktopAudio = true;
     bool startMicrophoneCapture = false;
     std::optional<QString> answerInstruction{};
-    std::optional<QString> relayHost{};
+    // The desktop relay on this machine, pinned to the test certificate.
     std::optional<int> relayPort{};
+    // A desktop relay as its pairing address describes it; wins over `relayPort`.
+    std::optional<PcRelayPairingInfo> relay{};
 };
 
 [[nodiscard]] SessionRequest sessionRequest(const RequestOptions& options = {});
@@ -45,8 +47,10 @@ struct RequestOptions {
 class SessionRig {
 public:
     enum class Desktop { none, scripted, host };
+    // Relay clients that stand in for the phone's, or the phone's own.
+    enum class Relays { scripted, real };
 
-    explicit SessionRig(Desktop desktop = Desktop::scripted);
+    explicit SessionRig(Desktop desktop = Desktop::scripted, Relays relayClients = Relays::scripted);
     // Disposes the coordinator and lets every release step finish, so nothing outlives the test.
     ~SessionRig();
     SessionRig(const SessionRig&) = delete;
@@ -72,7 +76,7 @@ public:
     [[nodiscard]] QStringList logged(const QString& prefix) const;
 
     SocketClientFixture net;
-    FakeSocketServer relayServer;
+    FakeSocketServer relayServer{QWebSocketServer::SecureMode};
     InterviewApiImpl api{net.client};
     InterviewRepositoryImpl real{api, net.api.clock};
     GatedInterviewRepository repository{real};

@@ -2,14 +2,11 @@
 
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/model/interview/interview_copilot_in_session_settings_api_model.h"
+#include "platform/pc_relay/pinned_pc_relay_socket.h"
 #include "utils/clock.h"
-#include "utils/completer.h"
-#include "utils/deadline.h"
 #include "utils/format_error.h"
 #include "utils/general_exception.h"
 
-#include <QUrl>
-#include <QWebSocket>
 
 #include <algorithm>
 #include <limits>
@@ -187,34 +184,14 @@ InterviewRepositoryImpl::startInterviewCopilotSession(InterviewCopilotSessionSet
     co_return co_await m_api.startInterviewCopilotSession(initialSettings(settings));
 }
 
-QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> InterviewRepositoryImpl::connectToPc(QString host, int port)
+QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> InterviewRepositoryImpl::connectToPc(PcRelayPairingInfo info)
 {
-    QUrl address;
-    address.setScheme(u"ws"_qs);
-    address.setHost(host);
-    address.setPort(port);
-    address.setPath(u"/"_qs);
-
-    // The relay is a plain socket on the local network: no service headers, no token.
-    auto channel = std::make_unique<WebSocketChannel>(std::unique_ptr<QWebSocket, DeleteLater>(new QWebSocket));
-    QWebSocket* socket = &channel->socket();
-    // None once the socket is open, else why it is not.
-    Completer<std::optional<QString>> opened;
-    QObject::connect(socket, &QWebSocket::connected, socket, [opened]() mutable { opened.complete(std::nullopt); });
-    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), socket,
-                     [opened, socket]() mutable { opened.complete(socket->errorString()); });
-    QObject::connect(socket, &QWebSocket::disconnected, socket, [opened]() mutable {
-        opened.complete(u"The relay closed the connection before it was ready"_qs);
-    });
-    socket->open(address);
-
-    const std::optional<QString> failure = co_await awaitWithDeadline(
-        opened, m_clock, kPcConnectTimeout, std::optional<QString>(u"The relay was not ready within 10 s"_qs));
-    if (failure) {
-        channel->close();
-        co_return Error{makeFailure<GeneralException>(u"Failed to connect to PC: "_qs + *failure)};
-    }
-    co_return Ok{std::move(channel)};
+    Result<std::unique_ptr<WebSocketChannel>> channel
+        = co_await openPinnedPcRelayChannel(std::move(info), m_clock, kPcConnectTimeout);
+    if (channel.error())
+        co_return Error{
+            makeFailure<GeneralException>(u"Failed to connect to PC: "_qs + channel.failure()->toString())};
+    co_return channel;
 }
 
 QCoro::Task<Result<InterviewModelTierCatalog>> InterviewRepositoryImpl::getInterviewModelTiers()

@@ -10,6 +10,7 @@
 #include "domain/models/interview/stream_message.h"
 #include "domain/models/interview/thread.h"
 #include "domain/models/interview/written_test_request.h"
+#include "platform/pc_relay/pc_relay_pairing_info.h"
 #include "utils/result.h"
 #include "utils/stream_response.h"
 #include "utils/web_socket_channel.h"
@@ -40,8 +41,9 @@ public:
     // sent when the settings hold no model tier.
     [[nodiscard]] virtual QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
     startInterviewCopilotSession(InterviewCopilotSessionSettings settings) = 0;
-    // A plain socket to the desktop relay at "ws://host:port/", ready within 10 s.
-    [[nodiscard]] virtual QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(QString host, int port)
+    // A TLS socket to the desktop relay at "wss://host:port/" that accepts only the certificate
+    // pinned by `info`, open within 10 s.
+    [[nodiscard]] virtual QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(PcRelayPairingInfo info)
         = 0;
 
     // Enabled tiers with an id, by their order.
@@ -84,7 +86,7 @@ public:
 
     [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
     startInterviewCopilotSession(InterviewCopilotSessionSettings settings) override;
-    [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(QString host, int port) override;
+    [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(PcRelayPairingInfo info) override;
 
     [[nodiscard]] QCoro::Task<Result<InterviewModelTierCatalog>> getInterviewModelTiers() override;
     [[nodiscard]] QCoro::Task<Result<QList<InterviewEdgeNode>>> listInterviewEdgeNodes() override;

@@ -1,6 +1,8 @@
 #include "data/services/api/api_error.h"
 #include "data/services/api/socket_client_fixture.h"
 #include "interview_repository_fixture.h"
+#include "platform/pc_relay/pc_relay_identity.h"
+#include "support/test_certificate.h"
 #include "support/fake_interview_routes.h"
 #include "support/run_task.h"
 #include "utils/general_exception.h"
@@ -216,11 +218,21 @@ QCoro::Task<void> keepOutcome(QCoro::Task<Result<std::unique_ptr<WebSocketChanne
     outcome->emplace(co_await std::move(connecting));
 }
 
-TEST(PcRelayTest, OpensAPlainSocketAtTheRelaysRoot)
+PcRelayPairingInfo relayAt(int port, QString pin = pcRelayCertificatePin(test::TestCertificate::instance().certificate))
+{
+    return {.host = u"127.0.0.1"_qs,
+            .port = port,
+            .protocolVersion = 1,
+            .purpose = PcRelayWirePurpose::interview,
+            .token = u"token"_qs,
+            .certificatePin = std::move(pin)};
+}
+
+TEST(PcRelayTest, OpensAPinnedSocketAtTheRelaysRootWithoutTheSecrets)
 {
     InterviewRepositoryFixture f;
-    FakeSocketServer relay;
-    const auto channel = runTask(f.repository.connectToPc(u"127.0.0.1"_qs, relay.baseUrl().port()));
+    FakeSocketServer relay(QWebSocketServer::SecureMode);
+    const auto channel = runTask(f.repository.connectToPc(relayAt(relay.baseUrl().port())));
     ASSERT_TRUE(channel.ok()) << test::describeOutcome(channel);
 
     channel.value()->sendText(u"hello relay"_qs);
@@ -234,6 +246,24 @@ TEST(PcRelayTest, OpensAPlainSocketAtTheRelaysRoot)
     EXPECT_EQ(f.api.clock.pendingTimers(), 0);
 }
 
+TEST(PcRelayTest, ARelayWithAnotherCertificateOrWithoutTlsIsRefusedBeforeTheHandshake)
+{
+    InterviewRepositoryFixture f;
+    FakeSocketServer pinnedElsewhere(QWebSocketServer::SecureMode);
+    FakeSocketServer plain;
+    // A plain server reads the TLS greeting as an unfinished request head until it gives up.
+    plain.server().setHandshakeTimeout(std::chrono::milliseconds(50));
+    for (const PcRelayPairingInfo& info : {relayAt(pinnedElsewhere.baseUrl().port(), QString(43, u'A')),
+                                           relayAt(plain.baseUrl().port())}) {
+        const auto channel = runTask(f.repository.connectToPc(info));
+        const auto* failure = failureAs<GeneralException>(channel);
+        ASSERT_TRUE(failure) << test::describeOutcome(channel);
+        EXPECT_TRUE(failure->message().startsWith(u"Failed to connect to PC: "_qs)) << failure->message().toStdString();
+    }
+    EXPECT_TRUE(pinnedElsewhere.handshakes().empty());
+    EXPECT_TRUE(plain.handshakes().empty());
+}
+
 TEST(PcRelayTest, ARefusedConnectionFailsWithoutWaiting)
 {
     InterviewRepositoryFixture f;
@@ -243,7 +273,7 @@ TEST(PcRelayTest, ARefusedConnectionFailsWithoutWaiting)
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         closedPort = probe.serverPort();
     }
-    const auto channel = runTask(f.repository.connectToPc(u"127.0.0.1"_qs, closedPort));
+    const auto channel = runTask(f.repository.connectToPc(relayAt(closedPort)));
 
     const auto* failure = failureAs<GeneralException>(channel);
     ASSERT_TRUE(failure) << test::describeOutcome(channel);
@@ -258,7 +288,7 @@ TEST(PcRelayTest, ARelayThatNeverAnswersFailsAfterTenSeconds)
     QTcpServer silent; // accepts the connection and never answers the handshake
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     std::optional<Result<std::unique_ptr<WebSocketChannel>>> outcome;
-    auto connecting = keepOutcome(f.repository.connectToPc(u"127.0.0.1"_qs, silent.serverPort()), &outcome);
+    auto connecting = keepOutcome(f.repository.connectToPc(relayAt(silent.serverPort())), &outcome);
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 5000));
 
     f.api.clock.advance(9999ms);
