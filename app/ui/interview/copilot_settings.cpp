@@ -153,27 +153,23 @@ void CopilotSettings::setMicrophonePermissionGranted(bool granted)
     emit changed();
 }
 
-void CopilotSettings::setNetworkConnectionHost(const std::optional<QString>& host)
+Result<void> CopilotSettings::setInterviewPairingAddress(const QString& address)
 {
-    if (host == m_networkConnectionHost)
-        return;
-    m_networkConnectionHost = host;
-    emit changed();
-}
-
-void CopilotSettings::setNetworkConnectionPort(const std::optional<int>& port)
-{
-    if (port == m_networkConnectionPort)
-        return;
-    m_networkConnectionPort = port;
-    emit changed();
+    Result<PcRelayPairingInfo> pairing = PcRelayPairingInfo::parseSecure(address, PcRelayWirePurpose::interview);
+    if (pairing.error())
+        return Error{pairing.failure()};
+    if (m_interviewPairing != pairing.value()) {
+        m_interviewPairing = pairing.value();
+        emit changed();
+    }
+    return Ok{};
 }
 
 Result<void> CopilotSettings::saveNetworkConnectionUrl() const
 {
     if (m_usesNativeAudioCapture)
         return Ok{};
-    if (!m_networkConnectionHost || m_networkConnectionHost->isEmpty() || !m_networkConnectionPort)
+    if (!m_interviewPairing)
         return Error{makeFailure<GeneralException>(u"Network connection URL is not set"_qs)};
     return Ok{};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/interview/interview_copilot_session_settings.h"
+#include "platform/pc_relay/pc_relay_pairing_info.h"
 #include "ui/interview/copilot_session_link.h"
 #include "ui/interview/interview_capture_mode.h"
 #include "utils/result.h"
@@ -46,8 +47,8 @@ public:
     [[nodiscard]] bool autoJumpToNewQuestion() const { return m_autoJumpToNewQuestion; }
     [[nodiscard]] ShowTranslation showTranslation() const { return m_showTranslation; }
     [[nodiscard]] bool microphonePermissionGranted() const { return m_microphonePermissionGranted; }
-    [[nodiscard]] const std::optional<QString>& networkConnectionHost() const { return m_networkConnectionHost; }
-    [[nodiscard]] const std::optional<int>& networkConnectionPort() const { return m_networkConnectionPort; }
+    // The desktop's interview pairing, read from its address; kept in memory only.
+    [[nodiscard]] const std::optional<PcRelayPairingInfo>& interviewPairing() const { return m_interviewPairing; }
 
     void setInterviewResume(const std::optional<Thread>& resume);
     void setInterviewJdAttachment(const std::optional<InterviewJdAttachment>& attachment);
@@ -63,8 +64,8 @@ public:
     void setShowTranslation(ShowTranslation show);
     void setAutoJumpToNewQuestion(bool enabled);
     void setMicrophonePermissionGranted(bool granted);
-    void setNetworkConnectionHost(const std::optional<QString>& host);
-    void setNetworkConnectionPort(const std::optional<int>& port);
+    // Takes a scanned or pasted interview pairing address; a malformed one changes nothing.
+    [[nodiscard]] Result<void> setInterviewPairingAddress(const QString& address);
     // The phone's relay address is never stored: this only checks that both parts are set.
     [[nodiscard]] Result<void> saveNetworkConnectionUrl() const;
 
@@ -92,8 +93,7 @@ private:
     bool m_autoJumpToNewQuestion = false;
     ShowTranslation m_showTranslation = ShowTranslation::both;
     bool m_microphonePermissionGranted = false;
-    std::optional<QString> m_networkConnectionHost;
-    std::optional<int> m_networkConnectionPort;
+    std::optional<PcRelayPairingInfo> m_interviewPairing;
 };
 
 } // namespace vantoro

@@ -242,10 +242,8 @@ QCoro::Task<Result<InterviewSessionStartOutcome>> CopilotViewModel::startSession
     const InterviewCopilotSessionSettings& record = m_settings->record();
     auto request = std::make_shared<InterviewSessionStartRequest>();
     request->settings = record;
-    if (!m_usesNativeAudioCapture) {
-        request->pcRelayHost = m_settings->networkConnectionHost();
-        request->pcRelayPort = m_settings->networkConnectionPort();
-    }
+    if (!m_usesNativeAudioCapture)
+        request->pcRelay = m_settings->interviewPairing();
     request->knowledgeBaseEnabled = record.knowledgeBaseEnabled;
     if (record.currentInterviewAnswerInstruction)
         request->answerInstruction = record.currentInterviewAnswerInstruction->description();

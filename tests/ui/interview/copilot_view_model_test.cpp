@@ -177,15 +177,23 @@ TEST_F(CopilotViewModelTest, TheResumeListSelectsTheFirstAndKeepsAChosenOne)
     EXPECT_EQ(services().api.service.requests().size(), requests);
 }
 
-TEST_F(CopilotViewModelTest, TheRelayAddressIsOnlyCheckedAndTheCaptureModeFollowsTheSessionMode)
+TEST_F(CopilotViewModelTest, TheRelayPairingStaysInMemoryAndTheCaptureModeFollowsTheSessionMode)
 {
     CopilotViewModel& phone = make(false);
     CopilotSettings& settings = phone.settings();
-    settings.setNetworkConnectionHost(u"192.168.1.20"_qs);
     ASSERT_TRUE(settings.saveNetworkConnectionUrl().error());
     EXPECT_EQ(settings.saveNetworkConnectionUrl().failure()->toString(),
               u"Exception: Network connection URL is not set"_qs);
-    settings.setNetworkConnectionPort(8765);
+    const PcRelayPairingInfo pairing{.host = u"192.168.1.20"_qs,
+                                     .port = 8765,
+                                     .protocolVersion = 1,
+                                     .purpose = PcRelayWirePurpose::interview,
+                                     .token = QString(43, u'A'),
+                                     .certificatePin = QString(43, u'g')};
+    EXPECT_TRUE(settings.setInterviewPairingAddress(u"192.168.1.20:8765"_qs).error());
+    EXPECT_FALSE(settings.interviewPairing().has_value());
+    ASSERT_TRUE(settings.setInterviewPairingAddress(pairing.pairingAddress()).ok());
+    EXPECT_EQ(settings.interviewPairing(), pairing);
     EXPECT_TRUE(settings.saveNetworkConnectionUrl().ok());
     EXPECT_FALSE(test::runTask(services().interviewPreferences.getLocalNetworkConnectionUrl()).value().has_value());
 
