@@ -11,9 +11,11 @@ namespace vantoro {
 
 namespace {
 
-constexpr std::chrono::milliseconds kRejumpDelay{50};
-constexpr std::chrono::milliseconds kAnimationDelay{100};
-constexpr std::chrono::milliseconds kAnimationDuration{150};
+// The user counts as at the end within this distance of it.
+constexpr qreal kFollowNearEndPixels = 100;
+constexpr std::chrono::milliseconds kFollowRejumpDelay{50};
+constexpr std::chrono::milliseconds kFollowAnimationDelay{100};
+constexpr std::chrono::milliseconds kFollowAnimationDuration{150};
 
 } // namespace
 
@@ -43,16 +45,15 @@ void FollowBottomController::markContentChanged()
     }
 }
 
-bool FollowBottomController::handleScrollNotification(const ScrollNotification& notification)
+void FollowBottomController::handleScrollNotification(const ScrollNotification& notification)
 {
     using Kind = ScrollNotification::Kind;
     if (notification.axis != Qt::Vertical || m_programmaticScrolls > 0 || notification.kind == Kind::Start)
-        return false;
-    if (notification.metrics.extentAfter() <= kNearEndPixels)
+        return;
+    if (notification.metrics.extentAfter() <= kFollowNearEndPixels)
         setFollowState(true, false);
     else if (notification.kind != Kind::End)
         setFollowState(false, m_pending);
-    return false;
 }
 
 void FollowBottomController::restoreFollowAndScroll()
@@ -100,11 +101,11 @@ void FollowBottomController::runFollowPass()
         return;
     jumpToTail();
     cancelTimers();
-    m_rejumpTimer = m_clock.startTimer(kRejumpDelay, false, [this] {
+    m_rejumpTimer = m_clock.startTimer(kFollowRejumpDelay, false, [this] {
         if (!m_disposed && m_following)
             jumpToTail();
     });
-    m_animationTimer = m_clock.startTimer(kAnimationDelay, false, [this] {
+    m_animationTimer = m_clock.startTimer(kFollowAnimationDelay, false, [this] {
         if (!m_disposed && m_following)
             animateToTail();
     });
@@ -126,7 +127,7 @@ void FollowBottomController::animateToTail()
     if (m_disposed || !m_list.metrics())
         return;
     ++m_programmaticScrolls;
-    m_list.animateToEnd(kAnimationDuration, [self = QPointer(this)] {
+    m_list.animateToEnd(kFollowAnimationDuration, [self = QPointer(this)] {
         if (!self)
             return;
         --self->m_programmaticScrolls;
@@ -138,7 +139,7 @@ void FollowBottomController::syncTailState()
 {
     if (m_disposed)
         return;
-    if (const auto metrics = m_list.metrics(); metrics && metrics->extentAfter() <= kNearEndPixels)
+    if (const auto metrics = m_list.metrics(); metrics && metrics->extentAfter() <= kFollowNearEndPixels)
         setFollowState(true, false);
 }
 

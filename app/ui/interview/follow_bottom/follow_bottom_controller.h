@@ -16,12 +16,8 @@ struct ScrollNotification;
 // content that arrives while the user reads older entries.
 class FollowBottomController final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool following READ following NOTIFY changed)
-    Q_PROPERTY(bool pending READ pending NOTIFY changed)
 
 public:
-    static constexpr qreal kNearEndPixels = 100;
-
     FollowBottomController(FollowBottomList& list, FrameHook& frames, Clock& clock, QObject* parent = nullptr);
     ~FollowBottomController() override;
 
@@ -30,12 +26,13 @@ public:
     [[nodiscard]] bool pending() const { return m_pending; }
 
     void markContentChanged();
-    // Always false, so the notification keeps travelling to the list's ancestors.
-    bool handleScrollNotification(const ScrollNotification& notification);
-    Q_INVOKABLE void restoreFollowAndScroll();
+    void handleScrollNotification(const ScrollNotification& notification);
+    // The notice was tapped.
+    void restoreFollowAndScroll();
     void dispose();
 
 signals:
+    // Following or pending changed.
     void changed();
 
 private:

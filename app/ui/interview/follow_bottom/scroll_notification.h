@@ -8,7 +8,7 @@ namespace vantoro {
 
 // One report of a list's scrolling.
 struct ScrollNotification {
-    enum class Kind { Start, Update, Overscroll, End, UserDirection };
+    enum class Kind { Start, Update, Overscroll, End };
 
     Kind kind = Kind::Update;
     Qt::Orientation axis = Qt::Vertical;

@@ -11,6 +11,9 @@ template<typename Entries, typename DisplayedText>
 [[nodiscard]] QString transcriptSignature(const Entries& entries, DisplayedText displayedText)
 {
     QString signature;
+    // One buffer for the whole walk: it runs at every rebuild of a panel that may hold thousands.
+    signature.reserve(entries.size() * 16);
+    QString length;
     bool first = true;
     for (const auto& entry : entries) {
         if (!first)
@@ -18,7 +21,7 @@ template<typename Entries, typename DisplayedText>
         first = false;
         signature += entry.id;
         signature += u':';
-        signature += QString::number(displayedText(entry).size());
+        signature += length.setNum(displayedText(entry).size());
     }
     return signature;
 }

@@ -22,9 +22,8 @@ protected:
     FollowBottomControllerTest()
     {
         list.notify = [this](const ScrollNotification& notification) {
-            if (controller) {
-                EXPECT_FALSE(controller->handleScrollNotification(notification));
-            }
+            if (controller)
+                controller->handleScrollNotification(notification);
         };
     }
 
@@ -197,11 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FollowBottomTransitionTest, ::testing::Values(
     TransitionCase{"update near the end", Following, Following, 0, userScroll(Kind::Update, 100)},
     TransitionCase{"update near the end", Away, Following, 1, userScroll(Kind::Update, 100)},
     TransitionCase{"overscroll near the end", AwayWithNewContent, Following, 1, userScroll(Kind::Overscroll, 0)},
-    TransitionCase{"user direction near the end", Away, Following, 1, userScroll(Kind::UserDirection, 50)},
     TransitionCase{"scroll end near the end", AwayWithNewContent, Following, 1, userScroll(Kind::End, 100)},
     TransitionCase{"update far from the end", Following, Away, 1, userScroll(Kind::Update, 101)},
     TransitionCase{"overscroll far from the end", Following, Away, 1, userScroll(Kind::Overscroll, 500)},
-    TransitionCase{"user direction far from the end", Following, Away, 1, userScroll(Kind::UserDirection, 500)},
     TransitionCase{"update far from the end", Away, Away, 0, userScroll(Kind::Update, 600)},
     TransitionCase{"update far from the end", AwayWithNewContent, AwayWithNewContent, 0, userScroll(Kind::Update, 600)},
     TransitionCase{"scroll end far from the end", Following, Following, 0, userScroll(Kind::End, 500)},
