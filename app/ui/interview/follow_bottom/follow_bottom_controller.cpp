@@ -19,8 +19,7 @@ constexpr std::chrono::milliseconds kFollowAnimationDuration{150};
 
 } // namespace
 
-FollowBottomController::FollowBottomController(FollowBottomList& list, FrameHook& frames, Clock& clock,
-                                               QObject* parent)
+FollowBottomController::FollowBottomController(FollowBottomList& list, FrameHook& frames, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_list(list)
     , m_frames(frames)

@@ -17,9 +17,8 @@ FollowBottomListAdapter::FollowBottomListAdapter(Clock& clock, QObject* parent)
 FollowBottomListAdapter::FollowBottomListAdapter(Clock* clock, QObject* parent)
     : QObject(parent)
     , m_ownClock(clock ? nullptr : std::make_unique<SystemClock>())
-    , m_scroller([this](const ScrollNotification& notification) {
-        m_controller.handleScrollNotification(notification);
-    })
+    , m_scroller(
+          [this](const ScrollNotification& notification) { m_controller.handleScrollNotification(notification); })
     , m_controller(m_scroller, m_frames, clock ? *clock : *m_ownClock)
 {
     connect(&m_controller, &FollowBottomController::changed, this, &FollowBottomListAdapter::changed);

@@ -178,7 +178,8 @@ void contentChanged(FollowBottomController& controller, test::ScriptedFollowList
 
 auto userScroll(Kind kind, qreal distanceFromEnd, Qt::Orientation axis = Qt::Vertical)
 {
-    return [=](FollowBottomController&, test::ScriptedFollowList& list) { list.userScroll(kind, distanceFromEnd, axis); };
+    return
+        [=](FollowBottomController&, test::ScriptedFollowList& list) { list.userScroll(kind, distanceFromEnd, axis); };
 }
 
 void noticeTapped(FollowBottomController& controller, test::ScriptedFollowList&)
@@ -295,18 +296,20 @@ TEST_P(FollowBottomRemovalTest, ARemovedPanelScrollsNothingAndAsksForNoRebuild)
     EXPECT_EQ(changes.count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outstanding, FollowBottomRemovalTest, ::testing::Values(
-    Removal{"with a frame outstanding", [](auto& controller, auto&, auto&) { controller.markContentChanged(); }},
-    Removal{"with both timers pending",
-            [](auto& controller, auto& frames, auto&) {
-                controller.markContentChanged();
-                frames.drawFrame();
-            }},
-    Removal{"with the animation running", [](auto& controller, auto& frames, auto& clock) {
-                controller.markContentChanged();
-                frames.drawFrame();
-                clock.advance(100ms);
-            }}));
+INSTANTIATE_TEST_SUITE_P(
+    Outstanding, FollowBottomRemovalTest,
+    ::testing::Values(Removal{"with a frame outstanding",
+                              [](auto& controller, auto&, auto&) { controller.markContentChanged(); }},
+                      Removal{"with both timers pending",
+                              [](auto& controller, auto& frames, auto&) {
+                                  controller.markContentChanged();
+                                  frames.drawFrame();
+                              }},
+                      Removal{"with the animation running", [](auto& controller, auto& frames, auto& clock) {
+                                  controller.markContentChanged();
+                                  frames.drawFrame();
+                                  clock.advance(100ms);
+                              }}));
 
 TEST_F(FollowBottomControllerTest, AControllerDestroyedWithAFrameOrAnimationOutstandingIsNeverCalled)
 {
