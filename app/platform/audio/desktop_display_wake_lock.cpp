@@ -3,6 +3,7 @@
 #include "utils/logging.h"
 
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -65,6 +66,11 @@ void DesktopDisplayWakeLock::setEnabled(bool enabled)
 
 void DesktopDisplayWakeLock::inhibit()
 {
+    // A call on a connection that never opened is never answered.
+    if (!m_bus.isConnected()) {
+        reportUnavailable(m_bus.lastError().name());
+        return;
+    }
     auto call = screenSaverCall(u"Inhibit"_qs);
     call << u"Vantoro"_qs << u"A live session is on screen"_qs;
     m_inhibitCall = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
@@ -77,15 +83,19 @@ void DesktopDisplayWakeLock::inhibitAnswered(QDBusPendingCallWatcher* watcher)
     m_inhibitCall.clear();
     const QDBusPendingReply<uint> reply = *watcher;
     if (reply.isError()) {
-        if (!std::exchange(m_reportedUnavailable, true))
-            qCWarning(lcDisplayWakeLock) << "No screen saver to inhibit, the display may sleep:"
-                                         << reply.error().name();
+        reportUnavailable(reply.error().name());
         return;
     }
     if (m_wanted)
         m_cookie = reply.value();
     else
         releaseInhibit(m_bus, reply.value());
+}
+
+void DesktopDisplayWakeLock::reportUnavailable(const QString& reason)
+{
+    if (!std::exchange(m_reportedUnavailable, true))
+        qCWarning(lcDisplayWakeLock) << "No screen saver to inhibit, the display may sleep:" << reason;
 }
 
 } // namespace vantoro

@@ -26,6 +26,7 @@ public:
 private:
     void inhibit();
     void inhibitAnswered(QDBusPendingCallWatcher* watcher);
+    void reportUnavailable(const QString& reason);
 
     QDBusConnection m_bus;
     bool m_wanted = false;

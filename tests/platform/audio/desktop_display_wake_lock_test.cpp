@@ -108,17 +108,38 @@ void collectWakeLockWarnings(QtMsgType type, const QMessageLogContext& context, 
         g_wakeLockWarnings << text;
 }
 
+// The lock's warnings, switched on and collected while this lives.
+class WakeLockWarnings {
+public:
+    WakeLockWarnings()
+        : m_previous(qInstallMessageHandler(collectWakeLockWarnings))
+    {
+        g_wakeLockWarnings.clear();
+        QLoggingCategory::setFilterRules(u"DisplayWakeLock.warning=true"_qs);
+    }
+    ~WakeLockWarnings()
+    {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(m_previous);
+    }
+    WakeLockWarnings(const WakeLockWarnings&) = delete;
+    WakeLockWarnings& operator=(const WakeLockWarnings&) = delete;
+
+    [[nodiscard]] const QStringList& lines() const { return g_wakeLockWarnings; }
+
+private:
+    QtMessageHandler m_previous;
+};
+
 TEST_F(DesktopDisplayWakeLockTest, WithoutAScreenSaverTheSessionRunsOnAndSaysSoOnce)
 {
-    QLoggingCategory::setFilterRules(u"DisplayWakeLock.warning=true"_qs);
-    const auto previousHandler = qInstallMessageHandler(collectWakeLockWarnings);
-    g_wakeLockWarnings.clear();
+    const WakeLockWarnings warnings;
     DesktopDisplayWakeLock lock;
     for (int attempt = 0; attempt < 3; ++attempt) {
         lock.setEnabled(true);
         ASSERT_TRUE(eventually([&] {
             lock.setEnabled(true);
-            return !g_wakeLockWarnings.isEmpty();
+            return !warnings.lines().isEmpty();
         }));
         lock.setEnabled(false);
     }
@@ -133,10 +154,23 @@ TEST_F(DesktopDisplayWakeLockTest, WithoutAScreenSaverTheSessionRunsOnAndSaysSoO
         lock.setEnabled(false);
         return !screenSaver->releases.isEmpty();
     }));
-    qInstallMessageHandler(previousHandler);
-    QLoggingCategory::setFilterRules({});
-    EXPECT_EQ(g_wakeLockWarnings.size(), 1) << g_wakeLockWarnings.join(u'\n').toStdString();
-    EXPECT_TRUE(g_wakeLockWarnings.first().contains(u"org.freedesktop.DBus.Error.ServiceUnknown"_qs));
+    ASSERT_EQ(warnings.lines().size(), 1) << warnings.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.lines().first().contains(u"org.freedesktop.DBus.Error.ServiceUnknown"_qs));
+}
+
+// No bus at all, as on a desktop without D-Bus: the call fails at once and the session goes on.
+TEST(DesktopDisplayWakeLockWithoutBusTest, SaysThatTheDisplayMaySleep)
+{
+    const WakeLockWarnings warnings;
+    const auto bus = QDBusConnection::connectToBus(u"unix:path=/nonexistent/vantoro-bus"_qs, u"no-bus"_qs);
+    ASSERT_FALSE(bus.isConnected());
+    {
+        DesktopDisplayWakeLock lock(bus);
+        lock.setEnabled(true);
+        EXPECT_TRUE(eventually([&] { return !warnings.lines().isEmpty(); }));
+        lock.setEnabled(false);
+    }
+    QDBusConnection::disconnectFromBus(u"no-bus"_qs);
 }
 
 } // namespace
