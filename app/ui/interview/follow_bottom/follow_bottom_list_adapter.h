@@ -6,6 +6,7 @@
 #include "ui/interview/follow_bottom/quick_window_frame_hook.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVariant>
