@@ -603,5 +603,17 @@
         <source>This feature is not supported on the current platform or app build. Return to Home to continue.</source>
         <translation>This feature is not supported on the current platform or app build. Return to Home to continue.</translation>
     </message>
+    <message id="image_crop_title">
+        <source>Crop image</source>
+        <translation>Crop image</translation>
+    </message>
+    <message id="image_crop_done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="image_crop_preset_original">
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,17 @@
         <source>This feature is not supported on the current platform or app build. Return to Home to continue.</source>
         <translation>当前平台或版本暂不支持这项功能，请返回首页。</translation>
     </message>
+    <message id="image_crop_title">
+        <source>Crop image</source>
+        <translation>裁剪图片</translation>
+    </message>
+    <message id="image_crop_done">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="image_crop_preset_original">
+        <source>Original</source>
+        <translation>原图比例</translation>
+    </message>
 </context>
 </TS>
