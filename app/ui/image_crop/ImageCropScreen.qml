@@ -47,6 +47,7 @@ Rectangle {
                 objectName: "image-crop-confirm"
                 //% "Done"
                 text: qsTrId("image_crop_done")
+                variant: AppButtonVariant.Text
                 dense: true
                 onClicked: root.viewModel.confirm()
             }
