@@ -256,7 +256,8 @@ void WrittenTestPairingScannerModel::handleScannerFailure(WrittenTestScannerFail
 void WrittenTestPairingScannerModel::handleDetected(const QStringList& texts)
 {
     for (const QString& text : texts) {
-        if (m_phase != Active || m_completing || m_cancelling || m_pasteDialogOpen)
+        // A frame read just before the camera stopped counts no more.
+        if (m_phase != Active || !m_cameraRunning || m_completing || m_cancelling || m_pasteDialogOpen)
             return;
         const Result<QString> address = m_services.reader(text, m_purpose);
         if (address.ok()) {

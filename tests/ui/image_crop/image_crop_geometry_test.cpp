@@ -15,7 +15,7 @@ struct Step {
     QPointF delta;
 };
 
-struct Case {
+struct GeometryCase {
     const char* name;
     QSizeF image;
     std::vector<Step> steps;
@@ -35,7 +35,7 @@ Step drag(Handle handle, qreal dx, qreal dy)
 TEST(ImageCropGeometryTest, MovesResizesAndHoldsTheRectangleInsideThePicture)
 {
     const QSizeF image(400, 300);
-    const std::vector<Case> cases{
+    const std::vector<GeometryCase> cases{
         {"starts as the whole picture", image, {}, {0, 0, 400, 300}},
         {"a corner drag resizes freely", image, {drag(Handle::bottomRight, -100, -50)}, {0, 0, 300, 250}},
         {"edges move one side each", image,
@@ -67,7 +67,7 @@ TEST(ImageCropGeometryTest, MovesResizesAndHoldsTheRectangleInsideThePicture)
         {"a picture smaller than the limit stays whole", QSizeF(20, 10), {drag(Handle::right, -15, 0)},
          {0, 0, 10, 10}},
     };
-    for (const Case& c : cases) {
+    for (const GeometryCase& c : cases) {
         SCOPED_TRACE(c.name);
         ImageCropGeometry geometry(c.image);
         for (const Step& step : c.steps) {
