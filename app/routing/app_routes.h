@@ -2,6 +2,7 @@
 
 #include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
+#include "ui/pairing_scanner/pairing_address_reader.h"
 
 #include <QUrl>
 
@@ -44,6 +45,8 @@ struct AppRouteContext {
     DesktopAutoUpdater* updater = nullptr;
     // The landing and sign-in pages'.
     SignInServices signIn;
+    // The strict reader of pairing addresses; without one every address is refused.
+    PairingAddressReader pairingAddressReader{};
 };
 
 // The app's locations, each with its guard and the page it shows.

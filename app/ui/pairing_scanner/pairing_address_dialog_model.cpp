@@ -12,7 +12,7 @@ PairingAddressDialogModel::PairingAddressDialogModel(PcRelayPurpose purpose, Pai
 
 void PairingAddressDialogModel::submit(const QString& text)
 {
-    const Result<QString> address = m_reader(text, m_purpose);
+    const Result<QString> address = readPairingAddress(m_reader, text, m_purpose);
     if (address.error()) {
         setShowError(true);
         return;

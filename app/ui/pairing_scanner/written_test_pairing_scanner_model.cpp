@@ -259,7 +259,7 @@ void WrittenTestPairingScannerModel::handleDetected(const QStringList& texts)
         // A frame read just before the camera stopped counts no more.
         if (m_phase != Active || !m_cameraRunning || m_completing || m_cancelling || m_pasteDialogOpen)
             return;
-        const Result<QString> address = m_services.reader(text, m_purpose);
+        const Result<QString> address = readPairingAddress(m_services.reader, text, m_purpose);
         if (address.ok()) {
             runDetached(this, complete(address.value()));
         } else if (!m_invalidCodeShown) {
