@@ -53,11 +53,14 @@ protected:
         settle();
     }
 
-    // A page still open goes, so its push completes.
+    // A page still open goes, so its push completes, and what the camera holds ends.
     void TearDown() override
     {
         while (navigator.canPop())
             navigator.pop({});
+        gateway->answerAll();
+        if (controller->startHeld())
+            controller->finishStart();
     }
 
     // Runs what waits for the end of the frame.

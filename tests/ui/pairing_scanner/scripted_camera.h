@@ -40,6 +40,13 @@ public:
         request.complete(answer);
     }
 
+    // Lets every prompt still open end, so nothing waits past the test.
+    void answerAll()
+    {
+        while (!m_requests.empty())
+            answer(WrittenTestCameraPermission::denied);
+    }
+
     WrittenTestCameraPermission permission = WrittenTestCameraPermission::granted;
     int reads = 0;
     int requests = 0;
@@ -65,6 +72,8 @@ public:
         running = !failure;
         co_return failure;
     }
+
+    [[nodiscard]] bool startHeld() const { return m_heldStart.has_value(); }
 
     void finishStart()
     {
