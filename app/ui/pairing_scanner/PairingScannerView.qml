@@ -163,6 +163,7 @@ Rectangle {
                 //% "Can't scan? Paste pairing address"
                 text: qsTrId("pairing_scanner_paste_action")
                 color: "white"
+                verticalAlignment: Text.AlignVCenter
                 opacity: parent.enabled ? 1 : 0.45
             }
             background: Rectangle {

@@ -2,6 +2,7 @@
 #include "ui/image_crop/image_crop_screen_model.h"
 #include "ui/image_crop/page_image_crop_screen.h"
 #include "ui/qml_window.h"
+#include "ui/scoped_language.h"
 #include "ui/shots.h"
 #include "utils/fake_navigation.h"
 #include "utils/image_cropper.h"
@@ -105,7 +106,9 @@ TEST_F(ImageCropScreenTest, CancellingGivesNothingAndAnUnreadablePictureFails)
 
 TEST_F(ImageCropScreenTest, TheScreenShowsTheFrameOverThePicture)
 {
-    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+    for (const auto& [language, size] : {std::pair{u"zh"_qs, QSize(1280, 832)}, std::pair{u"zh"_qs, QSize(390, 844)},
+                                         std::pair{u"en"_qs, QSize(1280, 832)}, std::pair{u"en"_qs, QSize(390, 844)}}) {
+        const test::ScopedLanguage shown(language);
         test::Pending<Result<std::optional<QString>>> crop(cropper.cropB64(twoColourPicture()));
         ImageCropScreenModel& model = shownModel();
         model.drag(ImageCropScreenModel::Left, 10, 0);
@@ -121,7 +124,7 @@ TEST_F(ImageCropScreenTest, TheScreenShowsTheFrameOverThePicture)
             const qreal scale = picture->property("paintedWidth").toReal() / 40;
             EXPECT_NEAR(frame->width(), 30 * scale, 1);
             EXPECT_NEAR(frame->height(), 20 * scale, 1);
-            test::keepPicture(window.grab(), u"image-crop-screen-%1x%2"_qs.arg(size.width()).arg(size.height()));
+            test::keepPicture(window.grab(), u"image-crop-"_qs + test::shotFileName({u"screen"_qs, language, size}));
         }
         model.cancel();
     }
