@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,37 @@ TEST_F(ImageCropScreenTest, TheScreenShowsTheFrameOverThePicture)
         }
         model.cancel();
     }
+}
+
+TEST_F(ImageCropScreenTest, DraggingAHandleOnScreenResizesInPicturePixels)
+{
+    test::Pending<Result<std::optional<QString>>> crop(cropper.cropB64(twoColourPicture()));
+    ImageCropScreenModel& model = shownModel();
+    {
+        test::QmlWindow window({390, 844});
+        window.load(QUrl(u"qrc:/qt/qml/Vantoro/ui/image_crop/ImageCropScreen.qml"_qs),
+                    {{u"viewModel"_qs, QVariant::fromValue(&model)}});
+        window.settle();
+        const auto* picture = window.find(u"image-crop-picture"_qs);
+        const qreal scale = picture->property("paintedWidth").toReal() / 40;
+        // Repeated items hang in the item tree only.
+        const QList<QQuickItem*> handles
+            = window.findAll(u"image-crop-handle-"_qs + QString::number(int(ImageCropScreenModel::BottomRight)));
+        ASSERT_EQ(handles.size(), 1);
+        const QQuickItem* handle = handles.front();
+        const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        // The picture is as high as the smallest side allows, so only the width can shrink.
+        const QPoint to = from - QPoint(qRound(10 * scale), qRound(5 * scale));
+        QTest::mousePress(&window.window(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&window.window(), (from + to) / 2);
+        QTest::mouseMove(&window.window(), to);
+        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, to);
+        window.settle();
+        EXPECT_NEAR(model.cropRect().width(), 30, 0.5);
+        EXPECT_EQ(model.cropRect().height(), 20);
+        EXPECT_EQ(model.cropRect().topLeft(), QPointF(0, 0));
+    }
+    model.cancel();
 }
 
 } // namespace
