@@ -43,7 +43,7 @@ QCoro::Task<Result<std::optional<QString>>> PageImageCropScreen::crop(QString so
         .viewModel = std::move(model),
     };
     const QVariant chosen = co_await navigator->push(std::move(route));
-    if (!chosen.canConvert<QRectF>() || chosen.typeId() != QMetaType::QRectF)
+    if (chosen.typeId() != QMetaType::QRectF)
         co_return Ok{};
 
     const QRect area = chosen.toRectF().toAlignedRect() & image.rect();

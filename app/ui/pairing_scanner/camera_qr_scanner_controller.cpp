@@ -11,9 +11,6 @@ CameraQrScannerController::CameraQrScannerController(QObject* parent)
 {
     m_reader.moveToThread(&m_readerThread);
     m_readerThread.start();
-    // Frames are read even before a view shows them.
-    m_session.setVideoSink(&m_ownSink);
-    watchFrames(&m_ownSink);
 }
 
 CameraQrScannerController::~CameraQrScannerController()
@@ -44,6 +41,7 @@ QCoro::Task<std::optional<WrittenTestScannerFailure>> CameraQrScannerController:
             emit failed(WrittenTestScannerFailure::unavailable);
         });
         m_session.setCamera(m_camera.get());
+        showFrames();
     }
     m_camera->start();
     if (m_camera->error() != QCamera::NoError)
@@ -70,14 +68,21 @@ void CameraQrScannerController::toggleTorch()
 
 void CameraQrScannerController::attachPreview(QObject* videoOutput)
 {
-    m_session.setVideoOutput(videoOutput);
-    if (m_session.videoSink() != nullptr)
-        watchFrames(m_session.videoSink());
+    m_preview = videoOutput;
+    if (m_camera)
+        showFrames();
 }
 
-void CameraQrScannerController::watchFrames(QVideoSink* sink)
+void CameraQrScannerController::showFrames()
 {
-    connect(sink, &QVideoSink::videoFrameChanged, this, &CameraQrScannerController::read, Qt::UniqueConnection);
+    // The media pipeline is built only once a camera exists; frames are read even
+    // without a view.
+    if (m_preview)
+        m_session.setVideoOutput(m_preview.data());
+    else
+        m_session.setVideoSink(&m_ownSink);
+    if (QVideoSink* sink = m_session.videoSink())
+        connect(sink, &QVideoSink::videoFrameChanged, this, &CameraQrScannerController::read, Qt::UniqueConnection);
 }
 
 void CameraQrScannerController::read(const QVideoFrame& frame)
@@ -85,8 +90,9 @@ void CameraQrScannerController::read(const QVideoFrame& frame)
     if (!m_running || m_reading || !frame.isValid())
         return;
     m_reading = true;
-    QMetaObject::invokeMethod(&m_reader, [this, image = frame.toImage()] {
-        const QStringList texts = decodeQrCodes(image);
+    // Even the conversion to an image stays off the UI thread.
+    QMetaObject::invokeMethod(&m_reader, [this, frame] {
+        const QStringList texts = decodeQrCodes(frame.toImage());
         QMetaObject::invokeMethod(this, [this, texts] { report(texts); }, Qt::QueuedConnection);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QCamera>
 #include <QMediaCaptureSession>
+#include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <QVideoSink>
@@ -31,12 +32,13 @@ public:
     void attachPreview(QObject* videoOutput) override;
 
 private:
-    void watchFrames(QVideoSink* sink);
+    void showFrames();
     void read(const QVideoFrame& frame);
     void report(const QStringList& texts);
 
     QMediaCaptureSession m_session;
     QVideoSink m_ownSink;
+    QPointer<QObject> m_preview;
     std::unique_ptr<QCamera> m_camera;
     bool m_failureReported = false;
     bool m_reading = false;
