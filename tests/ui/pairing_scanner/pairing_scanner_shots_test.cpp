@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace vantoro {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(PairingScannerScreenTest, TheScannerViewOffersTheTorchOnlyWhileScanning)
     settle();
     EXPECT_FALSE(controller->running);
     EXPECT_TRUE(isClosed());
+}
+
+TEST_F(PairingScannerScreenTest, TheBackKeysStopTheCameraAndCloseWithoutAResult)
+{
+    for (const Qt::Key key : {Qt::Key_Back, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        open();
+        show();
+        window->root()->forceActiveFocus();
+        QTest::keyClick(&window->window(), key);
+        EXPECT_FALSE(controller->running);
+        settle();
+        ASSERT_TRUE(isClosed());
+        EXPECT_FALSE(result().isValid());
+        window.reset();
+    }
 }
 
 TEST_F(PairingScannerScreenTest, TheCameraStateViewOpensThePasteDialog)
