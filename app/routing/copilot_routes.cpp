@@ -41,18 +41,20 @@ PageBuilder copilotMainPage(const AppRouteContext& context)
 PageBuilder pairingScannerPage(const AppRouteContext& context)
 {
     return [context](const RouteState& state, Router& router) {
-        const PcRelayPurpose purpose = route_extra::as<PcRelayPurpose>(state.extra).value_or(PcRelayPurpose::writtenTest);
+        const PcRelayPurpose purpose
+            = route_extra::as<PcRelayPurpose>(state.extra).value_or(PcRelayPurpose::writtenTest);
         return PageRoute{
             .name = u"WrittenTestPairingScannerScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/pairing_scanner/WrittenTestPairingScannerScreen.qml"_qs),
             .viewModel = std::make_unique<WrittenTestPairingScannerModel>(
-                purpose, WrittenTestPairingScannerModel::Services{
-                             .reader = context.pairingAddressReader,
-                             .gateway = std::make_shared<GrantedCameraPermissionGateway>(),
-                             .controller = std::make_shared<CameraQrScannerController>(),
-                             .navigator = router,
-                             .dialogs = context.dialogs,
-                         }),
+                purpose,
+                WrittenTestPairingScannerModel::Services{
+                    .reader = context.pairingAddressReader,
+                    .gateway = std::make_shared<GrantedCameraPermissionGateway>(),
+                    .controller = std::make_shared<CameraQrScannerController>(),
+                    .navigator = router,
+                    .dialogs = context.dialogs,
+                }),
         };
     };
 }

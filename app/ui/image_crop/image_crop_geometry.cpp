@@ -96,12 +96,12 @@ void ImageCropGeometry::resizeHeld(Handle handle, QPointF delta, qreal ratio)
     const qreal anchorX = movesLeft(handle) ? m_rect.right() : movesRight(handle) ? m_rect.left() : m_rect.center().x();
     const qreal anchorY = movesTop(handle) ? m_rect.bottom() : movesBottom(handle) ? m_rect.top() : m_rect.center().y();
     // Room from the anchor to the picture's edges in each direction the rectangle grows.
-    const qreal roomX = movesLeft(handle)    ? anchorX
-                        : movesRight(handle) ? m_imageSize.width() - anchorX
-                                             : 2 * std::min(anchorX, m_imageSize.width() - anchorX);
-    const qreal roomY = movesTop(handle)      ? anchorY
-                        : movesBottom(handle) ? m_imageSize.height() - anchorY
-                                              : 2 * std::min(anchorY, m_imageSize.height() - anchorY);
+    const qreal roomX = movesLeft(handle) ? anchorX
+        : movesRight(handle)              ? m_imageSize.width() - anchorX
+                                          : 2 * std::min(anchorX, m_imageSize.width() - anchorX);
+    const qreal roomY = movesTop(handle) ? anchorY
+        : movesBottom(handle)            ? m_imageSize.height() - anchorY
+                                         : 2 * std::min(anchorY, m_imageSize.height() - anchorY);
     const qreal least = std::max(smallestSide(), smallestSide() * ratio);
     const qreal most = std::min(roomX, roomY * ratio);
     const qreal width = std::clamp(m_rect.width() + grow, std::min(least, most), most);

@@ -15,8 +15,7 @@ static_assert(int(ImageCropScreenModel::BottomRight) == int(ImageCropGeometry::H
 
 } // namespace
 
-ImageCropScreenModel::ImageCropScreenModel(QUrl imageSource, QSize imageSize, PageNavigator& navigator,
-                                           QObject* parent)
+ImageCropScreenModel::ImageCropScreenModel(QUrl imageSource, QSize imageSize, PageNavigator& navigator, QObject* parent)
     : QObject(parent)
     , m_imageSource(std::move(imageSource))
     , m_imageSize(imageSize)

@@ -93,7 +93,8 @@ void CameraQrScannerController::read(const QVideoFrame& frame)
     // Even the conversion to an image stays off the UI thread.
     QMetaObject::invokeMethod(&m_reader, [this, frame] {
         const QStringList texts = decodeQrCodes(frame.toImage());
-        QMetaObject::invokeMethod(this, [this, texts] { report(texts); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, texts] { report(texts); }, Qt::QueuedConnection);
     });
 }
 

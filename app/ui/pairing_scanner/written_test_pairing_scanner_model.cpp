@@ -70,7 +70,8 @@ QString WrittenTestPairingScannerModel::stateBody() const
         //% "No camera was found, or the camera could not start. You can still paste the pairing address."
         return qtTrId("pairing_scanner_unavailable_body");
     case Blocked:
-        //% "Camera access is turned off. Allow camera access for Vantoro in system settings, or paste the pairing address."
+        //% "Camera access is turned off. Allow camera access for Vantoro in system settings, or paste the pairing
+        //address."
         return qtTrId("pairing_scanner_blocked_body");
     case Denied:
         //% "Camera access is required to scan. You can grant access again or paste the pairing address."
@@ -167,8 +168,8 @@ void WrittenTestPairingScannerModel::applyPermission(WrittenTestCameraPermission
 
 bool WrittenTestPairingScannerModel::mayStartCamera() const
 {
-    return m_appActive && !m_pasteDialogOpen && !m_completing && !m_cancelling && !m_startScheduled
-           && !m_cameraStarting && !m_cameraRunning && !m_pendingStart;
+    return m_appActive && !m_pasteDialogOpen && !m_completing && !m_cancelling && !m_startScheduled && !m_cameraStarting
+        && !m_cameraRunning && !m_pendingStart;
 }
 
 void WrittenTestPairingScannerModel::scheduleCameraStart()

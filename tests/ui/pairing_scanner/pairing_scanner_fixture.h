@@ -39,17 +39,17 @@ class PairingScannerFixture : public testing::Test {
 protected:
     void open(PcRelayPurpose purpose = PcRelayPurpose::writtenTest)
     {
-        auto model = std::make_unique<WrittenTestPairingScannerModel>(
-            purpose, WrittenTestPairingScannerModel::Services{
-                         .reader = &scriptedPairingReader,
-                         .gateway = gateway,
-                         .controller = controller,
-                         .navigator = navigator,
-                         .dialogs = dialogs,
-                     });
+        auto model = std::make_unique<WrittenTestPairingScannerModel>(purpose,
+                                                                      WrittenTestPairingScannerModel::Services{
+                                                                          .reader = &scriptedPairingReader,
+                                                                          .gateway = gateway,
+                                                                          .controller = controller,
+                                                                          .navigator = navigator,
+                                                                          .dialogs = dialogs,
+                                                                      });
         scanner = model.get();
-        closed.emplace(navigator.push(PageRoute{
-            .name = u"WrittenTestPairingScannerScreen"_qs, .page = {}, .viewModel = std::move(model)}));
+        closed.emplace(navigator.push(
+            PageRoute{.name = u"WrittenTestPairingScannerScreen"_qs, .page = {}, .viewModel = std::move(model)}));
         settle();
     }
 

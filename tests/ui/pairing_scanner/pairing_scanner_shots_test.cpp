@@ -129,7 +129,7 @@ TEST_F(PairingScannerScreenTest, TheDialogShowsItsErrorAndClosesWithTheAddress)
     EXPECT_TRUE(dialogWindow.warnings().isEmpty()) << dialogWindow.warnings().join(u'\n').toStdString();
 }
 
-class PairingScannerShotsTest : public test::PairingScannerFixture, public testing::WithParamInterface<Shot> {};
+class PairingScannerShotsTest : public test::PairingScannerFixture, public testing::WithParamInterface<Shot> { };
 
 TEST_P(PairingScannerShotsTest, Renders)
 {

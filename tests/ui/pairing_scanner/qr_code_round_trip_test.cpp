@@ -1,6 +1,6 @@
-#include "ui/qml_window.h"
 #include "ui/core/qr/qr_code_matrix.h"
 #include "ui/pairing_scanner/qr_code_decoder.h"
+#include "ui/qml_window.h"
 
 #include <QPainter>
 

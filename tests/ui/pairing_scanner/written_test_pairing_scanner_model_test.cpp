@@ -9,7 +9,7 @@ using Phase = WrittenTestPairingScannerModel::Phase;
 using test::interviewAddress;
 using test::writtenTestAddress;
 
-class PairingScannerModelTest : public test::PairingScannerFixture {};
+class PairingScannerModelTest : public test::PairingScannerFixture { };
 
 TEST_F(PairingScannerModelTest, AGrantedCameraStartsWithoutAPrompt)
 {

@@ -17,8 +17,8 @@ std::optional<QrCodeMatrix> QrCodeMatrix::encode(const QString& text)
     const QByteArray bytes = text.toUtf8();
     // Byte mode keeps every character as written; the version grows with the text.
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(static_cast<int>(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                          0, QR_ECLEVEL_M),
+        QRcode_encodeData(static_cast<int>(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
+                          QR_ECLEVEL_M),
         &QRcode_free);
     if (!code)
         return std::nullopt;

@@ -15,10 +15,7 @@ public:
 
     // Modules per side.
     [[nodiscard]] int size() const { return m_size; }
-    [[nodiscard]] bool isDark(int row, int column) const
-    {
-        return m_modules.at(row * m_size + column) != 0;
-    }
+    [[nodiscard]] bool isDark(int row, int column) const { return m_modules.at(row * m_size + column) != 0; }
 
 private:
     QrCodeMatrix(int size, QByteArray modules);
