@@ -3,7 +3,7 @@
 #include "ui/auth/sign_in_fixture.h"
 #include "ui/landing/landing_screen_state.h"
 #include "ui/shots.h"
-#include "ui/text_scale_check.h"
+#include "ui/shot_checks.h"
 
 #include <QVariantMap>
 
@@ -137,20 +137,13 @@ TEST_P(SignInShotsTest, RendersWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
     showScene(shot);
-
-    const QImage image = m_window->grab();
-    EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
-    EXPECT_EQ(m_window->warnings(), QStringList());
-    keep(image);
+    keep(test::expectCleanShot(*m_window, shot.size));
 }
 
 TEST_P(SignInShotsTest, EveryTextGrowsWithTheFontScale)
 {
     showScene(GetParam());
-    test::FontScaleGuard scale;
-    EXPECT_EQ(test::textsThatDoNotGrow(*m_window, scale), QStringList());
-    keep(m_window->grab(), u"-scale1.5"_qs);
-    EXPECT_EQ(m_window->warnings(), QStringList());
+    keep(test::expectTextsGrowWithFontScale(*m_window), u"-scale1.5"_qs);
 }
 
 

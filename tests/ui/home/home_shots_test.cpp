@@ -1,7 +1,7 @@
 #include "support/fake_update_routes.h"
 #include "ui/home/home_ui_fixture.h"
 #include "ui/shots.h"
-#include "ui/text_scale_check.h"
+#include "ui/shot_checks.h"
 
 
 #include <gtest/gtest.h>
@@ -81,20 +81,13 @@ TEST_P(HomeShotsTest, RendersWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
     showScene(shot);
-
-    const QImage image = m_window->grab();
-    EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
-    EXPECT_EQ(m_window->warnings(), QStringList());
-    keep(image);
+    keep(test::expectCleanShot(*m_window, shot.size));
 }
 
 TEST_P(HomeShotsTest, EveryTextGrowsWithTheFontScale)
 {
     showScene(GetParam());
-    test::FontScaleGuard scale;
-    EXPECT_EQ(test::textsThatDoNotGrow(*m_window, scale), QStringList());
-    keep(m_window->grab(), u"-scale1.5"_qs);
-    EXPECT_EQ(m_window->warnings(), QStringList());
+    keep(test::expectTextsGrowWithFontScale(*m_window), u"-scale1.5"_qs);
 }
 
 std::vector<Shot> allShots()
