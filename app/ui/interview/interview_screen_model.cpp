@@ -27,12 +27,12 @@ const QString kNetworkError = u"network error"_qs;
 InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, InterviewScreenServices services,
                                            QObject* parent)
     : QObject(parent)
-    , m_viewModel(viewModel)
+    , m_viewModel(&viewModel)
     , m_services(std::move(services))
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &InterviewScreenModel::applicationStateChanged);
-    m_viewModel.updateMicrophoneEnvironment(true);
+    m_viewModel->updateMicrophoneEnvironment(true);
 
     CopilotSessionState* state = session();
     connect(state, &CopilotSessionState::sessionErrorMessageChanged, this,
@@ -41,20 +41,20 @@ InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, Intervie
             &InterviewScreenModel::handleAudioNotice);
     connect(state, &CopilotSessionState::latestAnsweredMessageChanged, this,
             &InterviewScreenModel::handleNewQuestion);
-    connect(&m_viewModel, &CopilotViewModel::changed, this, &InterviewScreenModel::changed);
-    connect(&m_viewModel, &CopilotViewModel::changed, this, &InterviewScreenModel::textsChanged);
+    connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::changed);
+    connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::textsChanged);
     connect(state, &CopilotSessionState::messageRevisionChanged, this, &InterviewScreenModel::textsChanged);
     connect(state, &CopilotSessionState::currentQuestionIndexChanged, this, &InterviewScreenModel::textsChanged);
     for (CommandBase* start :
-         {static_cast<CommandBase*>(m_viewModel.startInterviewCopilotSession()),
-          static_cast<CommandBase*>(m_viewModel.startSingleStreamInterviewWithRecording())})
+         {static_cast<CommandBase*>(m_viewModel->startInterviewCopilotSession()),
+          static_cast<CommandBase*>(m_viewModel->startSingleStreamInterviewWithRecording())})
         connect(start, &CommandBase::changed, this, &InterviewScreenModel::changed);
 
     if (m_services.wakeLock)
         m_services.wakeLock->setEnabled(true);
 
     if (m_services.overlay) {
-        connect(&m_viewModel, &CopilotViewModel::changed, this, &InterviewScreenModel::syncOverlayHotkey);
+        connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::syncOverlayHotkey);
         connect(state, &CopilotSessionState::messageRevisionChanged, this,
                 &InterviewScreenModel::pushContentToOverlay);
         connect(state, &CopilotSessionState::currentQuestionIndexChanged, this,
@@ -69,20 +69,24 @@ InterviewScreenModel::~InterviewScreenModel()
     disconnect(qGuiApp, nullptr, this, nullptr);
     if (m_services.wakeLock)
         m_services.wakeLock->setEnabled(false);
-    disconnect(session(), nullptr, this, nullptr);
-    disconnect(&m_viewModel, nullptr, this, nullptr);
     if (m_services.overlay) {
         m_services.overlay->setCommandHandler({});
         m_services.overlay->setHotkeyEnabled(false);
     }
+    // A view model that went first (its route and this one closed together) ended its session
+    // as it was disposed.
+    if (!m_viewModel)
+        return;
+    disconnect(session(), nullptr, this, nullptr);
+    disconnect(m_viewModel.data(), nullptr, this, nullptr);
     // The view model outlives the screen, so it carries the close and the reset that waits for it.
-    runDetached(&m_viewModel, m_viewModel.closeConnection());
-    runDetached(&m_viewModel, m_viewModel.resetInterview());
+    runDetached(m_viewModel.data(), m_viewModel->closeConnection());
+    runDetached(m_viewModel.data(), m_viewModel->resetInterview());
 }
 
 CopilotSessionState* InterviewScreenModel::session() const
 {
-    return m_viewModel.session();
+    return m_viewModel->session();
 }
 
 void InterviewScreenModel::setUsesExpandedContent(bool expanded)
@@ -103,28 +107,28 @@ void InterviewScreenModel::setTypedQuestion(const QString& text)
 
 bool InterviewScreenModel::busy() const
 {
-    return m_viewModel.startInterviewCopilotSession()->running()
-           || m_viewModel.startSingleStreamInterviewWithRecording()->running();
+    return m_viewModel->startInterviewCopilotSession()->running()
+           || m_viewModel->startSingleStreamInterviewWithRecording()->running();
 }
 
 bool InterviewScreenModel::translating() const
 {
-    return m_viewModel.settings().record().translateTo.has_value();
+    return m_viewModel->settings().record().translateTo.has_value();
 }
 
 ShowTranslation InterviewScreenModel::showTranslation() const
 {
-    return m_viewModel.settings().showTranslation();
+    return m_viewModel->settings().showTranslation();
 }
 
 bool InterviewScreenModel::singleStream() const
 {
-    return m_viewModel.settings().record().mode == InterviewCopilotSessionMode::singleStream;
+    return m_viewModel->settings().record().mode == InterviewCopilotSessionMode::singleStream;
 }
 
 QString InterviewScreenModel::modelTierLabel() const
 {
-    const SharedInterviewModelTier& tier = m_viewModel.settings().record().modelTier;
+    const SharedInterviewModelTier& tier = m_viewModel->settings().record().modelTier;
     if (!tier)
         return {};
     return tier->shortLabel.isEmpty() ? tier->label : tier->shortLabel;
@@ -132,17 +136,17 @@ QString InterviewScreenModel::modelTierLabel() const
 
 QString InterviewScreenModel::emptySessionHint() const
 {
-    return vantoro::emptySessionHint(m_viewModel.settings().record().mode);
+    return vantoro::emptySessionHint(m_viewModel->settings().record().mode);
 }
 
 QString InterviewScreenModel::emptyAnswerMessage() const
 {
-    return vantoro::emptyAnswerMessage(m_viewModel.settings().interviewCaptureMode());
+    return vantoro::emptyAnswerMessage(m_viewModel->settings().interviewCaptureMode());
 }
 
 QString InterviewScreenModel::emptyTranscriptMessage() const
 {
-    return vantoro::emptyTranscriptMessage(m_viewModel.settings().interviewCaptureMode());
+    return vantoro::emptyTranscriptMessage(m_viewModel->settings().interviewCaptureMode());
 }
 
 QString InterviewScreenModel::transcriptSignature() const
@@ -182,7 +186,7 @@ void InterviewScreenModel::goBack()
 
 void InterviewScreenModel::endInterview(bool leaveAfterEnd)
 {
-    runDetached(&m_viewModel, m_viewModel.closeConnection());
+    runDetached(m_viewModel.data(), m_viewModel->closeConnection());
     if (leaveAfterEnd)
         m_services.navigator.pop();
 }
@@ -195,10 +199,10 @@ void InterviewScreenModel::startInterview()
 QCoro::Task<void> InterviewScreenModel::runStart()
 {
     if (!singleStream()) {
-        co_await m_viewModel.startInterviewCopilotSession()->execute();
+        co_await m_viewModel->startInterviewCopilotSession()->execute();
         co_return;
     }
-    Command0<InterviewSessionStartOutcome>* start = m_viewModel.startSingleStreamInterviewWithRecording();
+    Command0<InterviewSessionStartOutcome>* start = m_viewModel->startSingleStreamInterviewWithRecording();
     if (start->running())
         co_return;
     QPointer<InterviewScreenModel> self(this);
@@ -246,7 +250,7 @@ void InterviewScreenModel::handleNewQuestion()
     const std::optional<InterviewCopilotMessage> message = session()->latestAnsweredMessage();
     if (!message)
         return;
-    const bool autoJump = m_viewModel.settings().autoJumpToNewQuestion();
+    const bool autoJump = m_viewModel->settings().autoJumpToNewQuestion();
     if (m_usesExpandedContent) {
         if (autoJump) {
             session()->selectQuestionById(message->id);
@@ -341,7 +345,7 @@ void InterviewScreenModel::handleOverlayCommand(const QString& action)
 
 void InterviewScreenModel::applicationStateChanged(Qt::ApplicationState state)
 {
-    m_viewModel.updateMicrophoneEnvironment(state == Qt::ApplicationActive);
+    m_viewModel->updateMicrophoneEnvironment(state == Qt::ApplicationActive);
 }
 
 QVariantMap InterviewScreenModel::questionText(const QString& question, const QString& translation) const
@@ -354,7 +358,7 @@ QVariantMap InterviewScreenModel::transcriptText(const QString& text, const QStr
                                                  bool fromMicrophone) const
 {
     const TranscriptEntryText entry
-        = transcriptEntryText(text, translation, fromMicrophone, m_viewModel.settings().record().mode,
+        = transcriptEntryText(text, translation, fromMicrophone, m_viewModel->settings().record().mode,
                               translating(), showTranslation());
     return {{u"speaker"_qs, static_cast<int>(entry.speaker)},
             {u"primary"_qs, entry.text.primary},
@@ -369,8 +373,8 @@ QString InterviewScreenModel::expandedQuestionText(const QString& question, cons
 QVariantMap InterviewScreenModel::expandedTranscriptText(const QString& text, const QString& translation,
                                                          bool fromMicrophone) const
 {
-    const ExpandedSpeaker speaker = expandedSpeaker(m_viewModel.usesNativeAudioCapture(),
-                                                    m_viewModel.settings().interviewCaptureMode(), fromMicrophone);
+    const ExpandedSpeaker speaker = expandedSpeaker(m_viewModel->usesNativeAudioCapture(),
+                                                    m_viewModel->settings().interviewCaptureMode(), fromMicrophone);
     const QString body = expandedSpeechText(text, translation, fromMicrophone, translating(), showTranslation());
     return {{u"label"_qs, expandedSpeakerLabel(speaker)},
             {u"highlighted"_qs, speaker != ExpandedSpeaker::interviewer},

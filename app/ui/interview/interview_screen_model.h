@@ -58,7 +58,7 @@ class InterviewScreenModel final : public QObject {
     Q_PROPERTY(QString currentQuestionText READ currentQuestionText NOTIFY textsChanged)
 
 public:
-    // The view model must outlive the screen.
+    // The view model is the settings route's; when both routes close at once it may go first.
     InterviewScreenModel(CopilotViewModel& viewModel, InterviewScreenServices services, QObject* parent = nullptr);
     ~InterviewScreenModel() override;
     InterviewScreenModel(const InterviewScreenModel&) = delete;
@@ -66,14 +66,14 @@ public:
     InterviewScreenModel(InterviewScreenModel&&) = delete;
     InterviewScreenModel& operator=(InterviewScreenModel&&) = delete;
 
-    [[nodiscard]] CopilotViewModel* viewModel() const { return &m_viewModel; }
+    [[nodiscard]] CopilotViewModel* viewModel() const { return m_viewModel; }
     [[nodiscard]] CopilotSessionState* session() const;
     [[nodiscard]] bool usesExpandedContent() const { return m_usesExpandedContent; }
     void setUsesExpandedContent(bool expanded);
     [[nodiscard]] const QStringList& newQuestionIds() const { return m_newQuestionIds; }
     [[nodiscard]] const QString& typedQuestion() const { return m_typedQuestion; }
     void setTypedQuestion(const QString& text);
-    [[nodiscard]] bool isConnected() const { return m_viewModel.isConnected(); }
+    [[nodiscard]] bool isConnected() const { return m_viewModel->isConnected(); }
     // A start command runs.
     [[nodiscard]] bool busy() const;
     [[nodiscard]] bool translating() const;
@@ -126,7 +126,8 @@ private:
     void pushContentToOverlay();
     [[nodiscard]] QCoro::Task<void> runStart();
 
-    CopilotViewModel& m_viewModel;
+    // Owned by the settings route, which may close together with this one.
+    QPointer<CopilotViewModel> m_viewModel;
     InterviewScreenServices m_services;
     bool m_usesExpandedContent = true;
     QStringList m_newQuestionIds;

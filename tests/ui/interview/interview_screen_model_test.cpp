@@ -230,5 +230,18 @@ TEST_F(InterviewScreenModelTest, BackWithoutASessionLeavesAndLeavingForgetsTheSe
     EXPECT_EQ(session().currentQuestionIndex(), -1);
 }
 
+// Both routes close together when the app goes elsewhere, and either may be deleted first.
+TEST_F(InterviewScreenModelTest, AViewModelDisposedFirstLeavesTheScreenNothingToEnd)
+{
+    auto ownViewModel = std::make_unique<CopilotViewModel>(services.services());
+    auto own = std::make_unique<InterviewScreenModel>(
+        *ownViewModel, InterviewScreenServices{.notifications = notifications,
+                                               .navigator = navigator,
+                                               .wakeLock = std::make_unique<RecordingWakeLock>(wakeLock)});
+    ownViewModel.reset();
+    own.reset();
+    EXPECT_EQ(wakeLock, (QList<bool>{true, false}));
+}
+
 } // namespace
 } // namespace vantoro
