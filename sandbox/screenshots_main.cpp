@@ -37,6 +37,8 @@ constexpr std::array kSizes{QSize(1280, 832), QSize(390, 844)};
 constexpr std::array kLanguages{u"zh", u"en"};
 // Time for what a page loads when it opens (profile, catalogs) to arrive from the sandbox.
 constexpr int kPageSettleMs = 400;
+// Time for the math engine, loaded on the first formula, to typeset an answer.
+constexpr int kMathSettleMs = 3000;
 
 QString fileNameOf(const QString& location)
 {
@@ -76,10 +78,19 @@ public:
             }
         }
         QTextStream(stdout) << m_shots << " pages in " << m_output.absolutePath() << '\n';
+        releaseSceneGraphTextures();
         return m_failures == 0;
     }
 
 private:
+    // Qt's scene graph keeps the textures of the images a window showed (the answers' formulas)
+    // until it renders again; one frame without the app lets it release them before exit.
+    void releaseSceneGraphTextures()
+    {
+        m_app.quit();
+        std::ignore = m_app.view().grabWindow();
+    }
+
     bool signIn()
     {
         const test::FakeAccountRoutes& account = m_sandbox.account();
@@ -196,7 +207,8 @@ private:
         if (!QTest::qWaitFor([&] { return state.questionAnswerPairs()->rowCount() == 3; }))
             fail(u"the sandbox's interview did not arrive"_qs);
         state.setCurrentQuestionIndex(2);
-        QTest::qWait(kPageSettleMs);
+        // The first formula loads the math engine.
+        QTest::qWait(kMathSettleMs);
         save(language, size, u"copilot-interview-session.png"_qs);
 
         viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);

@@ -73,6 +73,7 @@ Item {
 
                 width: ListView.view.width
                 height: ListView.view.height
+                clip: true
                 contentHeight: pageColumn.implicitHeight + 32
                 boundsBehavior: Flickable.DragOverBounds
 
@@ -86,12 +87,9 @@ Item {
                     AppCard {
                         visible: page.question !== ""
                         Layout.fillWidth: true
-                        implicitHeight: questionColumn.implicitHeight + 24
+                        padding: 12
                         ColumnLayout {
-                            id: questionColumn
-
-                            anchors.fill: parent
-                            anchors.margins: 12
+                            width: parent.width
                             AppText { text: qsTrId("interview_session_question"); color: Theme.mutedText }
                             AppText { Layout.fillWidth: true; text: page.shown.primary; wrapMode: Text.Wrap }
                             AppText {
@@ -107,12 +105,9 @@ Item {
                     AppCard {
                         visible: page.answer !== "" || page.question !== ""
                         Layout.fillWidth: true
-                        implicitHeight: answerColumn.implicitHeight + 24
+                        padding: 12
                         ColumnLayout {
-                            id: answerColumn
-
-                            anchors.fill: parent
-                            anchors.margins: 12
+                            width: parent.width
                             AppText { text: page.answer !== "" ? qsTrId("interview_session_answer") : qsTrId("interview_session_generating"); color: Theme.mutedText }
                             MarkdownAnswerView { visible: page.answer !== ""; Layout.fillWidth: true; markdown: page.answer }
                         }
@@ -124,12 +119,9 @@ Item {
         AppCard {
             objectName: "compactTranscript"
             Layout.fillWidth: true
-            implicitHeight: transcriptColumn.implicitHeight + 16
+            padding: 12
             ColumnLayout {
-                id: transcriptColumn
-
-                anchors.fill: parent
-                anchors.margins: 8
+                width: parent.width
                 AppText {
                     Layout.fillWidth: true
                     text: qsTrId("interview_session_transcript") + "  " + qsTrId("interview_session_records").arg(transcript.count)
@@ -146,13 +138,13 @@ Item {
                     spacing: 6
                     model: root.session.speechToTextMessages
                     delegate: AppText {
-                        required property string text
-                        required property string textTranslation
-                        required property bool fromMicrophone
+                        // The role "text" would hide the item's own text.
+                        required property var model
 
                         width: ListView.view.width
                         wrapMode: Text.Wrap
-                        text: root.screen.showTranslation >= 0 ? root.screen.transcriptText(text, textTranslation, fromMicrophone).primary : ""
+                        text: root.screen.showTranslation >= 0
+                              ? root.screen.transcriptText(model.text, model.textTranslation, model.fromMicrophone).primary : ""
                     }
                 }
             }

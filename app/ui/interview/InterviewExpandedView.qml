@@ -70,12 +70,13 @@ Item {
 
             AppCard {
                 Layout.preferredWidth: 300
+                Layout.maximumWidth: 300
                 Layout.fillHeight: true
                 radius: 16
+                padding: 18
 
                 ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: 18
                     spacing: 8
 
                     AppText {
@@ -96,22 +97,21 @@ Item {
                             id: item
 
                             required property int index
-                            required property string id
+                            // The role "id" cannot be a property's name.
+                            required property var model
                             required property string question
                             required property string answer
                             readonly property bool selected: index === root.session.currentQuestionIndex
-                            readonly property bool isNew: !selected && root.screen.newQuestionIds.indexOf(id) >= 0
+                            readonly property bool isNew: !selected && root.screen.newQuestionIds.indexOf(model.id) >= 0
 
                             width: ListView.view.width
-                            implicitHeight: itemColumn.implicitHeight + 20
+                            padding: 12
                             fillColor: selected ? Theme.ink : Theme.surface
                             borderColor: isNew ? Theme.accent : Theme.line
 
                             ColumnLayout {
-                                id: itemColumn
+                                width: parent.width
 
-                                anchors.fill: parent
-                                anchors.margins: 10
                                 AppText {
                                     Layout.fillWidth: true
                                     text: (item.index + 1) + ". " + (item.question.trim() || "等待问题内容")
@@ -133,7 +133,7 @@ Item {
                             TapHandler {
                                 onTapped: {
                                     root.session.currentQuestionIndex = item.index;
-                                    root.screen.selectExpandedQuestion(item.id);
+                                    root.screen.selectExpandedQuestion(item.model.id);
                                 }
                             }
                         }
@@ -157,6 +157,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 radius: 16
+                padding: 0
 
                 AppText {
                     visible: root.session.currentQuestionIndex < 0
@@ -212,6 +213,8 @@ Item {
 
             ColumnLayout {
                 Layout.preferredWidth: 360
+                Layout.maximumWidth: 360
+                Layout.fillWidth: false
                 Layout.fillHeight: true
                 spacing: 18
 
@@ -219,10 +222,10 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     radius: 16
+                    padding: 18
 
                     ColumnLayout {
                         anchors.fill: parent
-                        anchors.margins: 18
                         AppText {
                             textStyle: AppTextStyle.TitleSmall
                             text: qsTrId("interview_session_transcript") + "  ·  " + qsTrId("interview_session_records").arg(transcriptList.count)
@@ -247,14 +250,12 @@ Item {
                                     ? root.screen.expandedTranscriptText(text, textTranslation, fromMicrophone) : ({})
 
                                 width: ListView.view.width
-                                implicitHeight: entryColumn.implicitHeight + 16
+                                padding: 10
                                 fillColor: entry.shown.highlighted ? Theme.tileFill : Theme.surface
 
                                 ColumnLayout {
-                                    id: entryColumn
+                                    width: parent.width
 
-                                    anchors.fill: parent
-                                    anchors.margins: 8
                                     AppText {
                                         text: entry.shown.label
                                         color: entry.shown.highlighted ? Theme.accent : Theme.live
@@ -283,19 +284,17 @@ Item {
 
                 AppCard {
                     Layout.fillWidth: true
-                    implicitHeight: controls.implicitHeight + 36
                     radius: 16
+                    padding: 18
 
                     ColumnLayout {
-                        id: controls
-
                         anchors.fill: parent
-                        anchors.margins: 18
                         AppText {
                             textStyle: AppTextStyle.TitleSmall
                             text: "会话控制"
                         }
                         RowLayout {
+                            Layout.fillWidth: true
                             AppButton {
                                 objectName: "sessionSendQuestion"
                                 Layout.fillWidth: true
