@@ -87,6 +87,7 @@ Item {
                         id: pairsList
 
                         objectName: "desktop-question-list"
+                        visible: count > 0
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         clip: true
@@ -144,6 +145,8 @@ Item {
                     }
                     AppText {
                         visible: root.questionCount === 0
+                        Layout.fillHeight: true
+                        verticalAlignment: Text.AlignVCenter
                         Layout.fillWidth: true
                         text: qsTrId("interview_session_drawer_empty") + "\n捕获到面试问题后会显示在这里。"
                         horizontalAlignment: Text.AlignHCenter
@@ -234,6 +237,7 @@ Item {
                             id: transcriptList
 
                             objectName: "desktop-transcript-list"
+                            visible: count > 0
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             clip: true
@@ -274,6 +278,8 @@ Item {
                         }
                         AppText {
                             visible: transcriptList.count === 0
+                            Layout.fillHeight: true
+                            verticalAlignment: Text.AlignVCenter
                             Layout.fillWidth: true
                             text: qsTrId("interview_session_transcript_empty") + "\n" + root.screen.emptyTranscriptMessage
                             horizontalAlignment: Text.AlignHCenter
