@@ -1,6 +1,9 @@
 // A whole interview through the copilot view model against the sandbox's session server,
 // with the desktop host's capture scripted: from the first load to the recorded minutes.
 
+#include "interview_session_script.h"
+#include "sandbox_service.h"
+#include "sandbox_sign_in.h"
 #include "config/app_settings_provider.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
@@ -8,15 +11,11 @@
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "sandbox_service.h"
-#include "interview_session_script.h"
-#include "sandbox_sign_in.h"
 #include "support/eventually.h"
 #include "support/pending.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
 #include "support/running_app.h"
-#include "support/scoped_language.h"
 #include "support/scripted_audio_recorder.h"
 #include "support/scripted_capture_host.h"
 #include "support/test_app_environment.h"
@@ -28,6 +27,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_screen_model.h"
+#include "ui/scoped_language.h"
 #include "utils/fake_navigation.h"
 
 #include <QMutex>

@@ -71,7 +71,8 @@ InterviewScreenModel::~InterviewScreenModel()
         m_services.wakeLock->setEnabled(false);
     if (m_services.overlay) {
         m_services.overlay->setCommandHandler({});
-        m_services.overlay->setHotkeyEnabled(false);
+        // Not awaited: the host answers nothing, and this screen is going.
+        std::ignore = m_services.overlay->setHotkeyEnabled(false);
     }
     // A view model that went first (its route and this one closed together) ended its session
     // as it was disposed.
@@ -304,7 +305,7 @@ void InterviewScreenModel::syncOverlayHotkey()
     if (enabled == m_hotkeySent)
         return;
     m_hotkeySent = enabled;
-    m_services.overlay->setHotkeyEnabled(enabled);
+    runDetached(this, m_services.overlay->setHotkeyEnabled(enabled));
     if (enabled)
         pushContentToOverlay();
 }
@@ -324,7 +325,7 @@ void InterviewScreenModel::pushContentToOverlay()
     if (m_lastPushed == content)
         return;
     m_lastPushed = content;
-    m_services.overlay->updateContent(content);
+    runDetached(this, m_services.overlay->updateContent(content));
 }
 
 void InterviewScreenModel::handleOverlayCommand(const QString& action)

@@ -2,7 +2,7 @@
 
 #include "platform/audio/display_wake_lock.h"
 #include "ui/interview/copilot_view_model.h"
-#include "ui/interview/desktop_overlay_client.h"
+#include "platform/overlay/desktop_overlay_client.h"
 #include "ui/interview/interview_capture_mode.h"
 
 #include <QObject>

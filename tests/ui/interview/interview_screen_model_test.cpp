@@ -5,10 +5,10 @@
 #include "copilot_fixture.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
-#include "support/scoped_language.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
+#include "ui/scoped_language.h"
 #include "utils/fake_navigation.h"
 
 #include <QSignalSpy>
@@ -27,13 +27,18 @@ public:
     {
     }
 
-    void updateContent(const OverlayContent& content) override
+    QCoro::Task<Result<void>> updateContent(OverlayContent content) override
     {
         m_calls << u"content %1/%2 %3 %4%5"_qs.arg(content.index)
                        .arg(content.total)
                        .arg(content.question, content.answer, content.isLive ? u" live"_qs : QString());
+        co_return Ok{};
     }
-    void setHotkeyEnabled(bool enabled) override { m_calls << (enabled ? u"hotkey on"_qs : u"hotkey off"_qs); }
+    QCoro::Task<Result<void>> setHotkeyEnabled(bool enabled) override
+    {
+        m_calls << (enabled ? u"hotkey on"_qs : u"hotkey off"_qs);
+        co_return Ok{};
+    }
     void setCommandHandler(CommandHandler handler) override
     {
         m_calls << (handler ? u"handler"_qs : u"no handler"_qs);

@@ -1,8 +1,8 @@
 // What the session screens show of a question and of a transcript entry, over translation
 // target, display mode and capture mode, in both layouts.
 
-#include "support/scoped_language.h"
 #include "ui/interview/interview_session_texts.h"
+#include "ui/scoped_language.h"
 
 #include <gtest/gtest.h>
 

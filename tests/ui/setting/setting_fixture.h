@@ -7,15 +7,14 @@
 #include "data/services/api/app_update_api_service.h"
 #include "support/fake_update_routes.h"
 #include "support/recording_notifications.h"
-#include "support/scoped_language.h"
 #include "support/scripted_dialog_presenter.h"
+#include "ui/scoped_language.h"
 #include "ui/setting/setting_screen_model.h"
 #include "utils/fake_navigation.h"
 #include "utils/notification/notification.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
