@@ -10,11 +10,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// One server message: the fields it sets on the message with that id.
+// One server message: the fields it sets on the message with that id, and the translation
+// that goes with the field where the server translates it.
 struct Step {
     const char* id;
     const char* field;
     const char* text;
+    const char* translation = nullptr;
 };
 
 // Fields grow with each frame of the same message: the app keeps the latest text.
@@ -33,6 +35,24 @@ constexpr std::array kSteps{
          "主要从三方面入手：多可用区部署，配合健康检查自动摘除故障实例；核心链路做限流、熔断和降级；"
          "再通过压测和故障演练持续验证。"},
     Step{"candidate-2", "microphone", "主要从三方面入手，多可用区部署……"},
+    Step{"interviewer-3", "sound", "最后一个问题：你会怎么估算一个接口需要多少实例？",
+         "Last question: how would you estimate how many instances an endpoint needs?"},
+    Step{"qa-3", "question", "如何估算一个接口需要的实例数？",
+         "How do you estimate the number of instances an endpoint needs?"},
+    Step{"qa-3", "answer",
+         "**结论**：按峰值 QPS 和单实例能力估算，再留出余量。\n\n"
+         "1. 峰值 QPS 约为 $Q = \\frac{N \\times r}{T}$，其中 $N$ 为日活、$r$ 为人均请求数；\n"},
+    Step{"qa-3", "answer",
+         "**结论**：按峰值 QPS 和单实例能力估算，再留出余量。\n\n"
+         "1. 峰值 QPS 约为 $Q = \\frac{N \\times r}{T}$，其中 $N$ 为日活、$r$ 为人均请求数；\n"
+         "2. 实例数取 $n = \\left\\lceil \\frac{Q}{q} \\right\\rceil \\times 1.5$，$q$ 是*压测*得到的单实例上限；\n"
+         "3. 延迟抖动看标准差 $\\sigma = \\sqrt{\\frac{1}{n}\\sum_{i=1}^{n}(x_i-\\bar{x})^2}$。\n\n"
+         "- 连接池上限：`max_connections = 512`\n"
+         "- 扩容阈值：CPU 超过 *70%* 持续五分钟\n\n"
+         "```go\nfunc replicas(q, per float64) int {\n\treturn int(math.Ceil(q / per * 1.5))\n}\n```\n\n"
+         "两个机房的流量分配矩阵：\n\n"
+         "$$\\begin{pmatrix} 0.6 & 0.4 \\\\ 0.3 & 0.7 \\end{pmatrix}$$"},
+    Step{"candidate-3", "microphone", "我会先按峰值 QPS 估算，再用压测结果确定单实例能力。"},
 };
 
 QString serverFrame(const Json& data)
@@ -51,8 +71,9 @@ QString frame(std::size_t step)
 {
     const Step& scripted = kSteps.at(step % kSteps.size());
     const std::size_t round = step / kSteps.size() + 1;
-    const Json data{{"id", std::string(scripted.id) + "-round-" + std::to_string(round)},
-                    {scripted.field, scripted.text}};
+    Json data{{"id", std::string(scripted.id) + "-round-" + std::to_string(round)}, {scripted.field, scripted.text}};
+    if (scripted.translation)
+        data[std::string(scripted.field) + "_translation"] = scripted.translation;
     return serverFrame(data);
 }
 

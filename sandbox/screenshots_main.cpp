@@ -12,7 +12,13 @@
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
+#include "interview_session_script.h"
+#include "support/scripted_capture_host.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
+#include "ui/interview/copilot_session_state.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/interview_screen_model.h"
+#include "ui/interview/interview_settings_route_host.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +37,8 @@ constexpr std::array kSizes{QSize(1280, 832), QSize(390, 844)};
 constexpr std::array kLanguages{u"zh", u"en"};
 // Time for what a page loads when it opens (profile, catalogs) to arrive from the sandbox.
 constexpr int kPageSettleMs = 400;
+// Time for the math engine, loaded on the first formula, to typeset an answer.
+constexpr int kMathSettleMs = 3000;
 
 QString fileNameOf(const QString& location)
 {
@@ -45,6 +53,7 @@ public:
     {
         test::TestAppEnvironment environment(m_sandbox.baseUrl());
         m_sandbox.applyTo(environment.environment.settings);
+        m_clock = environment.clock;
         m_app.start(std::move(environment.environment));
     }
 
@@ -61,16 +70,27 @@ public:
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes) {
                     shoot(sandbox::reachableLocations(table, signedIn), QString::fromUtf16(language), size, signedIn);
-                    if (signedIn)
+                    if (signedIn) {
                         shootModeDialogs(QString::fromUtf16(language), size);
+                        shootSession(QString::fromUtf16(language), size);
+                    }
                 }
             }
         }
         QTextStream(stdout) << m_shots << " pages in " << m_output.absolutePath() << '\n';
+        releaseSceneGraphTextures();
         return m_failures == 0;
     }
 
 private:
+    // Qt's scene graph keeps the textures of the images a window showed (the answers' formulas)
+    // until it renders again; one frame without the app lets it release them before exit.
+    void releaseSceneGraphTextures()
+    {
+        m_app.quit();
+        std::ignore = m_app.view().grabWindow();
+    }
+
     bool signIn()
     {
         const test::FakeAccountRoutes& account = m_sandbox.account();
@@ -144,6 +164,65 @@ private:
         }
     }
 
+    // The running interview over the settings route that hands it its view model: empty, then
+    // filled by a round of the sandbox's interview heard through the scripted capture host,
+    // with translations, and with the end dialog over it.
+    void shootSession(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        router.go(u"/"_qs);
+        const QString settingsPath = u"/copilot/interview/settings"_qs;
+        const QString sessionPath = u"/copilot/interview/session"_qs;
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the session"_qs));
+        m_pushed.emplace(router.pushLocation(settingsPath));
+        auto* settings = m_app.waitForPath(settingsPath)
+            ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
+            return void(fail(u"the interview settings did not load"_qs));
+        CopilotViewModel& viewModel = *settings->viewModel();
+        std::optional<QCoro::Task<QVariant>> session(
+            router.pushLocation(sessionPath, QVariant::fromValue(settings->viewModel())));
+        auto* screen = m_app.waitForPath(sessionPath)
+            ? qobject_cast<InterviewScreenModel*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!screen)
+            return void(fail(sessionPath + u" did not show"_qs));
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-empty.png"_qs);
+
+        test::ScriptedCaptureHost host(m_app.hostSide());
+        screen->startInterview();
+        if (!QTest::qWaitFor([&] {
+                m_clock->advance(std::chrono::milliseconds(100));
+                return screen->isConnected();
+            }))
+            return void(fail(u"the interview did not start"_qs));
+        const auto steps = static_cast<qint64>(sandbox::interview_session_script::stepsPerRound());
+        const qint64 frames = steps * sandbox::interview_session_script::kAudioMsPerStep / 20;
+        for (qint64 frame = 0; frame < frames; ++frame)
+            host.sendFrame(u"system"_qs, QByteArray(640, '\0'), frame);
+        CopilotSessionState& state = *viewModel.session();
+        if (!QTest::qWaitFor([&] { return state.questionAnswerPairs()->rowCount() == 3; }))
+            fail(u"the sandbox's interview did not arrive"_qs);
+        state.setCurrentQuestionIndex(2);
+        // The first formula loads the math engine.
+        QTest::qWait(kMathSettleMs);
+        save(language, size, u"copilot-interview-session.png"_qs);
+
+        viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-translated.png"_qs);
+        viewModel.settings().setTranslateTo(std::nullopt);
+
+        screen->goBack();
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
+        screen->endInterview(true);
+        QTest::qWait(kPageSettleMs);
+    }
+
     void save(const QString& language, QSize size, const QString& name)
     {
         const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
@@ -168,6 +247,7 @@ private:
 
     QDir m_output;
     sandbox::SandboxService m_sandbox;
+    test::VirtualClock* m_clock = nullptr;
     test::RunningApp m_app;
     // The page opened last over its start page, until the next one replaces it.
     std::optional<QCoro::Task<QVariant>> m_pushed;

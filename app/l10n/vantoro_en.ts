@@ -755,5 +755,211 @@
         <source>Connect</source>
         <translation>Connect</translation>
     </message>
+    <message id="interview_session_connected">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="interview_session_not_started">
+        <source>Not started</source>
+        <translation>Not started</translation>
+    </message>
+    <message id="interview_session_question">
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message id="interview_session_answer">
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message id="interview_session_generating">
+        <source>Generating answer...</source>
+        <translation>Generating answer...</translation>
+    </message>
+    <message id="interview_session_empty_double">
+        <source>AI will automatically extract questions and answer them here.
+Play any interview question on your computer.
+For example: Please introduce yourself.
+Swipe left and right to switch questions.</source>
+        <translation>AI will automatically extract questions and answer them here.
+Play any interview question on your computer.
+For example: Please introduce yourself.
+Swipe left and right to switch questions.</translation>
+    </message>
+    <message id="interview_session_empty_single">
+        <source>AI will automatically extract questions and answer them here.
+Try saying: Please introduce yourself
+Swipe left and right to switch questions.</source>
+        <translation>AI will automatically extract questions and answer them here.
+Try saying: Please introduce yourself
+Swipe left and right to switch questions.</translation>
+    </message>
+    <message id="interview_session_transcript">
+        <source>Transcript</source>
+        <translation>Transcript</translation>
+    </message>
+    <message id="interview_session_records">
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message id="interview_session_transcript_empty">
+        <source>No content</source>
+        <translation>No content</translation>
+    </message>
+    <message id="interview_session_me">
+        <source>Me:</source>
+        <translation>Me:</translation>
+    </message>
+    <message id="interview_session_drawer_title">
+        <source>Q&amp;A List</source>
+        <translation>Q&amp;A List</translation>
+    </message>
+    <message id="interview_session_drawer_empty">
+        <source>No content</source>
+        <translation>No content</translation>
+    </message>
+    <message id="interview_session_end_title">
+        <source>End Interview</source>
+        <translation>End Interview</translation>
+    </message>
+    <message id="interview_session_end_message">
+        <source>Are you sure you want to end the current session?</source>
+        <translation>Are you sure you want to end the current session?</translation>
+    </message>
+    <message id="interview_session_end">
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message id="interview_session_send_title">
+        <source>发送问题</source>
+        <translation>发送问题</translation>
+    </message>
+    <message id="interview_session_send_hint">
+        <source>Please enter text to send...</source>
+        <translation>Please enter text to send...</translation>
+    </message>
+    <message id="interview_session_send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="interview_session_input_empty">
+        <source>Input cannot be empty</source>
+        <translation>Input cannot be empty</translation>
+    </message>
+    <message id="interview_session_send_failed">
+        <source>Send failed, please check the connection or try again later</source>
+        <translation>Send failed, please check the connection or try again later</translation>
+    </message>
+    <message id="interview_session_cooldown">
+        <source>Please wait %1 seconds before sending again</source>
+        <translation>Please wait %1 seconds before sending again</translation>
+    </message>
+    <message id="interview_session_unknown_error">
+        <source>Unknown error: %1</source>
+        <translation>Unknown error: %1</translation>
+    </message>
+    <message id="interview_session_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="interview_session_new_question">
+        <source>New question</source>
+        <translation>New question</translation>
+    </message>
+    <message id="interview_session_audio_notice">
+        <source>Audio device</source>
+        <translation>Audio device</translation>
+    </message>
+    <message id="interview_session_relay_hint">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
+    </message>
+    <message id="interview_session_settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="interview_session_confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="interview_session_kb_on">
+        <source>KB Enabled</source>
+        <translation>KB Enabled</translation>
+    </message>
+    <message id="interview_session_kb_off">
+        <source>KB Disabled</source>
+        <translation>KB Disabled</translation>
+    </message>
+    <message id="interview_session_jump_on">
+        <source>Auto jump to new question</source>
+        <translation>Auto jump to new question</translation>
+    </message>
+    <message id="interview_session_jump_off">
+        <source>Do not auto jump to new question</source>
+        <translation>Do not auto jump to new question</translation>
+    </message>
+    <message id="interview_session_prompt">
+        <source>Answer prompt</source>
+        <translation>Answer prompt</translation>
+    </message>
+    <message id="interview_session_view">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="interview_session_default_prompt">
+        <source>Default answer style</source>
+        <translation>Default answer style</translation>
+    </message>
+    <message id="interview_session_current_prompt">
+        <source>Current instruction: %1</source>
+        <translation>Current instruction: %1</translation>
+    </message>
+    <message id="interview_session_translation_mode">
+        <source>Translation display mode</source>
+        <translation>Translation display mode</translation>
+    </message>
+    <message id="interview_session_only_original">
+        <source>Original only</source>
+        <translation>Original only</translation>
+    </message>
+    <message id="interview_session_only_translation">
+        <source>Translation only</source>
+        <translation>Translation only</translation>
+    </message>
+    <message id="interview_session_both">
+        <source>Both</source>
+        <translation>Both</translation>
+    </message>
+    <message id="interview_session_model_title">
+        <source>回答模型</source>
+        <translation>回答模型</translation>
+    </message>
+    <message id="interview_session_send_question">
+        <source>Send question</source>
+        <translation>Send question</translation>
+    </message>
+    <message id="interview_session_cut_off">
+        <source>Cut off current question</source>
+        <translation>Cut off current question</translation>
+    </message>
+    <message id="interview_session_start">
+        <source>Start interview</source>
+        <translation>Start interview</translation>
+    </message>
+    <message id="interview_session_new_mark">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="interview_session_interviewer">
+        <source>Interviewer:</source>
+        <translation>Interviewer:</translation>
+    </message>
+    <message id="interview_session_start_copilot">
+        <source>Start Interview Copilot</source>
+        <translation>Start Interview Copilot</translation>
+    </message>
+    <message id="interview_session_network_error">
+        <source>Network Error</source>
+        <translation>Network Error</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,211 @@
         <source>Connect</source>
         <translation>连接</translation>
     </message>
+    <message id="interview_session_connected">
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message id="interview_session_not_started">
+        <source>Not started</source>
+        <translation>未开启</translation>
+    </message>
+    <message id="interview_session_question">
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message id="interview_session_answer">
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message id="interview_session_generating">
+        <source>Generating answer...</source>
+        <translation>正在生成回答...</translation>
+    </message>
+    <message id="interview_session_empty_double">
+        <source>AI will automatically extract questions and answer them here.
+Play any interview question on your computer.
+For example: Please introduce yourself.
+Swipe left and right to switch questions.</source>
+        <translation>AI会自动提取问题，并在这里回答。
+请在电脑上播放任意面试问题。
+例如：请做个自我介绍。
+左右滑动以切换问题。</translation>
+    </message>
+    <message id="interview_session_empty_single">
+        <source>AI will automatically extract questions and answer them here.
+Try saying: Please introduce yourself
+Swipe left and right to switch questions.</source>
+        <translation>AI会自动提取问题，并在这里回答。
+试着说：请做个自我介绍
+左右滑动以切换问题。</translation>
+    </message>
+    <message id="interview_session_transcript">
+        <source>Transcript</source>
+        <translation>对话记录</translation>
+    </message>
+    <message id="interview_session_records">
+        <source>%1 records</source>
+        <translation>%1 条记录</translation>
+    </message>
+    <message id="interview_session_transcript_empty">
+        <source>No content</source>
+        <translation>暂无语音转文字内容</translation>
+    </message>
+    <message id="interview_session_me">
+        <source>Me:</source>
+        <translation>面试者：</translation>
+    </message>
+    <message id="interview_session_drawer_title">
+        <source>Q&amp;A List</source>
+        <translation>问答列表</translation>
+    </message>
+    <message id="interview_session_drawer_empty">
+        <source>No content</source>
+        <translation>暂无问答</translation>
+    </message>
+    <message id="interview_session_end_title">
+        <source>End Interview</source>
+        <translation>结束面试</translation>
+    </message>
+    <message id="interview_session_end_message">
+        <source>Are you sure you want to end the current session?</source>
+        <translation>确定要结束当前面试吗？</translation>
+    </message>
+    <message id="interview_session_end">
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message id="interview_session_send_title">
+        <source>发送问题</source>
+        <translation>发送问题</translation>
+    </message>
+    <message id="interview_session_send_hint">
+        <source>Please enter text to send...</source>
+        <translation>请输入要发送的文本...</translation>
+    </message>
+    <message id="interview_session_send">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="interview_session_input_empty">
+        <source>Input cannot be empty</source>
+        <translation>输入内容不能为空</translation>
+    </message>
+    <message id="interview_session_send_failed">
+        <source>Send failed, please check the connection or try again later</source>
+        <translation>发送失败，请检查连接或稍后再试</translation>
+    </message>
+    <message id="interview_session_cooldown">
+        <source>Please wait %1 seconds before sending again</source>
+        <translation>请等待 %1 秒后再发送</translation>
+    </message>
+    <message id="interview_session_unknown_error">
+        <source>Unknown error: %1</source>
+        <translation>发生未知错误: %1</translation>
+    </message>
+    <message id="interview_session_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="interview_session_new_question">
+        <source>New question</source>
+        <translation>新问题</translation>
+    </message>
+    <message id="interview_session_audio_notice">
+        <source>Audio device</source>
+        <translation>音频提示</translation>
+    </message>
+    <message id="interview_session_relay_hint">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
+    </message>
+    <message id="interview_session_settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="interview_session_confirm">
+        <source>Confirm</source>
+        <translation>完成</translation>
+    </message>
+    <message id="interview_session_kb_on">
+        <source>KB Enabled</source>
+        <translation>知识库已启用</translation>
+    </message>
+    <message id="interview_session_kb_off">
+        <source>KB Disabled</source>
+        <translation>知识库未启用</translation>
+    </message>
+    <message id="interview_session_jump_on">
+        <source>Auto jump to new question</source>
+        <translation>自动跳转到新问题</translation>
+    </message>
+    <message id="interview_session_jump_off">
+        <source>Do not auto jump to new question</source>
+        <translation>不自动跳转到新问题</translation>
+    </message>
+    <message id="interview_session_prompt">
+        <source>Answer prompt</source>
+        <translation>回答提示词</translation>
+    </message>
+    <message id="interview_session_view">
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message id="interview_session_default_prompt">
+        <source>Default answer style</source>
+        <translation>默认回答方式</translation>
+    </message>
+    <message id="interview_session_current_prompt">
+        <source>Current instruction: %1</source>
+        <translation>当前启用指令: %1</translation>
+    </message>
+    <message id="interview_session_translation_mode">
+        <source>Translation display mode</source>
+        <translation>翻译显示模式</translation>
+    </message>
+    <message id="interview_session_only_original">
+        <source>Original only</source>
+        <translation>仅原文</translation>
+    </message>
+    <message id="interview_session_only_translation">
+        <source>Translation only</source>
+        <translation>仅翻译</translation>
+    </message>
+    <message id="interview_session_both">
+        <source>Both</source>
+        <translation>原文和翻译</translation>
+    </message>
+    <message id="interview_session_model_title">
+        <source>回答模型</source>
+        <translation>回答模型</translation>
+    </message>
+    <message id="interview_session_send_question">
+        <source>Send question</source>
+        <translation>发送问题</translation>
+    </message>
+    <message id="interview_session_cut_off">
+        <source>Cut off current question</source>
+        <translation>切断当前题</translation>
+    </message>
+    <message id="interview_session_start">
+        <source>Start interview</source>
+        <translation>开始面试</translation>
+    </message>
+    <message id="interview_session_new_mark">
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message id="interview_session_interviewer">
+        <source>Interviewer:</source>
+        <translation>面试官：</translation>
+    </message>
+    <message id="interview_session_start_copilot">
+        <source>Start Interview Copilot</source>
+        <translation>开始面试</translation>
+    </message>
+    <message id="interview_session_network_error">
+        <source>Network Error</source>
+        <translation>网络错误</translation>
+    </message>
 </context>
 </TS>

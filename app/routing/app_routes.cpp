@@ -4,6 +4,7 @@
 #include "routing/copilot_routes.h"
 #include "routing/home_routes.h"
 #include "routing/interview_route_extra.h"
+#include "routing/interview_session_route.h"
 #include "routing/interview_settings_route.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_extra_values.h"
@@ -180,7 +181,7 @@ RouteTable appRoutes(const AppRouteContext& context)
             {u"/copilot/interview/session"_qs, RoutePlace::top,
              redirectUnless([](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::CopilotViewModel"); },
                             interviewSettings),
-             placeholder(u"InterviewScreen"_qs, &extraOf)},
+             interviewSessionPage(context)},
             {u"/copilot/pc-relay"_qs, RoutePlace::top, {}, pcRelay(context.platform, unavailable)},
             {writtenTestSettings, RoutePlace::top, {},
              receiverOnly(placeholder(u"WrittenTestSettingsScreen"_qs,

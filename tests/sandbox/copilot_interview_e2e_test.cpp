@@ -1,6 +1,9 @@
 // A whole interview through the copilot view model against the sandbox's session server,
 // with the desktop host's capture scripted: from the first load to the recorded minutes.
 
+#include "interview_session_script.h"
+#include "sandbox_service.h"
+#include "sandbox_sign_in.h"
 #include "config/app_settings_provider.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
@@ -8,12 +11,10 @@
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "sandbox_service.h"
-#include "interview_session_script.h"
-#include "sandbox_sign_in.h"
 #include "support/eventually.h"
 #include "support/pending.h"
 #include "support/printers.h"
+#include "support/recording_notifications.h"
 #include "support/running_app.h"
 #include "support/scripted_audio_recorder.h"
 #include "support/scripted_capture_host.h"
@@ -25,8 +26,12 @@
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/interview_screen_model.h"
+#include "ui/scoped_language.h"
+#include "utils/fake_navigation.h"
 
 #include <QMutex>
+#include <QSignalSpy>
 #include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
@@ -228,6 +233,50 @@ TEST_F(CopilotInterviewEndToEndTest, LeavingMidSessionStopsTheHostsCapture)
     EXPECT_TRUE(test::eventually([&] {
         m_clock->advance(100ms);
         return !m_host.isCapturing();
+    }));
+    EXPECT_EQ(m_host.methodsCalled().last(), u"stop"_qs);
+    EXPECT_TRUE(test::eventually([&] { return logged(u"session closed"_qs); }));
+}
+
+// The running interview screen over a real session: it starts in the settings' mode, sends
+// a typed question and makes the next one wait, and back asks to end before it leaves.
+TEST_F(CopilotInterviewEndToEndTest, TheScreenEndsAConnectedSessionBeforeLeaving)
+{
+    const test::ScopedLanguage english(u"en"_qs);
+    std::unique_ptr<CopilotViewModel> viewModel = makeViewModel();
+    test::FakePageNavigator navigator;
+    test::Pending<QVariant> shown(navigator.pushLocation(u"/copilot/interview/session"_qs, {}));
+    test::RecordingNotifications notifications;
+    auto screen = std::make_unique<InterviewScreenModel>(
+        *viewModel, InterviewScreenServices{.notifications = notifications, .navigator = navigator});
+    QSignalSpy endAsked(screen.get(), &InterviewScreenModel::endDialogRequested);
+
+    // The desktop's default captures both sides: two streams.
+    ASSERT_FALSE(screen->singleStream());
+    screen->startInterview();
+    ASSERT_TRUE(test::eventually([&] { return screen->isConnected(); }));
+    EXPECT_EQ(m_host.sourcesOfLast(u"start"_qs), (QStringList{u"system"_qs, u"microphone"_qs}));
+
+    screen->setTypedQuestion(u"你为什么想加入我们？"_qs);
+    EXPECT_TRUE(screen->sendTypedQuestion());
+    EXPECT_EQ(screen->typedQuestion(), QString());
+    screen->setTypedQuestion(u"还有呢？"_qs);
+    EXPECT_FALSE(screen->sendTypedQuestion());
+    EXPECT_EQ(screen->typedQuestion(), u"还有呢？"_qs);
+    EXPECT_EQ(notifications.shown, QStringList{u"info: Please wait 5 seconds before sending again"_qs});
+    ASSERT_TRUE(test::eventually([&] { return viewModel->session()->questionAnswerPairs()->rowCount() == 1; }));
+
+    screen->goBack();
+    ASSERT_EQ(endAsked.count(), 1);
+    EXPECT_EQ(endAsked.at(0).at(0).toBool(), true);
+    EXPECT_FALSE(shown.done());
+
+    screen->endInterview(true);
+    EXPECT_TRUE(shown.done());
+    screen.reset();
+    EXPECT_TRUE(test::eventually([&] {
+        m_clock->advance(100ms);
+        return !m_host.isCapturing() && viewModel->session()->questionAnswerPairs()->rowCount() == 0;
     }));
     EXPECT_EQ(m_host.methodsCalled().last(), u"stop"_qs);
     EXPECT_TRUE(test::eventually([&] { return logged(u"session closed"_qs); }));

@@ -1,0 +1,385 @@
+#include "ui/interview/interview_screen_model.h"
+
+#include "ui/interview/cooldown_active_exception.h"
+#include "ui/interview/copilot_session_state.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/follow_bottom/transcript_signature.h"
+#include "ui/interview/interview_session_texts.h"
+#include "utils/detached.h"
+#include "utils/notification/notification.h"
+#include "utils/page_navigator.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace vantoro {
+
+namespace {
+
+constexpr std::chrono::seconds kNewQuestionBannerTime{3};
+constexpr std::chrono::seconds kSessionBannerTime{5};
+
+const QString kNetworkError = u"network error"_qs;
+
+} // namespace
+
+InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, InterviewScreenServices services,
+                                           QObject* parent)
+    : QObject(parent)
+    , m_viewModel(&viewModel)
+    , m_services(std::move(services))
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &InterviewScreenModel::applicationStateChanged);
+    m_viewModel->updateMicrophoneEnvironment(true);
+
+    CopilotSessionState* state = session();
+    connect(state, &CopilotSessionState::sessionErrorMessageChanged, this,
+            &InterviewScreenModel::handleErrorMessage);
+    connect(state, &CopilotSessionState::sessionNoticeMessageChanged, this,
+            &InterviewScreenModel::handleAudioNotice);
+    connect(state, &CopilotSessionState::latestAnsweredMessageChanged, this,
+            &InterviewScreenModel::handleNewQuestion);
+    connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::changed);
+    connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::textsChanged);
+    connect(state, &CopilotSessionState::messageRevisionChanged, this, &InterviewScreenModel::textsChanged);
+    connect(state, &CopilotSessionState::currentQuestionIndexChanged, this, &InterviewScreenModel::textsChanged);
+    for (CommandBase* start :
+         {static_cast<CommandBase*>(m_viewModel->startInterviewCopilotSession()),
+          static_cast<CommandBase*>(m_viewModel->startSingleStreamInterviewWithRecording())})
+        connect(start, &CommandBase::changed, this, &InterviewScreenModel::changed);
+
+    if (m_services.wakeLock)
+        m_services.wakeLock->setEnabled(true);
+
+    if (m_services.overlay) {
+        connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::syncOverlayHotkey);
+        connect(state, &CopilotSessionState::messageRevisionChanged, this,
+                &InterviewScreenModel::pushContentToOverlay);
+        connect(state, &CopilotSessionState::currentQuestionIndexChanged, this,
+                &InterviewScreenModel::pushContentToOverlay);
+        m_services.overlay->setCommandHandler([this](const QString& action) { handleOverlayCommand(action); });
+        syncOverlayHotkey();
+    }
+}
+
+InterviewScreenModel::~InterviewScreenModel()
+{
+    disconnect(qGuiApp, nullptr, this, nullptr);
+    if (m_services.wakeLock)
+        m_services.wakeLock->setEnabled(false);
+    if (m_services.overlay) {
+        m_services.overlay->setCommandHandler({});
+        // Not awaited: the host answers nothing, and this screen is going.
+        std::ignore = m_services.overlay->setHotkeyEnabled(false);
+    }
+    // A view model that went first (its route and this one closed together) ended its session
+    // as it was disposed.
+    if (!m_viewModel)
+        return;
+    disconnect(session(), nullptr, this, nullptr);
+    disconnect(m_viewModel.data(), nullptr, this, nullptr);
+    // The view model outlives the screen, so it carries the close and the reset that waits for it.
+    runDetached(m_viewModel.data(), m_viewModel->closeConnection());
+    runDetached(m_viewModel.data(), m_viewModel->resetInterview());
+}
+
+CopilotSessionState* InterviewScreenModel::session() const
+{
+    return m_viewModel->session();
+}
+
+void InterviewScreenModel::setUsesExpandedContent(bool expanded)
+{
+    if (m_usesExpandedContent == expanded)
+        return;
+    m_usesExpandedContent = expanded;
+    emit usesExpandedContentChanged();
+}
+
+void InterviewScreenModel::setTypedQuestion(const QString& text)
+{
+    if (m_typedQuestion == text)
+        return;
+    m_typedQuestion = text;
+    emit typedQuestionChanged();
+}
+
+bool InterviewScreenModel::busy() const
+{
+    return m_viewModel->startInterviewCopilotSession()->running()
+           || m_viewModel->startSingleStreamInterviewWithRecording()->running();
+}
+
+bool InterviewScreenModel::translating() const
+{
+    return m_viewModel->settings().record().translateTo.has_value();
+}
+
+ShowTranslation InterviewScreenModel::showTranslation() const
+{
+    return m_viewModel->settings().showTranslation();
+}
+
+bool InterviewScreenModel::singleStream() const
+{
+    return m_viewModel->settings().record().mode == InterviewCopilotSessionMode::singleStream;
+}
+
+QString InterviewScreenModel::modelTierLabel() const
+{
+    const SharedInterviewModelTier& tier = m_viewModel->settings().record().modelTier;
+    if (!tier)
+        return {};
+    return tier->shortLabel.isEmpty() ? tier->label : tier->shortLabel;
+}
+
+QString InterviewScreenModel::emptySessionHint() const
+{
+    return vantoro::emptySessionHint(m_viewModel->settings().record().mode);
+}
+
+QString InterviewScreenModel::emptyAnswerMessage() const
+{
+    return vantoro::emptyAnswerMessage(m_viewModel->settings().interviewCaptureMode());
+}
+
+QString InterviewScreenModel::emptyTranscriptMessage() const
+{
+    return vantoro::emptyTranscriptMessage(m_viewModel->settings().interviewCaptureMode());
+}
+
+QString InterviewScreenModel::transcriptSignature() const
+{
+    const InterviewMessageListModel& rows = *session()->speechToTextMessages();
+    struct Entry {
+        QString id;
+        QString text;
+    };
+    QList<Entry> shown;
+    shown.reserve(rows.rowCount());
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex index = rows.index(row);
+        shown.append({rows.data(index, InterviewMessageListModel::IdRole).toString(),
+                      expandedTranscriptText(rows.data(index, InterviewMessageListModel::TextRole).toString(),
+                                             rows.data(index, InterviewMessageListModel::TextTranslationRole).toString(),
+                                             rows.data(index, InterviewMessageListModel::FromMicrophoneRole).toBool())
+                          .value(u"text"_qs)
+                          .toString()});
+    }
+    return vantoro::transcriptSignature(shown, [](const Entry& entry) { return entry.text; });
+}
+
+QString InterviewScreenModel::currentQuestionText() const
+{
+    const std::optional<InterviewCopilotMessage> current = session()->currentQuestionMessage();
+    return current ? expandedQuestionText(current->question, current->questionTranslation) : QString();
+}
+
+void InterviewScreenModel::goBack()
+{
+    if (isConnected())
+        emit endDialogRequested(true);
+    else
+        m_services.navigator.pop();
+}
+
+void InterviewScreenModel::endInterview(bool leaveAfterEnd)
+{
+    runDetached(m_viewModel.data(), m_viewModel->closeConnection());
+    if (leaveAfterEnd)
+        m_services.navigator.pop();
+}
+
+void InterviewScreenModel::startInterview()
+{
+    runDetached(this, runStart());
+}
+
+QCoro::Task<void> InterviewScreenModel::runStart()
+{
+    if (!singleStream()) {
+        co_await m_viewModel->startInterviewCopilotSession()->execute();
+        co_return;
+    }
+    Command0<InterviewSessionStartOutcome>* start = m_viewModel->startSingleStreamInterviewWithRecording();
+    if (start->running())
+        co_return;
+    QPointer<InterviewScreenModel> self(this);
+    co_await start->execute();
+    if (self && !(start->result() && start->result()->ok()))
+        m_services.notifications.showErrorToast(qtTrId("interview_session_failed"));
+}
+
+bool InterviewScreenModel::sendTypedQuestion()
+{
+    if (m_typedQuestion.trimmed().isEmpty()) {
+        m_services.notifications.showErrorToast(qtTrId("interview_session_input_empty"));
+        return true;
+    }
+    const Result<bool> sent = session()->sendUserInputQuestion(m_typedQuestion);
+    if (sent.ok()) {
+        if (sent.value())
+            setTypedQuestion({});
+        else
+            m_services.notifications.showErrorToast(qtTrId("interview_session_send_failed"));
+        return true;
+    }
+    if (const auto* cooldown = dynamic_cast<const CooldownActiveException*>(sent.failure().get())) {
+        m_services.notifications.showInfoToast(
+            qtTrId("interview_session_cooldown").arg(cooldown->secondsLeft()));
+        return false;
+    }
+    m_services.notifications.showErrorToast(qtTrId("interview_session_unknown_error").arg(sent.failure()->toString()));
+    return true;
+}
+
+void InterviewScreenModel::cutOffCurrentQuestion()
+{
+    session()->cutOffCurrentQuestion();
+}
+
+void InterviewScreenModel::selectExpandedQuestion(const QString& id)
+{
+    if (m_newQuestionIds.removeAll(id) > 0)
+        emit newQuestionIdsChanged();
+}
+
+void InterviewScreenModel::handleNewQuestion()
+{
+    const std::optional<InterviewCopilotMessage> message = session()->latestAnsweredMessage();
+    if (!message)
+        return;
+    const bool autoJump = m_viewModel->settings().autoJumpToNewQuestion();
+    if (m_usesExpandedContent) {
+        if (autoJump) {
+            session()->selectQuestionById(message->id);
+            selectExpandedQuestion(message->id);
+        } else if (!m_newQuestionIds.contains(message->id)) {
+            m_newQuestionIds.append(message->id);
+            emit newQuestionIdsChanged();
+        }
+    } else if (autoJump) {
+        session()->selectQuestionById(message->id);
+    } else {
+        const QString text
+            = translatedText(message->question, message->questionTranslation, translating(), showTranslation())
+                  .primary;
+        const QString id = message->id;
+        QPointer<CopilotSessionState> state(session());
+        m_services.notifications.showTopSnackBar(kNewQuestionBannerTime, text,
+                                                 qtTrId("interview_session_new_question"), [state, id] {
+                                                     if (state)
+                                                         state->selectQuestionById(id);
+                                                 });
+    }
+    session()->clearLatestAnsweredMessage();
+}
+
+void InterviewScreenModel::handleAudioNotice()
+{
+    const QString notice = session()->sessionNoticeMessage();
+    if (notice.isEmpty())
+        return;
+    m_services.notifications.showTopSnackBar(kSessionBannerTime, notice, qtTrId("interview_session_audio_notice"));
+    session()->clearSessionNoticeMessage();
+}
+
+void InterviewScreenModel::handleErrorMessage()
+{
+    const QString error = session()->sessionErrorMessage();
+    if (error.isEmpty())
+        return;
+    if (error == kNetworkError)
+        m_services.notifications.showTopSnackBar(kSessionBannerTime, qtTrId("interview_session_relay_hint"),
+                                                 qtTrId("interview_session_network_error"));
+    else
+        m_services.notifications.showTopSnackBar(kSessionBannerTime, error, qtTrId("interview_session_failed"));
+    session()->clearSessionErrorMessage();
+}
+
+void InterviewScreenModel::syncOverlayHotkey()
+{
+    const bool enabled = isConnected();
+    if (enabled == m_hotkeySent)
+        return;
+    m_hotkeySent = enabled;
+    runDetached(this, m_services.overlay->setHotkeyEnabled(enabled));
+    if (enabled)
+        pushContentToOverlay();
+}
+
+void InterviewScreenModel::pushContentToOverlay()
+{
+    const CopilotSessionState* state = session();
+    const int total = static_cast<int>(state->questionAnswerPairs()->rowCount());
+    const std::optional<InterviewCopilotMessage> current = state->currentQuestionMessage();
+    const OverlayContent content{
+        .index = state->currentQuestionIndex(),
+        .total = total,
+        .question = current ? current->question : QString(),
+        .answer = current ? current->answer : QString(),
+        .isLive = total > 0 && state->currentQuestionIndex() == total - 1,
+    };
+    if (m_lastPushed == content)
+        return;
+    m_lastPushed = content;
+    runDetached(this, m_services.overlay->updateContent(content));
+}
+
+void InterviewScreenModel::handleOverlayCommand(const QString& action)
+{
+    CopilotSessionState* state = session();
+    const int total = state->questionAnswerPairs()->rowCount();
+    if (total == 0)
+        return;
+    const int index = state->currentQuestionIndex();
+    if (index < 0) {
+        state->setCurrentQuestionIndex(0);
+        return;
+    }
+    const int next = std::clamp(action == u"prev"_qs ? index - 1 : index + 1, 0, total - 1);
+    if (next != index)
+        state->setCurrentQuestionIndex(next);
+}
+
+void InterviewScreenModel::applicationStateChanged(Qt::ApplicationState state)
+{
+    m_viewModel->updateMicrophoneEnvironment(state == Qt::ApplicationActive);
+}
+
+QVariantMap InterviewScreenModel::questionText(const QString& question, const QString& translation) const
+{
+    const ShownText shown = translatedText(question, translation, translating(), showTranslation());
+    return {{u"primary"_qs, shown.primary}, {u"secondary"_qs, shown.secondary}};
+}
+
+QVariantMap InterviewScreenModel::transcriptText(const QString& text, const QString& translation,
+                                                 bool fromMicrophone) const
+{
+    const TranscriptEntryText entry
+        = transcriptEntryText(text, translation, fromMicrophone, m_viewModel->settings().record().mode,
+                              translating(), showTranslation());
+    return {{u"speaker"_qs, static_cast<int>(entry.speaker)},
+            {u"primary"_qs, entry.text.primary},
+            {u"secondary"_qs, entry.text.secondary}};
+}
+
+QString InterviewScreenModel::expandedQuestionText(const QString& question, const QString& translation) const
+{
+    return vantoro::expandedQuestionText(question, translation, translating(), showTranslation());
+}
+
+QVariantMap InterviewScreenModel::expandedTranscriptText(const QString& text, const QString& translation,
+                                                         bool fromMicrophone) const
+{
+    const ExpandedSpeaker speaker = expandedSpeaker(m_viewModel->usesNativeAudioCapture(),
+                                                    m_viewModel->settings().interviewCaptureMode(), fromMicrophone);
+    const QString body = expandedSpeechText(text, translation, fromMicrophone, translating(), showTranslation());
+    return {{u"label"_qs, expandedSpeakerLabel(speaker)},
+            {u"highlighted"_qs, speaker != ExpandedSpeaker::interviewer},
+            {u"text"_qs, body.isEmpty() ? u"..."_qs : body}};
+}
+
+} // namespace vantoro

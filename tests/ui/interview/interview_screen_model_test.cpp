@@ -1,0 +1,252 @@
+// The running interview screen without a session: the floating card's steps with a
+// recording client, the new-question marks and banners, session errors, the typed question
+// that cannot go out, back, the display kept awake, and what leaving leaves behind.
+
+#include "copilot_fixture.h"
+#include "support/eventually.h"
+#include "support/recording_notifications.h"
+#include "ui/interview/copilot_session_state.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/interview_screen_model.h"
+#include "ui/scoped_language.h"
+#include "utils/fake_navigation.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+// Each call as one line; the command handler is kept for the test to call as the host would.
+class RecordingOverlayClient final : public DesktopOverlayClient {
+public:
+    explicit RecordingOverlayClient(QStringList& calls, CommandHandler& handler)
+        : m_calls(calls)
+        , m_handler(handler)
+    {
+    }
+
+    QCoro::Task<Result<void>> updateContent(OverlayContent content) override
+    {
+        m_calls << u"content %1/%2 %3 %4%5"_qs.arg(content.index)
+                       .arg(content.total)
+                       .arg(content.question, content.answer, content.isLive ? u" live"_qs : QString());
+        co_return Ok{};
+    }
+    QCoro::Task<Result<void>> setHotkeyEnabled(bool enabled) override
+    {
+        m_calls << (enabled ? u"hotkey on"_qs : u"hotkey off"_qs);
+        co_return Ok{};
+    }
+    void setCommandHandler(CommandHandler handler) override
+    {
+        m_calls << (handler ? u"handler"_qs : u"no handler"_qs);
+        m_handler = std::move(handler);
+    }
+
+private:
+    QStringList& m_calls;
+    CommandHandler& m_handler;
+};
+
+class RecordingWakeLock final : public DisplayWakeLock {
+public:
+    explicit RecordingWakeLock(QList<bool>& states)
+        : m_states(states)
+    {
+    }
+    void setEnabled(bool enabled) override { m_states << enabled; }
+
+private:
+    QList<bool>& m_states;
+};
+
+InterviewCopilotMessage pair(const QString& id, const QString& question, const QString& answer = {})
+{
+    return {.id = id, .question = question, .answer = answer};
+}
+
+class InterviewScreenModelTest : public ::testing::Test {
+protected:
+    InterviewScreenModelTest()
+    {
+        EXPECT_TRUE(test::eventually([&] { return !viewModel.load()->running(); }));
+    }
+
+    InterviewScreenModel& open()
+    {
+        screen = std::make_unique<InterviewScreenModel>(
+            viewModel, InterviewScreenServices{
+                           .notifications = notifications,
+                           .navigator = navigator,
+                           .wakeLock = std::make_unique<RecordingWakeLock>(wakeLock),
+                           .overlay = std::make_unique<RecordingOverlayClient>(overlayCalls, overlayCommand),
+                       });
+        return *screen;
+    }
+    CopilotSessionState& session() { return *viewModel.session(); }
+    void receive(const InterviewCopilotMessage& message) { session().handleIncomingServerMessage(message); }
+    QStringList takeOverlayCalls() { return std::exchange(overlayCalls, {}); }
+
+    test::ScopedLanguage english{u"en"_qs};
+    test::CopilotServicesFixture services;
+    CopilotViewModel viewModel{services.services()};
+    test::RecordingNotifications notifications;
+    test::FakePageNavigator navigator;
+    QList<bool> wakeLock;
+    QStringList overlayCalls;
+    DesktopOverlayClient::CommandHandler overlayCommand;
+    std::unique_ptr<InterviewScreenModel> screen;
+};
+
+TEST_F(InterviewScreenModelTest, TheCardIsPushedWhenAnyFieldChangesAndFollowsTheHostsCommands)
+{
+    open();
+    EXPECT_EQ(takeOverlayCalls(), QStringList{u"handler"_qs});
+
+    receive(pair(u"a"_qs, u"Q1"_qs));
+    // The message lands before the index moves onto it.
+    EXPECT_EQ(takeOverlayCalls(), (QStringList{u"content -1/1  "_qs, u"content 0/1 Q1  live"_qs}));
+    receive({.id = u"s"_qs, .sound = u"hello"_qs});
+    EXPECT_EQ(takeOverlayCalls(), QStringList{});
+    receive(pair(u"a"_qs, {}, u"A1"_qs));
+    EXPECT_EQ(takeOverlayCalls(), QStringList{u"content 0/1 Q1 A1 live"_qs});
+    // A newer pair changes the total and the live mark, though not the question shown.
+    receive(pair(u"b"_qs, u"Q2"_qs, u"A2"_qs));
+    EXPECT_EQ(takeOverlayCalls(), QStringList{u"content 0/2 Q1 A1"_qs});
+
+    overlayCommand(u"prev"_qs);
+    EXPECT_EQ(session().currentQuestionIndex(), 0);
+    overlayCommand(u"next"_qs);
+    EXPECT_EQ(session().currentQuestionIndex(), 1);
+    overlayCommand(u"next"_qs);
+    EXPECT_EQ(session().currentQuestionIndex(), 1);
+    EXPECT_EQ(takeOverlayCalls(), QStringList{u"content 1/2 Q2 A2 live"_qs});
+
+    session().setCurrentQuestionIndex(-1);
+    takeOverlayCalls();
+    overlayCommand(u"prev"_qs);
+    EXPECT_EQ(session().currentQuestionIndex(), 0);
+
+    screen.reset();
+    // Off although it was never on: the host may have kept it from an earlier screen.
+    EXPECT_EQ(takeOverlayCalls().mid(1), (QStringList{u"no handler"_qs, u"hotkey off"_qs}));
+    EXPECT_FALSE(overlayCommand);
+}
+
+TEST_F(InterviewScreenModelTest, CommandsWithoutQuestionsChangeNothing)
+{
+    open();
+    overlayCommand(u"next"_qs);
+    overlayCommand(u"prev"_qs);
+    EXPECT_EQ(session().currentQuestionIndex(), -1);
+}
+
+TEST_F(InterviewScreenModelTest, NewQuestionsAreMarkedInTheWideLayoutUntilSelected)
+{
+    InterviewScreenModel& model = open();
+    viewModel.settings().setAutoJumpToNewQuestion(false);
+
+    receive(pair(u"a"_qs, u"Q1"_qs, u"A1"_qs));
+    receive(pair(u"b"_qs, u"Q2"_qs, u"A2"_qs));
+    receive(pair(u"b"_qs, {}, u" more"_qs));
+    EXPECT_EQ(model.newQuestionIds(), (QStringList{u"a"_qs, u"b"_qs}));
+    EXPECT_FALSE(session().latestAnsweredMessage());
+    EXPECT_EQ(session().currentQuestionIndex(), 0);
+
+    model.selectExpandedQuestion(u"b"_qs);
+    EXPECT_EQ(model.newQuestionIds(), QStringList{u"a"_qs});
+
+    viewModel.settings().setAutoJumpToNewQuestion(true);
+    receive(pair(u"c"_qs, u"Q3"_qs, u"A3"_qs));
+    EXPECT_EQ(session().currentQuestionIndex(), 2);
+    EXPECT_EQ(model.newQuestionIds(), QStringList{u"a"_qs});
+    EXPECT_TRUE(notifications.banners.isEmpty());
+}
+
+TEST_F(InterviewScreenModelTest, NewQuestionsInTheCompactLayoutJumpOrShowATappableBanner)
+{
+    InterviewScreenModel& model = open();
+    model.setUsesExpandedContent(false);
+    viewModel.settings().setAutoJumpToNewQuestion(false);
+    viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+
+    receive(pair(u"a"_qs, u"Q1"_qs, u"A1"_qs));
+    receive({.id = u"b"_qs, .question = u"问题二"_qs, .answer = u"A2"_qs, .questionTranslation = u"Second"_qs});
+    ASSERT_EQ(notifications.banners.size(), 2);
+    EXPECT_EQ(notifications.banners[1].title, u"New question"_qs);
+    EXPECT_EQ(notifications.banners[1].message, u"Second"_qs);
+    EXPECT_EQ(session().currentQuestionIndex(), 0);
+    notifications.banners[1].onTap();
+    EXPECT_EQ(session().currentQuestionIndex(), 1);
+    EXPECT_TRUE(model.newQuestionIds().isEmpty());
+
+    viewModel.settings().setAutoJumpToNewQuestion(true);
+    receive(pair(u"c"_qs, u"Q3"_qs, u"A3"_qs));
+    EXPECT_EQ(session().currentQuestionIndex(), 2);
+    EXPECT_EQ(notifications.banners.size(), 2);
+}
+
+TEST_F(InterviewScreenModelTest, SessionErrorsAndNoticesShowOnceTitledByWhatTheyAre)
+{
+    open();
+    session().setSessionErrorMessage(u"network error"_qs);
+    session().setSessionErrorMessage(u"Microphone unavailable"_qs);
+    session().setSessionNoticeMessage(u"Headphones unplugged"_qs);
+    ASSERT_EQ(notifications.banners.size(), 3);
+    EXPECT_EQ(notifications.banners[0].title, u"Network Error"_qs);
+    EXPECT_TRUE(notifications.banners[0].message.startsWith(u"Make sure the phone and computer"_qs));
+    EXPECT_EQ(notifications.banners[1].title, u"An error occurred, please try again later."_qs);
+    EXPECT_EQ(notifications.banners[1].message, u"Microphone unavailable"_qs);
+    EXPECT_EQ(notifications.banners[2].title, u"Audio device"_qs);
+    EXPECT_TRUE(session().sessionErrorMessage().isEmpty());
+    EXPECT_TRUE(session().sessionNoticeMessage().isEmpty());
+}
+
+TEST_F(InterviewScreenModelTest, ATypedQuestionThatCannotGoOutClosesItsDialogAndKeepsTheText)
+{
+    InterviewScreenModel& model = open();
+    model.setTypedQuestion(u"  \n "_qs);
+    EXPECT_TRUE(model.sendTypedQuestion());
+    model.setTypedQuestion(u"What is RAII?"_qs);
+    EXPECT_TRUE(model.sendTypedQuestion());
+    EXPECT_EQ(notifications.shown,
+              (QStringList{u"error: Input cannot be empty"_qs,
+                           u"error: Send failed, please check the connection or try again later"_qs}));
+    EXPECT_EQ(model.typedQuestion(), u"What is RAII?"_qs);
+}
+
+TEST_F(InterviewScreenModelTest, BackWithoutASessionLeavesAndLeavingForgetsTheSession)
+{
+    static_cast<void>(navigator.pushLocation(u"/copilot/interview/session"_qs, {}));
+    InterviewScreenModel& model = open();
+    QSignalSpy asked(&model, &InterviewScreenModel::endDialogRequested);
+    receive(pair(u"a"_qs, u"Q1"_qs, u"A1"_qs));
+    EXPECT_EQ(wakeLock, QList<bool>{true});
+
+    model.goBack();
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_FALSE(navigator.canPop());
+
+    screen.reset();
+    EXPECT_EQ(wakeLock, (QList<bool>{true, false}));
+    EXPECT_TRUE(test::eventually([&] { return session().questionAnswerPairs()->rowCount() == 0; }));
+    EXPECT_EQ(session().currentQuestionIndex(), -1);
+}
+
+// Both routes close together when the app goes elsewhere, and either may be deleted first.
+TEST_F(InterviewScreenModelTest, AViewModelDisposedFirstLeavesTheScreenNothingToEnd)
+{
+    auto ownViewModel = std::make_unique<CopilotViewModel>(services.services());
+    auto own = std::make_unique<InterviewScreenModel>(
+        *ownViewModel, InterviewScreenServices{.notifications = notifications,
+                                               .navigator = navigator,
+                                               .wakeLock = std::make_unique<RecordingWakeLock>(wakeLock)});
+    ownViewModel.reset();
+    own.reset();
+    EXPECT_EQ(wakeLock, (QList<bool>{true, false}));
+}
+
+} // namespace
+} // namespace vantoro
