@@ -1,3 +1,4 @@
+#include "platform/pc_relay/canonical_pairing_address.h"
 #include "platform/pc_relay/pc_relay_pairing_info.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,20 @@ TEST(PcRelayPairingInfoTest, RefusesEveryNonCanonicalAddressWithTheFirstStepItFa
 
     EXPECT_EQ(readerMessage(good, PcRelayWirePurpose::interview), u"Interview pairing URI has invalid credentials"_qs);
     EXPECT_EQ(readerMessage(u"\t"_qs, PcRelayWirePurpose::interview), u"Invalid interview pairing payload"_qs);
+}
+
+TEST(PcRelayPairingInfoTest, TheScannersReaderKeepsOnlyTheAddressOfTheScreensPurpose)
+{
+    const QString interview = info(PcRelayWirePurpose::interview).pairingAddress();
+    const QString writtenTest = info(PcRelayWirePurpose::writtenTest).pairingAddress();
+    const Result<QString> read = readCanonicalPairingAddress(u"  "_qs + interview, PcRelayPurpose::interview);
+    ASSERT_TRUE(read.error()) << "surrounding spaces are the paste dialog's to trim";
+    ASSERT_TRUE(readCanonicalPairingAddress(interview, PcRelayPurpose::interview).ok());
+    EXPECT_EQ(readCanonicalPairingAddress(interview, PcRelayPurpose::interview).value(), interview);
+    EXPECT_EQ(readCanonicalPairingAddress(writtenTest, PcRelayPurpose::writtenTest).value(), writtenTest);
+    EXPECT_TRUE(readCanonicalPairingAddress(writtenTest, PcRelayPurpose::interview).error());
+    EXPECT_TRUE(readCanonicalPairingAddress(interview, PcRelayPurpose::writtenTest).error());
+    EXPECT_TRUE(readCanonicalPairingAddress(u"192.168.1.20:1212"_qs, PcRelayPurpose::interview).error());
 }
 
 TEST(PcRelayPairingInfoTest, AcceptsLoopbackOnlyWhenAllowed)
