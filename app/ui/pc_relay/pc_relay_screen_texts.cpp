@@ -12,8 +12,6 @@ QVariantMap block(const QString& icon, const QString& title, const QString& text
 }
 
 const QString kNetworkGuide = u"手机和电脑需要在同一个局域网内。公司访客网络、VPN 或热点隔离可能导致手机无法连上。"_qs;
-const QString kPairedText
-    = u"为避免配对凭证进入电脑截图，地址和二维码已隐藏；连接断开后旧二维码不会重新显示，请刷新配对码。"_qs;
 
 // The phone relays the desktop's sound only: nothing here offers screenshots, and the address
 // is scanned, never typed.
@@ -28,7 +26,7 @@ PcRelayScreenTexts interviewTexts()
         .scanLine = u"打开手机Vantoro → 面试设置 → 高级模式连接 → 扫码连接电脑"_qs,
         .qrLabel = u"Vantoro面试转发配对二维码"_qs,
         .pairedTitle = u"配对已完成，可以在手机上开始面试"_qs,
-        .pairedText = kPairedText,
+        .pairedText = u"为保护配对凭证，地址和二维码已隐藏；连接断开后旧二维码不会重新显示，请刷新配对码。"_qs,
         .steps = {u"先在电脑端启动服务，并确认系统声音与麦克风权限已允许。"_qs,
                   u"手机和电脑保持在同一个局域网内，在手机端扫描上方二维码连接。"_qs,
                   u"连接后，手机端的高级模式会使用这台电脑回传的系统声音和麦克风。"_qs},
@@ -53,7 +51,7 @@ PcRelayScreenTexts writtenTestTexts()
         .scanLine = u"打开手机Vantoro → 笔试辅助 → 扫码连接电脑"_qs,
         .qrLabel = u"Vantoro笔试配对二维码"_qs,
         .pairedTitle = u"配对已完成，请切回题目窗口"_qs,
-        .pairedText = kPairedText,
+        .pairedText = u"为避免配对凭证进入电脑截图，地址和二维码已隐藏；连接断开后旧二维码不会重新显示，请刷新配对码。"_qs,
         .steps = {u"先在电脑端启动服务，并允许屏幕录制权限（用于截图）。"_qs,
                   u"手机和电脑保持在同一个局域网内，打开手机端笔试辅助扫描上方二维码。"_qs,
                   u"连接后，手机端笔试会请求这台电脑的屏幕截图来识别题目。"_qs,
