@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vantoro {
 
 // The relay screen's texts that differ between an interview and a written test.
 struct PcRelayScreenTexts {
     Q_GADGET
+    QML_VALUE_TYPE(pcRelayScreenTexts)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString compactSubtitle MEMBER compactSubtitle CONSTANT)
     Q_PROPERTY(QString expandedSubtitle MEMBER expandedSubtitle CONSTANT)

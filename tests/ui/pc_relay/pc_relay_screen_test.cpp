@@ -1,4 +1,5 @@
 #include "support/eventually.h"
+#include "support/pending.h"
 #include "ui/pc_relay/pairing_countdown.h"
 #include "ui/pc_relay/pc_relay_fixture.h"
 #include "ui/qml_window.h"
@@ -20,6 +21,7 @@ class PcRelayScreenTest : public testing::Test {
 protected:
     void show(PcRelayPurpose purpose, QSize size = {1280, 832})
     {
+        m_window.reset();
         m_relay.emplace(purpose);
         m_window.emplace(size);
         m_window->load(kScreen, {{u"viewModel"_qs, QVariant::fromValue(m_relay->viewModel.get())}});
@@ -170,9 +172,11 @@ TEST_F(PcRelayScreenTest, TheStartButtonWaitsForTheScreenRecordingCheck)
     QQuickItem* button = shown(u"pc-relay-toggle"_qs);
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());
-    m_window->click(shown(u"pc-relay-screenshot-permission-button"_qs));
+    Pending<Result<void>> check(m_relay->viewModel->checkScreenshotPermissions());
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(eventually([&] { return button->isEnabled(); }, 5s));
+    EXPECT_TRUE(shown(u"pc-relay-screenshot-permission-button"_qs)->property("loading").toBool());
+    ASSERT_TRUE(eventually([&] { return check.done(); }, 5s));
+    EXPECT_TRUE(button->isEnabled());
 }
 
 } // namespace
