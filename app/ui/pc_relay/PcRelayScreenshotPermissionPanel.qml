@@ -10,14 +10,10 @@ AppCard {
 
     objectName: "pc-relay-screenshot-permission"
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 32
 
     ColumnLayout {
-        id: column
-
-        x: 16
-        y: 16
-        width: parent.width - 32
+        anchors.left: parent.left
+        anchors.right: parent.right
         spacing: 10
 
         RowLayout {

@@ -25,11 +25,6 @@ protected:
         if (state == u"failed")
             setup = {.interfaces = [] { return QList<PcRelayNetworkInterface>(); }, .hostRules = {}};
         m_relay.emplace(interview ? PcRelayPurpose::interview : PcRelayPurpose::writtenTest, std::move(setup));
-        m_window.emplace(shot.size);
-        m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/pc_relay/PcRelayScreen.qml"_qs),
-                       {{u"viewModel"_qs, QVariant::fromValue(m_relay->viewModel.get())}});
-        // The screen reads the permission when it opens; the relay starts once that is known.
-        ASSERT_TRUE(eventually([this] { return !m_relay->viewModel->screenshotPermissionBusy(); }, 5s));
         if (state != u"idle")
             m_relay->start();
         if (state == u"expired")
@@ -42,6 +37,11 @@ protected:
             runTask(m_phone->close());
             ASSERT_TRUE(eventually([this] { return m_relay->viewModel->requiresSecurePairingRefresh(); }, 5s));
         }
+        // Opened on the state, so no control is caught mid-animation.
+        m_window.emplace(shot.size);
+        m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/pc_relay/PcRelayScreen.qml"_qs),
+                       {{u"viewModel"_qs, QVariant::fromValue(m_relay->viewModel.get())}});
+        ASSERT_TRUE(eventually([this] { return !m_relay->viewModel->screenshotPermissionBusy(); }, 5s));
         m_window->settle();
     }
 
