@@ -13,6 +13,7 @@
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
+#include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -61,8 +62,11 @@ public:
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes) {
                     shoot(sandbox::reachableLocations(table, signedIn), QString::fromUtf16(language), size, signedIn);
-                    if (signedIn)
+                    if (signedIn) {
                         shootModeDialogs(QString::fromUtf16(language), size);
+                        if (AppPlatform::current().isDesktop())
+                            shootRelay(QString::fromUtf16(language), size);
+                    }
                 }
             }
         }
@@ -141,6 +145,32 @@ private:
             save(language, size, withJd ? u"copilot-mode-dialog-jd.png"_qs : u"copilot-mode-dialog.png"_qs);
             QTest::keyClick(&m_app.view(), Qt::Key_Escape);
             QTest::qWait(kPageSettleMs);
+        }
+    }
+
+    // The relay screen of both purposes, before and after its start.
+    void shootRelay(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        for (const PcRelayPurpose purpose : {PcRelayPurpose::interview, PcRelayPurpose::writtenTest}) {
+            const QString name = purpose == PcRelayPurpose::interview ? u"copilot-pc-relay-interview"_qs
+                                                                      : u"copilot-pc-relay-written-test"_qs;
+            router.go(u"/"_qs);
+            if (!m_app.waitForPath(u"/"_qs))
+                return static_cast<void>(fail(u"home did not show for the relay screen"_qs));
+            m_pushed.emplace(router.pushLocation(u"/copilot/pc-relay"_qs, QVariant::fromValue(purpose)));
+            auto* relay = m_app.waitForPath(u"/copilot/pc-relay"_qs)
+                ? qobject_cast<PcRelayViewModel*>(router.currentPage()->viewModel())
+                : nullptr;
+            if (!relay) {
+                fail(name + u" did not show"_qs);
+                continue;
+            }
+            QTest::qWait(kPageSettleMs);
+            save(language, size, name + u".png"_qs);
+            relay->toggle();
+            QTest::qWait(kPageSettleMs);
+            save(language, size, name + u"-started.png"_qs);
         }
     }
 
