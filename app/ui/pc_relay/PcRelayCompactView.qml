@@ -63,9 +63,7 @@ Flickable {
             viewModel: root.viewModel
         }
 
-        AppListDivider {
-            Layout.fillWidth: true
-        }
+        PcRelayRule {}
 
         PcRelayHowItWorks {
             Layout.fillWidth: true

@@ -129,9 +129,7 @@ Flickable {
                     viewModel: root.viewModel
                 }
 
-                AppListDivider {
-                    Layout.fillWidth: true
-                }
+                PcRelayRule {}
 
                 RowLayout {
                     objectName: "pc-relay-capabilities"
@@ -169,9 +167,7 @@ Flickable {
                     viewModel: root.viewModel
                 }
 
-                AppListDivider {
-                    Layout.fillWidth: true
-                }
+                PcRelayRule {}
 
                 Repeater {
                     model: root.viewModel.texts.guides
