@@ -1,5 +1,6 @@
 #include "config/app_settings_provider.h"
 #include "data/repositories/auth/auth_repository.h"
+#include "interview_session_script.h"
 #include "main/main_app_state.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
@@ -8,17 +9,17 @@
 #include "sandbox_service.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
+#include "support/scripted_capture_host.h"
 #include "support/test_app_environment.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/platform/app_platform.h"
-#include "interview_session_script.h"
-#include "support/scripted_capture_host.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -73,6 +74,8 @@ public:
                     if (signedIn) {
                         shootModeDialogs(QString::fromUtf16(language), size);
                         shootSession(QString::fromUtf16(language), size);
+                        if (AppPlatform::current().isDesktop())
+                            shootRelay(QString::fromUtf16(language), size);
                     }
                 }
             }
@@ -121,9 +124,10 @@ private:
             : nullptr;
         if (!login)
             return false;
-        m_pushed.emplace(router.pushLocation(
-            location, QVariantMap{{u"phoneNumber"_qs, m_sandbox.account().phone},
-                                  {u"smsLoginViewModel"_qs, QVariant::fromValue(login->viewModel())}}));
+        m_pushed.emplace(
+            router.pushLocation(location,
+                                QVariantMap{{u"phoneNumber"_qs, m_sandbox.account().phone},
+                                            {u"smsLoginViewModel"_qs, QVariant::fromValue(login->viewModel())}}));
         return true;
     }
 
@@ -221,39 +225,63 @@ private:
         save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
         screen->endInterview(true);
         QTest::qWait(kPageSettleMs);
-    }
-
-    void save(const QString& language, QSize size, const QString& name)
-    {
-        const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
-        if (!m_app.view().grabWindow().save(file)) {
-            fail(u"cannot write "_qs + file);
-            return;
+        // The relay screen of both purposes, before and after its start.
+        void shootRelay(const QString& language, QSize size)
+        {
+            Router& router = m_app.router();
+            for (const PcRelayPurpose purpose : {PcRelayPurpose::interview, PcRelayPurpose::writtenTest}) {
+                const QString name = purpose == PcRelayPurpose::interview ? u"copilot-pc-relay-interview"_qs
+                                                                          : u"copilot-pc-relay-written-test"_qs;
+                router.go(u"/"_qs);
+                if (!m_app.waitForPath(u"/"_qs))
+                    return static_cast<void>(fail(u"home did not show for the relay screen"_qs));
+                m_pushed.emplace(router.pushLocation(u"/copilot/pc-relay"_qs, QVariant::fromValue(purpose)));
+                auto* relay = m_app.waitForPath(u"/copilot/pc-relay"_qs)
+                    ? qobject_cast<PcRelayViewModel*>(router.currentPage()->viewModel())
+                    : nullptr;
+                if (!relay) {
+                    fail(name + u" did not show"_qs);
+                    continue;
+                }
+                QTest::qWait(kPageSettleMs);
+                save(language, size, name + u".png"_qs);
+                relay->toggle();
+                QTest::qWait(kPageSettleMs);
+                save(language, size, name + u"-started.png"_qs);
+            }
         }
-        ++m_shots;
-    }
 
-    static QString folderOf(const QString& language, QSize size)
-    {
-        return language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
-    }
+        void save(const QString& language, QSize size, const QString& name)
+        {
+            const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
+            if (!m_app.view().grabWindow().save(file)) {
+                fail(u"cannot write "_qs + file);
+                return;
+            }
+            ++m_shots;
+        }
 
-    bool fail(const QString& why)
-    {
-        QTextStream(stderr) << "vantoro-screenshots: " << why << '\n';
-        ++m_failures;
-        return false;
-    }
+        static QString folderOf(const QString& language, QSize size)
+        {
+            return language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
+        }
 
-    QDir m_output;
-    sandbox::SandboxService m_sandbox;
-    test::VirtualClock* m_clock = nullptr;
-    test::RunningApp m_app;
-    // The page opened last over its start page, until the next one replaces it.
-    std::optional<QCoro::Task<QVariant>> m_pushed;
-    int m_shots = 0;
-    int m_failures = 0;
-};
+        bool fail(const QString& why)
+        {
+            QTextStream(stderr) << "vantoro-screenshots: " << why << '\n';
+            ++m_failures;
+            return false;
+        }
+
+        QDir m_output;
+        sandbox::SandboxService m_sandbox;
+        test::VirtualClock* m_clock = nullptr;
+        test::RunningApp m_app;
+        // The page opened last over its start page, until the next one replaces it.
+        std::optional<QCoro::Task<QVariant>> m_pushed;
+        int m_shots = 0;
+        int m_failures = 0;
+    };
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "routing/interview_session_route.h"
 #include "routing/interview_settings_route.h"
 #include "routing/jd_analysis_route_extra.h"
+#include "routing/pc_relay_route.h"
 #include "routing/route_extra_values.h"
 #include "routing/route_placeholder_model.h"
 #include "routing/router.h"
@@ -127,19 +128,6 @@ PageBuilder loginCodeOrLogin(const SignInServices& services, bool embedsWebPages
     };
 }
 
-PageBuilder pcRelay(const AppPlatform& platform, const PageBuilder& unavailable)
-{
-    const bool canHost = platform.isDesktop();
-    const bool canSend = platform.canSendWrittenTest();
-    return [=](const RouteState& state, Router& router) {
-        const std::optional<PcRelayPurpose> purpose
-            = guardedPcRelayPurposeFromRouteExtra(state.extra, canHost, canSend);
-        if (!purpose)
-            return unavailable(state, router);
-        return placeholder(u"PcRelayScreen"_qs, constant(*purpose))(state, router);
-    };
-}
-
 std::optional<QString> requestIdOf(const RouteState& state)
 {
     std::optional<QString> requestId = state.queryParameter(u"request_id"_qs);
@@ -182,7 +170,7 @@ RouteTable appRoutes(const AppRouteContext& context)
              redirectUnless([](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::CopilotViewModel"); },
                             interviewSettings),
              interviewSessionPage(context)},
-            {u"/copilot/pc-relay"_qs, RoutePlace::top, {}, pcRelay(context.platform, unavailable)},
+            {u"/copilot/pc-relay"_qs, RoutePlace::top, {}, pcRelayPage(context, unavailable)},
             {writtenTestSettings, RoutePlace::top, {},
              receiverOnly(placeholder(u"WrittenTestSettingsScreen"_qs,
                                       [](const RouteState& state) {

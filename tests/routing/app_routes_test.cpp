@@ -8,6 +8,7 @@
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -294,7 +295,9 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
     router.go(u"/resumes/upload?request_id=abc"_qs);
     EXPECT_EQ(shownArgument(), QVariant(u"abc"_qs));
     router.go(u"/copilot/pc-relay"_qs, QVariant::fromValue(PcRelayPurpose::writtenTest));
-    EXPECT_EQ(shownArgument().value<PcRelayPurpose>(), PcRelayPurpose::writtenTest);
+    const auto* relay = qobject_cast<const PcRelayViewModel*>(shown()->viewModel());
+    ASSERT_NE(relay, nullptr);
+    EXPECT_TRUE(relay->writtenTest());
 }
 
 } // namespace

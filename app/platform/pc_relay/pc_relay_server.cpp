@@ -1,8 +1,8 @@
 #include "platform/pc_relay/pc_relay_server.h"
 
 #include "platform/pc_relay/constant_time_equal.h"
+#include "platform/pc_relay/pc_relay_socket_exception.h"
 #include "utils/bounded_json.h"
-#include "utils/general_exception.h"
 
 #include <QNetworkProxy>
 #include <QRandomGenerator>
@@ -76,7 +76,7 @@ QCoro::Task<Result<PcRelayServerEndpoint>> PcRelayServer::start(PcRelayWirePurpo
         ? std::optional(QHostAddress(QHostAddress::LocalHost))
         : choosePcRelayBindAddress(m_setup.interfaces());
     if (!address)
-        co_return Error{makeFailure<GeneralException>(
+        co_return Error{makeFailure<PcRelaySocketException>(
             u"No reachable non-loopback IPv4 address is available for PC relay"_qs)};
     Result<PcRelayIdentity> identity = m_setup.identity();
     if (identity.error())
@@ -91,7 +91,7 @@ QCoro::Task<Result<PcRelayServerEndpoint>> PcRelayServer::start(PcRelayWirePurpo
             [](QWebSocketCorsAuthenticator* check) { check->setAllowed(check->origin().isEmpty()); });
     connect(listener.get(), &QWebSocketServer::newConnection, this, &PcRelayServer::accept);
     if (!listener->listen(*address, m_setup.preferredPort) && !listener->listen(*address, 0))
-        co_return Error{makeFailure<GeneralException>(u"PC relay could not listen: "_qs + listener->errorString())};
+        co_return Error{makeFailure<PcRelaySocketException>(u"PC relay could not listen: "_qs + listener->errorString())};
 
     m_listener = std::move(listener);
     m_endpoint = PcRelayServerEndpoint{

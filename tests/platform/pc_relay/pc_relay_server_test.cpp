@@ -70,7 +70,7 @@ TEST(PcRelayServerTest, ListensWhereAPhoneOnTheSameNetworkCanReachIt)
                           .preferredPort = 0});
     const auto started = runTask(server.start(PcRelayWirePurpose::writtenTest));
     ASSERT_TRUE(started.error());
-    EXPECT_EQ(started.failure()->toString(), u"Exception: No reachable non-loopback IPv4 address is available for PC relay"_qs);
+    EXPECT_EQ(started.failure()->toString(), u"SocketException: No reachable non-loopback IPv4 address is available for PC relay"_qs);
     EXPECT_FALSE(server.isListening());
 }
 

@@ -11,7 +11,6 @@
 #include "ui/scoped_language.h"
 #include "ui/setting/setting_screen_model.h"
 #include "utils/fake_navigation.h"
-#include "utils/notification/notification.h"
 
 #include <QCoreApplication>
 #include <QTest>
