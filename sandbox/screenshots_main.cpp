@@ -225,63 +225,65 @@ private:
         save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
         screen->endInterview(true);
         QTest::qWait(kPageSettleMs);
-        // The relay screen of both purposes, before and after its start.
-        void shootRelay(const QString& language, QSize size)
-        {
-            Router& router = m_app.router();
-            for (const PcRelayPurpose purpose : {PcRelayPurpose::interview, PcRelayPurpose::writtenTest}) {
-                const QString name = purpose == PcRelayPurpose::interview ? u"copilot-pc-relay-interview"_qs
-                                                                          : u"copilot-pc-relay-written-test"_qs;
-                router.go(u"/"_qs);
-                if (!m_app.waitForPath(u"/"_qs))
-                    return static_cast<void>(fail(u"home did not show for the relay screen"_qs));
-                m_pushed.emplace(router.pushLocation(u"/copilot/pc-relay"_qs, QVariant::fromValue(purpose)));
-                auto* relay = m_app.waitForPath(u"/copilot/pc-relay"_qs)
-                    ? qobject_cast<PcRelayViewModel*>(router.currentPage()->viewModel())
-                    : nullptr;
-                if (!relay) {
-                    fail(name + u" did not show"_qs);
-                    continue;
-                }
-                QTest::qWait(kPageSettleMs);
-                save(language, size, name + u".png"_qs);
-                relay->toggle();
-                QTest::qWait(kPageSettleMs);
-                save(language, size, name + u"-started.png"_qs);
+    }
+
+    // The relay screen of both purposes, before and after its start.
+    void shootRelay(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        for (const PcRelayPurpose purpose : {PcRelayPurpose::interview, PcRelayPurpose::writtenTest}) {
+            const QString name = purpose == PcRelayPurpose::interview ? u"copilot-pc-relay-interview"_qs
+                                                                      : u"copilot-pc-relay-written-test"_qs;
+            router.go(u"/"_qs);
+            if (!m_app.waitForPath(u"/"_qs))
+                return static_cast<void>(fail(u"home did not show for the relay screen"_qs));
+            m_pushed.emplace(router.pushLocation(u"/copilot/pc-relay"_qs, QVariant::fromValue(purpose)));
+            auto* relay = m_app.waitForPath(u"/copilot/pc-relay"_qs)
+                ? qobject_cast<PcRelayViewModel*>(router.currentPage()->viewModel())
+                : nullptr;
+            if (!relay) {
+                fail(name + u" did not show"_qs);
+                continue;
             }
+            QTest::qWait(kPageSettleMs);
+            save(language, size, name + u".png"_qs);
+            relay->toggle();
+            QTest::qWait(kPageSettleMs);
+            save(language, size, name + u"-started.png"_qs);
         }
+    }
 
-        void save(const QString& language, QSize size, const QString& name)
-        {
-            const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
-            if (!m_app.view().grabWindow().save(file)) {
-                fail(u"cannot write "_qs + file);
-                return;
-            }
-            ++m_shots;
+    void save(const QString& language, QSize size, const QString& name)
+    {
+        const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
+        if (!m_app.view().grabWindow().save(file)) {
+            fail(u"cannot write "_qs + file);
+            return;
         }
+        ++m_shots;
+    }
 
-        static QString folderOf(const QString& language, QSize size)
-        {
-            return language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
-        }
+    static QString folderOf(const QString& language, QSize size)
+    {
+        return language + u'-' + QString::number(size.width()) + u'x' + QString::number(size.height());
+    }
 
-        bool fail(const QString& why)
-        {
-            QTextStream(stderr) << "vantoro-screenshots: " << why << '\n';
-            ++m_failures;
-            return false;
-        }
+    bool fail(const QString& why)
+    {
+        QTextStream(stderr) << "vantoro-screenshots: " << why << '\n';
+        ++m_failures;
+        return false;
+    }
 
-        QDir m_output;
-        sandbox::SandboxService m_sandbox;
-        test::VirtualClock* m_clock = nullptr;
-        test::RunningApp m_app;
-        // The page opened last over its start page, until the next one replaces it.
-        std::optional<QCoro::Task<QVariant>> m_pushed;
-        int m_shots = 0;
-        int m_failures = 0;
-    };
+    QDir m_output;
+    sandbox::SandboxService m_sandbox;
+    test::VirtualClock* m_clock = nullptr;
+    test::RunningApp m_app;
+    // The page opened last over its start page, until the next one replaces it.
+    std::optional<QCoro::Task<QVariant>> m_pushed;
+    int m_shots = 0;
+    int m_failures = 0;
+};
 
 } // namespace
 
