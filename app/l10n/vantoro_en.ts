@@ -659,5 +659,101 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>Try again so the interview doesn’t start with a different resume.</translation>
     </message>
+    <message id="interview_settings_terms_count">
+        <source>%1 configured</source>
+        <translation>%1 configured</translation>
+    </message>
+    <message id="interview_settings_resume_help">
+        <source>Real-time voice interaction, intelligent response analysis, professional advice for different positions</source>
+        <translation>Real-time voice interaction, intelligent response analysis, professional advice for different positions</translation>
+    </message>
+    <message id="interview_settings_load_failed">
+        <source>Failed to load</source>
+        <translation>Failed to load</translation>
+    </message>
+    <message id="interview_settings_retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="interview_settings_no_resumes">
+        <source>No resumes available</source>
+        <translation>No resumes available</translation>
+    </message>
+    <message id="interview_settings_upload_resume">
+        <source>Upload resume</source>
+        <translation>Upload resume</translation>
+    </message>
+    <message id="interview_settings_select">
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="interview_settings_manage">
+        <source>Manage</source>
+        <translation>Manage</translation>
+    </message>
+    <message id="interview_settings_terms_loading">
+        <source>Loading professional terms</source>
+        <translation>Loading professional terms</translation>
+    </message>
+    <message id="interview_settings_terms_failed">
+        <source>Failed to load professional terms</source>
+        <translation>Failed to load professional terms</translation>
+    </message>
+    <message id="interview_settings_terms_none">
+        <source>No professional terms yet</source>
+        <translation>No professional terms yet</translation>
+    </message>
+    <message id="interview_settings_terms_help">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>Prioritize company names, project names, and technical terms</translation>
+    </message>
+    <message id="interview_settings_terms_title">
+        <source>Professional terms</source>
+        <translation>Professional terms</translation>
+    </message>
+    <message id="interview_settings_no_jd">
+        <source>No JD attached</source>
+        <translation>No JD attached</translation>
+    </message>
+    <message id="interview_settings_jd_title">
+        <source>Interview JD</source>
+        <translation>Interview JD</translation>
+    </message>
+    <message id="interview_settings_prompt_title">
+        <source>Answer prompt</source>
+        <translation>Answer prompt</translation>
+    </message>
+    <message id="interview_settings_prompt_default">
+        <source>Default answer style</source>
+        <translation>Default answer style</translation>
+    </message>
+    <message id="interview_settings_region_title">
+        <source>Processing region</source>
+        <translation>Processing region</translation>
+    </message>
+    <message id="interview_settings_network_error_title">
+        <source>Network Error</source>
+        <translation>Network Error</translation>
+    </message>
+    <message id="interview_settings_network_error_hint">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
+    </message>
+    <message id="interview_settings_error_generic">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="interview_settings_error_title">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="interview_settings_translation_conflict">
+        <source>When translation is enabled, Chinese (Information Technology) cannot be used as the source or target language</source>
+        <translation>When translation is enabled, Chinese (Information Technology) cannot be used as the source or target language</translation>
+    </message>
+    <message id="interview_settings_microphone_permission">
+        <source>You need to grant microphone permission to record audio messages.</source>
+        <translation>You need to grant microphone permission to record audio messages.</translation>
+    </message>
 </context>
 </TS>

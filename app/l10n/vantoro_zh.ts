@@ -659,5 +659,101 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>请重试，避免误用其他简历开始面试。</translation>
     </message>
+    <message id="interview_settings_terms_count">
+        <source>%1 configured</source>
+        <translation>已设置 %1 个</translation>
+    </message>
+    <message id="interview_settings_resume_help">
+        <source>Real-time voice interaction, intelligent response analysis, professional advice for different positions</source>
+        <translation>实时语音交互，智能分析回答，针对不同岗位提供专业建议</translation>
+    </message>
+    <message id="interview_settings_load_failed">
+        <source>Failed to load</source>
+        <translation>加载失败</translation>
+    </message>
+    <message id="interview_settings_retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message id="interview_settings_no_resumes">
+        <source>No resumes available</source>
+        <translation>没有可用的简历</translation>
+    </message>
+    <message id="interview_settings_upload_resume">
+        <source>Upload resume</source>
+        <translation>导入简历</translation>
+    </message>
+    <message id="interview_settings_select">
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message id="interview_settings_manage">
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message id="interview_settings_terms_loading">
+        <source>Loading professional terms</source>
+        <translation>正在加载专业词</translation>
+    </message>
+    <message id="interview_settings_terms_failed">
+        <source>Failed to load professional terms</source>
+        <translation>专业词加载失败</translation>
+    </message>
+    <message id="interview_settings_terms_none">
+        <source>No professional terms yet</source>
+        <translation>还没有专业词</translation>
+    </message>
+    <message id="interview_settings_terms_help">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>优先识别公司名、项目名和技术栈</translation>
+    </message>
+    <message id="interview_settings_terms_title">
+        <source>Professional terms</source>
+        <translation>专业词识别</translation>
+    </message>
+    <message id="interview_settings_no_jd">
+        <source>No JD attached</source>
+        <translation>不附带 JD</translation>
+    </message>
+    <message id="interview_settings_jd_title">
+        <source>Interview JD</source>
+        <translation>面试 JD</translation>
+    </message>
+    <message id="interview_settings_prompt_title">
+        <source>Answer prompt</source>
+        <translation>回答提示词</translation>
+    </message>
+    <message id="interview_settings_prompt_default">
+        <source>Default answer style</source>
+        <translation>默认回答方式</translation>
+    </message>
+    <message id="interview_settings_region_title">
+        <source>Processing region</source>
+        <translation>处理区域</translation>
+    </message>
+    <message id="interview_settings_network_error_title">
+        <source>Network Error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message id="interview_settings_network_error_hint">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
+    </message>
+    <message id="interview_settings_error_generic">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="interview_settings_error_title">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="interview_settings_translation_conflict">
+        <source>When translation is enabled, Chinese (Information Technology) cannot be used as the source or target language</source>
+        <translation>在启用翻译时，中文(信息技术)不能作为源语言或目标语言</translation>
+    </message>
+    <message id="interview_settings_microphone_permission">
+        <source>You need to grant microphone permission to record audio messages.</source>
+        <translation>录制语音消息需要麦克风权限。请允许访问麦克风。</translation>
+    </message>
 </context>
 </TS>

@@ -6,10 +6,10 @@
 #include "data/repositories/user/user_repository.h"
 #include "data/services/api/app_update_api_service.h"
 #include "support/fake_update_routes.h"
+#include "support/recording_notifications.h"
 #include "support/scripted_dialog_presenter.h"
 #include "ui/setting/setting_screen_model.h"
 #include "utils/fake_navigation.h"
-#include "utils/notification/notification.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -40,21 +40,6 @@ public:
 
 private:
     QTranslator m_translator;
-};
-
-// Keeps the toasts as "error: …" or "info: …" instead of showing them.
-class RecordingNotifications final : public NotificationManager {
-public:
-    void showErrorToast(const QString& message) override { shown.append(u"error: "_qs + message); }
-    void showInfoToast(const QString& message) override { shown.append(u"info: "_qs + message); }
-    TopSnackBarController showTopSnackBar(std::chrono::seconds /*duration*/, const QString& message,
-                                          const QString& /*title*/, std::function<void()> /*onTap*/) override
-    {
-        shown.append(u"banner: "_qs + message);
-        return TopSnackBarController([] {});
-    }
-
-    QStringList shown;
 };
 
 // The settings' repositories over the fake service: a signed-in account with its profile,
