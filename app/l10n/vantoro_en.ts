@@ -755,5 +755,101 @@
         <source>You need to grant microphone permission to record audio messages.</source>
         <translation>You need to grant microphone permission to record audio messages.</translation>
     </message>
+    <message id="interview_settings_jd_help">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>Extract role requirements, validation points, and interview preparation focus.</translation>
+    </message>
+    <message id="interview_settings_translation_help">
+        <source>Select the language you want to translate to.</source>
+        <translation>Select the language you want to translate to.</translation>
+    </message>
+    <message id="interview_settings_region_unavailable">
+        <source>The selected region is unavailable. Choose another region.</source>
+        <translation>The selected region is unavailable. Choose another region.</translation>
+    </message>
+    <message id="interview_settings_region_default">
+        <source>Beijing</source>
+        <translation>Beijing</translation>
+    </message>
+    <message id="interview_settings_title">
+        <source>Interview Settings</source>
+        <translation>Interview Settings</translation>
+    </message>
+    <message id="interview_settings_language_title">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="interview_settings_language_help">
+        <source>Select the language used in the interview</source>
+        <translation>Select the language used in the interview</translation>
+    </message>
+    <message id="interview_settings_kb_title">
+        <source>Knowledge base</source>
+        <translation>Knowledge base</translation>
+    </message>
+    <message id="interview_settings_kb_caption">
+        <source>Use knowledge base items for better performance</source>
+        <translation>Use knowledge base items for better performance</translation>
+    </message>
+    <message id="interview_settings_kb_help">
+        <source>You can start/stop the use of knowledge base during the session</source>
+        <translation>You can start/stop the use of knowledge base during the session</translation>
+    </message>
+    <message id="interview_settings_kb_manage">
+        <source>Manage knowledge base</source>
+        <translation>Manage knowledge base</translation>
+    </message>
+    <message id="interview_settings_prompt_help">
+        <source>Add priorities, tone, or boundaries for answers in this interview</source>
+        <translation>Add priorities, tone, or boundaries for answers in this interview</translation>
+    </message>
+    <message id="interview_settings_translation_title">
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message id="interview_settings_break_title">
+        <source>Sentence break settings</source>
+        <translation>Sentence break settings</translation>
+    </message>
+    <message id="interview_settings_break_help">
+        <source>How long to consider the current sentence ended</source>
+        <translation>How long to consider the current sentence ended</translation>
+    </message>
+    <message id="interview_settings_break_range">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message id="interview_settings_region_help">
+        <source>Choose where audio and answers are processed for this interview</source>
+        <translation>Choose where audio and answers are processed for this interview</translation>
+    </message>
+    <message id="interview_settings_runtime">
+        <source>Runtime environment</source>
+        <translation>Runtime environment</translation>
+    </message>
+    <message id="interview_settings_resume_title">
+        <source>Personal Info</source>
+        <translation>Personal Info</translation>
+    </message>
+    <message id="interview_settings_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="interview_settings_start">
+        <source>Start Interview Copilot</source>
+        <translation>Start Interview Copilot</translation>
+    </message>
+    <message id="interview_settings_got_it">
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message id="interview_settings_basic">
+        <source>Basic Settings</source>
+        <translation>Basic Settings</translation>
+    </message>
+    <message id="interview_settings_advanced">
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,101 @@
         <source>You need to grant microphone permission to record audio messages.</source>
         <translation>录制语音消息需要麦克风权限。请允许访问麦克风。</translation>
     </message>
+    <message id="interview_settings_jd_help">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>提取岗位要求、验证点和面试准备重点。</translation>
+    </message>
+    <message id="interview_settings_translation_help">
+        <source>Select the language you want to translate to.</source>
+        <translation>选择想翻译到的语言。</translation>
+    </message>
+    <message id="interview_settings_region_unavailable">
+        <source>The selected region is unavailable. Choose another region.</source>
+        <translation>所选区域暂不可用，请重新选择</translation>
+    </message>
+    <message id="interview_settings_region_default">
+        <source>Beijing</source>
+        <translation>北京</translation>
+    </message>
+    <message id="interview_settings_title">
+        <source>Interview Settings</source>
+        <translation>面试设置</translation>
+    </message>
+    <message id="interview_settings_language_title">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="interview_settings_language_help">
+        <source>Select the language used in the interview</source>
+        <translation>选择面试过程中使用的语言</translation>
+    </message>
+    <message id="interview_settings_kb_title">
+        <source>Knowledge base</source>
+        <translation>启用知识库</translation>
+    </message>
+    <message id="interview_settings_kb_caption">
+        <source>Use knowledge base items for better performance</source>
+        <translation>使用您的个人资料辅助面试</translation>
+    </message>
+    <message id="interview_settings_kb_help">
+        <source>You can start/stop the use of knowledge base during the session</source>
+        <translation>可以在面试过程中使用或者停止使用</translation>
+    </message>
+    <message id="interview_settings_kb_manage">
+        <source>Manage knowledge base</source>
+        <translation>管理知识库</translation>
+    </message>
+    <message id="interview_settings_prompt_help">
+        <source>Add priorities, tone, or boundaries for answers in this interview</source>
+        <translation>补充本场回答需要遵循的重点、语气或边界</translation>
+    </message>
+    <message id="interview_settings_translation_title">
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message id="interview_settings_break_title">
+        <source>Sentence break settings</source>
+        <translation>断句设置</translation>
+    </message>
+    <message id="interview_settings_break_help">
+        <source>How long to consider the current sentence ended</source>
+        <translation>静音多长时间后认为当前语句已结束</translation>
+    </message>
+    <message id="interview_settings_break_range">
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message id="interview_settings_region_help">
+        <source>Choose where audio and answers are processed for this interview</source>
+        <translation>选择本场面试的音频与回答处理区域</translation>
+    </message>
+    <message id="interview_settings_runtime">
+        <source>Runtime environment</source>
+        <translation>运行环境</translation>
+    </message>
+    <message id="interview_settings_resume_title">
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message id="interview_settings_clear">
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message id="interview_settings_start">
+        <source>Start Interview Copilot</source>
+        <translation>开始面试</translation>
+    </message>
+    <message id="interview_settings_got_it">
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message id="interview_settings_basic">
+        <source>Basic Settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message id="interview_settings_advanced">
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
 </context>
 </TS>

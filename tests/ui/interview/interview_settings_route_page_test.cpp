@@ -8,6 +8,7 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
+#include "support/recording_notifications.h"
 #include "utils/fake_navigation.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
             services.services(true),
             RouteState::of(u"/copilot/interview/settings"_qs,
                            QVariant::fromValue(InterviewSettingsRouteExtra{.pendingResumeId = u"777"_qs})),
-            navigator);
+            navigator, notifications);
         QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
                                           {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
         m_window->settle();
@@ -40,6 +41,7 @@ protected:
 
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
+    test::RecordingNotifications notifications;
     AppLocalizations m_texts;
     std::optional<test::QmlWindow> m_window;
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
@@ -62,7 +64,9 @@ TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIs
         test::eventually([&] { return m_host->resumeHandoff() == InterviewSettingsRouteHost::ResumeHandoff::done; }));
     m_window->settle();
     EXPECT_FALSE(panelShown());
-    EXPECT_EQ(m_window->find(u"interviewSettingsScreenName"_qs)->property("text"), u"InterviewSettingsScreen"_qs);
+    EXPECT_TRUE(m_window->find(u"interviewSettingsScreen"_qs)->isVisible());
+    EXPECT_EQ(m_window->find(u"resumeRow"_qs)->findChild<QQuickItem*>(u"settingCaption"_qs)->property("text"),
+              u"Handed over"_qs);
     EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
 }
 
