@@ -851,5 +851,45 @@
         <source>Advanced Settings</source>
         <translation>Advanced Settings</translation>
     </message>
+    <message id="interview_settings_pairing_invalid">
+        <source>This pairing address can’t be used. Copy the latest one from the computer.</source>
+        <translation>This pairing address can’t be used. Copy the latest one from the computer.</translation>
+    </message>
+    <message id="interview_settings_microphone_title">
+        <source>Microphone permission</source>
+        <translation>Microphone permission</translation>
+    </message>
+    <message id="interview_settings_set">
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message id="interview_settings_relay_title">
+        <source>Advanced Mode Connection</source>
+        <translation>Advanced Mode Connection</translation>
+    </message>
+    <message id="interview_settings_relay_help">
+        <source>Connect to the desktop app for better performance</source>
+        <translation>Connect to the desktop app for better performance</translation>
+    </message>
+    <message id="interview_settings_relay_label">
+        <source>Paste the computer’s interview pairing address</source>
+        <translation>Paste the computer’s interview pairing address</translation>
+    </message>
+    <message id="interview_settings_relay_paired">
+        <source>Paired with the computer</source>
+        <translation>Paired with the computer</translation>
+    </message>
+    <message id="interview_settings_tips_title">
+        <source>Tips: </source>
+        <translation>Tips: </translation>
+    </message>
+    <message id="interview_settings_tip_network">
+        <source>1. Ensure phone and computer are in the same network</source>
+        <translation>1. Ensure phone and computer are in the same network</translation>
+    </message>
+    <message id="interview_settings_tip_desktop">
+        <source>2. Start the desktop app before connecting</source>
+        <translation>2. Start the desktop app before connecting</translation>
+    </message>
 </context>
 </TS>

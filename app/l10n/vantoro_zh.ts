@@ -851,5 +851,45 @@
         <source>Advanced Settings</source>
         <translation>高级设置</translation>
     </message>
+    <message id="interview_settings_pairing_invalid">
+        <source>This pairing address can’t be used. Copy the latest one from the computer.</source>
+        <translation>无法使用此配对地址，请从电脑端复制最新配对地址。</translation>
+    </message>
+    <message id="interview_settings_microphone_title">
+        <source>Microphone permission</source>
+        <translation>麦克风权限</translation>
+    </message>
+    <message id="interview_settings_set">
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message id="interview_settings_relay_title">
+        <source>Advanced Mode Connection</source>
+        <translation>高级模式连接</translation>
+    </message>
+    <message id="interview_settings_relay_help">
+        <source>Connect to the desktop app for better performance</source>
+        <translation>连接到电脑端的面试助手，效果更好</translation>
+    </message>
+    <message id="interview_settings_relay_label">
+        <source>Paste the computer’s interview pairing address</source>
+        <translation>粘贴电脑端的面试配对地址</translation>
+    </message>
+    <message id="interview_settings_relay_paired">
+        <source>Paired with the computer</source>
+        <translation>已与电脑配对</translation>
+    </message>
+    <message id="interview_settings_tips_title">
+        <source>Tips: </source>
+        <translation>温馨提示：</translation>
+    </message>
+    <message id="interview_settings_tip_network">
+        <source>1. Ensure phone and computer are in the same network</source>
+        <translation>1. 确保手机和电脑在同一网络下</translation>
+    </message>
+    <message id="interview_settings_tip_desktop">
+        <source>2. Start the desktop app before connecting</source>
+        <translation>2. 在电脑上启动面试助手后再连接</translation>
+    </message>
 </context>
 </TS>

@@ -20,17 +20,19 @@ using test::Shot;
 
 class InterviewSettingsRoutePageTest : public testing::Test {
 protected:
-    // Opens the page with a resume that the service does not know yet.
-    QQuickItem* open(const QString& language, QSize size)
+    // Opens the page with a resume that the service does not know yet, or with none handed over;
+    // `nativeCapture` false opens it as the phone does.
+    QQuickItem* open(const QString& language, QSize size, bool handsOver = true, bool nativeCapture = true)
     {
         services.api.service.route("GET", "/api/resumes/777", test::ServiceReply{.status = 503});
         m_window.emplace(size);
         EXPECT_TRUE(m_texts.apply(AppLocale::parse(language), m_window->engine()));
+        InterviewSettingsRouteExtra extra;
+        if (handsOver)
+            extra.pendingResumeId = u"777"_qs;
         m_host = std::make_unique<InterviewSettingsRouteHost>(
-            services.services(true),
-            RouteState::of(u"/copilot/interview/settings"_qs,
-                           QVariant::fromValue(InterviewSettingsRouteExtra{.pendingResumeId = u"777"_qs})),
-            navigator, notifications);
+            services.services(nativeCapture),
+            RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)), navigator, notifications);
         QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
                                           {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
         m_window->settle();
@@ -76,7 +78,12 @@ class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,
 TEST_P(InterviewSettingsRouteShotsTest, Renders)
 {
     const Shot& shot = GetParam();
-    ASSERT_NE(open(shot.language, shot.size), nullptr);
+    const bool handsOver = shot.scene == u"loading" || shot.scene == u"failed";
+    ASSERT_NE(open(shot.language, shot.size, handsOver, shot.scene != u"phone"), nullptr);
+    if (!handsOver) {
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        m_window->settle();
+    }
     if (shot.scene == u"failed") {
         ASSERT_TRUE(test::eventually([&] { return m_host->resumeHandoffFailed(); }));
         m_window->settle();
@@ -89,7 +96,7 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
 std::vector<Shot> shots()
 {
     std::vector<Shot> all;
-    for (const QString& scene : {u"loading"_qs, u"failed"_qs}) {
+    for (const QString& scene : {u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs}) {
         for (const QString& language : {u"zh"_qs, u"en"_qs}) {
             for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
                 all.push_back({scene, language, size});

@@ -18,25 +18,36 @@ ColumnLayout {
     Flickable {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        contentHeight: sections.implicitHeight + 32
+        contentHeight: cards.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: AppScrollBar {}
 
-        InterviewSettingsSections {
-            id: sections
+        ColumnLayout {
+            id: cards
 
             x: 16
             y: 16
             width: parent.width - 32
-            model: root.model
-            //% "Basic Settings"
-            basicTitle: qsTrId("interview_settings_basic")
-            //% "Advanced Settings"
-            preferencesTitle: qsTrId("interview_settings_advanced")
-            runtimeTitle: qsTrId("interview_settings_runtime")
-            audioTitle: ""
-            onActionRequested: action => root.actionRequested(action)
+            spacing: 16
+
+            InterviewSettingsSections {
+                Layout.fillWidth: true
+                model: root.model
+                //% "Basic Settings"
+                basicTitle: qsTrId("interview_settings_basic")
+                //% "Advanced Settings"
+                preferencesTitle: qsTrId("interview_settings_advanced")
+                runtimeTitle: qsTrId("interview_settings_runtime")
+                audioTitle: ""
+                onActionRequested: action => root.actionRequested(action)
+            }
+
+            InterviewPhoneAudioCards {
+                Layout.fillWidth: true
+                model: root.model
+                onMicrophonePermissionRequested: root.actionRequested("requestMicrophonePermission")
+            }
         }
     }
 

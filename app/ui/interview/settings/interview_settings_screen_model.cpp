@@ -178,6 +178,40 @@ bool InterviewSettingsScreenModel::usesNativeAudioCapture() const
     return m_viewModel.usesNativeAudioCapture();
 }
 
+bool InterviewSettingsScreenModel::showsMicrophonePermissionCard() const
+{
+    return !usesNativeAudioCapture()
+        && m_viewModel.settings().record().mode == InterviewCopilotSessionMode::singleStream;
+}
+
+bool InterviewSettingsScreenModel::showsRelayPairingCard() const
+{
+    return !usesNativeAudioCapture()
+        && m_viewModel.settings().record().mode == InterviewCopilotSessionMode::doubleStream;
+}
+
+bool InterviewSettingsScreenModel::microphonePermissionGranted() const
+{
+    return m_viewModel.settings().microphonePermissionGranted();
+}
+
+bool InterviewSettingsScreenModel::relayPaired() const
+{
+    return m_viewModel.settings().interviewPairing().has_value();
+}
+
+void InterviewSettingsScreenModel::setPairingAddress(const QString& address)
+{
+    // The address carries the pairing secret: the reader's failure text is not shown.
+    const QString error = m_viewModel.settings().setInterviewPairingAddress(address).error()
+        ? qtTrId("interview_settings_pairing_invalid")
+        : QString();
+    if (error == m_pairingError)
+        return;
+    m_pairingError = error;
+    emit changed();
+}
+
 bool InterviewSettingsScreenModel::startRunning() const
 {
     return m_viewModel.startInterviewCopilotSession()->running()

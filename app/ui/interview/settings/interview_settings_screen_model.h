@@ -37,6 +37,11 @@ class InterviewSettingsScreenModel final : public QObject {
     Q_PROPERTY(bool regionAvailable READ regionAvailable NOTIFY changed)
     Q_PROPERTY(QVariantList readinessRows READ readinessRows NOTIFY changed)
     Q_PROPERTY(bool usesNativeAudioCapture READ usesNativeAudioCapture CONSTANT)
+    Q_PROPERTY(bool showsMicrophonePermissionCard READ showsMicrophonePermissionCard NOTIFY changed)
+    Q_PROPERTY(bool showsRelayPairingCard READ showsRelayPairingCard NOTIFY changed)
+    Q_PROPERTY(bool microphonePermissionGranted READ microphonePermissionGranted NOTIFY changed)
+    Q_PROPERTY(bool relayPaired READ relayPaired NOTIFY changed)
+    Q_PROPERTY(QString pairingError READ pairingError NOTIFY changed)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
     Q_PROPERTY(bool startRunning READ startRunning NOTIFY changed)
 
@@ -61,6 +66,12 @@ public:
     [[nodiscard]] bool regionAvailable() const;
     [[nodiscard]] QVariantList readinessRows() const;
     [[nodiscard]] bool usesNativeAudioCapture() const;
+    // Phone cards: its own microphone for one stream, the desktop's relay for two.
+    [[nodiscard]] bool showsMicrophonePermissionCard() const;
+    [[nodiscard]] bool showsRelayPairingCard() const;
+    [[nodiscard]] bool microphonePermissionGranted() const;
+    [[nodiscard]] bool relayPaired() const;
+    [[nodiscard]] const QString& pairingError() const { return m_pairingError; }
     [[nodiscard]] bool startEnabled() const;
     [[nodiscard]] bool startRunning() const;
 
@@ -72,6 +83,9 @@ public:
     // A slider value; whole milliseconds are kept.
     Q_INVOKABLE void setSilenceTimeout(double milliseconds);
     Q_INVOKABLE void startInterview();
+    // A pasted interview pairing address, kept in memory only; an unreadable one says so and
+    // keeps the last pairing.
+    Q_INVOKABLE void setPairingAddress(const QString& address);
 
 signals:
     void changed();
@@ -84,6 +98,7 @@ private:
     CopilotViewModel& m_viewModel;
     NotificationManager& m_notifications;
     QPointer<InterviewStartFlow> m_startFlow;
+    QString m_pairingError;
 };
 
 } // namespace vantoro
