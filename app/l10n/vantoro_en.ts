@@ -852,8 +852,8 @@
         <translation>Advanced Settings</translation>
     </message>
     <message id="interview_settings_pairing_invalid">
-        <source>This pairing address can’t be used. Copy the latest one from the computer.</source>
-        <translation>This pairing address can’t be used. Copy the latest one from the computer.</translation>
+        <source>This pairing address cannot be used. Copy the latest one from the computer.</source>
+        <translation>This pairing address cannot be used. Copy the latest one from the computer.</translation>
     </message>
     <message id="interview_settings_microphone_title">
         <source>Microphone permission</source>
@@ -872,8 +872,8 @@
         <translation>Connect to the desktop app for better performance</translation>
     </message>
     <message id="interview_settings_relay_label">
-        <source>Paste the computer’s interview pairing address</source>
-        <translation>Paste the computer’s interview pairing address</translation>
+        <source>Paste the interview pairing address from the computer</source>
+        <translation>Paste the interview pairing address from the computer</translation>
     </message>
     <message id="interview_settings_relay_paired">
         <source>Paired with the computer</source>

@@ -852,7 +852,7 @@
         <translation>高级设置</translation>
     </message>
     <message id="interview_settings_pairing_invalid">
-        <source>This pairing address can’t be used. Copy the latest one from the computer.</source>
+        <source>This pairing address cannot be used. Copy the latest one from the computer.</source>
         <translation>无法使用此配对地址，请从电脑端复制最新配对地址。</translation>
     </message>
     <message id="interview_settings_microphone_title">
@@ -872,7 +872,7 @@
         <translation>连接到电脑端的面试助手，效果更好</translation>
     </message>
     <message id="interview_settings_relay_label">
-        <source>Paste the computer’s interview pairing address</source>
+        <source>Paste the interview pairing address from the computer</source>
         <translation>粘贴电脑端的面试配对地址</translation>
     </message>
     <message id="interview_settings_relay_paired">

@@ -22,12 +22,14 @@ class InterviewSettingsRoutePageTest : public testing::Test {
 protected:
     // Opens the page with a resume that the service does not know yet, or with none handed over;
     // `nativeCapture` false opens it as the phone does.
-    QQuickItem* open(const QString& language, QSize size, bool handsOver = true, bool nativeCapture = true)
+    QQuickItem* open(const QString& language, QSize size, bool handsOver = true, bool nativeCapture = true,
+                     InterviewCopilotSessionMode mode = InterviewCopilotSessionMode::singleStream)
     {
         services.api.service.route("GET", "/api/resumes/777", test::ServiceReply{.status = 503});
         m_window.emplace(size);
         EXPECT_TRUE(m_texts.apply(AppLocale::parse(language), m_window->engine()));
         InterviewSettingsRouteExtra extra;
+        extra.interviewMode = mode;
         if (handsOver)
             extra.pendingResumeId = u"777"_qs;
         m_host = std::make_unique<InterviewSettingsRouteHost>(
@@ -79,9 +81,19 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
 {
     const Shot& shot = GetParam();
     const bool handsOver = shot.scene == u"loading" || shot.scene == u"failed";
-    ASSERT_NE(open(shot.language, shot.size, handsOver, shot.scene != u"phone"), nullptr);
+    const bool phone = shot.scene == u"phone" || shot.scene == u"relay";
+    ASSERT_NE(open(shot.language, shot.size, handsOver, !phone,
+                   shot.scene == u"relay" ? InterviewCopilotSessionMode::doubleStream
+                                          : InterviewCopilotSessionMode::singleStream),
+              nullptr);
     if (!handsOver) {
         ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        m_window->settle();
+    }
+    if (phone && shot.size.width() < 980) {
+        // The phone's own card is the last one.
+        QQuickItem* column = m_window->find(u"compactSettingsColumn"_qs);
+        column->setProperty("contentY", column->property("contentHeight").toReal() - column->height());
         m_window->settle();
     }
     if (shot.scene == u"failed") {
@@ -96,7 +108,7 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
 std::vector<Shot> shots()
 {
     std::vector<Shot> all;
-    for (const QString& scene : {u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs}) {
+    for (const QString& scene : {u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs, u"relay"_qs}) {
         for (const QString& language : {u"zh"_qs, u"en"_qs}) {
             for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
                 all.push_back({scene, language, size});

@@ -65,7 +65,7 @@ ColumnLayout {
                 caption: root.model.relayPaired
                          //% "Paired with the computer"
                          ? qsTrId("interview_settings_relay_paired")
-                         //% "Paste the computer’s interview pairing address"
+                         //% "Paste the interview pairing address from the computer"
                          : qsTrId("interview_settings_relay_label")
                 //% "Connect to the desktop app for better performance"
                 help: qsTrId("interview_settings_relay_help")

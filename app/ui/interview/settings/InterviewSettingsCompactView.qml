@@ -16,6 +16,7 @@ ColumnLayout {
     spacing: 0
 
     Flickable {
+        objectName: "compactSettingsColumn"
         Layout.fillWidth: true
         Layout.fillHeight: true
         contentHeight: cards.implicitHeight + 32
