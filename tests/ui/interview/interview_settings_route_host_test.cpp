@@ -24,8 +24,9 @@ class InterviewSettingsRouteHostTest : public ::testing::Test {
 protected:
     InterviewSettingsRouteHost& open(const QVariant& extra)
     {
-        m_host = std::make_unique<InterviewSettingsRouteHost>(
-            services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, extra), navigator, notifications);
+        m_host = std::make_unique<InterviewSettingsRouteHost>(services.services(true),
+                                                              RouteState::of(u"/copilot/interview/settings"_qs, extra),
+                                                              navigator, notifications);
         return *m_host;
     }
     bool settled() const

@@ -5,10 +5,10 @@
 #include "l10n/app_localizations.h"
 #include "routing/interview_route_extra.h"
 #include "support/eventually.h"
+#include "support/recording_notifications.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
-#include "support/recording_notifications.h"
 #include "utils/fake_navigation.h"
 
 #include <gtest/gtest.h>

@@ -72,25 +72,31 @@ TEST_F(InterviewSettingsRulesTest, ResumeTermsAndTierRowsCaptionTheirStateAndOff
 
 TEST_F(InterviewSettingsRulesTest, DesktopAudioSummaryTakesTheFirstMatchingLine)
 {
-    using Mode = InterviewCaptureMode;
+    using Capture = InterviewCaptureMode;
     // Mode, microphone and screen-capture permission, microphone and system sound heard, listening.
     const struct {
         const char* name;
         NativeAudioState state;
         ReadinessRow row;
     } cases[] = {
-        {"automatic without microphone", {Mode::automatic, false, false, true, false, false},
+        {"automatic without microphone",
+         {Capture::automatic, false, false, true, false, false},
          {u"自动模式"_qs, u"需要授权"_qs, false}},
         // Permissions come before what was heard.
-        {"advanced without screen capture", {Mode::advanced, true, false, true, true, false},
+        {"advanced without screen capture",
+         {Capture::advanced, true, false, true, true, false},
          {u"高级模式"_qs, u"需要授权"_qs, false}},
-        {"automatic heard the microphone", {Mode::automatic, true, false, true, false, false},
+        {"automatic heard the microphone",
+         {Capture::automatic, true, false, true, false, false},
          {u"自动模式"_qs, u"麦克风已检测"_qs, true}},
-        {"advanced heard both", {Mode::advanced, true, true, true, true, false},
+        {"advanced heard both",
+         {Capture::advanced, true, true, true, true, false},
          {u"高级模式"_qs, u"两路已检测"_qs, true}},
-        {"advanced heard the microphone only, listening", {Mode::advanced, true, true, true, false, true},
+        {"advanced heard the microphone only, listening",
+         {Capture::advanced, true, true, true, false, true},
          {u"高级模式"_qs, u"等待声音"_qs, false}},
-        {"advanced heard the microphone only, stopped", {Mode::advanced, true, true, true, false, false},
+        {"advanced heard the microphone only, stopped",
+         {Capture::advanced, true, true, true, false, false},
          {u"高级模式"_qs, u"待检测"_qs, false}},
     };
     for (const auto& expected : cases) {

@@ -73,7 +73,8 @@ SettingsRow modelTierRow(const SharedInterviewModelTier& tier, bool loadFailed)
                 .actionLabel = qtTrId("interview_settings_retry"),
                 .action = SettingsRowAction::retry,
                 .help = help};
-    return {.caption = u"模型档位加载中"_qs, .actionLabel = u"加载中"_qs, .action = SettingsRowAction::none, .help = help};
+    return {
+        .caption = u"模型档位加载中"_qs, .actionLabel = u"加载中"_qs, .action = SettingsRowAction::none, .help = help};
 }
 
 ReadinessRow nativeAudioSummary(const NativeAudioState& state)
@@ -103,8 +104,8 @@ QList<ReadinessRow> readinessRows(const ReadinessState& state)
         resume = state.resume ? state.resume->title : u"未选择"_qs;
     const bool resumeReady = state.resume && !state.resume->title.isEmpty();
     const QString noJd = qtTrId("interview_settings_no_jd");
-    const QString terms = state.hotwordCount > 0 ? hotwordsCountText(state.hotwordCount)
-                                                 : qtTrId("interview_settings_terms_none");
+    const QString terms
+        = state.hotwordCount > 0 ? hotwordsCountText(state.hotwordCount) : qtTrId("interview_settings_terms_none");
     return {
         {.label = u"简历"_qs, .value = resume, .ready = resumeReady},
         {.label = qtTrId("interview_settings_jd_title"),

@@ -85,8 +85,7 @@ QString InterviewSettingsScreenModel::speechLanguageName() const
 QVariantMap InterviewSettingsScreenModel::termsRow() const
 {
     const CopilotHotwords& hotwords = m_viewModel.hotwords();
-    return rowMap(
-        hotwordsRow(hotwords.isLoading(), hotwords.error().has_value(), hotwords.interviewHotwords().size()));
+    return rowMap(hotwordsRow(hotwords.isLoading(), hotwords.error().has_value(), hotwords.interviewHotwords().size()));
 }
 
 QStringList InterviewSettingsScreenModel::termChips() const
