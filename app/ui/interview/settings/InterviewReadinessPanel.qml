@@ -63,6 +63,8 @@ AppCard {
                         textStyle: AppTextStyle.BodySmall
                         color: Theme.mutedText
                         text: modelData.label
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                     }
 
