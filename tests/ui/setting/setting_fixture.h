@@ -8,12 +8,12 @@
 #include "support/fake_update_routes.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_dialog_presenter.h"
+#include "ui/scoped_language.h"
 #include "ui/setting/setting_screen_model.h"
 #include "utils/fake_navigation.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -25,22 +25,6 @@ namespace vantoro::test {
 {
     return QTest::qWaitFor(condition, 10000);
 }
-
-// The texts of one language for the test's life.
-class ScopedLanguage {
-public:
-    explicit ScopedLanguage(const QString& language)
-    {
-        EXPECT_TRUE(m_translator.load(u":/i18n/vantoro_"_qs + language + u".qm"_qs));
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~ScopedLanguage() { QCoreApplication::removeTranslator(&m_translator); }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-
-private:
-    QTranslator m_translator;
-};
 
 // The settings' repositories over the fake service: a signed-in account with its profile,
 // and an update check that proposes 2.4.0 unless told otherwise.
