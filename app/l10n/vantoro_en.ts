@@ -659,6 +659,238 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>Try again so the interview doesn’t start with a different resume.</translation>
     </message>
+    <message id="interview_settings_terms_count">
+        <source>%1 configured</source>
+        <translation>%1 configured</translation>
+    </message>
+    <message id="interview_settings_resume_help">
+        <source>Real-time voice interaction, intelligent response analysis, professional advice for different positions</source>
+        <translation>Real-time voice interaction, intelligent response analysis, professional advice for different positions</translation>
+    </message>
+    <message id="interview_settings_load_failed">
+        <source>Failed to load</source>
+        <translation>Failed to load</translation>
+    </message>
+    <message id="interview_settings_retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="interview_settings_no_resumes">
+        <source>No resumes available</source>
+        <translation>No resumes available</translation>
+    </message>
+    <message id="interview_settings_upload_resume">
+        <source>Upload resume</source>
+        <translation>Upload resume</translation>
+    </message>
+    <message id="interview_settings_select">
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="interview_settings_manage">
+        <source>Manage</source>
+        <translation>Manage</translation>
+    </message>
+    <message id="interview_settings_terms_loading">
+        <source>Loading professional terms</source>
+        <translation>Loading professional terms</translation>
+    </message>
+    <message id="interview_settings_terms_failed">
+        <source>Failed to load professional terms</source>
+        <translation>Failed to load professional terms</translation>
+    </message>
+    <message id="interview_settings_terms_none">
+        <source>No professional terms yet</source>
+        <translation>No professional terms yet</translation>
+    </message>
+    <message id="interview_settings_terms_help">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>Prioritize company names, project names, and technical terms</translation>
+    </message>
+    <message id="interview_settings_terms_title">
+        <source>Professional terms</source>
+        <translation>Professional terms</translation>
+    </message>
+    <message id="interview_settings_no_jd">
+        <source>No JD attached</source>
+        <translation>No JD attached</translation>
+    </message>
+    <message id="interview_settings_jd_title">
+        <source>Interview JD</source>
+        <translation>Interview JD</translation>
+    </message>
+    <message id="interview_settings_prompt_title">
+        <source>Answer prompt</source>
+        <translation>Answer prompt</translation>
+    </message>
+    <message id="interview_settings_prompt_default">
+        <source>Default answer style</source>
+        <translation>Default answer style</translation>
+    </message>
+    <message id="interview_settings_region_title">
+        <source>Processing region</source>
+        <translation>Processing region</translation>
+    </message>
+    <message id="interview_settings_network_error_title">
+        <source>Network Error</source>
+        <translation>Network Error</translation>
+    </message>
+    <message id="interview_settings_network_error_hint">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
+    </message>
+    <message id="interview_settings_error_generic">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="interview_settings_error_title">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="interview_settings_translation_conflict">
+        <source>When translation is enabled, Chinese (Information Technology) cannot be used as the source or target language</source>
+        <translation>When translation is enabled, Chinese (Information Technology) cannot be used as the source or target language</translation>
+    </message>
+    <message id="interview_settings_microphone_permission">
+        <source>You need to grant microphone permission to record audio messages.</source>
+        <translation>You need to grant microphone permission to record audio messages.</translation>
+    </message>
+    <message id="interview_settings_jd_help">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>Extract role requirements, validation points, and interview preparation focus.</translation>
+    </message>
+    <message id="interview_settings_translation_help">
+        <source>Select the language you want to translate to.</source>
+        <translation>Select the language you want to translate to.</translation>
+    </message>
+    <message id="interview_settings_region_unavailable">
+        <source>The selected region is unavailable. Choose another region.</source>
+        <translation>The selected region is unavailable. Choose another region.</translation>
+    </message>
+    <message id="interview_settings_region_default">
+        <source>Beijing</source>
+        <translation>Beijing</translation>
+    </message>
+    <message id="interview_settings_title">
+        <source>Interview Settings</source>
+        <translation>Interview Settings</translation>
+    </message>
+    <message id="interview_settings_language_title">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="interview_settings_language_help">
+        <source>Select the language used in the interview</source>
+        <translation>Select the language used in the interview</translation>
+    </message>
+    <message id="interview_settings_kb_title">
+        <source>Knowledge base</source>
+        <translation>Knowledge base</translation>
+    </message>
+    <message id="interview_settings_kb_caption">
+        <source>Use knowledge base items for better performance</source>
+        <translation>Use knowledge base items for better performance</translation>
+    </message>
+    <message id="interview_settings_kb_help">
+        <source>You can start/stop the use of knowledge base during the session</source>
+        <translation>You can start/stop the use of knowledge base during the session</translation>
+    </message>
+    <message id="interview_settings_kb_manage">
+        <source>Manage knowledge base</source>
+        <translation>Manage knowledge base</translation>
+    </message>
+    <message id="interview_settings_prompt_help">
+        <source>Add priorities, tone, or boundaries for answers in this interview</source>
+        <translation>Add priorities, tone, or boundaries for answers in this interview</translation>
+    </message>
+    <message id="interview_settings_translation_title">
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message id="interview_settings_break_title">
+        <source>Sentence break settings</source>
+        <translation>Sentence break settings</translation>
+    </message>
+    <message id="interview_settings_break_help">
+        <source>How long to consider the current sentence ended</source>
+        <translation>How long to consider the current sentence ended</translation>
+    </message>
+    <message id="interview_settings_break_range">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message id="interview_settings_region_help">
+        <source>Choose where audio and answers are processed for this interview</source>
+        <translation>Choose where audio and answers are processed for this interview</translation>
+    </message>
+    <message id="interview_settings_runtime">
+        <source>Runtime environment</source>
+        <translation>Runtime environment</translation>
+    </message>
+    <message id="interview_settings_resume_title">
+        <source>Personal Info</source>
+        <translation>Personal Info</translation>
+    </message>
+    <message id="interview_settings_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="interview_settings_start">
+        <source>Start Interview Copilot</source>
+        <translation>Start Interview Copilot</translation>
+    </message>
+    <message id="interview_settings_got_it">
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message id="interview_settings_basic">
+        <source>Basic Settings</source>
+        <translation>Basic Settings</translation>
+    </message>
+    <message id="interview_settings_advanced">
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message id="interview_settings_pairing_invalid">
+        <source>This pairing address cannot be used. Copy the latest one from the computer.</source>
+        <translation>This pairing address cannot be used. Copy the latest one from the computer.</translation>
+    </message>
+    <message id="interview_settings_microphone_title">
+        <source>Microphone permission</source>
+        <translation>Microphone permission</translation>
+    </message>
+    <message id="interview_settings_set">
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message id="interview_settings_relay_title">
+        <source>Advanced Mode Connection</source>
+        <translation>Advanced Mode Connection</translation>
+    </message>
+    <message id="interview_settings_relay_help">
+        <source>Connect to the desktop app for better performance</source>
+        <translation>Connect to the desktop app for better performance</translation>
+    </message>
+    <message id="interview_settings_relay_label">
+        <source>Paste the interview pairing address from the computer</source>
+        <translation>Paste the interview pairing address from the computer</translation>
+    </message>
+    <message id="interview_settings_relay_paired">
+        <source>Paired with the computer</source>
+        <translation>Paired with the computer</translation>
+    </message>
+    <message id="interview_settings_tips_title">
+        <source>Tips: </source>
+        <translation>Tips: </translation>
+    </message>
+    <message id="interview_settings_tip_network">
+        <source>1. Ensure phone and computer are in the same network</source>
+        <translation>1. Ensure phone and computer are in the same network</translation>
+    </message>
+    <message id="interview_settings_tip_desktop">
+        <source>2. Start the desktop app before connecting</source>
+        <translation>2. Start the desktop app before connecting</translation>
+    </message>
     <message id="image_crop_title">
         <source>Crop image</source>
         <translation>Crop image</translation>

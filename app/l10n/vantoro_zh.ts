@@ -659,6 +659,238 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>请重试，避免误用其他简历开始面试。</translation>
     </message>
+    <message id="interview_settings_terms_count">
+        <source>%1 configured</source>
+        <translation>已设置 %1 个</translation>
+    </message>
+    <message id="interview_settings_resume_help">
+        <source>Real-time voice interaction, intelligent response analysis, professional advice for different positions</source>
+        <translation>实时语音交互，智能分析回答，针对不同岗位提供专业建议</translation>
+    </message>
+    <message id="interview_settings_load_failed">
+        <source>Failed to load</source>
+        <translation>加载失败</translation>
+    </message>
+    <message id="interview_settings_retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message id="interview_settings_no_resumes">
+        <source>No resumes available</source>
+        <translation>没有可用的简历</translation>
+    </message>
+    <message id="interview_settings_upload_resume">
+        <source>Upload resume</source>
+        <translation>导入简历</translation>
+    </message>
+    <message id="interview_settings_select">
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message id="interview_settings_manage">
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message id="interview_settings_terms_loading">
+        <source>Loading professional terms</source>
+        <translation>正在加载专业词</translation>
+    </message>
+    <message id="interview_settings_terms_failed">
+        <source>Failed to load professional terms</source>
+        <translation>专业词加载失败</translation>
+    </message>
+    <message id="interview_settings_terms_none">
+        <source>No professional terms yet</source>
+        <translation>还没有专业词</translation>
+    </message>
+    <message id="interview_settings_terms_help">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>优先识别公司名、项目名和技术栈</translation>
+    </message>
+    <message id="interview_settings_terms_title">
+        <source>Professional terms</source>
+        <translation>专业词识别</translation>
+    </message>
+    <message id="interview_settings_no_jd">
+        <source>No JD attached</source>
+        <translation>不附带 JD</translation>
+    </message>
+    <message id="interview_settings_jd_title">
+        <source>Interview JD</source>
+        <translation>面试 JD</translation>
+    </message>
+    <message id="interview_settings_prompt_title">
+        <source>Answer prompt</source>
+        <translation>回答提示词</translation>
+    </message>
+    <message id="interview_settings_prompt_default">
+        <source>Default answer style</source>
+        <translation>默认回答方式</translation>
+    </message>
+    <message id="interview_settings_region_title">
+        <source>Processing region</source>
+        <translation>处理区域</translation>
+    </message>
+    <message id="interview_settings_network_error_title">
+        <source>Network Error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message id="interview_settings_network_error_hint">
+        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
+        <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
+    </message>
+    <message id="interview_settings_error_generic">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="interview_settings_error_title">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="interview_settings_translation_conflict">
+        <source>When translation is enabled, Chinese (Information Technology) cannot be used as the source or target language</source>
+        <translation>在启用翻译时，中文(信息技术)不能作为源语言或目标语言</translation>
+    </message>
+    <message id="interview_settings_microphone_permission">
+        <source>You need to grant microphone permission to record audio messages.</source>
+        <translation>录制语音消息需要麦克风权限。请允许访问麦克风。</translation>
+    </message>
+    <message id="interview_settings_jd_help">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>提取岗位要求、验证点和面试准备重点。</translation>
+    </message>
+    <message id="interview_settings_translation_help">
+        <source>Select the language you want to translate to.</source>
+        <translation>选择想翻译到的语言。</translation>
+    </message>
+    <message id="interview_settings_region_unavailable">
+        <source>The selected region is unavailable. Choose another region.</source>
+        <translation>所选区域暂不可用，请重新选择</translation>
+    </message>
+    <message id="interview_settings_region_default">
+        <source>Beijing</source>
+        <translation>北京</translation>
+    </message>
+    <message id="interview_settings_title">
+        <source>Interview Settings</source>
+        <translation>面试设置</translation>
+    </message>
+    <message id="interview_settings_language_title">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="interview_settings_language_help">
+        <source>Select the language used in the interview</source>
+        <translation>选择面试过程中使用的语言</translation>
+    </message>
+    <message id="interview_settings_kb_title">
+        <source>Knowledge base</source>
+        <translation>启用知识库</translation>
+    </message>
+    <message id="interview_settings_kb_caption">
+        <source>Use knowledge base items for better performance</source>
+        <translation>使用您的个人资料辅助面试</translation>
+    </message>
+    <message id="interview_settings_kb_help">
+        <source>You can start/stop the use of knowledge base during the session</source>
+        <translation>可以在面试过程中使用或者停止使用</translation>
+    </message>
+    <message id="interview_settings_kb_manage">
+        <source>Manage knowledge base</source>
+        <translation>管理知识库</translation>
+    </message>
+    <message id="interview_settings_prompt_help">
+        <source>Add priorities, tone, or boundaries for answers in this interview</source>
+        <translation>补充本场回答需要遵循的重点、语气或边界</translation>
+    </message>
+    <message id="interview_settings_translation_title">
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message id="interview_settings_break_title">
+        <source>Sentence break settings</source>
+        <translation>断句设置</translation>
+    </message>
+    <message id="interview_settings_break_help">
+        <source>How long to consider the current sentence ended</source>
+        <translation>静音多长时间后认为当前语句已结束</translation>
+    </message>
+    <message id="interview_settings_break_range">
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message id="interview_settings_region_help">
+        <source>Choose where audio and answers are processed for this interview</source>
+        <translation>选择本场面试的音频与回答处理区域</translation>
+    </message>
+    <message id="interview_settings_runtime">
+        <source>Runtime environment</source>
+        <translation>运行环境</translation>
+    </message>
+    <message id="interview_settings_resume_title">
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message id="interview_settings_clear">
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message id="interview_settings_start">
+        <source>Start Interview Copilot</source>
+        <translation>开始面试</translation>
+    </message>
+    <message id="interview_settings_got_it">
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+    <message id="interview_settings_basic">
+        <source>Basic Settings</source>
+        <translation>基本设置</translation>
+    </message>
+    <message id="interview_settings_advanced">
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message id="interview_settings_pairing_invalid">
+        <source>This pairing address cannot be used. Copy the latest one from the computer.</source>
+        <translation>无法使用此配对地址，请从电脑端复制最新配对地址。</translation>
+    </message>
+    <message id="interview_settings_microphone_title">
+        <source>Microphone permission</source>
+        <translation>麦克风权限</translation>
+    </message>
+    <message id="interview_settings_set">
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message id="interview_settings_relay_title">
+        <source>Advanced Mode Connection</source>
+        <translation>高级模式连接</translation>
+    </message>
+    <message id="interview_settings_relay_help">
+        <source>Connect to the desktop app for better performance</source>
+        <translation>连接到电脑端的面试助手，效果更好</translation>
+    </message>
+    <message id="interview_settings_relay_label">
+        <source>Paste the interview pairing address from the computer</source>
+        <translation>粘贴电脑端的面试配对地址</translation>
+    </message>
+    <message id="interview_settings_relay_paired">
+        <source>Paired with the computer</source>
+        <translation>已与电脑配对</translation>
+    </message>
+    <message id="interview_settings_tips_title">
+        <source>Tips: </source>
+        <translation>温馨提示：</translation>
+    </message>
+    <message id="interview_settings_tip_network">
+        <source>1. Ensure phone and computer are in the same network</source>
+        <translation>1. 确保手机和电脑在同一网络下</translation>
+    </message>
+    <message id="interview_settings_tip_desktop">
+        <source>2. Start the desktop app before connecting</source>
+        <translation>2. 在电脑上启动面试助手后再连接</translation>
+    </message>
     <message id="image_crop_title">
         <source>Crop image</source>
         <translation>裁剪图片</translation>

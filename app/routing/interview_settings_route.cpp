@@ -37,7 +37,8 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
         return PageRoute{
             .name = u"InterviewSettingsScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
-            .viewModel = std::make_unique<InterviewSettingsRouteHost>(std::move(services), state, router),
+            .viewModel
+            = std::make_unique<InterviewSettingsRouteHost>(std::move(services), state, router, context.notifications),
         };
     };
 }

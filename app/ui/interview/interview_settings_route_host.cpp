@@ -8,9 +8,11 @@
 namespace vantoro {
 
 InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state,
-                                                       PageNavigator& navigator, QObject* parent)
+                                                       PageNavigator& navigator, NotificationManager& notifications,
+                                                       QObject* parent)
     : QObject(parent)
     , m_viewModel(new CopilotViewModel(std::move(services), this))
+    , m_screen(new InterviewSettingsScreenModel(*m_viewModel, notifications, nullptr, this))
     , m_navigator(&navigator)
 {
     connect(m_viewModel, &CopilotViewModel::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);

@@ -3,6 +3,7 @@
 #include "domain/models/interview/interview_jd_attachment.h"
 #include "routing/route_state_receiver.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/settings/interview_settings_screen_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 namespace vantoro {
 
+class NotificationManager;
 class PageNavigator;
 
 // The interview settings route: it makes the copilot view model, applies each extra the
@@ -27,7 +29,7 @@ class InterviewSettingsRouteHost final : public QObject, public RouteStateReceiv
     Q_PROPERTY(bool resumeHandoffLoading READ resumeHandoffLoading NOTIFY resumeHandoffChanged)
     Q_PROPERTY(bool resumeHandoffFailed READ resumeHandoffFailed NOTIFY resumeHandoffChanged)
     Q_PROPERTY(QString resumeHandoffFailure READ resumeHandoffFailure NOTIFY resumeHandoffChanged)
-    Q_PROPERTY(QString screenName READ screenName CONSTANT)
+    Q_PROPERTY(vantoro::InterviewSettingsScreenModel* screen READ screen CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 
 public:
@@ -41,16 +43,16 @@ public:
     };
     Q_ENUM(ResumeHandoff)
 
+    // The navigator and the notifications outlive the host.
     InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state, PageNavigator& navigator,
-                               QObject* parent = nullptr);
+                               NotificationManager& notifications, QObject* parent = nullptr);
     ~InterviewSettingsRouteHost() override;
 
     [[nodiscard]] CopilotViewModel* viewModel() const { return m_viewModel; }
     [[nodiscard]] ResumeHandoff resumeHandoff() const { return m_resumeHandoff; }
     [[nodiscard]] bool resumeHandoffLoading() const { return m_resumeHandoff == ResumeHandoff::loading; }
     [[nodiscard]] bool resumeHandoffFailed() const { return m_resumeHandoff == ResumeHandoff::failed; }
-    // The screen the route shows; named until it is part of the app.
-    [[nodiscard]] QString screenName() const { return u"InterviewSettingsScreen"_qs; }
+    [[nodiscard]] InterviewSettingsScreenModel* screen() const { return m_screen; }
     // The failure's text after a failed handoff.
     [[nodiscard]] const QString& resumeHandoffFailure() const { return m_resumeHandoffFailure; }
     [[nodiscard]] bool canGoBack() const;
@@ -70,6 +72,7 @@ private:
     [[nodiscard]] QCoro::Task<void> handOverResume(QString id);
 
     CopilotViewModel* m_viewModel;
+    InterviewSettingsScreenModel* m_screen;
     QPointer<PageNavigator> m_navigator;
     std::optional<InterviewJdAttachment> m_lastJdAttachment;
     std::optional<QString> m_lastResumeId;

@@ -5,6 +5,7 @@
 #include "routing/interview_route_extra.h"
 #include "support/eventually.h"
 #include "support/printers.h"
+#include "support/recording_notifications.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "utils/fake_navigation.h"
@@ -23,8 +24,9 @@ class InterviewSettingsRouteHostTest : public ::testing::Test {
 protected:
     InterviewSettingsRouteHost& open(const QVariant& extra)
     {
-        m_host = std::make_unique<InterviewSettingsRouteHost>(
-            services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, extra), navigator);
+        m_host = std::make_unique<InterviewSettingsRouteHost>(services.services(true),
+                                                              RouteState::of(u"/copilot/interview/settings"_qs, extra),
+                                                              navigator, notifications);
         return *m_host;
     }
     bool settled() const
@@ -47,6 +49,7 @@ protected:
 
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
+    test::RecordingNotifications notifications;
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
 };
 

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "routing/interview_route_extra.h"
 #include "support/eventually.h"
+#include "support/recording_notifications.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
@@ -19,17 +20,21 @@ using test::Shot;
 
 class InterviewSettingsRoutePageTest : public testing::Test {
 protected:
-    // Opens the page with a resume that the service does not know yet.
-    QQuickItem* open(const QString& language, QSize size)
+    // Opens the page with a resume that the service does not know yet, or with none handed over;
+    // `nativeCapture` false opens it as the phone does.
+    QQuickItem* open(const QString& language, QSize size, bool handsOver = true, bool nativeCapture = true,
+                     InterviewCopilotSessionMode mode = InterviewCopilotSessionMode::singleStream)
     {
         services.api.service.route("GET", "/api/resumes/777", test::ServiceReply{.status = 503});
         m_window.emplace(size);
         EXPECT_TRUE(m_texts.apply(AppLocale::parse(language), m_window->engine()));
+        InterviewSettingsRouteExtra extra;
+        extra.interviewMode = mode;
+        if (handsOver)
+            extra.pendingResumeId = u"777"_qs;
         m_host = std::make_unique<InterviewSettingsRouteHost>(
-            services.services(true),
-            RouteState::of(u"/copilot/interview/settings"_qs,
-                           QVariant::fromValue(InterviewSettingsRouteExtra{.pendingResumeId = u"777"_qs})),
-            navigator);
+            services.services(nativeCapture),
+            RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)), navigator, notifications);
         QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
                                           {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
         m_window->settle();
@@ -40,6 +45,7 @@ protected:
 
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
+    test::RecordingNotifications notifications;
     AppLocalizations m_texts;
     std::optional<test::QmlWindow> m_window;
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
@@ -62,7 +68,9 @@ TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIs
         test::eventually([&] { return m_host->resumeHandoff() == InterviewSettingsRouteHost::ResumeHandoff::done; }));
     m_window->settle();
     EXPECT_FALSE(panelShown());
-    EXPECT_EQ(m_window->find(u"interviewSettingsScreenName"_qs)->property("text"), u"InterviewSettingsScreen"_qs);
+    EXPECT_TRUE(m_window->find(u"interviewSettingsScreen"_qs)->isVisible());
+    EXPECT_EQ(m_window->find(u"resumeRow"_qs)->findChild<QQuickItem*>(u"settingCaption"_qs)->property("text"),
+              u"Handed over"_qs);
     EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
 }
 
@@ -72,7 +80,22 @@ class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,
 TEST_P(InterviewSettingsRouteShotsTest, Renders)
 {
     const Shot& shot = GetParam();
-    ASSERT_NE(open(shot.language, shot.size), nullptr);
+    const bool handsOver = shot.scene == u"loading" || shot.scene == u"failed";
+    const bool phone = shot.scene == u"phone" || shot.scene == u"relay";
+    ASSERT_NE(open(shot.language, shot.size, handsOver, !phone,
+                   shot.scene == u"relay" ? InterviewCopilotSessionMode::doubleStream
+                                          : InterviewCopilotSessionMode::singleStream),
+              nullptr);
+    if (!handsOver) {
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        m_window->settle();
+    }
+    if (phone && shot.size.width() < 980) {
+        // The phone's own card is the last one.
+        QQuickItem* column = m_window->find(u"compactSettingsColumn"_qs);
+        column->setProperty("contentY", column->property("contentHeight").toReal() - column->height());
+        m_window->settle();
+    }
     if (shot.scene == u"failed") {
         ASSERT_TRUE(test::eventually([&] { return m_host->resumeHandoffFailed(); }));
         m_window->settle();
@@ -85,7 +108,7 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
 std::vector<Shot> shots()
 {
     std::vector<Shot> all;
-    for (const QString& scene : {u"loading"_qs, u"failed"_qs}) {
+    for (const QString& scene : {u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs, u"relay"_qs}) {
         for (const QString& language : {u"zh"_qs, u"en"_qs}) {
             for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
                 all.push_back({scene, language, size});

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vantoro
+
+// One setting: icon tile, title with an optional help icon, the current value, an optional
+// action on the right and content below.
+ColumnLayout {
+    id: root
+
+    property string iconName
+    property color iconColor: Theme.accent
+    property string title
+    property string caption
+    property string help
+    property string actionLabel
+    property bool actionEnabled: false
+    // Replaces the action button, e.g. with a switch.
+    property Component trailing: null
+    default property alias below: belowColumn.data
+
+    signal actionTriggered()
+
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        IconTile {
+            iconName: root.iconName
+            iconColor: root.iconColor
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            RowLayout {
+                spacing: 4
+
+                AppText {
+                    textStyle: AppTextStyle.TitleSmall
+                    text: root.title
+                }
+
+                AppIcon {
+                    objectName: "settingHelp"
+                    visible: root.help.length > 0
+                    name: "help_outline"
+                    size: 16
+                    color: Theme.hint
+
+                    TapHandler {
+                        onTapped: helpDialog.open()
+                    }
+                }
+            }
+
+            AppText {
+                objectName: "settingCaption"
+                Layout.fillWidth: true
+                textStyle: AppTextStyle.BodySmall
+                color: Theme.mutedText
+                text: root.caption
+                elide: Text.ElideRight
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Loader {
+            active: root.trailing !== null
+            visible: active
+            sourceComponent: root.trailing
+        }
+
+        AppButton {
+            objectName: "settingAction"
+            visible: root.trailing === null && root.actionLabel.length > 0
+            variant: AppButtonVariant.Text
+            dense: true
+            enabled: root.actionEnabled
+            text: root.actionLabel
+            onClicked: root.actionTriggered()
+        }
+    }
+
+    ColumnLayout {
+        id: belowColumn
+
+        Layout.fillWidth: true
+        Layout.leftMargin: 52
+        visible: children.length > 0
+        spacing: 4
+    }
+
+    HelpDialog {
+        id: helpDialog
+
+        title: root.title
+        text: root.help
+        iconName: root.iconName
+        iconColor: root.iconColor
+    }
+}

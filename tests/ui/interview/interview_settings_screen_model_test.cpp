@@ -1,0 +1,118 @@
+#include "copilot_fixture.h"
+#include "support/eventually.h"
+#include "support/recording_notifications.h"
+#include "ui/interview/copilot_session_state.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/settings/interview_settings_screen_model.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+// The screen's model over a real copilot view model on the fake service, in English.
+class InterviewSettingsScreenModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_texts.load(u":/i18n/vantoro_en.qm"_qs));
+        QCoreApplication::installTranslator(&m_texts);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_texts); }
+
+    InterviewSettingsScreenModel& make(bool nativeCapture)
+    {
+        m_screen.reset();
+        m_viewModel = std::make_unique<CopilotViewModel>(services.services(nativeCapture));
+        EXPECT_TRUE(test::eventually([&] { return !m_viewModel->load()->running(); }));
+        m_screen = std::make_unique<InterviewSettingsScreenModel>(*m_viewModel, notifications, nullptr);
+        return *m_screen;
+    }
+
+    test::CopilotServicesFixture services;
+    test::RecordingNotifications notifications;
+    std::unique_ptr<CopilotViewModel> m_viewModel;
+    std::unique_ptr<InterviewSettingsScreenModel> m_screen;
+
+private:
+    QTranslator m_texts;
+};
+
+TEST_F(InterviewSettingsScreenModelTest, EachSessionErrorShowsOnceAndOnlyTheExactNetworkErrorAsTheRelayHint)
+{
+    make(true);
+    CopilotSessionState& session = *m_viewModel->session();
+    session.setSessionErrorMessage(u"network error"_qs);
+    session.setSessionErrorMessage(u"Microphone start failed: network error"_qs);
+    ASSERT_EQ(notifications.shown.size(), 2);
+    EXPECT_TRUE(notifications.shown[0].startsWith(u"banner: Make sure the phone and computer"_qs));
+    EXPECT_EQ(notifications.shown[1], u"banner: Microphone start failed: network error"_qs);
+    // Cleared once shown, so the session screen's listener finds nothing.
+    EXPECT_TRUE(session.sessionErrorMessage().isEmpty());
+}
+
+TEST_F(InterviewSettingsScreenModelTest, ThePhoneShowsOneAudioCardByModeAndTheDesktopNone)
+{
+    const struct {
+        bool native;
+        InterviewCopilotSessionMode mode;
+        bool microphoneCard;
+        bool relayCard;
+    } cases[] = {
+        {true, InterviewCopilotSessionMode::singleStream, false, false},
+        {true, InterviewCopilotSessionMode::doubleStream, false, false},
+        {false, InterviewCopilotSessionMode::singleStream, true, false},
+        {false, InterviewCopilotSessionMode::doubleStream, false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.native << static_cast<int>(row.mode));
+        InterviewSettingsScreenModel& screen = make(row.native);
+        m_viewModel->settings().setInterviewMode(row.mode);
+        EXPECT_EQ(screen.showsMicrophonePermissionCard(), row.microphoneCard);
+        EXPECT_EQ(screen.showsRelayPairingCard(), row.relayCard);
+    }
+}
+
+TEST_F(InterviewSettingsScreenModelTest, AnUnreadablePairingAddressSaysSoWithoutEchoingItAndKeepsTheLastPairing)
+{
+    InterviewSettingsScreenModel& screen = make(false);
+    const PcRelayPairingInfo pairing{.host = u"192.168.1.20"_qs,
+                                     .port = 8765,
+                                     .protocolVersion = 1,
+                                     .purpose = PcRelayWirePurpose::interview,
+                                     .token = QString(43, u'A'),
+                                     .certificatePin = QString(43, u'g')};
+    screen.setPairingAddress(pairing.pairingAddress());
+    EXPECT_TRUE(screen.relayPaired());
+    EXPECT_TRUE(screen.pairingError().isEmpty());
+
+    const QString mangled = pairing.pairingAddress().chopped(3);
+    screen.setPairingAddress(mangled);
+    EXPECT_TRUE(screen.relayPaired());
+    EXPECT_EQ(screen.pairingError(), u"This pairing address cannot be used. Copy the latest one from the computer."_qs);
+    EXPECT_FALSE(screen.pairingError().contains(pairing.token));
+}
+
+TEST_F(InterviewSettingsScreenModelTest, TheStartWaitsForATierAndTheRowsFollowTheRecord)
+{
+    InterviewSettingsScreenModel& screen = make(true);
+    ASSERT_NE(m_viewModel->settings().record().modelTier, nullptr);
+    EXPECT_TRUE(screen.startEnabled());
+    EXPECT_EQ(screen.silenceTimeout(), 800);
+    screen.setSilenceTimeout(1249.9);
+    EXPECT_EQ(m_viewModel->settings().record().silenceTimeout, 1249);
+    screen.setKnowledgeBaseEnabled(false);
+    EXPECT_EQ(screen.readinessRows()[5].toMap().value(u"value"_qs), u"未启用"_qs);
+    m_viewModel->settings().setInterviewJdAttachment(InterviewJdAttachment{.attemptId = 4, .title = u"PM"_qs});
+    EXPECT_TRUE(screen.jdAttached());
+    EXPECT_EQ(screen.readinessRows()[1].toMap().value(u"ready"_qs), true);
+    screen.clearJdAttachment();
+    EXPECT_EQ(screen.readinessRows()[1].toMap().value(u"value"_qs), u"No JD attached"_qs);
+    EXPECT_EQ(screen.readinessRows()[1].toMap().value(u"ready"_qs), false);
+}
+
+} // namespace
+} // namespace vantoro
