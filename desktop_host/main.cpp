@@ -4,6 +4,9 @@
 #include "os/linux_screen_grabber.h"
 #include "os/pulse_sound_server.h"
 #include "os/system_tray.h"
+#include "os/x11_global_hotkeys.h"
+#include "overlay/quick_overlay_panel.h"
+#include "overlay/share_notice_window.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/preferences/json_file_preference_store.h"
 #include "shell/app_delegate.h"
@@ -65,15 +68,24 @@ int main(int argc, char* argv[])
     JsonFilePreferenceStore hostPreferences(hostPreferencesPath());
     LocalMessengerPair mainChannels;
     SystemClock clock;
+    MainWindow mainWindow(hostPreferences);
     auto services = std::make_unique<HostServices>(
         mainChannels.hostSide(), clock,
         SelfUpdateService::Config{
             .feedUrl = updateFeed(), .currentVersion = QString::fromLatin1(build_info::kVersion), .httpClients = {}},
         [](const QUrl& page) { return QDesktopServices::openUrl(page); },
         HostFacilities{.soundServer = std::make_unique<PulseSoundServer>(),
-                       .screenGrabber = std::make_unique<LinuxScreenGrabber>()});
+                       .screenGrabber = std::make_unique<LinuxScreenGrabber>(),
+                       .hotkeys = makeGlobalHotkeys(),
+                       .overlayWindows = {
+                           .makePanel = [](QSize size) { return std::make_unique<QuickOverlayPanel>(size); },
+                           .makeNotice =
+                               [](std::function<void()> acknowledged) {
+                                   return std::make_unique<ShareNoticeWindow>(std::move(acknowledged));
+                               },
+                       }},
+        HostShell{.mainWindow = mainWindow, .hostPreferences = hostPreferences});
 
-    MainWindow mainWindow(hostPreferences);
     SystemTray tray;
     AppDelegate delegate(mainWindow, tray);
     QObject::connect(&delegate, &AppDelegate::quitRequested, &application, &QCoreApplication::quit,
