@@ -12,6 +12,7 @@
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "ui/math/math_service.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     LocalMessengerPair mainChannels;
     SystemClock clock;
     MainWindow mainWindow(hostPreferences);
+    std::unique_ptr<MainAppInstance> app;
     auto services = std::make_unique<HostServices>(
         mainChannels.hostSide(), clock,
         SelfUpdateService::Config{
@@ -78,7 +80,12 @@ int main(int argc, char* argv[])
                        .screenGrabber = std::make_unique<LinuxScreenGrabber>(),
                        .hotkeys = makeGlobalHotkeys(),
                        .overlayWindows = {
-                           .makePanel = [](QSize size) { return std::make_unique<QuickOverlayPanel>(size); },
+                           // Only the app asks for the panel, so the app is running by then.
+                           .makePanel =
+                               [&app](QSize size) {
+                                   return std::make_unique<QuickOverlayPanel>(
+                                       size, app ? &app->scope().get<MathService>() : nullptr);
+                               },
                            .makeNotice =
                                [](std::function<void()> acknowledged) {
                                    return std::make_unique<ShareNoticeWindow>(std::move(acknowledged));
@@ -92,7 +99,6 @@ int main(int argc, char* argv[])
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::handleReopen);
 
-    std::unique_ptr<MainAppInstance> app;
     runDetached(&mainWindow, startMainWindow({mainWindow, mainChannels.appSide()}, &app));
     QMetaObject::invokeMethod(&mainWindow, &MainWindow::configureInitialDesktopFrameIfNeeded, Qt::QueuedConnection);
 

@@ -28,7 +28,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
 
 } // namespace
 
-QuickOverlayPanel::QuickOverlayPanel(QSize size)
+QuickOverlayPanel::QuickOverlayPanel(QSize size, MathService* math)
 {
     setFlags(kPanelFlags | Qt::WindowTransparentForInput);
     QSurfaceFormat format = requestedFormat();
@@ -36,7 +36,7 @@ QuickOverlayPanel::QuickOverlayPanel(QSize size)
     setFormat(format);
     setColor(Qt::transparent);
     resize(size);
-    entry::overlayMain({*this, m_channels.appSide()});
+    entry::overlayMain({*this, m_channels.appSide()}, math);
     markStickyBeforeMapping();
 }
 

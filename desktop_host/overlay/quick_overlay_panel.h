@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace vantoro {
+class MathService;
+} // namespace vantoro
+
 namespace vantoro::host {
 
 // The panel as a window of its own running the card's instance in a second QML engine.
@@ -15,7 +19,8 @@ class QuickOverlayPanel final : public QQuickView, public OverlayPanel {
     Q_OBJECT
 
 public:
-    explicit QuickOverlayPanel(QSize size);
+    // The math service, when given, must outlive the panel.
+    QuickOverlayPanel(QSize size, MathService* math);
     ~QuickOverlayPanel() override;
 
     [[nodiscard]] bool isShown() const override;
