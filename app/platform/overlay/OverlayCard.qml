@@ -24,12 +24,14 @@ Item {
         target: root.model
 
         function onScrollToTopRequested() {
+            body.keptY = 0;
             body.contentY = body.originY;
         }
 
         function onScrollRequested(dy) {
-            body.contentY = root.model.scrollTarget(dy, body.contentY, body.height, body.originY,
-                                                    body.originY + body.contentHeight - body.height);
+            body.keptY = root.model.scrollTarget(dy, body.contentY, body.height, body.originY,
+                                                 body.originY + body.contentHeight - body.height) - body.originY;
+            body.contentY = body.originY + body.keptY;
         }
     }
 
@@ -118,6 +120,11 @@ Item {
             contentWidth: width
             contentHeight: answer.height
             boundsBehavior: Flickable.StopAtBounds
+            // Where the keys left the answer: refilling the text shrinks it for a moment, and the
+            // view must not stay where that pushed it.
+            property real keptY: 0
+
+            onContentHeightChanged: contentY = originY + Math.min(keptY, Math.max(0, contentHeight - height))
 
             MarkdownAnswerView {
                 id: answer
