@@ -79,8 +79,13 @@ bool ShareNoticeWindow::isShown() const
 
 void ShareNoticeWindow::paintEvent(QPaintEvent*)
 {
-    // Opaque and square: without a compositing manager clear corners would show black.
     QPainter painter(this);
+    paintOn(painter);
+}
+
+void ShareNoticeWindow::paintOn(QPainter& painter) const
+{
+    // Opaque and square: without a compositing manager clear corners would show black.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRect(QPoint(0, 0), size()), kBackground);
     const int textWidth = width() - 2 * kPadding;

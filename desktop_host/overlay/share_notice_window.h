@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static QString buttonText();
     // The button's area inside the window.
     [[nodiscard]] static QRect buttonArea();
+    // What the window shows, drawn on any device of its size.
+    void paintOn(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -33,10 +33,9 @@ OverlayCardModel::OverlayCardModel(BinaryMessenger& messenger, QObject* parent)
 {
 }
 
-OverlayCardModel::~OverlayCardModel()
-{
-    m_channel.setMethodCallHandler({});
-}
+// The handler stays: the messenger may already be gone, and a handler outliving the model
+// answers without it.
+OverlayCardModel::~OverlayCardModel() = default;
 
 void OverlayCardModel::start()
 {

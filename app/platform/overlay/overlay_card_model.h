@@ -28,7 +28,7 @@ public:
     // Share of the visible height one scroll key moves.
     static constexpr double kScrollStep = 0.6;
 
-    // The messenger must outlive the model.
+    // The messenger must outlive the model's calls to the host.
     explicit OverlayCardModel(BinaryMessenger& messenger, QObject* parent = nullptr);
     ~OverlayCardModel() override;
 
