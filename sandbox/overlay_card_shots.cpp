@@ -52,6 +52,15 @@ std::vector<CardState> cardStates()
     };
 }
 
+// The card's clear margin shows what lies below; a plain grey desktop makes its edge visible.
+QImage onDesktop(const QImage& card)
+{
+    QImage desktop(card.size(), QImage::Format_ARGB32_Premultiplied);
+    desktop.fill(QColor(120, 128, 140));
+    QPainter(&desktop).drawImage(0, 0, card);
+    return desktop;
+}
+
 } // namespace
 
 bool renderOverlayCardShots(const QDir& output)
@@ -71,7 +80,7 @@ bool renderOverlayCardShots(const QDir& output)
             QTest::qWait(kCardSettleMs);
             const QString file = output.filePath(
                 u"overlay-%1-%2x%3.png"_qs.arg(state.name).arg(size.width()).arg(size.height()));
-            allSaved = view.grabWindow().save(file) && allSaved;
+            allSaved = onDesktop(view.grabWindow()).save(file) && allSaved;
         }
     }
     const host::ShareNoticeWindow notice([] {});
