@@ -11,8 +11,7 @@ HostServices::HostServices(BinaryMessenger& messenger, Clock& clock, SelfUpdateS
     , m_screenGrabber(std::move(facilities.screenGrabber))
     , m_screenshots(messenger, *m_screenGrabber, clock)
     , m_hotkeys(std::move(facilities.hotkeys))
-    , m_overlay(messenger, shell.mainWindow, shell.hostPreferences, *m_hotkeys,
-                std::move(facilities.overlayWindows))
+    , m_overlay(messenger, shell.mainWindow, shell.hostPreferences, *m_hotkeys, std::move(facilities.overlayWindows))
 {
     // The card and its notice never show in the host's own screenshots.
     m_screenshots.capture().hideDuringGrabs(m_overlay);

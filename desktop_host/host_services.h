@@ -2,10 +2,10 @@
 
 #include "audio/desktop_audio_capture.h"
 #include "audio/desktop_audio_channel.h"
-#include "overlay/desktop_overlay_channel.h"
 #include "os/global_hotkeys.h"
 #include "os/screen_grabber.h"
 #include "os/sound_server.h"
+#include "overlay/desktop_overlay_channel.h"
 #include "screenshot/desktop_screenshot_service.h"
 #include "update/self_update_service.h"
 

@@ -41,12 +41,18 @@ std::vector<CardState> cardStates()
     return {
         {u"empty"_qs, std::nullopt},
         {u"waiting"_qs,
-         OverlayContent{.index = 0, .total = 1, .question = u"请介绍一下你最近做的项目"_qs, .answer = {}, .isLive = true}},
+         OverlayContent{
+             .index = 0, .total = 1, .question = u"请介绍一下你最近做的项目"_qs, .answer = {}, .isLive = true}},
         {u"long-answer"_qs,
-         OverlayContent{.index = 1, .total = 4, .question = u"什么是 RAII？它解决了什么问题？"_qs,
-                        .answer = longAnswer(), .isLive = false}},
+         OverlayContent{.index = 1,
+                        .total = 4,
+                        .question = u"什么是 RAII？它解决了什么问题？"_qs,
+                        .answer = longAnswer(),
+                        .isLive = false}},
         {u"live"_qs,
-         OverlayContent{.index = 3, .total = 4, .question = u"如果让你设计一个限流器，\n你会怎么做？"_qs,
+         OverlayContent{.index = 3,
+                        .total = 4,
+                        .question = u"如果让你设计一个限流器，\n你会怎么做？"_qs,
                         .answer = u"可以用**令牌桶**：按固定速率放入令牌，请求取走一个令牌才能通过。"_qs,
                         .isLive = true}},
     };
@@ -78,8 +84,8 @@ bool renderOverlayCardShots(const QDir& output)
             if (state.content)
                 (void)test::runTask(host.invokeMethod(u"setContent"_qs, state.content->toMap()));
             QTest::qWait(kCardSettleMs);
-            const QString file = output.filePath(
-                u"overlay-%1-%2x%3.png"_qs.arg(state.name).arg(size.width()).arg(size.height()));
+            const QString file
+                = output.filePath(u"overlay-%1-%2x%3.png"_qs.arg(state.name).arg(size.width()).arg(size.height()));
             allSaved = onDesktop(view.grabWindow()).save(file) && allSaved;
         }
     }

@@ -80,8 +80,8 @@ void updateToShownCard(benchmark::State& state)
     ChannelDesktopOverlayClient client(channels.appSide());
     // Shown the way other callers of the host show it, and given time to draw its first frame.
     QEventLoop ready;
-    runDetached(&mainWindow, MethodChannel(u"com.tervask.vantoro/desktop_overlay"_qs, channels.appSide())
-                                 .invokeMethod(u"show"_qs));
+    runDetached(&mainWindow,
+                MethodChannel(u"com.tervask.vantoro/desktop_overlay"_qs, channels.appSide()).invokeMethod(u"show"_qs));
     QTimer::singleShot(500, &ready, &QEventLoop::quit);
     ready.exec();
     auto* model = panel->rootObject()->property("model").value<OverlayCardModel*>();
@@ -92,17 +92,18 @@ void updateToShownCard(benchmark::State& state)
             const QString answer = answerOf(length);
             QEventLoop shown;
             bool changed = false;
-            const auto contentSeen = QObject::connect(model, &OverlayCardModel::contentChanged, &shown, [&] {
-                changed = model->answer() == answer;
-            });
+            const auto contentSeen = QObject::connect(model, &OverlayCardModel::contentChanged, &shown,
+                                                      [&] { changed = model->answer() == answer; });
             const auto frameSeen = QObject::connect(panel, &QQuickWindow::frameSwapped, &shown, [&] {
                 if (changed)
                     shown.quit();
             });
             QElapsedTimer timer;
             timer.start();
-            runDetached(&mainWindow, client.updateContent({.index = 0, .total = 1, .question = u"限流器怎么设计？"_qs,
-                                                           .answer = answer, .isLive = true}));
+            runDetached(
+                &mainWindow,
+                client.updateContent(
+                    {.index = 0, .total = 1, .question = u"限流器怎么设计？"_qs, .answer = answer, .isLive = true}));
             shown.exec();
             latencies.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
             QObject::disconnect(contentSeen);

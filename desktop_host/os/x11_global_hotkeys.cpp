@@ -79,8 +79,7 @@ quint16 X11GlobalHotkeys::numLockMask() const
 bool X11GlobalHotkeys::registerKey(quint32 id, quint32 keysym, Qt::KeyboardModifiers modifiers)
 {
     unregisterKey(id);
-    std::unique_ptr<xcb_keycode_t, decltype(&free)> codes(xcb_key_symbols_get_keycode(m_symbols.get(), keysym),
-                                                           &free);
+    std::unique_ptr<xcb_keycode_t, decltype(&free)> codes(xcb_key_symbols_get_keycode(m_symbols.get(), keysym), &free);
     if (!codes || *codes == XCB_NO_SYMBOL)
         return false;
     Grab grab{.keycodes = {}, .modifiers = x11Modifiers(modifiers)};

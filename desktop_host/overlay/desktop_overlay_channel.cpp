@@ -44,8 +44,7 @@ void ignoreCaptureExclusion()
 } // namespace
 
 DesktopOverlayChannel::DesktopOverlayChannel(BinaryMessenger& messenger, QWindow& mainWindow,
-                                             PreferenceStore& hostPreferences, GlobalHotkeys& hotkeys,
-                                             Windows windows)
+                                             PreferenceStore& hostPreferences, GlobalHotkeys& hotkeys, Windows windows)
     : m_mainChannel(channelText(kMainChannel), messenger)
     , m_mainWindow(&mainWindow)
     , m_hostPreferences(&hostPreferences)

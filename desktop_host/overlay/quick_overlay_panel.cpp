@@ -13,15 +13,14 @@ namespace vantoro::host {
 
 namespace {
 
-constexpr Qt::WindowFlags kPanelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-    | Qt::WindowDoesNotAcceptFocus;
+constexpr Qt::WindowFlags kPanelFlags
+    = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
 {
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<quint16>(name.size()), name.constData()),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<quint16>(name.size()), name.constData()), nullptr),
         &free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -53,8 +52,8 @@ void QuickOverlayPanel::markStickyBeforeMapping()
     const xcb_atom_t sticky = internAtom(connection, "_NET_WM_STATE_STICKY");
     if (state == xcb_atom_t(XCB_ATOM_NONE) || sticky == xcb_atom_t(XCB_ATOM_NONE))
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &sticky);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state, XCB_ATOM_ATOM, 32,
+                        1, &sticky);
     xcb_flush(connection);
 }
 

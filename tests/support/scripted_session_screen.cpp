@@ -81,7 +81,10 @@ OverlayContent ScriptedSessionScreen::content() const
     if (m_index < 0)
         return {.index = -1, .total = total, .question = {}, .answer = {}, .isLive = false};
     const Pair& pair = m_pairs.at(m_index);
-    return {.index = m_index, .total = total, .question = pair.question, .answer = pair.answer,
+    return {.index = m_index,
+            .total = total,
+            .question = pair.question,
+            .answer = pair.answer,
             .isLive = m_index == total - 1};
 }
 

@@ -99,8 +99,7 @@ bool OverlayCardModel::isLive() const
     return m_content && m_content->isLive;
 }
 
-double OverlayCardModel::scrollTarget(double dy, double offset, double viewportHeight, double minimum,
-                                      double maximum)
+double OverlayCardModel::scrollTarget(double dy, double offset, double viewportHeight, double minimum, double maximum)
 {
     return std::clamp(offset + dy * viewportHeight * kScrollStep, minimum, std::max(minimum, maximum));
 }

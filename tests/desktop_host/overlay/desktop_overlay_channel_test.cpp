@@ -1,11 +1,11 @@
+#include "desktop_host/support/scripted_global_hotkeys.h"
+#include "desktop_host/support/scripted_overlay_windows.h"
 #include "overlay/desktop_overlay_channel.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/method_channel.h"
 #include "platform/channels/platform_exception.h"
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"
-#include "desktop_host/support/scripted_global_hotkeys.h"
-#include "desktop_host/support/scripted_overlay_windows.h"
 
 #include <QLoggingCategory>
 #include <QWindow>
@@ -32,7 +32,10 @@ quint32 id(HotKeyAction action)
 
 QVariantMap content(int index)
 {
-    return {{u"index"_qs, index}, {u"total"_qs, 5}, {u"question"_qs, u"Q"_qs}, {u"answer"_qs, u"A"_qs},
+    return {{u"index"_qs, index},
+            {u"total"_qs, 5},
+            {u"question"_qs, u"Q"_qs},
+            {u"answer"_qs, u"A"_qs},
             {u"isLive"_qs, false}};
 }
 

@@ -16,10 +16,10 @@
 #include <QQuickItem>
 #include <QRasterWindow>
 
+#include <gtest/gtest.h>
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
-
-#include <gtest/gtest.h>
 
 namespace vantoro {
 namespace {
@@ -75,8 +75,9 @@ private:
 QString xprop(WId window)
 {
     QProcess process;
-    process.start(u"xprop"_qs, {u"-id"_qs, QString::number(window), u"WM_HINTS"_qs, u"_NET_WM_WINDOW_TYPE"_qs,
-                                u"_NET_WM_STATE"_qs, u"_MOTIF_WM_HINTS"_qs});
+    process.start(u"xprop"_qs,
+                  {u"-id"_qs, QString::number(window), u"WM_HINTS"_qs, u"_NET_WM_WINDOW_TYPE"_qs, u"_NET_WM_STATE"_qs,
+                   u"_MOTIF_WM_HINTS"_qs});
     EXPECT_TRUE(process.waitForFinished(10000));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -111,9 +112,8 @@ protected:
 
     bool heard(const QString& method, const QVariant& arguments)
     {
-        return std::ranges::any_of(m_fromHost, [&](const MethodCall& each) {
-            return each.method == method && each.arguments == arguments;
-        });
+        return std::ranges::any_of(
+            m_fromHost, [&](const MethodCall& each) { return each.method == method && each.arguments == arguments; });
     }
 
     LocalMessengerPair m_channels;
@@ -135,8 +135,12 @@ protected:
 
 TEST_F(OverlayX11Test, HotKeysDriveTheCardFromAnywhere)
 {
-    ASSERT_TRUE(call(u"updateContent"_qs, QVariantMap{{u"index"_qs, 1}, {u"total"_qs, 3}, {u"question"_qs, u"第二题"_qs},
-                                                      {u"answer"_qs, u"答案"_qs}, {u"isLive"_qs, false}})
+    ASSERT_TRUE(call(u"updateContent"_qs,
+                     QVariantMap{{u"index"_qs, 1},
+                                 {u"total"_qs, 3},
+                                 {u"question"_qs, u"第二题"_qs},
+                                 {u"answer"_qs, u"答案"_qs},
+                                 {u"isLive"_qs, false}})
                     .ok());
     ASSERT_TRUE(call(u"setHotkeyEnabled"_qs, QVariantMap{{u"enabled"_qs, true}}).ok());
     m_mainWindow.requestActivate();
@@ -159,9 +163,7 @@ TEST_F(OverlayX11Test, HotKeysDriveTheCardFromAnywhere)
     EXPECT_TRUE(properties.contains(u"_NET_WM_STATE_ABOVE"_qs)) << properties.toStdString();
 
     xdotool({u"key"_qs, u"ctrl+alt+super+Right"_qs});
-    EXPECT_TRUE(test::eventually([&] {
-        return heard(u"overlayCommand"_qs, QVariantMap{{u"action"_qs, u"next"_qs}});
-    }));
+    EXPECT_TRUE(test::eventually([&] { return heard(u"overlayCommand"_qs, QVariantMap{{u"action"_qs, u"next"_qs}}); }));
     xdotool({u"key"_qs, u"ctrl+alt+super+equal"_qs});
     EXPECT_TRUE(test::eventually([&] { return panel().geometry() == QRect(366, 24, 1050, 750); }))
         << "grown around the top-right corner";
@@ -214,9 +216,7 @@ TEST_F(OverlayX11Test, AKeyAnotherProgramHoldsIsLoggedAndTheOthersWork)
         << logged.join(u'\n').toStdString();
 
     xdotool({u"key"_qs, u"ctrl+alt+super+Left"_qs});
-    EXPECT_TRUE(test::eventually([&] {
-        return heard(u"overlayCommand"_qs, QVariantMap{{u"action"_qs, u"prev"_qs}});
-    }));
+    EXPECT_TRUE(test::eventually([&] { return heard(u"overlayCommand"_qs, QVariantMap{{u"action"_qs, u"prev"_qs}}); }));
 }
 
 } // namespace

@@ -20,7 +20,10 @@ const QString kContent = u"com.tervask.vantoro/desktop_overlay_content"_qs;
 
 QVariantMap contentMap(int index, int total, const QString& question, const QString& answer, bool live)
 {
-    return {{u"index"_qs, index}, {u"total"_qs, total}, {u"question"_qs, question}, {u"answer"_qs, answer},
+    return {{u"index"_qs, index},
+            {u"total"_qs, total},
+            {u"question"_qs, question},
+            {u"answer"_qs, answer},
             {u"isLive"_qs, live}};
 }
 
@@ -30,8 +33,8 @@ TEST(OverlayCardModelTest, ScrollTargetsMoveBySixTenthsOfTheViewAndStayInRange)
         double dy, offset, viewport, minimum, maximum, expected;
     };
     const Row rows[] = {
-        {1, 0, 400, 0, 1000, 240},    {-1, 480, 400, 0, 1000, 240}, {1, 1000, 400, 0, 1000, 1000},
-        {-1, 0, 400, 0, 1000, 0},     {1, 900, 400, 0, 1000, 1000}, {1, 0, 400, 0, -50, 0},
+        {1, 0, 400, 0, 1000, 240},  {-1, 480, 400, 0, 1000, 240}, {1, 1000, 400, 0, 1000, 1000},
+        {-1, 0, 400, 0, 1000, 0},   {1, 900, 400, 0, 1000, 1000}, {1, 0, 400, 0, -50, 0},
         {2, 0, 500, 0, 10000, 600},
     };
     for (const Row& row : rows)
