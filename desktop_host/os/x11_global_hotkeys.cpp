@@ -1,6 +1,7 @@
 #include "os/x11_global_hotkeys.h"
 
 #include "os/unavailable_global_hotkeys.h"
+#include "os/x11_connection.h"
 
 #include <QGuiApplication>
 
@@ -37,7 +38,7 @@ void X11GlobalHotkeys::KeySymbolsDeleter::operator()(_XCBKeySymbols* symbols) co
 
 X11GlobalHotkeys::X11GlobalHotkeys(QObject* parent)
     : GlobalHotkeys(parent)
-    , m_connection(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection())
+    , m_connection(x11Connection())
     , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
     , m_symbols(xcb_key_symbols_alloc(m_connection))
     , m_numLock(numLockMask())
@@ -151,7 +152,7 @@ bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* mess
 
 std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys()
 {
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (x11Connection())
         return std::make_unique<X11GlobalHotkeys>();
     return std::make_unique<UnavailableGlobalHotkeys>();
 }

@@ -20,7 +20,7 @@ class X11GlobalHotkeys final : public GlobalHotkeys, public QAbstractNativeEvent
     Q_OBJECT
 
 public:
-    // The platform's own connection; the application must be running on xcb.
+    // The platform's own connection: only where `x11Connection()` gives one.
     explicit X11GlobalHotkeys(QObject* parent = nullptr);
     ~X11GlobalHotkeys() override;
 

@@ -1,6 +1,7 @@
 #include "overlay/quick_overlay_panel.h"
 
 #include "main/entry_points.h"
+#include "os/x11_connection.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -44,10 +45,9 @@ QuickOverlayPanel::~QuickOverlayPanel() = default;
 // On every virtual desktop from its first mapping on: the window manager reads the state then.
 void QuickOverlayPanel::markStickyBeforeMapping()
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t sticky = internAtom(connection, "_NET_WM_STATE_STICKY");
     if (state == xcb_atom_t(XCB_ATOM_NONE) || sticky == xcb_atom_t(XCB_ATOM_NONE))
