@@ -2,16 +2,21 @@
 
 #include "audio/desktop_audio_capture.h"
 #include "audio/desktop_audio_channel.h"
+#include "os/global_hotkeys.h"
 #include "os/screen_grabber.h"
 #include "os/sound_server.h"
+#include "overlay/desktop_overlay_channel.h"
 #include "screenshot/desktop_screenshot_service.h"
 #include "update/self_update_service.h"
 
 #include <memory>
 
+class QWindow;
+
 namespace vantoro {
 class BinaryMessenger;
 class Clock;
+class PreferenceStore;
 } // namespace vantoro
 
 namespace vantoro::host {
@@ -20,14 +25,22 @@ namespace vantoro::host {
 struct HostFacilities {
     std::unique_ptr<SoundServer> soundServer;
     std::unique_ptr<ScreenGrabber> screenGrabber;
+    std::unique_ptr<GlobalHotkeys> hotkeys;
+    DesktopOverlayChannel::Windows overlayWindows;
+};
+
+// What the host's services act on beside the channels; both must outlive the services.
+struct HostShell {
+    QWindow& mainWindow;
+    PreferenceStore& hostPreferences;
 };
 
 // The host's services on the main instance's channels, made in this order: self-update, audio
-// capture, screenshots. They go in the reverse order, so capture stops before anything else goes.
+// capture, screenshots, overlay. They go in the reverse order, so capture stops before anything else goes.
 class HostServices {
 public:
     HostServices(BinaryMessenger& messenger, Clock& clock, SelfUpdateService::Config update,
-                 SelfUpdateService::UrlOpener openUrl, HostFacilities facilities);
+                 SelfUpdateService::UrlOpener openUrl, HostFacilities facilities, HostShell shell);
     ~HostServices();
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
@@ -39,7 +52,8 @@ private:
     DesktopAudioChannel m_audioChannel;
     std::unique_ptr<ScreenGrabber> m_screenGrabber;
     DesktopScreenshotService m_screenshots;
-    // The overlay service follows here.
+    std::unique_ptr<GlobalHotkeys> m_hotkeys;
+    DesktopOverlayChannel m_overlay;
 };
 
 } // namespace vantoro::host

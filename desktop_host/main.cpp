@@ -4,11 +4,15 @@
 #include "os/linux_screen_grabber.h"
 #include "os/pulse_sound_server.h"
 #include "os/system_tray.h"
+#include "os/x11_global_hotkeys.h"
+#include "overlay/quick_overlay_panel.h"
+#include "overlay/share_notice_window.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/preferences/json_file_preference_store.h"
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "ui/math/math_service.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
 
@@ -65,22 +69,36 @@ int main(int argc, char* argv[])
     JsonFilePreferenceStore hostPreferences(hostPreferencesPath());
     LocalMessengerPair mainChannels;
     SystemClock clock;
+    MainWindow mainWindow(hostPreferences);
+    std::unique_ptr<MainAppInstance> app;
     auto services = std::make_unique<HostServices>(
         mainChannels.hostSide(), clock,
         SelfUpdateService::Config{
             .feedUrl = updateFeed(), .currentVersion = QString::fromLatin1(build_info::kVersion), .httpClients = {}},
         [](const QUrl& page) { return QDesktopServices::openUrl(page); },
         HostFacilities{.soundServer = std::make_unique<PulseSoundServer>(),
-                       .screenGrabber = std::make_unique<LinuxScreenGrabber>()});
+                       .screenGrabber = std::make_unique<LinuxScreenGrabber>(),
+                       .hotkeys = makeGlobalHotkeys(),
+                       .overlayWindows = {
+                           // Only the app asks for the panel, so the app is running by then.
+                           .makePanel =
+                               [&app](QSize size) {
+                                   return std::make_unique<QuickOverlayPanel>(
+                                       size, app ? &app->scope().get<MathService>() : nullptr);
+                               },
+                           .makeNotice =
+                               [](std::function<void()> acknowledged) {
+                                   return std::make_unique<ShareNoticeWindow>(std::move(acknowledged));
+                               },
+                       }},
+        HostShell{.mainWindow = mainWindow, .hostPreferences = hostPreferences});
 
-    MainWindow mainWindow(hostPreferences);
     SystemTray tray;
     AppDelegate delegate(mainWindow, tray);
     QObject::connect(&delegate, &AppDelegate::quitRequested, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::handleReopen);
 
-    std::unique_ptr<MainAppInstance> app;
     runDetached(&mainWindow, startMainWindow({mainWindow, mainChannels.appSide()}, &app));
     QMetaObject::invokeMethod(&mainWindow, &MainWindow::configureInitialDesktopFrameIfNeeded, Qt::QueuedConnection);
 

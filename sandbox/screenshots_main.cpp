@@ -2,6 +2,7 @@
 #include "data/repositories/auth/auth_repository.h"
 #include "interview_session_script.h"
 #include "main/main_app_state.h"
+#include "overlay_card_shots.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
@@ -305,5 +306,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     Tour tour(output);
-    return tour.run() ? 0 : 1;
+    const bool toured = tour.run();
+    // The card has no language and no phone edition: Chinese, once, with the desktop's pages.
+    if (phone)
+        return toured ? 0 : 1;
+    const QDir overlay(output.filePath(u"overlay"_qs));
+    if (!overlay.mkpath(u"."_qs) || !sandbox::renderOverlayCardShots(overlay)) {
+        QTextStream(stderr) << "vantoro-screenshots: the overlay card's pictures failed\n";
+        return 1;
+    }
+    return toured ? 0 : 1;
 }

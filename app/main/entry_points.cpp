@@ -2,6 +2,7 @@
 
 #include "config/dependencies.h"
 #include "platform/channels/binary_messenger.h"
+#include "platform/overlay/overlay_content_view.h"
 #include "platform/update/desktop_auto_updater.h"
 #include "platform/windows/windows_legacy_preferences_migrator.h"
 #include "ui/core/platform/app_platform.h"
@@ -58,12 +59,9 @@ QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvir
     co_return app;
 }
 
-void overlayMain(UiInstance instance)
+void overlayMain(UiInstance instance, MathService* math)
 {
-    QQuickView& view = instance.view;
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.engine()->addImportPath(u"qrc:/qt/qml"_qs);
-    view.setSource(QUrl(u"qrc:/qt/qml/Vantoro/main/OverlayApp.qml"_qs));
+    runOverlayApp(instance, math);
 }
 
 } // namespace vantoro::entry

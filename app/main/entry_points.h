@@ -9,6 +9,10 @@
 #include <memory>
 
 // The App's two entry points, run by the desktop host in two engines.
+namespace vantoro {
+class MathService;
+} // namespace vantoro
+
 namespace vantoro::entry {
 
 // The main window's UI on this machine's environment; completes once the app is running and
@@ -18,7 +22,8 @@ namespace vantoro::entry {
 // The same on a given environment (tests, tools).
 [[nodiscard]] QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvironment environment);
 
-// The overlay panel's UI; shares nothing with the main instance.
-void overlayMain(UiInstance instance);
+// The overlay panel's UI; shares nothing with the main instance but the process's math service,
+// when there is one.
+void overlayMain(UiInstance instance, MathService* math);
 
 } // namespace vantoro::entry

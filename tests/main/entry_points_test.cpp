@@ -18,10 +18,10 @@ TEST(EntryPointsTest, OverlayRunsItsOwnRoot)
 {
     LocalMessengerPair channels;
     QQuickView view;
-    entry::overlayMain({view, channels.appSide()});
+    entry::overlayMain({view, channels.appSide()}, nullptr);
 
     ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-    EXPECT_EQ(view.rootObject()->objectName(), u"overlayApp"_qs);
+    EXPECT_EQ(view.rootObject()->objectName(), u"overlayContentApp"_qs);
 }
 
 QCoro::Task<void> startMain(UiInstance instance, AppEnvironment environment, std::unique_ptr<MainAppInstance>* app)

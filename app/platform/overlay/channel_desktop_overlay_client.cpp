@@ -57,7 +57,8 @@ QCoro::Task<Result<void>> ChannelDesktopOverlayClient::updateContent(OverlayCont
 
 QCoro::Task<Result<void>> ChannelDesktopOverlayClient::setHotkeyEnabled(bool enabled)
 {
-    return replyWithoutValue(m_channel.invokeMethod(channelText(kSetHotkeyEnabled), QVariantMap{{channelText(kEnabledArgument), enabled}}));
+    return replyWithoutValue(
+        m_channel.invokeMethod(channelText(kSetHotkeyEnabled), QVariantMap{{channelText(kEnabledArgument), enabled}}));
 }
 
 void ChannelDesktopOverlayClient::setCommandHandler(CommandHandler handler)

@@ -47,9 +47,8 @@ std::optional<int> integer(const QVariant& value)
 QVariantMap OverlayContent::toMap() const
 {
     return {
-        {channelText(kIndexKey), index},     {channelText(kTotalKey), total},
-        {channelText(kQuestionKey), question}, {channelText(kAnswerKey), answer},
-        {channelText(kIsLiveKey), isLive},
+        {channelText(kIndexKey), index},   {channelText(kTotalKey), total},   {channelText(kQuestionKey), question},
+        {channelText(kAnswerKey), answer}, {channelText(kIsLiveKey), isLive},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "desktop_host/support/screenshot_host.h"
 #include "desktop_host/x11/known_window.h"
+#include "desktop_host/x11/xdotool.h"
 #include "os/linux_screen_grabber.h"
 #include "screenshot/screenshot_notice.h"
 #include "screenshot/screenshot_selection_session.h"
@@ -15,15 +16,7 @@ namespace vantoro {
 namespace {
 
 using test::KnownWindow;
-
-// Pointer and keys through the X server's test extension, as a user's would arrive.
-void xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(u"xdotool"_qs, arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << arguments.join(u' ').toStdString();
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
+using test::xdotool;
 
 QStringList drag(QPoint from, QPoint to)
 {

@@ -14,11 +14,12 @@ TEST(OverlayContentTest, MapFormHoldsExactlyTheFiveEntriesAndReadsBack)
     const OverlayContent content{
         .index = 2, .total = 5, .question = u"什么是RAII？"_qs, .answer = u"**资源**即对象"_qs, .isLive = false};
     const QVariantMap map = content.toMap();
-    EXPECT_EQ(map, (QVariantMap{{u"index"_qs, 2},
-                                {u"total"_qs, 5},
-                                {u"question"_qs, u"什么是RAII？"_qs},
-                                {u"answer"_qs, u"**资源**即对象"_qs},
-                                {u"isLive"_qs, false}}));
+    EXPECT_EQ(map,
+              (QVariantMap{{u"index"_qs, 2},
+                           {u"total"_qs, 5},
+                           {u"question"_qs, u"什么是RAII？"_qs},
+                           {u"answer"_qs, u"**资源**即对象"_qs},
+                           {u"isLive"_qs, false}}));
     const auto read = OverlayContent::fromMap(map);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), content);
@@ -59,14 +60,9 @@ TEST(OverlayContentTest, ReadsMissingAndNullEntriesAsDefaultsAndNonMapsAsNoConte
 TEST(OverlayContentTest, FailsTheReadOnAnEntryOfAnotherType)
 {
     const std::pair<const char*, QVariant> entries[] = {
-        {"index", 1.5},
-        {"index", u"1"_qs},
-        {"index", qint64(1) << 40},
-        {"total", true},
-        {"question", 7},
-        {"answer", QVariantList{u"a"_qs}},
-        {"isLive", 1},
-        {"isLive", u"true"_qs},
+        {"index", 1.5},  {"index", u"1"_qs},     {"index", qint64(1) << 40},
+        {"total", true}, {"question", 7},        {"answer", QVariantList{u"a"_qs}},
+        {"isLive", 1},   {"isLive", u"true"_qs},
     };
     for (const auto& [key, value] : entries) {
         const auto read = OverlayContent::fromMap(QVariantMap{{QString::fromLatin1(key), value}});

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/preferences/preference_store.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <optional>
+
+namespace vantoro::host::overlay_geometry {
+
+inline constexpr std::array<QSize, 3> kSizes{QSize(630, 450), QSize(840, 600), QSize(1050, 750)};
+inline constexpr int kDefaultSizeIndex = 1;
+inline constexpr int kScreenInset = 24;
+// When the platform names no screen.
+inline constexpr QRect kFallbackScreen{0, 0, 1440, 900};
+
+// The stored index held to the sizes; anything but an integer gives the default.
+[[nodiscard]] int sizeIndexFrom(const std::optional<PreferenceValue>& stored);
+// `size` placed 24 px in from the top-right corner of `available` (y growing down).
+[[nodiscard]] QRect firstFrame(const QRect& available, QSize size);
+// `frame` given `size`, its top-right corner where it was.
+[[nodiscard]] QRect resizedKeepingTopRight(const QRect& frame, QSize size);
+
+} // namespace vantoro::host::overlay_geometry
