@@ -1,3 +1,4 @@
+#include "platform/pc_relay/pc_relay_codec.h"
 #include "platform/pc_relay/pc_relay_identity.h"
 #include "support/eventually.h"
 #include "support/fake_socket_server.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 namespace vantoro::test {
@@ -256,6 +259,48 @@ TEST(WrittenTestCopilotViewModelTest, TheDesktopsErrorFrameForTheRequestEndsIt)
         EXPECT_EQ(paired.viewModel->errorCode(), std::nullopt) << row.code;
         EXPECT_TRUE(paired.viewModel->isConnected()) << row.code;
     }
+}
+
+TEST(WrittenTestCopilotViewModelTest, FramesForOtherRequestsAreIgnoredAndAnErrorWithoutIdFillsTheErrorSlot)
+{
+    // Frames the desktop program never sends, from a scripted desktop.
+    FakeSocketServer desktop{QWebSocketServer::SecureMode};
+    const PcRelayCodec codec;
+    QObject context;
+    QObject::connect(&desktop, &FakeSocketServer::textReceived, &context, [&](const QString& text) {
+        const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
+        if (frame.value(u"action"_qs) == u"hello"_qs) {
+            desktop.sendText(codec.encodeReady(2, PcRelayWirePurpose::writtenTest));
+            return;
+        }
+        const QString id = frame.value(u"request_id"_qs).toString();
+        desktop.sendText(codec.encodeScreenshotMessage(u"b3RoZXI="_qs, id + u'x', u"screenshot"_qs));
+        desktop.sendText(codec.encodeError(u"other_request"_qs, u"not yours"_qs, id + u'x'));
+        desktop.sendText(codec.encodeError(u"screen_locked"_qs, u"The screen is locked"_qs));
+    });
+    WrittenTestPhone phone;
+    const auto viewModel = phone.viewModel();
+    ASSERT_TRUE(viewModel->applyPairingAddress(
+        PcRelayPairingInfo{.host = u"127.0.0.1"_qs,
+                           .port = desktop.baseUrl().port(),
+                           .protocolVersion = 2,
+                           .purpose = PcRelayWirePurpose::writtenTest,
+                           .token = QString(43, u't'),
+                           .certificatePin = pcRelayCertificatePin(TestCertificate::instance().certificate)}
+            .pairingAddress(),
+        WrittenTestPairingSource::paste));
+    ASSERT_TRUE(runTask(viewModel->connectToPc()).ok());
+
+    auto requesting = viewModel->requestScreenshot()->execute();
+    ASSERT_TRUE(eventually([&] { return viewModel->errorCode().has_value(); }, 5s));
+    EXPECT_EQ(viewModel->errorCode(), WrittenTestCopilotViewModel::kDesktopError);
+    EXPECT_EQ(viewModel->errorMessage(), u"The screen is locked"_qs);
+    EXPECT_EQ(viewModel->errorRelayCode(), u"screen_locked"_qs);
+    EXPECT_TRUE(viewModel->requestScreenshot()->running());
+    EXPECT_EQ(viewModel->getLatestScreenshotData(), std::nullopt);
+    EXPECT_TRUE(viewModel->isConnected());
+    viewModel->dispose();
+    EXPECT_EQ(requestFailure(viewModel->requestScreenshot()->result()), WrittenTestScreenshotRequestFailure::disconnected);
 }
 
 TEST(WrittenTestCopilotViewModelTest, TheLostConnectionEndsTheRequestOrFillsTheErrorSlot)
