@@ -78,7 +78,11 @@ struct WrittenTestDesktop {
 // The phone's services over the fake service on loopback with the written-test routes, and
 // in-memory preferences.
 struct WrittenTestPhone {
-    WrittenTestPhone() { routes.installOn(api.service); }
+    explicit WrittenTestPhone(FakeWrittenTestRoutes scripted = {})
+        : routes(std::move(scripted))
+    {
+        routes.installOn(api.service);
+    }
 
     [[nodiscard]] WrittenTestCopilotServices services()
     {
