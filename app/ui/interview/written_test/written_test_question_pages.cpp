@@ -42,20 +42,6 @@ struct WrittenTestQuestionPages::AnswerStream {
     }
 };
 
-namespace {
-
-QString joinedAnswer(const QString& process, const QString& content)
-{
-    QStringList parts;
-    for (const QString& part : {process.trimmed(), content.trimmed()}) {
-        if (!part.isEmpty())
-            parts.append(part);
-    }
-    return parts.join(u"\n\n"_qs);
-}
-
-} // namespace
-
 WrittenTestQuestionPages::WrittenTestQuestionPages(QObject& context, InterviewRepository& interviews,
                                                    UserRatingRepository& ratings, Hooks hooks)
     : m_context(context)
@@ -138,12 +124,10 @@ void WrittenTestQuestionPages::onMessage(const QString& id, const StreamMessage&
         fail(id, 0, *message.error);
         return;
     }
-    Question& question = m_questions[id];
-    const QString process = message.process.value_or(QString());
-    const QString content = message.content.value_or(QString());
-    question.process += process;
-    question.content += content;
-    if (!process.isEmpty() || !content.isEmpty()) {
+    WrittenTestAnswerText& text = m_questions[id].text;
+    const bool addedProcess = text.appendProcess(message.process.value_or(QString()));
+    const bool addedContent = text.appendContent(message.content.value_or(QString()));
+    if (addedProcess || addedContent) {
         refresh(id);
         m_hooks.changed();
     }
@@ -161,7 +145,7 @@ void WrittenTestQuestionPages::onStreamDone(const QString& id)
     const Question& question = m_questions[id];
     if (m_disposed || question.endedByFailure)
         return;
-    if (!question.process.trimmed().isEmpty() || !question.content.trimmed().isEmpty())
+    if (question.text.hasText())
         recordOneCompletedWrittenTest();
 }
 
@@ -170,7 +154,7 @@ void WrittenTestQuestionPages::fail(const QString& id, qint64 code, const QStrin
     Question& question = m_questions[id];
     question.endedByFailure = true;
     m_hooks.reportError(code, message);
-    question.content += u"\n\n"_qs + message;
+    question.text.appendContent(u"\n\n"_qs + message);
     refresh(id);
     m_hooks.changed();
     closeStream(id);
@@ -179,7 +163,7 @@ void WrittenTestQuestionPages::fail(const QString& id, qint64 code, const QStrin
 void WrittenTestQuestionPages::refresh(const QString& id)
 {
     Question& question = m_questions[id];
-    question.page.answer = joinedAnswer(question.process, question.content);
+    question.page.answer = question.text.shown();
 }
 
 void WrittenTestQuestionPages::closeStream(const QString& id)

@@ -3,6 +3,7 @@
 #include "domain/models/interview/stream_message.h"
 #include "domain/models/interview/written_test_request.h"
 #include "ui/interview/written_test/written_question_answer.h"
+#include "ui/interview/written_test/written_test_answer_text.h"
 #include "utils/exception.h"
 
 #include <QHash>
@@ -52,8 +53,7 @@ private:
     struct AnswerStream;
     struct Question {
         WrittenQuestionAnswer page;
-        QString process;
-        QString content;
+        WrittenTestAnswerText text;
         bool endedByFailure = false;
         std::shared_ptr<AnswerStream> stream;
     };
