@@ -29,9 +29,12 @@ WrittenTestAnswerText pageHolding(qsizetype bytes)
 
 void applyOnePiece(benchmark::State& state)
 {
-    WrittenTestAnswerText page = pageHolding(state.range(0));
     const QString piece = u"so the answer is **42**. "_qs;
     for (auto _ : state) {
+        // A page of the same size each time, its text not shared with an earlier one.
+        state.PauseTiming();
+        WrittenTestAnswerText page = pageHolding(state.range(0));
+        state.ResumeTiming();
         page.appendContent(piece);
         benchmark::DoNotOptimize(page.shown());
     }

@@ -370,7 +370,10 @@ TEST(WrittenTestCopilotViewModelTest, AfterDisposalNothingNotifiesAndALateConnec
     EXPECT_FALSE(viewModel->isConnected());
     viewModel->consumeError();
     viewModel->setMode(WrittenTestRequestQuestionType::algorithm);
+    viewModel->processImage(ScriptedScreenshotHost::dataAddressOf(desktop.shots.image));
     EXPECT_EQ(changes.size(), 0);
+    EXPECT_TRUE(viewModel->writtenQuestionAnswers().isEmpty());
+    EXPECT_EQ(phone.api.service.requests().size(), 0u);
 }
 
 } // namespace

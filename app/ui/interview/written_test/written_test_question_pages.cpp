@@ -58,6 +58,9 @@ WrittenTestQuestionPages::~WrittenTestQuestionPages()
 
 std::optional<int> WrittenTestQuestionPages::start(const QString& dataUri, WrittenTestRequest request)
 {
+    // Nothing would close a stream opened now.
+    if (m_disposed)
+        return std::nullopt;
     auto image = writtenTestQuestionImageFromData(dataUri);
     if (const Error* error = image.error()) {
         const auto* format = dynamic_cast<const FormatException*>(error->error.get());

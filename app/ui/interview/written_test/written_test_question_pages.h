@@ -40,7 +40,7 @@ public:
     WrittenTestQuestionPages& operator=(const WrittenTestQuestionPages&) = delete;
 
     // Asks `request` with the screenshot `dataUri` and a new id; the new page's index, or none
-    // when the screenshot cannot be read (reported as an error).
+    // when the screenshot cannot be read (reported as an error) or after `dispose`.
     std::optional<int> start(const QString& dataUri, WrittenTestRequest request);
     [[nodiscard]] QList<WrittenQuestionAnswer> pages() const;
     [[nodiscard]] int count() const { return static_cast<int>(m_order.size()); }
