@@ -659,5 +659,101 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>Try again so the interview doesn’t start with a different resume.</translation>
     </message>
+    <message id="image_crop_title">
+        <source>Crop image</source>
+        <translation>Crop image</translation>
+    </message>
+    <message id="image_crop_done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="image_crop_preset_original">
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message id="pairing_scanner_title">
+        <source>Scan to connect</source>
+        <translation>Scan to connect</translation>
+    </message>
+    <message id="pairing_scanner_preparing_title">
+        <source>Preparing scanner…</source>
+        <translation>Preparing scanner…</translation>
+    </message>
+    <message id="pairing_scanner_unavailable_title">
+        <source>Camera unavailable</source>
+        <translation>Camera unavailable</translation>
+    </message>
+    <message id="pairing_scanner_permission_title">
+        <source>Allow camera access</source>
+        <translation>Allow camera access</translation>
+    </message>
+    <message id="pairing_scanner_preparing_body">
+        <source>Vantoro only uses the camera to recognize the pairing QR code shown on your computer.</source>
+        <translation>Vantoro only uses the camera to recognize the pairing QR code shown on your computer.</translation>
+    </message>
+    <message id="pairing_scanner_unavailable_body">
+        <source>No camera was found, or the camera could not start. You can still paste the pairing address.</source>
+        <translation>No camera was found, or the camera could not start. You can still paste the pairing address.</translation>
+    </message>
+    <message id="pairing_scanner_blocked_body">
+        <source>Camera access is turned off. Allow camera access for Vantoro in system settings, or paste the pairing address.</source>
+        <translation>Camera access is turned off. Allow camera access for Vantoro in system settings, or paste the pairing address.</translation>
+    </message>
+    <message id="pairing_scanner_denied_body">
+        <source>Camera access is required to scan. You can grant access again or paste the pairing address.</source>
+        <translation>Camera access is required to scan. You can grant access again or paste the pairing address.</translation>
+    </message>
+    <message id="pairing_scanner_open_settings">
+        <source>Open system settings</source>
+        <translation>Open system settings</translation>
+    </message>
+    <message id="pairing_scanner_try_again">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="pairing_scanner_paste_action">
+        <source>Can't scan? Paste pairing address</source>
+        <translation>Can't scan? Paste pairing address</translation>
+    </message>
+    <message id="pairing_scanner_hint">
+        <source>Place the Vantoro pairing QR code from the computer inside the frame</source>
+        <translation>Place the Vantoro pairing QR code from the computer inside the frame</translation>
+    </message>
+    <message id="pairing_scanner_invalid_written_test_code">
+        <source>This is not a valid Vantoro written-test pairing QR code</source>
+        <translation>This is not a valid Vantoro written-test pairing QR code</translation>
+    </message>
+    <message id="pairing_scanner_invalid_interview_code">
+        <source>This is not a valid Vantoro interview relay pairing QR code</source>
+        <translation>This is not a valid Vantoro interview relay pairing QR code</translation>
+    </message>
+    <message id="pairing_scanner_accepted">
+        <source>Recognized. Returning…</source>
+        <translation>Recognized. Returning…</translation>
+    </message>
+    <message id="pairing_scanner_torch_on">
+        <source>Turn flashlight on</source>
+        <translation>Turn flashlight on</translation>
+    </message>
+    <message id="pairing_scanner_torch_off">
+        <source>Turn flashlight off</source>
+        <translation>Turn flashlight off</translation>
+    </message>
+    <message id="pairing_address_dialog_title">
+        <source>Paste pairing address</source>
+        <translation>Paste pairing address</translation>
+    </message>
+    <message id="pairing_address_dialog_hint">
+        <source>Paste the complete wss:// pairing address shown on the computer</source>
+        <translation>Paste the complete wss:// pairing address shown on the computer</translation>
+    </message>
+    <message id="pairing_address_dialog_error">
+        <source>Paste the complete wss:// pairing address shown on the computer.</source>
+        <translation>Paste the complete wss:// pairing address shown on the computer.</translation>
+    </message>
+    <message id="pairing_address_dialog_connect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,101 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>请重试，避免误用其他简历开始面试。</translation>
     </message>
+    <message id="image_crop_title">
+        <source>Crop image</source>
+        <translation>裁剪图片</translation>
+    </message>
+    <message id="image_crop_done">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="image_crop_preset_original">
+        <source>Original</source>
+        <translation>原图比例</translation>
+    </message>
+    <message id="pairing_scanner_title">
+        <source>Scan to connect</source>
+        <translation>扫码连接电脑</translation>
+    </message>
+    <message id="pairing_scanner_preparing_title">
+        <source>Preparing scanner…</source>
+        <translation>正在准备扫码…</translation>
+    </message>
+    <message id="pairing_scanner_unavailable_title">
+        <source>Camera unavailable</source>
+        <translation>无法使用相机</translation>
+    </message>
+    <message id="pairing_scanner_permission_title">
+        <source>Allow camera access</source>
+        <translation>允许使用相机</translation>
+    </message>
+    <message id="pairing_scanner_preparing_body">
+        <source>Vantoro only uses the camera to recognize the pairing QR code shown on your computer.</source>
+        <translation>Vantoro只使用相机识别电脑端的配对二维码。</translation>
+    </message>
+    <message id="pairing_scanner_unavailable_body">
+        <source>No camera was found, or the camera could not start. You can still paste the pairing address.</source>
+        <translation>没有检测到可用相机，或相机暂时无法启动。你仍可以粘贴配对地址。</translation>
+    </message>
+    <message id="pairing_scanner_blocked_body">
+        <source>Camera access is turned off. Allow camera access for Vantoro in system settings, or paste the pairing address.</source>
+        <translation>相机权限已关闭。请前往系统设置允许Vantoro使用相机，或粘贴配对地址。</translation>
+    </message>
+    <message id="pairing_scanner_denied_body">
+        <source>Camera access is required to scan. You can grant access again or paste the pairing address.</source>
+        <translation>没有相机权限，无法扫码。你可以重新授权，或粘贴配对地址。</translation>
+    </message>
+    <message id="pairing_scanner_open_settings">
+        <source>Open system settings</source>
+        <translation>去系统设置</translation>
+    </message>
+    <message id="pairing_scanner_try_again">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="pairing_scanner_paste_action">
+        <source>Can't scan? Paste pairing address</source>
+        <translation>无法扫码？粘贴配对地址</translation>
+    </message>
+    <message id="pairing_scanner_hint">
+        <source>Place the Vantoro pairing QR code from the computer inside the frame</source>
+        <translation>将电脑端的Vantoro配对二维码放入框内</translation>
+    </message>
+    <message id="pairing_scanner_invalid_written_test_code">
+        <source>This is not a valid Vantoro written-test pairing QR code</source>
+        <translation>这不是有效的Vantoro笔试配对二维码</translation>
+    </message>
+    <message id="pairing_scanner_invalid_interview_code">
+        <source>This is not a valid Vantoro interview relay pairing QR code</source>
+        <translation>这不是有效的Vantoro面试转发配对二维码</translation>
+    </message>
+    <message id="pairing_scanner_accepted">
+        <source>Recognized. Returning…</source>
+        <translation>已识别，正在返回…</translation>
+    </message>
+    <message id="pairing_scanner_torch_on">
+        <source>Turn flashlight on</source>
+        <translation>打开手电筒</translation>
+    </message>
+    <message id="pairing_scanner_torch_off">
+        <source>Turn flashlight off</source>
+        <translation>关闭手电筒</translation>
+    </message>
+    <message id="pairing_address_dialog_title">
+        <source>Paste pairing address</source>
+        <translation>粘贴配对地址</translation>
+    </message>
+    <message id="pairing_address_dialog_hint">
+        <source>Paste the complete wss:// pairing address shown on the computer</source>
+        <translation>粘贴电脑端显示的完整 wss:// 配对地址</translation>
+    </message>
+    <message id="pairing_address_dialog_error">
+        <source>Paste the complete wss:// pairing address shown on the computer.</source>
+        <translation>请粘贴电脑端显示的完整 wss:// 配对地址。</translation>
+    </message>
+    <message id="pairing_address_dialog_connect">
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
 </context>
 </TS>

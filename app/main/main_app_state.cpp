@@ -2,29 +2,30 @@
 
 #include "config/app_settings_provider.h"
 #include "config/build_settings.h"
+#include "config/dependency_scope.h"
 #include "data/repositories/app_update/app_update_repository.h"
+#include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/auth/country_code_repository.h"
-#include "data/services/local/html_loader.h"
-#include "platform/auth/phone_auth_client.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
-#include "data/repositories/version/version_repository.h"
-#include "utils/clock.h"
 #include "data/repositories/user/user_repository.h"
-#include "platform/channels/binary_messenger.h"
-#include "platform/update/desktop_auto_updater.h"
-#include "config/dependency_scope.h"
-#include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/version/version_repository.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/app_analytics_service.h"
+#include "data/services/local/html_loader.h"
+#include "platform/auth/phone_auth_client.h"
+#include "platform/channels/binary_messenger.h"
+#include "platform/pc_relay/canonical_pairing_address.h"
+#include "platform/update/desktop_auto_updater.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/core/themes/theme.h"
 #include "ui/math/math_image_provider.h"
 #include "ui/math/math_service.h"
+#include "utils/clock.h"
 #include "utils/logging.h"
 #include "utils/notification/flash_notification.h"
 
@@ -78,6 +79,7 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
                 .messenger = scope.get<BinaryMessenger>(),
                 .httpClients = scope.get<HttpClientFactory>(),
             },
+        .pairingAddressReader = readCanonicalPairingAddress,
     };
 }
 

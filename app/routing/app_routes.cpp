@@ -188,7 +188,7 @@ RouteTable appRoutes(const AppRouteContext& context)
                                           return QVariant::fromValue(writtenTestModeFromRouteExtra(state.extra));
                                       }))},
             {u"/copilot/written-test/scanner"_qs, RoutePlace::top, {},
-             receiverOnly(placeholder(u"WrittenTestPairingScannerScreen"_qs))},
+             receiverOnly(pairingScannerPage(context))},
             {u"/copilot/written-test/session"_qs, RoutePlace::top,
              redirectUnless(
                  [](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::WrittenTestCopilotViewModel"); },

@@ -3,6 +3,7 @@
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
+#include "ui/pairing_scanner/pairing_address_reader.h"
 #include "utils/http_client_factory.h"
 
 #include <QUrl>
@@ -63,6 +64,8 @@ struct AppRouteContext {
     // The landing and sign-in pages'.
     SignInServices signIn;
     CopilotRouteServices copilot;
+    // The strict reader of pairing addresses; without one every address is refused.
+    PairingAddressReader pairingAddressReader{};
 };
 
 // The app's locations, each with its guard and the page it shows.

@@ -1,10 +1,13 @@
 #include "routing/copilot_routes.h"
 
+#include "routing/route_extra_values.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/interview/copilot_main_screen_model.h"
 #include "ui/interview/copilot_unavailable_screen_model.h"
+#include "ui/pairing_scanner/camera_qr_scanner_controller.h"
+#include "ui/pairing_scanner/written_test_pairing_scanner_model.h"
 
 namespace vantoro {
 
@@ -31,6 +34,27 @@ PageBuilder copilotMainPage(const AppRouteContext& context)
             // The desktop program is offered only where it is not the one running.
             .viewModel = std::make_unique<CopilotMainScreenModel>(
                 copilotEntryActions(context, router), context.launcher, context.website, !context.platform.isDesktop()),
+        };
+    };
+}
+
+PageBuilder pairingScannerPage(const AppRouteContext& context)
+{
+    return [context](const RouteState& state, Router& router) {
+        const PcRelayPurpose purpose
+            = route_extra::as<PcRelayPurpose>(state.extra).value_or(PcRelayPurpose::writtenTest);
+        return PageRoute{
+            .name = u"WrittenTestPairingScannerScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/pairing_scanner/WrittenTestPairingScannerScreen.qml"_qs),
+            .viewModel = std::make_unique<WrittenTestPairingScannerModel>(
+                purpose,
+                WrittenTestPairingScannerModel::Services{
+                    .reader = context.pairingAddressReader,
+                    .gateway = std::make_shared<GrantedCameraPermissionGateway>(),
+                    .controller = std::make_shared<CameraQrScannerController>(),
+                    .navigator = router,
+                    .dialogs = context.dialogs,
+                }),
         };
     };
 }

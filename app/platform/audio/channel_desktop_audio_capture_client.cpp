@@ -2,6 +2,7 @@
 
 #include "platform/audio/desktop_audio_capture_channels.h"
 #include "platform/channels/event_channel.h"
+#include "platform/channels/reply_without_value.h"
 #include "utils/clock.h"
 
 #include <QVariantList>
@@ -26,14 +27,6 @@ QVariant sourcesArgument(const DesktopAudioCaptureSources& sources)
     return QVariantMap{{text(kSourcesArgument), names}};
 }
 
-QCoro::Task<Result<void>> nothingFrom(QCoro::Task<Result<QVariant>> call)
-{
-    const Result<QVariant> reply = co_await std::move(call);
-    if (const Error* failed = reply.error())
-        co_return *failed;
-    co_return Ok();
-}
-
 QCoro::Task<Result<DesktopAudioCapturePermissionStatus>> permissionsFrom(QCoro::Task<Result<QVariant>> call)
 {
     const Result<QVariant> reply = co_await std::move(call);
@@ -56,12 +49,12 @@ ChannelDesktopAudioCaptureClient::~ChannelDesktopAudioCaptureClient() = default;
 
 QCoro::Task<Result<void>> ChannelDesktopAudioCaptureClient::start(DesktopAudioCaptureSources sources)
 {
-    return nothingFrom(m_methods.invokeMethod(text(kStart), sourcesArgument(sources)));
+    return replyWithoutValue(m_methods.invokeMethod(text(kStart), sourcesArgument(sources)));
 }
 
 QCoro::Task<Result<void>> ChannelDesktopAudioCaptureClient::stop()
 {
-    return nothingFrom(m_methods.invokeMethod(text(kStop)));
+    return replyWithoutValue(m_methods.invokeMethod(text(kStop)));
 }
 
 QCoro::Task<Result<DesktopAudioCapturePermissionStatus>> ChannelDesktopAudioCaptureClient::checkPermissions()

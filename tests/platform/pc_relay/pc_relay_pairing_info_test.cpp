@@ -1,8 +1,8 @@
+#include "platform/pc_relay/canonical_pairing_address.h"
 #include "platform/pc_relay/pc_relay_pairing_info.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include "support/printers.h"
 
 namespace vantoro {
 namespace {
@@ -38,7 +38,8 @@ TEST(PcRelayPairingInfoTest, WritesTheSecureAddressOfBothPurposesAndReadsItBack)
     EXPECT_EQ(info(PcRelayWirePurpose::interview).pairingAddress(),
               u"wss://192.168.1.20:1212/?v=1&purpose=interview&token="_qs + kToken + u"&pin="_qs + kPin);
     for (const auto purpose : {PcRelayWirePurpose::writtenTest, PcRelayWirePurpose::interview}) {
-        const auto parsed = PcRelayPairingInfo::parseSecure(u"  "_qs + info(purpose).pairingAddress() + u" "_qs, purpose);
+        const auto parsed
+            = PcRelayPairingInfo::parseSecure(u"  "_qs + info(purpose).pairingAddress() + u" "_qs, purpose);
         ASSERT_TRUE(parsed.ok()) << readerMessage(info(purpose).pairingAddress(), purpose).toStdString();
         EXPECT_EQ(parsed.value(), info(purpose));
         EXPECT_EQ(parsed.value().webSocketUri().toString(), u"wss://192.168.1.20:1212/"_qs);
@@ -71,8 +72,7 @@ TEST(PcRelayPairingInfoTest, RefusesEveryNonCanonicalAddressWithTheFirstStepItFa
          u"PC relay host must be a non-loopback IPv4 address"_qs},
         {u"wss://192.168.01.5:1212/?v=2&purpose=written_test&"_qs + rest,
          u"PC relay host must be a non-loopback IPv4 address"_qs},
-        {u"wss://192.168.1.5:0/?v=2&purpose=written_test&"_qs + rest,
-         u"PC relay port must be between 1 and 65535"_qs},
+        {u"wss://192.168.1.5:0/?v=2&purpose=written_test&"_qs + rest, u"PC relay port must be between 1 and 65535"_qs},
         {good + u"&x=1"_qs, u"Written-test pairing URI has invalid query parameters"_qs},
         {good + u"&v=2"_qs, u"Written-test pairing URI has invalid query parameters"_qs},
         {u"wss://192.168.1.20:1212/?v=2&purpose=written_test&token="_qs + kToken,
@@ -97,6 +97,20 @@ TEST(PcRelayPairingInfoTest, RefusesEveryNonCanonicalAddressWithTheFirstStepItFa
 
     EXPECT_EQ(readerMessage(good, PcRelayWirePurpose::interview), u"Interview pairing URI has invalid credentials"_qs);
     EXPECT_EQ(readerMessage(u"\t"_qs, PcRelayWirePurpose::interview), u"Invalid interview pairing payload"_qs);
+}
+
+TEST(PcRelayPairingInfoTest, TheScannersReaderKeepsOnlyTheAddressOfTheScreensPurpose)
+{
+    const QString interview = info(PcRelayWirePurpose::interview).pairingAddress();
+    const QString writtenTest = info(PcRelayWirePurpose::writtenTest).pairingAddress();
+    const Result<QString> pasted
+        = readCanonicalPairingAddress(u"  "_qs + interview + u" "_qs, PcRelayPurpose::interview);
+    ASSERT_TRUE(pasted.ok());
+    EXPECT_EQ(pasted.value(), interview);
+    EXPECT_EQ(readCanonicalPairingAddress(writtenTest, PcRelayPurpose::writtenTest).value(), writtenTest);
+    EXPECT_TRUE(readCanonicalPairingAddress(writtenTest, PcRelayPurpose::interview).error());
+    EXPECT_TRUE(readCanonicalPairingAddress(interview, PcRelayPurpose::writtenTest).error());
+    EXPECT_TRUE(readCanonicalPairingAddress(u"192.168.1.20:1212"_qs, PcRelayPurpose::interview).error());
 }
 
 TEST(PcRelayPairingInfoTest, AcceptsLoopbackOnlyWhenAllowed)

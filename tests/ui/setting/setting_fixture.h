@@ -7,13 +7,13 @@
 #include "data/services/api/app_update_api_service.h"
 #include "support/fake_update_routes.h"
 #include "support/scripted_dialog_presenter.h"
+#include "ui/scoped_language.h"
 #include "ui/setting/setting_screen_model.h"
 #include "utils/fake_navigation.h"
 #include "utils/notification/notification.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -25,22 +25,6 @@ namespace vantoro::test {
 {
     return QTest::qWaitFor(condition, 10000);
 }
-
-// The texts of one language for the test's life.
-class ScopedLanguage {
-public:
-    explicit ScopedLanguage(const QString& language)
-    {
-        EXPECT_TRUE(m_translator.load(u":/i18n/vantoro_"_qs + language + u".qm"_qs));
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~ScopedLanguage() { QCoreApplication::removeTranslator(&m_translator); }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-
-private:
-    QTranslator m_translator;
-};
 
 // Keeps the toasts as "error: …" or "info: …" instead of showing them.
 class RecordingNotifications final : public NotificationManager {
