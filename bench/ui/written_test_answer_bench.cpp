@@ -48,7 +48,8 @@ QString screenshotDataUri()
     image.fill(Qt::white);
     QPainter painter(&image);
     for (int row = 0; row < 2160; row += 24)
-        painter.drawText(8, row + 18, u"Question %1: find the shortest path through the weighted graph below."_qs.arg(row));
+        painter.drawText(8, row + 18,
+                         u"Question %1: find the shortest path through the weighted graph below."_qs.arg(row));
     painter.end();
     QByteArray png;
     QBuffer buffer(&png);

@@ -7,11 +7,11 @@
 #include "ui/interview/written_test/written_test_screenshot_request_exception.h"
 #include "written_test_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+
+#include <gtest/gtest.h>
 
 namespace vantoro::test {
 namespace {
@@ -47,8 +47,7 @@ QStringList actionsOf(const RecordingAnalytics& analytics)
 {
     QStringList actions;
     for (const auto& [event, properties] : analytics.events)
-        actions.append(properties.value(u"action"_qs).toString() + u' '
-                       + properties.value(u"result"_qs).toString());
+        actions.append(properties.value(u"action"_qs).toString() + u' ' + properties.value(u"result"_qs).toString());
     return actions;
 }
 
@@ -119,16 +118,17 @@ TEST(WrittenTestCopilotViewModelTest, TheDesktopsAnswerToTheConnectDecidesWhethe
         const Result<void> connected = runTask(viewModel->connectToPc());
 
         EXPECT_FALSE(viewModel->isConnecting()) << row.name;
-        EXPECT_EQ(viewModel->networkConnectionEndpoint(), desktop.endpoint.host + u':'
-                                                              + QString::number(desktop.endpoint.port))
+        EXPECT_EQ(viewModel->networkConnectionEndpoint(),
+                  desktop.endpoint.host + u':' + QString::number(desktop.endpoint.port))
             << row.name;
         EXPECT_EQ(viewModel->holdsPairingAddress(), row.addressKept) << row.name;
         if (row.code.isEmpty()) {
             EXPECT_TRUE(connected.ok()) << row.name << connected.toString().toStdString();
             EXPECT_TRUE(viewModel->isConnected());
             EXPECT_EQ(viewModel->pairingStatus(), WrittenTestPairingStatus::connected);
-            EXPECT_EQ(actionsOf(phone.analytics),
-                      (QStringList{u"written_test_pc_connect_clicked "_qs, u"written_test_pc_connect_result success"_qs}));
+            EXPECT_EQ(
+                actionsOf(phone.analytics),
+                (QStringList{u"written_test_pc_connect_clicked "_qs, u"written_test_pc_connect_result success"_qs}));
             EXPECT_EQ(phone.analytics.events.front().second.value(u"pairing_source"_qs), u"scan"_qs);
             continue;
         }
@@ -150,14 +150,14 @@ TEST(WrittenTestCopilotViewModelTest, ASilentDesktopFailsTheConnectAfterFiveSeco
     FakeSocketServer silent{QWebSocketServer::SecureMode};
     WrittenTestPhone phone;
     const auto viewModel = phone.viewModel();
-    const QString address = PcRelayPairingInfo{.host = u"127.0.0.1"_qs,
-                                               .port = silent.baseUrl().port(),
-                                               .protocolVersion = 2,
-                                               .purpose = PcRelayWirePurpose::writtenTest,
-                                               .token = QString(43, u't'),
-                                               .certificatePin
-                                               = pcRelayCertificatePin(TestCertificate::instance().certificate)}
-                                .pairingAddress();
+    const QString address
+        = PcRelayPairingInfo{.host = u"127.0.0.1"_qs,
+                             .port = silent.baseUrl().port(),
+                             .protocolVersion = 2,
+                             .purpose = PcRelayWirePurpose::writtenTest,
+                             .token = QString(43, u't'),
+                             .certificatePin = pcRelayCertificatePin(TestCertificate::instance().certificate)}
+              .pairingAddress();
     ASSERT_TRUE(viewModel->applyPairingAddress(address, WrittenTestPairingSource::paste));
 
     std::optional<Result<void>> outcome;
@@ -207,7 +207,8 @@ TEST(WrittenTestCopilotViewModelTest, AScreenshotIsHandedOutOnce)
     EXPECT_FALSE(paired.requestEnded());
     ASSERT_TRUE(eventually([&] { return paired.requestEnded(); }, 5s));
     EXPECT_EQ(failureText(paired.requestResult()), u"ok"_qs);
-    EXPECT_EQ(paired.viewModel->getLatestScreenshotData(), ScriptedScreenshotHost::dataAddressOf(paired.desktop.shots.image));
+    EXPECT_EQ(paired.viewModel->getLatestScreenshotData(),
+              ScriptedScreenshotHost::dataAddressOf(paired.desktop.shots.image));
     EXPECT_EQ(paired.viewModel->getLatestScreenshotData(), std::nullopt);
     EXPECT_EQ(actionsOf(paired.phone.analytics).last(), u"screenshot_requested "_qs);
     EXPECT_EQ(paired.phone.analytics.events.last().second.value(u"algo_language"_qs), u"python"_qs);
@@ -300,7 +301,8 @@ TEST(WrittenTestCopilotViewModelTest, FramesForOtherRequestsAreIgnoredAndAnError
     EXPECT_EQ(viewModel->getLatestScreenshotData(), std::nullopt);
     EXPECT_TRUE(viewModel->isConnected());
     viewModel->dispose();
-    EXPECT_EQ(requestFailure(viewModel->requestScreenshot()->result()), WrittenTestScreenshotRequestFailure::disconnected);
+    EXPECT_EQ(requestFailure(viewModel->requestScreenshot()->result()),
+              WrittenTestScreenshotRequestFailure::disconnected);
 }
 
 TEST(WrittenTestCopilotViewModelTest, TheLostConnectionEndsTheRequestOrFillsTheErrorSlot)

@@ -41,10 +41,9 @@ struct WrittenTestDesktop {
             .codec = PcRelayCodec(),
             .preferredPort = 0,
         });
-        service = std::make_unique<DesktopPcRelayService>(std::make_shared<ScriptedAudioSource>(),
-                                                          std::make_shared<ChannelDesktopScreenshotClient>(
-                                                              pair.appSide()),
-                                                          std::move(server), clock);
+        service = std::make_unique<DesktopPcRelayService>(
+            std::make_shared<ScriptedAudioSource>(), std::make_shared<ChannelDesktopScreenshotClient>(pair.appSide()),
+            std::move(server), clock);
     }
 
     ~WrittenTestDesktop()
@@ -97,8 +96,8 @@ struct WrittenTestPhone {
     }
 
     // The view model with `load` over.
-    [[nodiscard]] std::unique_ptr<WrittenTestCopilotViewModel>
-    viewModel(WrittenTestRequestQuestionType mode = WrittenTestRequestQuestionType::simple)
+    [[nodiscard]] std::unique_ptr<WrittenTestCopilotViewModel> viewModel(WrittenTestRequestQuestionType mode
+                                                                         = WrittenTestRequestQuestionType::simple)
     {
         auto made = std::make_unique<WrittenTestCopilotViewModel>(services(), mode);
         if (!eventually([&] { return !made->load()->running(); }))

@@ -3,7 +3,6 @@
 #include "written_test_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace vantoro::test {
@@ -79,16 +78,25 @@ TEST(WrittenTestInstructionsTest, ListChangesMoveTheSelectionAsTheUserExpects)
     };
     const QList<Step> steps{
         {"the first added becomes current",
-         [&] { return runTask(viewModel->addSimpleWrittenTestQuestionInstruction(a)); }, {u"a"_qs}, u"a"_qs},
-        {"a second does not move it", [&] { return runTask(viewModel->addSimpleWrittenTestQuestionInstruction(b)); },
-         {u"a"_qs, u"b"_qs}, u"a"_qs},
+         [&] { return runTask(viewModel->addSimpleWrittenTestQuestionInstruction(a)); },
+         {u"a"_qs},
+         u"a"_qs},
+        {"a second does not move it",
+         [&] { return runTask(viewModel->addSimpleWrittenTestQuestionInstruction(b)); },
+         {u"a"_qs, u"b"_qs},
+         u"a"_qs},
         {"an edit moves to the end and stays current",
-         [&] { return runTask(viewModel->updateSimpleWrittenTestQuestionInstruction(a, c)); }, {u"b"_qs, u"c"_qs},
+         [&] { return runTask(viewModel->updateSimpleWrittenTestQuestionInstruction(a, c)); },
+         {u"b"_qs, u"c"_qs},
          u"c"_qs},
         {"removing the current selects the first left",
-         [&] { return runTask(viewModel->removeSimpleWrittenTestQuestionInstruction(c)); }, {u"b"_qs}, u"b"_qs},
+         [&] { return runTask(viewModel->removeSimpleWrittenTestQuestionInstruction(c)); },
+         {u"b"_qs},
+         u"b"_qs},
         {"removing the last leaves none",
-         [&] { return runTask(viewModel->removeSimpleWrittenTestQuestionInstruction(b)); }, {}, std::nullopt},
+         [&] { return runTask(viewModel->removeSimpleWrittenTestQuestionInstruction(b)); },
+         {},
+         std::nullopt},
     };
     for (const Step& step : steps) {
         const Result<bool> done = step.run();
@@ -182,19 +190,36 @@ TEST(WrittenTestQuestionPagesTest, StreamedPiecesBuildThePageAndACompletedQuesti
     const QList<Row> rows{
         {"process then content", Event::defaultAnswer(), ServiceReply::Ending::Finish,
          u"Reading the question\n\nThe answer is 42."_qs, std::nullopt, 1},
-        {"content only", {Event::event({{"content", " only "}})}, ServiceReply::Ending::Finish, u"only"_qs,
-         std::nullopt, 1},
+        {"content only",
+         {Event::event({{"content", " only "}})},
+         ServiceReply::Ending::Finish,
+         u"only"_qs,
+         std::nullopt,
+         1},
         {"a refresh is ignored",
          {Event::event({{"content", "kept"}}), Event::event({{"refresh", true}, {"content", "dropped"}})},
-         ServiceReply::Ending::Finish, u"kept"_qs, std::nullopt, 1},
-        {"nothing but blanks", {Event::event({{"content", "  "}})}, ServiceReply::Ending::Finish, QString(),
-         std::nullopt, 0},
+         ServiceReply::Ending::Finish,
+         u"kept"_qs,
+         std::nullopt,
+         1},
+        {"nothing but blanks",
+         {Event::event({{"content", "  "}})},
+         ServiceReply::Ending::Finish,
+         QString(),
+         std::nullopt,
+         0},
         {"content then an error",
          {Event::event({{"content", "half"}}), Event::event({{"error", "request failed"}})},
-         ServiceReply::Ending::Finish, u"half\n\nrequest failed"_qs, 0, 0},
+         ServiceReply::Ending::Finish,
+         u"half\n\nrequest failed"_qs,
+         0,
+         0},
         {"a business error",
-         {Event::event({{"code", 4003}, {"msg", "quota used up"}})}, ServiceReply::Ending::Finish,
-         u"quota used up"_qs, 4003, 0},
+         {Event::event({{"code", 4003}, {"msg", "quota used up"}})},
+         ServiceReply::Ending::Finish,
+         u"quota used up"_qs,
+         4003,
+         0},
     };
     for (const Row& row : rows) {
         FakeWrittenTestRoutes routes;

@@ -168,8 +168,9 @@ QCoro::Task<Result<bool>> WrittenTestCopilotViewModel::removeSimpleWrittenTestQu
     co_return co_await saveInstructions(std::move(list), std::move(current));
 }
 
-QCoro::Task<Result<bool>> WrittenTestCopilotViewModel::updateSimpleWrittenTestQuestionInstruction(
-    SimpleWrittenTestQuestionInstruction old, SimpleWrittenTestQuestionInstruction updated)
+QCoro::Task<Result<bool>>
+WrittenTestCopilotViewModel::updateSimpleWrittenTestQuestionInstruction(SimpleWrittenTestQuestionInstruction old,
+                                                                        SimpleWrittenTestQuestionInstruction updated)
 {
     auto list = m_instructions;
     auto current = m_currentInstruction;
@@ -357,10 +358,9 @@ void WrittenTestCopilotViewModel::onConnectionTerminated(const Failure& cause)
     m_pairingStatus = WrittenTestPairingStatus::failed;
     closeDetached(std::move(client));
     if (m_pendingScreenshotRequest) {
-        completeScreenshotRequest(
-            Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected, std::nullopt, std::nullopt,
-                                    cause)},
-            false);
+        completeScreenshotRequest(Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected,
+                                                          std::nullopt, std::nullopt, cause)},
+                                  false);
     } else {
         setError(kConnectionEndedError, cause ? std::optional(cause->toString()) : std::nullopt);
     }
@@ -373,8 +373,9 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::runRequestScreenshot()
         co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected)};
     if (m_pendingScreenshotRequest)
         co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::sendFailed)};
-    trackInterviewAction(u"screenshot_requested"_qs, {{u"screen"_qs, u"written_test_session"_qs},
-                                                      {u"algo_language"_qs, name(m_algoProgrammingLang)}});
+    trackInterviewAction(
+        u"screenshot_requested"_qs,
+        {{u"screen"_qs, u"written_test_session"_qs}, {u"algo_language"_qs, name(m_algoProgrammingLang)}});
     m_latestScreenshotData.reset();
 
     const Completer<Result<void>> request;
@@ -389,10 +390,10 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::runRequestScreenshot()
     notifyListeners();
     if (const Error* error = sent.error()) {
         const auto* relayFailure = dynamic_cast<const PcRelayClientException*>(error->error.get());
-        completeScreenshotRequest(Error{screenshotFailure(
-            WrittenTestScreenshotRequestFailure::sendFailed,
-            relayFailure ? std::optional(relayFailure->code()) : std::nullopt,
-            relayFailure ? std::optional(relayFailure->message()) : std::nullopt, error->error)});
+        completeScreenshotRequest(Error{
+            screenshotFailure(WrittenTestScreenshotRequestFailure::sendFailed,
+                              relayFailure ? std::optional(relayFailure->code()) : std::nullopt,
+                              relayFailure ? std::optional(relayFailure->message()) : std::nullopt, error->error)});
     }
     co_return co_await request.future();
 }

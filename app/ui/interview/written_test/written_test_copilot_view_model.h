@@ -119,7 +119,10 @@ public:
     [[nodiscard]] std::optional<WrittenTestPairingSource> pairingSource() const { return m_pairingSource; }
     // "host:port" of the desktop, kept after connecting so that it can be shown.
     [[nodiscard]] std::optional<QString> networkConnectionEndpoint() const;
-    [[nodiscard]] QString networkConnectionEndpointText() const { return networkConnectionEndpoint().value_or(QString()); }
+    [[nodiscard]] QString networkConnectionEndpointText() const
+    {
+        return networkConnectionEndpoint().value_or(QString());
+    }
     // False, changing nothing, while connected or connecting; a rejected address fails the pairing.
     Q_INVOKABLE bool applyPairingAddress(const QString& address, vantoro::WrittenTestPairingSource source);
     [[nodiscard]] QCoro::Task<Result<void>> connectToPc();

@@ -7,8 +7,8 @@
 #include "utils/exception.h"
 
 #include <QHash>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
