@@ -1,6 +1,7 @@
 #include "ui/core/qr/qr_code_item.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include <cmath>
 
