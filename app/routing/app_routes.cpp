@@ -12,6 +12,7 @@
 #include "routing/route_placeholder_model.h"
 #include "routing/router.h"
 #include "routing/setting_routes.h"
+#include "routing/written_test_settings_route.h"
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
@@ -172,10 +173,7 @@ RouteTable appRoutes(const AppRouteContext& context)
              interviewSessionPage(context)},
             {u"/copilot/pc-relay"_qs, RoutePlace::top, {}, pcRelayPage(context, unavailable)},
             {writtenTestSettings, RoutePlace::top, {},
-             receiverOnly(placeholder(u"WrittenTestSettingsScreen"_qs,
-                                      [](const RouteState& state) {
-                                          return QVariant::fromValue(writtenTestModeFromRouteExtra(state.extra));
-                                      }))},
+             receiverOnly(writtenTestSettingsPage(context))},
             {u"/copilot/written-test/scanner"_qs, RoutePlace::top, {},
              receiverOnly(pairingScannerPage(context))},
             {u"/copilot/written-test/session"_qs, RoutePlace::top,

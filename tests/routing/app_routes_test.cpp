@@ -2,15 +2,18 @@
 #include "routing/interview_route_extra.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/router_fixture.h"
+#include "support/eventually.h"
 #include "support/printers.h"
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/interview/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -236,6 +239,28 @@ TEST_F(AppRoutesTest, PhoneReceivesWrittenTestsAndHostsNoRelay)
     };
     for (const RouteCase& testCase : cases)
         expectShown(testCase);
+}
+
+TEST_F(AppRoutesTest, TheWrittenTestSettingsRouteHoldsTheViewModelTheSessionBorrows)
+{
+    m_auth.startSignedIn(true);
+    Router& router = makeRouter(AppPlatformFlags::phone());
+    router.go(u"/copilot/written-test/settings"_qs, map({{u"mode"_qs, u"algo"_qs}}));
+    const auto* host = qobject_cast<const WrittenTestSettingsRouteHost*>(shown()->viewModel());
+    ASSERT_NE(host, nullptr);
+    const QPointer<WrittenTestCopilotViewModel> viewModel = host->viewModel();
+    EXPECT_EQ(viewModel->mode(), WrittenTestRequestQuestionType::algorithm);
+    // Opened again with another mode, the route keeps its view model and takes the mode.
+    router.go(u"/copilot/written-test/settings"_qs, map({{u"mode"_qs, u"simple"_qs}}));
+    EXPECT_EQ(qobject_cast<const WrittenTestSettingsRouteHost*>(shown()->viewModel()), host);
+    EXPECT_EQ(viewModel->mode(), WrittenTestRequestQuestionType::simple);
+
+    auto session = router.pushLocation(u"/copilot/written-test/session"_qs, QVariant::fromValue(viewModel.data()));
+    EXPECT_EQ(shownName(), u"WrittenTestScreen"_qs);
+    EXPECT_EQ(shownArgument().value<QObject*>(), viewModel.data());
+
+    router.go(u"/"_qs);
+    EXPECT_TRUE(test::eventually([&] { return viewModel.isNull(); }, std::chrono::seconds(5)));
 }
 
 TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)

@@ -1,0 +1,28 @@
+#include "routing/written_test_settings_route.h"
+
+#include "routing/app_routes.h"
+#include "ui/interview/written_test/written_test_settings_route_host.h"
+
+#include <QUrl>
+
+namespace vantoro {
+
+PageBuilder writtenTestSettingsPage(const AppRouteContext& context)
+{
+    return [context](const RouteState& state, Router&) {
+        WrittenTestCopilotServices services{
+            .analytics = context.copilot.analytics,
+            .preferences = context.copilot.interviewPreferences,
+            .interviews = context.interviews,
+            .ratings = context.ratings,
+            .clock = context.clock,
+        };
+        return PageRoute{
+            .name = u"WrittenTestSettingsScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/WrittenTestSettingsRoutePage.qml"_qs),
+            .viewModel = std::make_unique<WrittenTestSettingsRouteHost>(std::move(services), state),
+        };
+    };
+}
+
+} // namespace vantoro

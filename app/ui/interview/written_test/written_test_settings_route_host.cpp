@@ -1,0 +1,25 @@
+#include "ui/interview/written_test/written_test_settings_route_host.h"
+
+#include "routing/copilot_route_extras.h"
+
+namespace vantoro {
+
+WrittenTestSettingsRouteHost::WrittenTestSettingsRouteHost(WrittenTestCopilotServices services, const RouteState& state,
+                                                           QObject* parent)
+    : QObject(parent)
+    , m_viewModel(
+          new WrittenTestCopilotViewModel(std::move(services), writtenTestModeFromRouteExtra(state.extra), this))
+{
+}
+
+WrittenTestSettingsRouteHost::~WrittenTestSettingsRouteHost()
+{
+    m_viewModel->dispose();
+}
+
+void WrittenTestSettingsRouteHost::receiveRouteState(const RouteState& state)
+{
+    m_viewModel->setMode(writtenTestModeFromRouteExtra(state.extra));
+}
+
+} // namespace vantoro
