@@ -2,6 +2,8 @@
 #include "ui/interview/written_test/written_test_question_image_reader.h"
 #include "written_test_fixture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
