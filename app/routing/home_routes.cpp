@@ -6,6 +6,7 @@
 #include "ui/home/view_models/home_shell_view_model.h"
 #include "ui/home/view_models/interview_home_screen_model.h"
 #include "ui/home/view_models/interview_home_view_model.h"
+#include "ui/interview/copilot_entry_actions.h"
 
 namespace vantoro {
 
