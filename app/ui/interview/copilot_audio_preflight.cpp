@@ -27,8 +27,7 @@ Error unavailable()
 
 double nativeAudioVisualLevel(double rms, double peak)
 {
-    const double value
-        = std::clamp(std::max(14 * std::clamp(rms, 0.0, 1.0), 4 * std::clamp(peak, 0.0, 1.0)), 0.0, 1.0);
+    const double value = std::clamp(std::max(14 * std::clamp(rms, 0.0, 1.0), 4 * std::clamp(peak, 0.0, 1.0)), 0.0, 1.0);
     return value >= 1.0 ? 1.0 : std::pow(value, 0.55);
 }
 
@@ -37,8 +36,8 @@ bool nativeAudioLevelCountsAsSound(double rms, double peak)
     return rms > 0.002 || peak > 0.01;
 }
 
-CopilotAudioPreflight::CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client,
-                                             CaptureMode captureMode, QObject* parent)
+CopilotAudioPreflight::CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
+                                             QObject* parent)
     : QObject(parent)
     , m_client(std::move(client))
     , m_captureMode(std::move(captureMode))
