@@ -659,5 +659,45 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>Try again so the interview doesn’t start with a different resume.</translation>
     </message>
+    <message id="interview_region_beijing">
+        <source>Beijing</source>
+        <translation>Beijing</translation>
+    </message>
+    <message id="interview_region_frankfurt">
+        <source>Frankfurt</source>
+        <translation>Frankfurt</translation>
+    </message>
+    <message id="interview_region_us_west">
+        <source>US West</source>
+        <translation>US West</translation>
+    </message>
+    <message id="interview_region_other">
+        <source>Other region</source>
+        <translation>Other region</translation>
+    </message>
+    <message id="interview_region_checking_readiness">
+        <source>Checking service readiness</source>
+        <translation>Checking service readiness</translation>
+    </message>
+    <message id="interview_region_status_failed">
+        <source>Service status check failed</source>
+        <translation>Service status check failed</translation>
+    </message>
+    <message id="interview_region_not_ready">
+        <source>Service not ready</source>
+        <translation>Service not ready</translation>
+    </message>
+    <message id="interview_latency_not_tested">
+        <source>Not tested</source>
+        <translation>Not tested</translation>
+    </message>
+    <message id="interview_latency_testing">
+        <source>Testing…</source>
+        <translation>Testing…</translation>
+    </message>
+    <message id="interview_latency_unreachable">
+        <source>Network unreachable</source>
+        <translation>Network unreachable</translation>
+    </message>
 </context>
 </TS>

@@ -659,5 +659,45 @@
         <source>Try again so the interview doesn’t start with a different resume.</source>
         <translation>请重试，避免误用其他简历开始面试。</translation>
     </message>
+    <message id="interview_region_beijing">
+        <source>Beijing</source>
+        <translation>北京</translation>
+    </message>
+    <message id="interview_region_frankfurt">
+        <source>Frankfurt</source>
+        <translation>法兰克福</translation>
+    </message>
+    <message id="interview_region_us_west">
+        <source>US West</source>
+        <translation>美国西部</translation>
+    </message>
+    <message id="interview_region_other">
+        <source>Other region</source>
+        <translation>其他区域</translation>
+    </message>
+    <message id="interview_region_checking_readiness">
+        <source>Checking service readiness</source>
+        <translation>正在确认服务状态</translation>
+    </message>
+    <message id="interview_region_status_failed">
+        <source>Service status check failed</source>
+        <translation>服务状态检查失败</translation>
+    </message>
+    <message id="interview_region_not_ready">
+        <source>Service not ready</source>
+        <translation>服务未就绪</translation>
+    </message>
+    <message id="interview_latency_not_tested">
+        <source>Not tested</source>
+        <translation>未测速</translation>
+    </message>
+    <message id="interview_latency_testing">
+        <source>Testing…</source>
+        <translation>测速中…</translation>
+    </message>
+    <message id="interview_latency_unreachable">
+        <source>Network unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
 </context>
 </TS>
