@@ -699,5 +699,13 @@
         <source>Network unreachable</source>
         <translation>Network unreachable</translation>
     </message>
+    <message id="hotword_too_many">
+        <source>You can save up to 200 professional terms</source>
+        <translation>You can save up to 200 professional terms</translation>
+    </message>
+    <message id="hotword_too_long">
+        <source>Each professional term must be 64 characters or fewer</source>
+        <translation>Each professional term must be 64 characters or fewer</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,13 @@
         <source>Network unreachable</source>
         <translation>网络不可达</translation>
     </message>
+    <message id="hotword_too_many">
+        <source>You can save up to 200 professional terms</source>
+        <translation>最多保存 200 个专业词</translation>
+    </message>
+    <message id="hotword_too_long">
+        <source>Each professional term must be 64 characters or fewer</source>
+        <translation>单个专业词不能超过 64 个字符</translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,8 @@
 // What the region picker shows of a node in both languages: region names, readiness labels,
 // latency texts and the badge colours that carry the connection's quality.
 
+#include "ui/installed_texts.h"
 #include "ui/interview/interview_edge_node_texts.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -12,22 +10,6 @@ namespace vantoro {
 namespace {
 
 using std::chrono::milliseconds;
-
-// Shows the app's texts of `language` while it lives.
-class Texts {
-public:
-    explicit Texts(const QString& language)
-    {
-        EXPECT_TRUE(m_translator.load(u":/i18n/vantoro_"_qs + language + u".qm"_qs));
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Texts() { QCoreApplication::removeTranslator(&m_translator); }
-    Texts(const Texts&) = delete;
-    Texts& operator=(const Texts&) = delete;
-
-private:
-    QTranslator m_translator;
-};
 
 TEST(InterviewEdgeNodeTextsTest, RegionNamesTakeTheFirstMatchingLine)
 {
@@ -50,12 +32,8 @@ TEST(InterviewEdgeNodeTextsTest, RegionNamesTakeTheFirstMatchingLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.region.toStdString());
-        {
-            const Texts zh(u"zh"_qs);
-            EXPECT_EQ(interviewEdgeRegionDisplayName(c.region), c.zh);
-        }
-        const Texts en(u"en"_qs);
-        EXPECT_EQ(interviewEdgeRegionDisplayName(c.region), c.en);
+        EXPECT_EQ(test::inBothLanguages([&] { return interviewEdgeRegionDisplayName(c.region); }),
+                  std::pair(c.zh, c.en));
     }
 }
 
@@ -81,13 +59,8 @@ TEST(InterviewEdgeNodeTextsTest, ReadinessLabelsNameWhyANodeCannotBeChosen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto shown = [&] { return interviewEdgeNodeReadinessLabel(c.node).value_or(u"-"_qs); };
-        {
-            const Texts zh(u"zh"_qs);
-            EXPECT_EQ(shown(), c.zh);
-        }
-        const Texts en(u"en"_qs);
-        EXPECT_EQ(shown(), c.en);
+        EXPECT_EQ(test::inBothLanguages([&] { return interviewEdgeNodeReadinessLabel(c.node).value_or(u"-"_qs); }),
+                  std::pair(c.zh, c.en));
     }
 }
 
@@ -114,12 +87,7 @@ TEST(InterviewEdgeNodeTextsTest, LatencyTextsAndColoursFollowThePhaseAndTheTime)
         SCOPED_TRACE(c.en.toStdString());
         const InterviewEdgeLatencyColors colours = interviewEdgeLatencyColors(c.latency);
         EXPECT_EQ(colours.background.name() + u' ' + colours.text.name(), c.colours);
-        {
-            const Texts zh(u"zh"_qs);
-            EXPECT_EQ(interviewEdgeLatencyText(c.latency), c.zh);
-        }
-        const Texts en(u"en"_qs);
-        EXPECT_EQ(interviewEdgeLatencyText(c.latency), c.en);
+        EXPECT_EQ(test::inBothLanguages([&] { return interviewEdgeLatencyText(c.latency); }), std::pair(c.zh, c.en));
     }
 }
 
