@@ -707,5 +707,29 @@
         <source>Each professional term must be 64 characters or fewer</source>
         <translation>Each professional term must be 64 characters or fewer</translation>
     </message>
+    <message id="interview_jd_selector_title">
+        <source>Select a JD for interview</source>
+        <translation>Select a JD for interview</translation>
+    </message>
+    <message id="interview_jd_selector_empty">
+        <source>No completed JD analyses</source>
+        <translation>No completed JD analyses</translation>
+    </message>
+    <message id="interview_jd_selector_empty_hint">
+        <source>Create and complete a JD analysis before attaching it to an interview.</source>
+        <translation>Create and complete a JD analysis before attaching it to an interview.</translation>
+    </message>
+    <message id="interview_jd_selector_missing">
+        <source>Current JD is not in the completed list</source>
+        <translation>Current JD is not in the completed list</translation>
+    </message>
+    <message id="interview_jd_selector_completed">
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message id="interview_jd_selector_create">
+        <source>Create JD analysis</source>
+        <translation>Create JD analysis</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,29 @@
         <source>Each professional term must be 64 characters or fewer</source>
         <translation>单个专业词不能超过 64 个字符</translation>
     </message>
+    <message id="interview_jd_selector_title">
+        <source>Select a JD for interview</source>
+        <translation>选择用于面试的 JD</translation>
+    </message>
+    <message id="interview_jd_selector_empty">
+        <source>No completed JD analyses</source>
+        <translation>暂无已完成的 JD 分析</translation>
+    </message>
+    <message id="interview_jd_selector_empty_hint">
+        <source>Create and complete a JD analysis before attaching it to an interview.</source>
+        <translation>创建并完成 JD 分析后，就可以附带到面试中。</translation>
+    </message>
+    <message id="interview_jd_selector_missing">
+        <source>Current JD is not in the completed list</source>
+        <translation>当前 JD 不在已完成列表中</translation>
+    </message>
+    <message id="interview_jd_selector_completed">
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message id="interview_jd_selector_create">
+        <source>Create JD analysis</source>
+        <translation>新建 JD 分析</translation>
+    </message>
 </context>
 </TS>
