@@ -2,6 +2,7 @@
 // start and falls back to, and the starts it refuses before anything is opened.
 
 #include "copilot_fixture.h"
+#include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "support/eventually.h"
 #include "support/printers.h"
 #include "support/run_task.h"
@@ -239,6 +240,10 @@ TEST_F(CopilotViewModelTest, TheAudioCheckStopsBeforeASessionStartsOnAModeChange
             EXPECT_FALSE(preflight.isRunning());
             EXPECT_EQ(preflight.microphoneAudioDetected(), way.name != std::string_view("capture mode change"));
         }
+        // The channel's answers come in order: once this one is back, so is the listener's cancel.
+        ASSERT_TRUE(test::eventually([&] { return !services().host.isListening(); }));
+        ChannelDesktopAudioCaptureClient probe(services().pair.appSide(), services().api.clock);
+        static_cast<void>(test::runTask(probe.checkPermissions()));
     }
 }
 
