@@ -1193,5 +1193,77 @@ Swipe left and right to switch questions.</translation>
         <source>Network Error</source>
         <translation>Network Error</translation>
     </message>
+    <message id="interview_region_beijing">
+        <source>Beijing</source>
+        <translation>Beijing</translation>
+    </message>
+    <message id="interview_region_frankfurt">
+        <source>Frankfurt</source>
+        <translation>Frankfurt</translation>
+    </message>
+    <message id="interview_region_us_west">
+        <source>US West</source>
+        <translation>US West</translation>
+    </message>
+    <message id="interview_region_other">
+        <source>Other region</source>
+        <translation>Other region</translation>
+    </message>
+    <message id="interview_region_checking_readiness">
+        <source>Checking service readiness</source>
+        <translation>Checking service readiness</translation>
+    </message>
+    <message id="interview_region_status_failed">
+        <source>Service status check failed</source>
+        <translation>Service status check failed</translation>
+    </message>
+    <message id="interview_region_not_ready">
+        <source>Service not ready</source>
+        <translation>Service not ready</translation>
+    </message>
+    <message id="interview_latency_not_tested">
+        <source>Not tested</source>
+        <translation>Not tested</translation>
+    </message>
+    <message id="interview_latency_testing">
+        <source>Testing…</source>
+        <translation>Testing…</translation>
+    </message>
+    <message id="interview_latency_unreachable">
+        <source>Network unreachable</source>
+        <translation>Network unreachable</translation>
+    </message>
+    <message id="hotword_too_many">
+        <source>You can save up to 200 professional terms</source>
+        <translation>You can save up to 200 professional terms</translation>
+    </message>
+    <message id="hotword_too_long">
+        <source>Each professional term must be 64 characters or fewer</source>
+        <translation>Each professional term must be 64 characters or fewer</translation>
+    </message>
+    <message id="interview_jd_selector_title">
+        <source>Select a JD for interview</source>
+        <translation>Select a JD for interview</translation>
+    </message>
+    <message id="interview_jd_selector_empty">
+        <source>No completed JD analyses</source>
+        <translation>No completed JD analyses</translation>
+    </message>
+    <message id="interview_jd_selector_empty_hint">
+        <source>Create and complete a JD analysis before attaching it to an interview.</source>
+        <translation>Create and complete a JD analysis before attaching it to an interview.</translation>
+    </message>
+    <message id="interview_jd_selector_missing">
+        <source>Current JD is not in the completed list</source>
+        <translation>Current JD is not in the completed list</translation>
+    </message>
+    <message id="interview_jd_selector_completed">
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message id="interview_jd_selector_create">
+        <source>Create JD analysis</source>
+        <translation>Create JD analysis</translation>
+    </message>
 </context>
 </TS>

@@ -1193,5 +1193,77 @@ Swipe left and right to switch questions.</source>
         <source>Network Error</source>
         <translation>网络错误</translation>
     </message>
+    <message id="interview_region_beijing">
+        <source>Beijing</source>
+        <translation>北京</translation>
+    </message>
+    <message id="interview_region_frankfurt">
+        <source>Frankfurt</source>
+        <translation>法兰克福</translation>
+    </message>
+    <message id="interview_region_us_west">
+        <source>US West</source>
+        <translation>美国西部</translation>
+    </message>
+    <message id="interview_region_other">
+        <source>Other region</source>
+        <translation>其他区域</translation>
+    </message>
+    <message id="interview_region_checking_readiness">
+        <source>Checking service readiness</source>
+        <translation>正在确认服务状态</translation>
+    </message>
+    <message id="interview_region_status_failed">
+        <source>Service status check failed</source>
+        <translation>服务状态检查失败</translation>
+    </message>
+    <message id="interview_region_not_ready">
+        <source>Service not ready</source>
+        <translation>服务未就绪</translation>
+    </message>
+    <message id="interview_latency_not_tested">
+        <source>Not tested</source>
+        <translation>未测速</translation>
+    </message>
+    <message id="interview_latency_testing">
+        <source>Testing…</source>
+        <translation>测速中…</translation>
+    </message>
+    <message id="interview_latency_unreachable">
+        <source>Network unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
+    <message id="hotword_too_many">
+        <source>You can save up to 200 professional terms</source>
+        <translation>最多保存 200 个专业词</translation>
+    </message>
+    <message id="hotword_too_long">
+        <source>Each professional term must be 64 characters or fewer</source>
+        <translation>单个专业词不能超过 64 个字符</translation>
+    </message>
+    <message id="interview_jd_selector_title">
+        <source>Select a JD for interview</source>
+        <translation>选择用于面试的 JD</translation>
+    </message>
+    <message id="interview_jd_selector_empty">
+        <source>No completed JD analyses</source>
+        <translation>暂无已完成的 JD 分析</translation>
+    </message>
+    <message id="interview_jd_selector_empty_hint">
+        <source>Create and complete a JD analysis before attaching it to an interview.</source>
+        <translation>创建并完成 JD 分析后，就可以附带到面试中。</translation>
+    </message>
+    <message id="interview_jd_selector_missing">
+        <source>Current JD is not in the completed list</source>
+        <translation>当前 JD 不在已完成列表中</translation>
+    </message>
+    <message id="interview_jd_selector_completed">
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message id="interview_jd_selector_create">
+        <source>Create JD analysis</source>
+        <translation>新建 JD 分析</translation>
+    </message>
 </context>
 </TS>

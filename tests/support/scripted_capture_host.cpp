@@ -2,6 +2,8 @@
 
 #include "platform/audio/desktop_audio_capture_channels.h"
 
+#include <utility>
+
 namespace vantoro::test {
 
 namespace {
@@ -11,11 +13,6 @@ using namespace desktop_audio_capture;
 QString text(const char16_t* constant)
 {
     return QString::fromUtf16(constant);
-}
-
-QCoro::Task<MethodResult> ready(MethodResult result)
-{
-    co_return result;
 }
 
 QStringList sourcesOf(const MethodCall& call)
@@ -29,7 +26,7 @@ ScriptedCaptureHost::ScriptedCaptureHost(BinaryMessenger& hostSide)
     : m_methods(text(kMethodChannel), hostSide)
     , m_events(text(kEventChannel), hostSide)
 {
-    m_methods.setMethodCallHandler([this](MethodCall call) { return ready(handle(call)); });
+    m_methods.setMethodCallHandler([this](MethodCall call) { return reply(std::move(call)); });
     m_events.setStreamHandler({
         .onListen =
             [this](QVariant, EventSink sink) {
@@ -81,9 +78,33 @@ QStringList ScriptedCaptureHost::sourcesOfLast(const QString& method) const
     return {};
 }
 
-MethodResult ScriptedCaptureHost::handle(const MethodCall& call)
+void ScriptedCaptureHost::holdAnswersFrom(const QString& method)
+{
+    m_holdFrom = method;
+}
+
+void ScriptedCaptureHost::releaseAnswers()
+{
+    m_holdFrom.reset();
+    if (m_held)
+        std::exchange(m_held, std::nullopt)->complete(true);
+}
+
+QCoro::Task<MethodResult> ScriptedCaptureHost::reply(MethodCall call)
 {
     m_calls << call;
+    if (!m_held && m_holdFrom == call.method)
+        m_held.emplace();
+    if (m_held) {
+        // Waiters resume in the order they came.
+        const Completer<bool> released = *m_held;
+        static_cast<void>(co_await released.future());
+    }
+    co_return handle(call);
+}
+
+MethodResult ScriptedCaptureHost::handle(const MethodCall& call)
+{
     if (const auto scripted = m_answers.constFind(call.method); scripted != m_answers.constEnd())
         return *scripted;
     if (call.method == kCheckPermissions || call.method == kRequestPermissions)

@@ -6,6 +6,7 @@
 #include "platform/channels/method_call.h"
 #include "platform/channels/method_channel.h"
 #include "platform/channels/method_result.h"
+#include "utils/completer.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -38,6 +39,12 @@ public:
     // From now on `method` is answered with `result` instead of the host's own answer.
     void answer(const QString& method, MethodResult result);
 
+    // Like a busy host: from the next call of `method` on, calls wait unanswered until
+    // `releaseAnswers`, which answers them in their order of arrival.
+    void holdAnswersFrom(const QString& method);
+    void releaseAnswers();
+
+    // Every call as it arrived, held ones included.
     [[nodiscard]] const QList<MethodCall>& calls() const { return m_calls; }
     [[nodiscard]] QStringList methodsCalled() const;
     // The "sources" argument of the last call of `method`.
@@ -61,6 +68,7 @@ public:
     void endStream();
 
 private:
+    [[nodiscard]] QCoro::Task<MethodResult> reply(MethodCall call);
     [[nodiscard]] MethodResult handle(const MethodCall& call);
 
     MethodChannel m_methods;
@@ -68,6 +76,8 @@ private:
     QHash<QString, MethodResult> m_answers;
     QList<MethodCall> m_calls;
     std::optional<EventSink> m_sink;
+    std::optional<QString> m_holdFrom;
+    std::optional<Completer<bool>> m_held;
     bool m_capturing = false;
     int m_listens = 0;
     int m_cancels = 0;

@@ -1,7 +1,7 @@
 #include "platform/audio/macos_desktop_audio_source.h"
 
+#include "platform/audio/host_failure_text.h"
 #include "platform/audio/interview_audio_source_exception.h"
-#include "platform/channels/platform_exception.h"
 
 #include <QPointer>
 
@@ -25,15 +25,6 @@ std::optional<DesktopAudioCaptureException> missingPermission(const DesktopAudio
                                             u"未检测到麦克风设备，请连接麦克风后重试。"_qs);
     }
     return std::nullopt;
-}
-
-// The host's own words when it gave any.
-QString startFailureMessage(const Failure& failure)
-{
-    const auto* platform = dynamic_cast<const PlatformException*>(failure.get());
-    if (platform && platform->message() && !platform->message()->isEmpty())
-        return *platform->message();
-    return failure->toString();
 }
 
 Error captureFailed(const QString& message)
@@ -100,7 +91,7 @@ QCoro::Task<Result<void>> MacDesktopAudioSource::start()
         co_return Ok();
     }
     m_events.cancel();
-    const QString message = startFailureMessage(started.failure());
+    const QString message = hostFailureText(started.failure());
     markFailed(DesktopAudioCaptureException(u"desktop_audio_start_failed"_qs, message));
     co_return captureFailed(message);
 }

@@ -79,9 +79,12 @@ void CopilotSettings::setInterviewCaptureMode(InterviewCaptureMode mode)
         return;
     if (mode == m_captureMode && m_record.mode == sessionModeFor(mode))
         return;
+    const bool modeChanged = mode != m_captureMode;
     m_captureMode = mode;
     m_record = m_record.copyWith({.mode = sessionModeFor(mode)});
     emit changed();
+    if (modeChanged)
+        emit captureModeChanged();
 }
 
 void CopilotSettings::setInterviewSpeechLanguage(InterviewCopilotSessionSpeechLanguage language)

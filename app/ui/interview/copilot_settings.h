@@ -78,6 +78,8 @@ public:
 
 signals:
     void changed();
+    // After `changed`, when the capture mode is another one.
+    void captureModeChanged();
 
 private:
     void setInterviewModelTierValue(const SharedInterviewModelTier& tier);

@@ -7,6 +7,7 @@
 #include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "platform/audio/macos_desktop_audio_source.h"
 #include "ui/interview/copilot_answer_instructions.h"
+#include "ui/interview/copilot_audio_preflight.h"
 #include "ui/interview/copilot_diagnostics_payload.h"
 #include "ui/interview/copilot_hotwords.h"
 #include "ui/interview/copilot_resume_list.h"
@@ -83,6 +84,13 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
     m_edgeNodes = new CopilotEdgeNodes(m_services.interviews, *m_settings, m_services.latencyProbes,
                                        servicePingUrl(m_services.serviceBaseUrl), this);
     m_hotwords = new CopilotHotwords(m_services.interviews, *m_settings, this);
+    if (m_services.captureMessenger)
+        m_captureClient
+            = std::make_shared<ChannelDesktopAudioCaptureClient>(*m_services.captureMessenger, m_services.clock);
+    m_audioPreflight = new CopilotAudioPreflight(
+        m_captureClient, [settings = m_settings] { return settings->interviewCaptureMode(); }, this);
+    connect(m_settings, &CopilotSettings::captureModeChanged, m_audioPreflight,
+            &CopilotAudioPreflight::resetForCaptureModeChange);
     const auto forwardChanges = [this](auto* part) {
         connect(part, &std::remove_pointer_t<decltype(part)>::changed, this, &CopilotViewModel::changed);
     };
@@ -91,6 +99,7 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
     forwardChanges(m_answerInstructions);
     forwardChanges(m_edgeNodes);
     forwardChanges(m_hotwords);
+    forwardChanges(m_audioPreflight);
 
     createCoordinator();
 
@@ -171,10 +180,9 @@ void CopilotViewModel::createCoordinator()
     };
 
     std::shared_ptr<InterviewAudioSource> desktop;
-    if (m_services.captureMessenger) {
-        auto client = std::make_shared<ChannelDesktopAudioCaptureClient>(*m_services.captureMessenger, *clock);
+    if (m_captureClient) {
         QPointer<CopilotSettings> settings(m_settings);
-        desktop = std::make_shared<MacDesktopAudioSource>(client, [settings] {
+        desktop = std::make_shared<MacDesktopAudioSource>(m_captureClient, [settings] {
             return settings ? nativeAudioCaptureSources(settings->interviewCaptureMode())
                             : allDesktopAudioCaptureSources();
         });
@@ -249,6 +257,11 @@ QCoro::Task<Result<InterviewSessionStartOutcome>> CopilotViewModel::startSession
         request->answerInstruction = record.currentInterviewAnswerInstruction->description();
     request->useDesktopAudio = m_usesNativeAudioCapture;
     request->startMicrophoneCapture = startMicrophoneCapture;
+    // The check's capture ends before the session's begins.
+    QPointer<CopilotViewModel> self(this);
+    co_await m_audioPreflight->stop();
+    if (!self || m_disposed)
+        co_return Error{makeFailure<GeneralException>(u"The interview settings were closed"_qs)};
     const std::shared_ptr<InterviewSessionCoordinator> coordinator = m_coordinator;
     const InterviewSessionStartOperationResult started
         = co_await coordinator->startSessionOperation(std::move(request));
@@ -313,6 +326,7 @@ void CopilotViewModel::dispose()
         return;
     m_disposed = true;
     m_edgeNodes->dispose();
+    m_audioPreflight->dispose();
     m_session->setRecording(false);
     // The coordinator stays until its dispose has stopped the host's capture.
     static_cast<void>([](std::shared_ptr<InterviewSessionCoordinator> coordinator) -> QCoro::Task<void> {

@@ -22,6 +22,8 @@ class AppSettingsProvider;
 class BinaryMessenger;
 class Clock;
 class CopilotAnswerInstructions;
+class CopilotAudioPreflight;
+class DesktopAudioCaptureClient;
 class CopilotHotwords;
 class CopilotResumeList;
 class CopilotSessionState;
@@ -58,6 +60,7 @@ class CopilotViewModel final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The interview settings route makes it")
     Q_PROPERTY(vantoro::CopilotSessionState* session READ session CONSTANT)
+    Q_PROPERTY(vantoro::CopilotAudioPreflight* audioPreflight READ audioPreflight CONSTANT)
     Q_PROPERTY(vantoro::CommandBase* load READ load CONSTANT)
     Q_PROPERTY(vantoro::CommandBase* listResumes READ listResumes CONSTANT)
     Q_PROPERTY(vantoro::CommandBase* startInterviewCopilotSession READ startInterviewCopilotSession CONSTANT)
@@ -79,6 +82,7 @@ public:
     [[nodiscard]] CopilotEdgeNodes& edgeNodes() const { return *m_edgeNodes; }
     [[nodiscard]] CopilotHotwords& hotwords() const { return *m_hotwords; }
     [[nodiscard]] CopilotSessionState* session() const { return m_session; }
+    [[nodiscard]] CopilotAudioPreflight* audioPreflight() const { return m_audioPreflight; }
 
     [[nodiscard]] Command0<void>* load() const { return m_load; }
     [[nodiscard]] Command1<ListThreads, int>* listResumes() const { return m_listResumes; }
@@ -127,6 +131,9 @@ private:
     CopilotAnswerInstructions* m_answerInstructions;
     CopilotEdgeNodes* m_edgeNodes;
     CopilotHotwords* m_hotwords;
+    // Shared by the audio check and the session, which listen one after the other.
+    std::shared_ptr<DesktopAudioCaptureClient> m_captureClient;
+    CopilotAudioPreflight* m_audioPreflight;
     std::shared_ptr<InterviewSessionCoordinator> m_coordinator;
     // Completes when the close under way has finished.
     std::optional<Completer<bool>> m_closing;

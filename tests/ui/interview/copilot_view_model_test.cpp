@@ -2,12 +2,15 @@
 // start and falls back to, and the starts it refuses before anything is opened.
 
 #include "copilot_fixture.h"
+#include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "support/eventually.h"
 #include "support/printers.h"
 #include "support/run_task.h"
+#include "ui/interview/copilot_audio_preflight.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_resume_list.h"
 #include "ui/interview/copilot_settings.h"
+#include "utils/detached.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,46 @@ TEST_F(CopilotViewModelTest, TheRelayPairingStaysInMemoryAndTheCaptureModeFollow
     desktop.settings().setInterviewMode(InterviewCopilotSessionMode::singleStream);
     EXPECT_EQ(desktop.settings().interviewCaptureMode(), InterviewCaptureMode::automatic);
     EXPECT_EQ(desktop.settings().record().mode, InterviewCopilotSessionMode::singleStream);
+}
+
+TEST_F(CopilotViewModelTest, TheAudioCheckStopsBeforeASessionStartsOnAModeChangeAndWithTheViewModel)
+{
+    struct Way {
+        const char* name;
+        std::function<void(std::unique_ptr<CopilotViewModel>&)> leave;
+    };
+    const Way ways[] = {
+        {"capture mode change",
+         [](auto& viewModel) { viewModel->settings().setInterviewCaptureMode(InterviewCaptureMode::automatic); }},
+        {"session start",
+         [](auto& viewModel) { runDetached(viewModel.get(), viewModel->startInterviewCopilotSession()->execute()); }},
+        {"disposal", [](auto& viewModel) { viewModel.reset(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        m_viewModel.reset();
+        m_services = std::make_unique<test::CopilotServicesFixture>();
+        CopilotViewModel& viewModel = make();
+        ASSERT_TRUE(viewModel.edgeNodes().selectInterviewEdgeNode(viewModel.edgeNodes().interviewEdgeNodes().first()));
+        CopilotAudioPreflight& preflight = *viewModel.audioPreflight();
+        ASSERT_TRUE(test::runTask(preflight.start()).ok());
+        services().host.sendLevel(u"microphone"_qs, 0.3, 0.3);
+        ASSERT_TRUE(test::eventually([&] { return preflight.microphoneAudioDetected(); }));
+
+        way.leave(m_viewModel);
+        ASSERT_TRUE(test::eventually([&] { return services().host.methodsCalled().contains(u"stop"_qs); }));
+        // The session's own capture, if any, comes after the check's stop.
+        EXPECT_EQ(services().host.methodsCalled().mid(0, 3),
+                  (QStringList{u"checkPermissions"_qs, u"start"_qs, u"stop"_qs}));
+        if (m_viewModel) {
+            EXPECT_FALSE(preflight.isRunning());
+            EXPECT_EQ(preflight.microphoneAudioDetected(), way.name != std::string_view("capture mode change"));
+        }
+        // The channel's answers come in order: once this one is back, so is the listener's cancel.
+        ASSERT_TRUE(test::eventually([&] { return !services().host.isListening(); }));
+        ChannelDesktopAudioCaptureClient probe(services().pair.appSide(), services().api.clock);
+        static_cast<void>(test::runTask(probe.checkPermissions()));
+    }
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "utils/exception.h"
+
+#include <QString>
+
+namespace vantoro {
+
+// What the user is shown of a failed host call: the host's own words when it gave any.
+[[nodiscard]] QString hostFailureText(const Failure& failure);
+
+} // namespace vantoro

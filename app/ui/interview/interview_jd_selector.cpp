@@ -1,0 +1,108 @@
+#include "ui/interview/interview_jd_selector.h"
+
+#include "utils/detached.h"
+#include "utils/dialog_presenter.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace vantoro {
+
+QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisPageReader readPage)
+{
+    Result<JdAnalysisAttemptList> first = co_await readPage(1);
+    if (first.error() || first.value().totalPages <= 1)
+        co_return first;
+    JdAnalysisAttemptList all = first.value();
+    for (qint64 page = 2; page <= all.totalPages; ++page) {
+        const Result<JdAnalysisAttemptList> next = co_await readPage(static_cast<int>(page));
+        if (next.error())
+            co_return Error{next.failure()};
+        all.attempts += next.value().attempts;
+    }
+    co_return Ok{std::move(all)};
+}
+
+QList<InterviewJdSelectorRow> interviewJdSelectorRows(const QList<JdAnalysisAttemptSummary>& attempts,
+                                                      const std::optional<InterviewJdAttachment>& current)
+{
+    QList<InterviewJdSelectorRow> rows;
+    bool currentListed = false;
+    for (const JdAnalysisAttemptSummary& attempt : attempts) {
+        if (attempt.status != JdAnalysisAttemptStatus::succeeded)
+            continue;
+        const bool selected = current && current->attemptId == attempt.attemptId;
+        currentListed = currentListed || selected;
+        rows.append({.attachment = {.attemptId = attempt.attemptId, .title = attempt.title}, .selected = selected});
+    }
+    if (current && !currentListed)
+        rows.prepend({.attachment = *current, .missingFromList = true, .selected = true});
+    return rows;
+}
+
+InterviewJdSelectorModel::InterviewJdSelectorModel(JdAnalysisPageReader readPage,
+                                                   std::optional<InterviewJdAttachment> current, QObject* parent)
+    : QObject(parent)
+    , m_readPage(std::move(readPage))
+    , m_current(std::move(current))
+{
+    retry();
+}
+
+QVariantList InterviewJdSelectorModel::rowMaps() const
+{
+    QVariantList maps;
+    for (const InterviewJdSelectorRow& row : m_rows) {
+        maps << QVariantMap{{u"title"_qs, row.attachment.title},
+                            {u"missingFromList"_qs, row.missingFromList},
+                            {u"selected"_qs, row.selected}};
+    }
+    return maps;
+}
+
+void InterviewJdSelectorModel::retry()
+{
+    runDetached(this, load());
+}
+
+QCoro::Task<void> InterviewJdSelectorModel::load()
+{
+    const quint64 generation = m_loads.next();
+    m_loading = true;
+    m_failed = false;
+    m_rows.clear();
+    emit changed();
+    QPointer<InterviewJdSelectorModel> self(this);
+    const Result<JdAnalysisAttemptList> all = co_await loadAllJdAnalysisAttempts(m_readPage);
+    if (!self || !m_loads.isCurrent(generation))
+        co_return;
+    m_loading = false;
+    m_failed = all.error();
+    if (all.ok())
+        m_rows = interviewJdSelectorRows(all.value().attempts, m_current);
+    emit changed();
+}
+
+std::optional<InterviewJdSelectorResult> InterviewJdSelectorModel::resultOf(const QVariant& closedWith) const
+{
+    if (closedWith.typeId() == QMetaType::QString && closedWith.toString() == u"create")
+        return InterviewJdCreateRequested{};
+    bool isIndex = false;
+    const int index = closedWith.toInt(&isIndex);
+    if (!closedWith.isValid() || !isIndex || index < 0 || index >= m_rows.size())
+        return std::nullopt;
+    return InterviewJdSelected{m_rows.at(index).attachment};
+}
+
+QCoro::Task<std::optional<InterviewJdSelectorResult>>
+showInterviewJdSelectorDialog(DialogPresenter& dialogs, JdAnalysisPageReader readPage,
+                              std::optional<InterviewJdAttachment> current)
+{
+    // Lives until the dialog has closed.
+    InterviewJdSelectorModel model(std::move(readPage), std::move(current));
+    const QVariant closedWith = co_await dialogs.showDialog(
+        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewJdSelectorDialog.qml"_qs), .viewModel = &model});
+    co_return model.resultOf(closedWith);
+}
+
+} // namespace vantoro
