@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/models/interview/interview_jd_attachment.h"
-#include "routing/route_state_receiver.h"
+#include "ui/core/navigation/route_state_receiver.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/settings/interview_settings_screen_model.h"
 

@@ -2,10 +2,10 @@
 // a resume by id, which waits for the resume list and can be tried again.
 
 #include "copilot_fixture.h"
-#include "routing/interview_route_extra.h"
 #include "support/eventually.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "utils/fake_navigation.h"
