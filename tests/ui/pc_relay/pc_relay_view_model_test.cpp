@@ -185,6 +185,106 @@ TEST(PcRelayViewModelTest, ClosingMidStartStopsTheCaptureTheStartBegan)
     EXPECT_EQ(changes.count(), changesAtDispose);
 }
 
+TEST(PcRelayViewModelTest, TheAudioCheckMetersBothSourcesAndEndsBeforeTheRelayCaptures)
+{
+    PcRelayFixture relay(PcRelayPurpose::interview);
+    PcRelayViewModel& viewModel = *relay.viewModel;
+    EXPECT_TRUE(viewModel.canPreflightAudio());
+    EXPECT_TRUE(viewModel.microphoneDevicePresent());
+    viewModel.opened();
+    ASSERT_TRUE(eventually([&] { return viewModel.audioPermissionChecked(); }, 5s));
+    EXPECT_TRUE(viewModel.systemAudioGranted());
+    EXPECT_TRUE(viewModel.microphoneGranted());
+    EXPECT_FALSE(relay.capture.isCapturing());
+
+    ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
+    EXPECT_TRUE(viewModel.audioChecking());
+    EXPECT_TRUE(relay.capture.isCapturing());
+    EXPECT_EQ(relay.capture.sourcesOfLast(u"start"_qs), (QStringList{u"system"_qs, u"microphone"_qs}));
+    // A second ask while listening sends no second start.
+    ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
+    EXPECT_EQ(relay.capture.methodsCalled().count(u"start"_qs), 1);
+
+    relay.capture.sendLevel(u"microphone"_qs, 0.001, 0.02);
+    ASSERT_TRUE(eventually([&] { return viewModel.microphoneHeard(); }, 5s));
+    EXPECT_GT(viewModel.microphoneLevel(), 0);
+    EXPECT_FALSE(viewModel.systemAudioHeard());
+    relay.capture.sendLevel(u"system"_qs, 0.1, 0);
+    ASSERT_TRUE(eventually([&] { return viewModel.systemAudioHeard(); }, 5s));
+    EXPECT_EQ(viewModel.systemAudioLevel(), 1.0);
+
+    // The check's stop is answered before the relay's own capture starts on the shared client.
+    relay.start();
+    ASSERT_EQ(viewModel.state(), Running);
+    EXPECT_FALSE(viewModel.audioChecking());
+    EXPECT_FALSE(viewModel.canPreflightAudio());
+    QStringList lifecycle = relay.capture.methodsCalled();
+    lifecycle.removeIf([](const QString& method) { return method != u"start"_qs && method != u"stop"_qs; });
+    EXPECT_EQ(lifecycle, (QStringList{u"start"_qs, u"stop"_qs, u"start"_qs}));
+    EXPECT_TRUE(relay.capture.isCapturing());
+
+    // While the relay runs the check is not offered.
+    ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
+    ASSERT_TRUE(runTask(viewModel.requestAudioPermissions()).ok());
+    EXPECT_EQ(relay.capture.methodsCalled().count(u"start"_qs), 2);
+    EXPECT_FALSE(viewModel.audioChecking());
+}
+
+TEST(PcRelayViewModelTest, AMissingAudioPermissionKeepsTheCheckFromListening)
+{
+    struct Case {
+        const char* name;
+        bool screenCapture;
+        bool microphone;
+        bool microphonePresent;
+    };
+    const Case cases[] = {
+        {"no screen and system sound", false, true, true},
+        {"no microphone permission", true, false, true},
+        {"no microphone at all", true, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PcRelayFixture relay(PcRelayPurpose::interview);
+        relay.capture.permissions
+            = ScriptedCaptureHost::permissionMap(test.screenCapture, test.microphone, test.microphonePresent);
+        for (const bool request : {false, true}) {
+            const Result<void> result
+                = runTask(request ? relay.viewModel->requestAudioPermissions() : relay.viewModel->startAudioCheck());
+            ASSERT_TRUE(result.error());
+            EXPECT_TRUE(result.failure()->toString().endsWith(relay.viewModel->audioCheckError()));
+            EXPECT_FALSE(relay.viewModel->audioCheckError().isEmpty());
+            EXPECT_FALSE(relay.viewModel->audioChecking());
+        }
+        EXPECT_EQ(relay.viewModel->systemAudioGranted(), test.screenCapture);
+        EXPECT_EQ(relay.viewModel->microphoneDevicePresent(), test.microphonePresent);
+        EXPECT_FALSE(relay.capture.methodsCalled().contains(u"start"_qs));
+    }
+}
+
+TEST(PcRelayViewModelTest, ClosingTheScreenStopsARunningAudioCheck)
+{
+    PcRelayFixture relay(PcRelayPurpose::interview);
+    ASSERT_TRUE(runTask(relay.viewModel->startAudioCheck()).ok());
+    ASSERT_TRUE(relay.capture.isCapturing());
+    relay.viewModel->dispose();
+    ASSERT_TRUE(eventually([&] { return relay.capture.methodsCalled().contains(u"stop"_qs); }, 5s));
+    EXPECT_FALSE(relay.capture.isCapturing());
+}
+
+TEST(PcRelayViewModelTest, AWrittenTestHasNoAudioCheck)
+{
+    PcRelayFixture relay(PcRelayPurpose::writtenTest);
+    EXPECT_FALSE(relay.viewModel->canPreflightAudio());
+    EXPECT_TRUE(runTask(relay.viewModel->checkAudioPermissions()).ok());
+    EXPECT_TRUE(runTask(relay.viewModel->requestAudioPermissions()).ok());
+    EXPECT_TRUE(runTask(relay.viewModel->startAudioCheck()).ok());
+    relay.start();
+    EXPECT_EQ(relay.viewModel->state(), Running);
+    EXPECT_EQ(relay.capture.calls().size(), 0);
+    EXPECT_FALSE(relay.viewModel->audioPermissionChecked());
+}
+
 TEST(PcRelayViewModelTest, StartAndStopWaitForAScreenRecordingCheck)
 {
     PcRelayFixture relay(PcRelayPurpose::writtenTest);
