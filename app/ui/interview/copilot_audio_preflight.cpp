@@ -18,6 +18,12 @@ const QString kScreenCaptureMessage = u"请在系统设置里允许屏幕与系�
 const QString kMicrophonePermissionMessage = u"请先允许麦克风权限。"_qs;
 const QString kNoMicrophoneMessage = u"未检测到麦克风设备，请连接麦克风后重新检测。"_qs;
 
+AudioPreflightTexts copilotAudioPreflightTexts()
+{
+    const AudioPermissionTexts texts{kScreenCaptureMessage, kMicrophonePermissionMessage, kNoMicrophoneMessage};
+    return {texts, texts};
+}
+
 Error unavailable()
 {
     return Error{makeFailure<GeneralException>(u"Native audio capture is not available"_qs)};
@@ -38,9 +44,16 @@ bool nativeAudioLevelCountsAsSound(double rms, double peak)
 
 CopilotAudioPreflight::CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
                                              QObject* parent)
+    : CopilotAudioPreflight(std::move(client), std::move(captureMode), copilotAudioPreflightTexts(), parent)
+{
+}
+
+CopilotAudioPreflight::CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
+                                             AudioPreflightTexts texts, QObject* parent)
     : QObject(parent)
     , m_client(std::move(client))
     , m_captureMode(std::move(captureMode))
+    , m_texts(std::move(texts))
 {
 }
 
@@ -67,12 +80,12 @@ Error CopilotAudioPreflight::fail(const QString& text)
     return Error{makeFailure<GeneralException>(text)};
 }
 
-std::optional<QString> CopilotAudioPreflight::missingPermissionMessage() const
+std::optional<QString> CopilotAudioPreflight::missingPermissionMessage(const AudioPermissionTexts& texts) const
 {
     if (m_captureMode() == InterviewCaptureMode::advanced && !m_permissions.screenCaptureGranted)
-        return kScreenCaptureMessage;
+        return texts.screenCapture;
     if (!m_permissions.microphoneGranted)
-        return m_permissions.microphoneDevicePresent ? kMicrophonePermissionMessage : kNoMicrophoneMessage;
+        return m_permissions.microphoneDevicePresent ? texts.microphone : texts.noMicrophone;
     return std::nullopt;
 }
 
@@ -112,7 +125,7 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
         co_return fail(hostFailureText(checked.failure()));
     apply(checked.value());
     if (m_captureMode() == InterviewCaptureMode::advanced && !m_permissions.screenCaptureGranted) {
-        m_message = kScreenCaptureMessage;
+        m_message = m_texts.request.screenCapture;
         emit changed();
     }
     const DesktopAudioCaptureSources sources = nativeAudioCaptureSources(m_captureMode());
@@ -122,7 +135,7 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
     if (requested.error())
         co_return fail(hostFailureText(requested.failure()));
     apply(requested.value());
-    if (const std::optional<QString> missing = missingPermissionMessage())
+    if (const std::optional<QString> missing = missingPermissionMessage(m_texts.request))
         co_return fail(*missing);
     m_message.clear();
     emit changed();
@@ -144,7 +157,7 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::start()
     // Another start may have gone out while the permissions were asked for.
     if (m_state != State::idle)
         co_return Ok{};
-    if (const std::optional<QString> missing = missingPermissionMessage())
+    if (const std::optional<QString> missing = missingPermissionMessage(m_texts.check))
         co_return fail(*missing);
 
     m_subscription.cancel();

@@ -24,6 +24,18 @@ QString startErrorText(const Failure& failure)
     return u"启动转发服务失败："_qs + failure->toString();
 }
 
+// The relay names what each missing permission keeps it from doing.
+AudioPreflightTexts relayAudioPreflightTexts()
+{
+    const QString noMicrophone = u"未检测到麦克风设备，请连接麦克风后重新检测。"_qs;
+    return {
+        .check = {u"需要允许屏幕与系统音频权限后才能检测系统声音。"_qs, u"需要允许麦克风权限后才能检测麦克风声音。"_qs,
+                  noMicrophone},
+        .request = {u"需要允许屏幕与系统音频权限后才能转发系统声音。"_qs,
+                    u"需要允许麦克风权限后才能转发麦克风声音。"_qs, noMicrophone},
+    };
+}
+
 } // namespace
 
 PcRelayViewModel::PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> service,
@@ -38,7 +50,7 @@ PcRelayViewModel::PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> servic
     , m_countdown(new PairingCountdown(services.clock, this))
     // The relay forwards both the computer's sound and the microphone, so the check covers both.
     , m_audioCheck(new CopilotAudioPreflight(std::move(audioCapture), [] { return InterviewCaptureMode::advanced; },
-                                             this))
+                                             relayAudioPreflightTexts(), this))
 {
     connect(m_audioCheck, &CopilotAudioPreflight::changed, this, &PcRelayViewModel::notify);
     // A spent code must not stay on the clipboard for someone else to paste.

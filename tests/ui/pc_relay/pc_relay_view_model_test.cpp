@@ -220,7 +220,7 @@ TEST(PcRelayViewModelTest, TheAudioCheckMetersBothSourcesAndEndsBeforeTheRelayCa
     EXPECT_FALSE(viewModel.canPreflightAudio());
     QStringList lifecycle = relay.capture.methodsCalled();
     lifecycle.removeIf([](const QString& method) { return method != u"start"_qs && method != u"stop"_qs; });
-    EXPECT_EQ(lifecycle, (QStringList{u"start"_qs, u"stop"_qs, u"start"_qs}));
+    EXPECT_EQ(lifecycle.join(u' '), u"start stop start"_qs);
     EXPECT_TRUE(relay.capture.isCapturing());
 
     // While the relay runs the check is not offered.
@@ -237,11 +237,16 @@ TEST(PcRelayViewModelTest, AMissingAudioPermissionKeepsTheCheckFromListening)
         bool screenCapture;
         bool microphone;
         bool microphonePresent;
+        QString checkText;
+        QString requestText;
     };
+    const QString noMicrophone = u"未检测到麦克风设备，请连接麦克风后重新检测。"_qs;
     const Case cases[] = {
-        {"no screen and system sound", false, true, true},
-        {"no microphone permission", true, false, true},
-        {"no microphone at all", true, false, false},
+        {"no screen and system sound", false, true, true, u"需要允许屏幕与系统音频权限后才能检测系统声音。"_qs,
+         u"需要允许屏幕与系统音频权限后才能转发系统声音。"_qs},
+        {"no microphone permission", true, false, true, u"需要允许麦克风权限后才能检测麦克风声音。"_qs,
+         u"需要允许麦克风权限后才能转发麦克风声音。"_qs},
+        {"no microphone at all", true, false, false, noMicrophone, noMicrophone},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -251,9 +256,10 @@ TEST(PcRelayViewModelTest, AMissingAudioPermissionKeepsTheCheckFromListening)
         for (const bool request : {false, true}) {
             const Result<void> result
                 = runTask(request ? relay.viewModel->requestAudioPermissions() : relay.viewModel->startAudioCheck());
+            const QString& expected = request ? test.requestText : test.checkText;
             ASSERT_TRUE(result.error());
-            EXPECT_TRUE(result.failure()->toString().endsWith(relay.viewModel->audioCheckError()));
-            EXPECT_FALSE(relay.viewModel->audioCheckError().isEmpty());
+            EXPECT_EQ(relay.viewModel->audioCheckError(), expected);
+            EXPECT_TRUE(result.failure()->toString().endsWith(expected));
             EXPECT_FALSE(relay.viewModel->audioChecking());
         }
         EXPECT_EQ(relay.viewModel->systemAudioGranted(), test.screenCapture);
