@@ -117,6 +117,8 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
     if (!m_client)
         co_return unavailable();
     QPointer<CopilotAudioPreflight> self(this);
+    // A way out taken while the host asks voids the start this request would make.
+    const quint64 generation = m_starts.next();
     const std::shared_ptr<DesktopAudioCaptureClient> client = m_client;
     const Result<DesktopAudioCapturePermissionStatus> checked = co_await client->checkPermissions();
     if (!self || m_disposed)
@@ -139,6 +141,8 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
         co_return fail(*missing);
     m_message.clear();
     emit changed();
+    if (!m_starts.isCurrent(generation))
+        co_return Ok{};
     co_return co_await start();
 }
 
@@ -149,13 +153,14 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::start()
     if (m_state != State::idle)
         co_return Ok{};
     QPointer<CopilotAudioPreflight> self(this);
+    const quint64 generation = m_starts.next();
     const Result<void> checked = co_await checkPermissions();
     if (!self || m_disposed)
         co_return unavailable();
     if (checked.error())
         co_return checked;
-    // Another start may have gone out while the permissions were asked for.
-    if (m_state != State::idle)
+    // Another start may have gone out, or a way out been taken, while the permissions were read.
+    if (m_state != State::idle || !m_starts.isCurrent(generation))
         co_return Ok{};
     if (const std::optional<QString> missing = missingPermissionMessage(m_texts.check))
         co_return fail(*missing);
@@ -167,7 +172,6 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::start()
         .onData = [this](const DesktopAudioCaptureEvent& event) { handle(event); },
         .onError = [this](const Failure& failure) { endOnError(hostFailureText(failure)); },
     });
-    const quint64 generation = m_starts.next();
     m_state = State::starting;
     emit changed();
     const std::shared_ptr<DesktopAudioCaptureClient> client = m_client;

@@ -268,6 +268,25 @@ TEST(PcRelayViewModelTest, AMissingAudioPermissionKeepsTheCheckFromListening)
     }
 }
 
+TEST(PcRelayViewModelTest, AnAudioCheckStoppedWhileThePermissionsAreReadNeverStarts)
+{
+    for (const bool request : {false, true}) {
+        SCOPED_TRACE(request ? "request" : "check");
+        PcRelayFixture relay(PcRelayPurpose::interview);
+        relay.capture.holdAnswersFrom(u"checkPermissions"_qs);
+        Pending<Result<void>> check(request ? relay.viewModel->requestAudioPermissions()
+                                            : relay.viewModel->startAudioCheck());
+        ASSERT_TRUE(eventually([&] { return relay.capture.methodsCalled().contains(u"checkPermissions"_qs); }, 5s));
+        runTask(relay.viewModel->stopAudioCheck());
+        relay.capture.releaseAnswers();
+        ASSERT_TRUE(eventually([&] { return check.done(); }, 5s));
+        EXPECT_TRUE(check.value().ok());
+        EXPECT_FALSE(relay.viewModel->audioChecking());
+        EXPECT_FALSE(relay.capture.methodsCalled().contains(u"start"_qs));
+        EXPECT_FALSE(relay.capture.isCapturing());
+    }
+}
+
 TEST(PcRelayViewModelTest, ClosingTheScreenStopsARunningAudioCheck)
 {
     PcRelayFixture relay(PcRelayPurpose::interview);
