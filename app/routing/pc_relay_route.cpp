@@ -16,7 +16,8 @@ namespace vantoro {
 
 namespace {
 
-std::shared_ptr<DesktopPcRelayService> relayService(const AppRouteContext& context)
+std::shared_ptr<DesktopPcRelayService> relayService(const AppRouteContext& context,
+                                                    std::shared_ptr<DesktopAudioCaptureClient> capture)
 {
     Clock& clock = context.clock;
     BinaryMessenger& messenger = context.copilot.messenger;
@@ -27,8 +28,7 @@ std::shared_ptr<DesktopPcRelayService> relayService(const AppRouteContext& conte
         .clock = &clock,
         .identity = [store] { return store->identity(); },
     });
-    auto audio
-        = std::make_shared<MacDesktopAudioSource>(std::make_shared<ChannelDesktopAudioCaptureClient>(messenger, clock));
+    auto audio = std::make_shared<MacDesktopAudioSource>(std::move(capture));
     return std::make_shared<DesktopPcRelayService>(
         std::move(audio), std::make_shared<ChannelDesktopScreenshotClient>(messenger), std::move(server), clock);
 }
@@ -44,11 +44,13 @@ PageBuilder pcRelayPage(const AppRouteContext& context, const PageBuilder& unava
             = guardedPcRelayPurposeFromRouteExtra(state.extra, canHost, canSend);
         if (!purpose)
             return unavailable(state, router);
+        // One client for the screen's audio check and the relay's capture.
+        auto capture = std::make_shared<ChannelDesktopAudioCaptureClient>(context.copilot.messenger, context.clock);
         return PageRoute{
             .name = u"PcRelayScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/pc_relay/PcRelayScreen.qml"_qs),
             .viewModel = std::make_unique<PcRelayViewModel>(
-                relayService(context), *purpose,
+                relayService(context, capture), capture, *purpose,
                 PcRelayViewModel::Services{
                     .clock = context.clock, .notifications = context.notifications, .navigator = router}),
         };

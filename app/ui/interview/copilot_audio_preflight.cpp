@@ -18,6 +18,12 @@ const QString kScreenCaptureMessage = u"请在系统设置里允许屏幕与系�
 const QString kMicrophonePermissionMessage = u"请先允许麦克风权限。"_qs;
 const QString kNoMicrophoneMessage = u"未检测到麦克风设备，请连接麦克风后重新检测。"_qs;
 
+AudioPreflightTexts copilotAudioPreflightTexts()
+{
+    const AudioPermissionTexts texts{kScreenCaptureMessage, kMicrophonePermissionMessage, kNoMicrophoneMessage};
+    return {texts, texts};
+}
+
 Error unavailable()
 {
     return Error{makeFailure<GeneralException>(u"Native audio capture is not available"_qs)};
@@ -38,9 +44,16 @@ bool nativeAudioLevelCountsAsSound(double rms, double peak)
 
 CopilotAudioPreflight::CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
                                              QObject* parent)
+    : CopilotAudioPreflight(std::move(client), std::move(captureMode), copilotAudioPreflightTexts(), parent)
+{
+}
+
+CopilotAudioPreflight::CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
+                                             AudioPreflightTexts texts, QObject* parent)
     : QObject(parent)
     , m_client(std::move(client))
     , m_captureMode(std::move(captureMode))
+    , m_texts(std::move(texts))
 {
 }
 
@@ -67,12 +80,12 @@ Error CopilotAudioPreflight::fail(const QString& text)
     return Error{makeFailure<GeneralException>(text)};
 }
 
-std::optional<QString> CopilotAudioPreflight::missingPermissionMessage() const
+std::optional<QString> CopilotAudioPreflight::missingPermissionMessage(const AudioPermissionTexts& texts) const
 {
     if (m_captureMode() == InterviewCaptureMode::advanced && !m_permissions.screenCaptureGranted)
-        return kScreenCaptureMessage;
+        return texts.screenCapture;
     if (!m_permissions.microphoneGranted)
-        return m_permissions.microphoneDevicePresent ? kMicrophonePermissionMessage : kNoMicrophoneMessage;
+        return m_permissions.microphoneDevicePresent ? texts.microphone : texts.noMicrophone;
     return std::nullopt;
 }
 
@@ -104,6 +117,8 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
     if (!m_client)
         co_return unavailable();
     QPointer<CopilotAudioPreflight> self(this);
+    // A way out taken while the host asks voids the start this request would make.
+    const quint64 generation = m_starts.next();
     const std::shared_ptr<DesktopAudioCaptureClient> client = m_client;
     const Result<DesktopAudioCapturePermissionStatus> checked = co_await client->checkPermissions();
     if (!self || m_disposed)
@@ -112,7 +127,7 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
         co_return fail(hostFailureText(checked.failure()));
     apply(checked.value());
     if (m_captureMode() == InterviewCaptureMode::advanced && !m_permissions.screenCaptureGranted) {
-        m_message = kScreenCaptureMessage;
+        m_message = m_texts.request.screenCapture;
         emit changed();
     }
     const DesktopAudioCaptureSources sources = nativeAudioCaptureSources(m_captureMode());
@@ -122,10 +137,12 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::requestPermissions()
     if (requested.error())
         co_return fail(hostFailureText(requested.failure()));
     apply(requested.value());
-    if (const std::optional<QString> missing = missingPermissionMessage())
+    if (const std::optional<QString> missing = missingPermissionMessage(m_texts.request))
         co_return fail(*missing);
     m_message.clear();
     emit changed();
+    if (!m_starts.isCurrent(generation))
+        co_return Ok{};
     co_return co_await start();
 }
 
@@ -136,15 +153,16 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::start()
     if (m_state != State::idle)
         co_return Ok{};
     QPointer<CopilotAudioPreflight> self(this);
+    const quint64 generation = m_starts.next();
     const Result<void> checked = co_await checkPermissions();
     if (!self || m_disposed)
         co_return unavailable();
     if (checked.error())
         co_return checked;
-    // Another start may have gone out while the permissions were asked for.
-    if (m_state != State::idle)
+    // Another start may have gone out, or a way out been taken, while the permissions were read.
+    if (m_state != State::idle || !m_starts.isCurrent(generation))
         co_return Ok{};
-    if (const std::optional<QString> missing = missingPermissionMessage())
+    if (const std::optional<QString> missing = missingPermissionMessage(m_texts.check))
         co_return fail(*missing);
 
     m_subscription.cancel();
@@ -154,7 +172,6 @@ QCoro::Task<Result<void>> CopilotAudioPreflight::start()
         .onData = [this](const DesktopAudioCaptureEvent& event) { handle(event); },
         .onError = [this](const Failure& failure) { endOnError(hostFailureText(failure)); },
     });
-    const quint64 generation = m_starts.next();
     m_state = State::starting;
     emit changed();
     const std::shared_ptr<DesktopAudioCaptureClient> client = m_client;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/desktop_audio_capture_event.h"
 #include "platform/audio/desktop_audio_capture_permission_status.h"
+#include "ui/interview/audio_preflight_texts.h"
 #include "ui/interview/interview_capture_mode.h"
 #include "utils/completer.h"
 #include "utils/generation.h"
@@ -49,6 +50,9 @@ public:
     // Without a client every operation fails with "Native audio capture is not available".
     CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
                           QObject* parent = nullptr);
+    // The same check in another screen's words.
+    CopilotAudioPreflight(std::shared_ptr<DesktopAudioCaptureClient> client, CaptureMode captureMode,
+                          AudioPreflightTexts texts, QObject* parent = nullptr);
     ~CopilotAudioPreflight() override;
 
     [[nodiscard]] bool available() const { return m_client != nullptr; }
@@ -90,7 +94,7 @@ private:
     enum class State { idle, starting, running };
 
     [[nodiscard]] Error fail(const QString& text);
-    [[nodiscard]] std::optional<QString> missingPermissionMessage() const;
+    [[nodiscard]] std::optional<QString> missingPermissionMessage(const AudioPermissionTexts& texts) const;
     void apply(const DesktopAudioCapturePermissionStatus& status);
     void handle(const DesktopAudioCaptureEvent& event);
     // Leaves the check on the host's error; the host is asked to stop all the same.
@@ -101,6 +105,7 @@ private:
 
     std::shared_ptr<DesktopAudioCaptureClient> m_client;
     CaptureMode m_captureMode;
+    AudioPreflightTexts m_texts;
     bool m_permissionsChecked = false;
     DesktopAudioCapturePermissionStatus m_permissions{};
     State m_state = State::idle;

@@ -58,6 +58,11 @@ Flickable {
             viewModel: root.viewModel
         }
 
+        PcRelayAudioPanel {
+            visible: root.viewModel.canPreflightAudio
+            viewModel: root.viewModel
+        }
+
         PcRelayScreenshotPermissionPanel {
             visible: root.viewModel.canPreflightScreenshot
             viewModel: root.viewModel

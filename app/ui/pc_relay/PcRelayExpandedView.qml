@@ -115,6 +115,11 @@ Flickable {
                     }
                 }
 
+                PcRelayAudioPanel {
+                    visible: root.viewModel.canPreflightAudio
+                    viewModel: root.viewModel
+                }
+
                 PcRelayScreenshotPermissionPanel {
                     visible: root.viewModel.canPreflightScreenshot
                     viewModel: root.viewModel

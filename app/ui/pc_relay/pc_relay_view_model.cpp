@@ -2,6 +2,7 @@
 
 #include "application/pc_relay/desktop_pc_relay_service.h"
 #include "platform/pc_relay/pc_relay_socket_exception.h"
+#include "ui/interview/copilot_audio_preflight.h"
 #include "ui/pc_relay/pairing_countdown.h"
 #include "ui/pc_relay/pc_relay_status_badge.h"
 #include "ui/pc_relay/redacted_pairing_address.h"
@@ -23,9 +24,22 @@ QString startErrorText(const Failure& failure)
     return u"启动转发服务失败："_qs + failure->toString();
 }
 
+// The relay names what each missing permission keeps it from doing.
+AudioPreflightTexts relayAudioPreflightTexts()
+{
+    const QString noMicrophone = u"未检测到麦克风设备，请连接麦克风后重新检测。"_qs;
+    return {
+        .check = {u"需要允许屏幕与系统音频权限后才能检测系统声音。"_qs, u"需要允许麦克风权限后才能检测麦克风声音。"_qs,
+                  noMicrophone},
+        .request = {u"需要允许屏幕与系统音频权限后才能转发系统声音。"_qs,
+                    u"需要允许麦克风权限后才能转发麦克风声音。"_qs, noMicrophone},
+    };
+}
+
 } // namespace
 
-PcRelayViewModel::PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> service, PcRelayPurpose purpose,
+PcRelayViewModel::PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> service,
+                                   std::shared_ptr<DesktopAudioCaptureClient> audioCapture, PcRelayPurpose purpose,
                                    Services services, QObject* parent)
     : QObject(parent)
     , m_service(std::move(service))
@@ -34,7 +48,11 @@ PcRelayViewModel::PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> servic
     , m_navigator(&services.navigator)
     , m_texts(PcRelayScreenTexts::of(purpose))
     , m_countdown(new PairingCountdown(services.clock, this))
+    // The relay forwards both the computer's sound and the microphone, so the check covers both.
+    , m_audioCheck(new CopilotAudioPreflight(std::move(audioCapture), [] { return InterviewCaptureMode::advanced; },
+                                             relayAudioPreflightTexts(), this))
 {
+    connect(m_audioCheck, &CopilotAudioPreflight::changed, this, &PcRelayViewModel::notify);
     // A spent code must not stay on the clipboard for someone else to paste.
     connect(m_countdown, &PairingCountdown::expiredNow, this, [this] { m_clipboard.withdraw(); });
 }
@@ -54,6 +72,11 @@ QCoro::Task<void> PcRelayViewModel::start()
     m_state = Starting;
     m_message.clear();
     notify();
+
+    // The relay's audio source captures through the same host service; the check must be gone first.
+    co_await stopAudioCheck();
+    if (!self || !m_startGeneration.isCurrent(generation))
+        co_return;
 
     if (writtenTest()) {
         const Result<void> permitted = co_await requestScreenshotPermissions();
@@ -160,6 +183,32 @@ QCoro::Task<Result<void>> PcRelayViewModel::screenshotPermission(bool request)
     co_return Error{makeFailure<GeneralException>(*m_permissionMessage)};
 }
 
+QCoro::Task<Result<void>> PcRelayViewModel::checkAudioPermissions()
+{
+    if (writtenTest() || m_disposed)
+        co_return Ok{};
+    co_return co_await m_audioCheck->checkPermissions();
+}
+
+QCoro::Task<Result<void>> PcRelayViewModel::requestAudioPermissions()
+{
+    if (!canPreflightAudio() || m_disposed)
+        co_return Ok{};
+    co_return co_await m_audioCheck->requestPermissions();
+}
+
+QCoro::Task<Result<void>> PcRelayViewModel::startAudioCheck()
+{
+    if (!canPreflightAudio() || m_disposed)
+        co_return Ok{};
+    co_return co_await m_audioCheck->start();
+}
+
+QCoro::Task<void> PcRelayViewModel::stopAudioCheck()
+{
+    return m_audioCheck->stop();
+}
+
 void PcRelayViewModel::dispose()
 {
     if (m_disposed)
@@ -170,6 +219,7 @@ void PcRelayViewModel::dispose()
     m_connection.cancel();
     m_screenshots.cancel();
     m_clipboard.withdraw();
+    m_audioCheck->dispose();
     // The service outlives the screen until it has stopped its server and any capture.
     const std::shared_ptr<DesktopPcRelayService> service = m_service;
     runDetached(service.get(), service->dispose(), [service] {});
@@ -177,7 +227,10 @@ void PcRelayViewModel::dispose()
 
 void PcRelayViewModel::opened()
 {
-    runDetached(this, checkScreenshotPermissions());
+    if (writtenTest())
+        runDetached(this, checkScreenshotPermissions());
+    else
+        runDetached(this, checkAudioPermissions());
 }
 
 void PcRelayViewModel::toggle()
@@ -193,6 +246,16 @@ void PcRelayViewModel::refresh()
 void PcRelayViewModel::askScreenshotPermission()
 {
     runDetached(this, m_permissionGranted ? checkScreenshotPermissions() : requestScreenshotPermissions());
+}
+
+void PcRelayViewModel::askAudioPermissions()
+{
+    runDetached(this, requestAudioPermissions());
+}
+
+void PcRelayViewModel::checkAudio()
+{
+    runDetached(this, startAudioCheck());
 }
 
 void PcRelayViewModel::copyPairingAddress()
@@ -249,6 +312,61 @@ bool PcRelayViewModel::actionEnabled() const
 bool PcRelayViewModel::canPreflightScreenshot() const
 {
     return writtenTest() && (m_state == PcRelayViewState::Idle || m_state == PcRelayViewState::Failed);
+}
+
+bool PcRelayViewModel::canPreflightAudio() const
+{
+    return !writtenTest() && (m_state == PcRelayViewState::Idle || m_state == PcRelayViewState::Failed);
+}
+
+bool PcRelayViewModel::audioPermissionChecked() const
+{
+    return m_audioCheck->permissionsChecked();
+}
+
+bool PcRelayViewModel::systemAudioGranted() const
+{
+    return m_audioCheck->screenCapturePermissionGranted();
+}
+
+bool PcRelayViewModel::microphoneGranted() const
+{
+    return m_audioCheck->microphonePermissionGranted();
+}
+
+bool PcRelayViewModel::microphoneDevicePresent() const
+{
+    return !m_audioCheck->permissionsChecked() || m_audioCheck->microphoneDevicePresent();
+}
+
+bool PcRelayViewModel::audioChecking() const
+{
+    return m_audioCheck->isStarting() || m_audioCheck->isRunning();
+}
+
+bool PcRelayViewModel::systemAudioHeard() const
+{
+    return m_audioCheck->systemAudioDetected();
+}
+
+bool PcRelayViewModel::microphoneHeard() const
+{
+    return m_audioCheck->microphoneAudioDetected();
+}
+
+double PcRelayViewModel::systemAudioLevel() const
+{
+    return m_audioCheck->systemAudioLevel();
+}
+
+double PcRelayViewModel::microphoneLevel() const
+{
+    return m_audioCheck->microphoneAudioLevel();
+}
+
+QString PcRelayViewModel::audioCheckError() const
+{
+    return m_audioCheck->message();
 }
 
 QString PcRelayViewModel::screenshotPermissionWord() const

@@ -20,6 +20,8 @@
 namespace vantoro {
 
 class Clock;
+class CopilotAudioPreflight;
+class DesktopAudioCaptureClient;
 class DesktopPcRelayService;
 class NotificationManager;
 class PageNavigator;
@@ -54,6 +56,17 @@ class PcRelayViewModel : public QObject {
     Q_PROPERTY(QString screenshotPermissionWord READ screenshotPermissionWord NOTIFY changed)
     Q_PROPERTY(int screenshotPermissionTone READ screenshotPermissionTone NOTIFY changed)
     Q_PROPERTY(QString screenshotPermissionMessage READ screenshotPermissionMessage NOTIFY changed)
+    Q_PROPERTY(bool canPreflightAudio READ canPreflightAudio NOTIFY changed)
+    Q_PROPERTY(bool audioPermissionChecked READ audioPermissionChecked NOTIFY changed)
+    Q_PROPERTY(bool systemAudioGranted READ systemAudioGranted NOTIFY changed)
+    Q_PROPERTY(bool microphoneGranted READ microphoneGranted NOTIFY changed)
+    Q_PROPERTY(bool microphoneDevicePresent READ microphoneDevicePresent NOTIFY changed)
+    Q_PROPERTY(bool audioChecking READ audioChecking NOTIFY changed)
+    Q_PROPERTY(bool systemAudioHeard READ systemAudioHeard NOTIFY changed)
+    Q_PROPERTY(bool microphoneHeard READ microphoneHeard NOTIFY changed)
+    Q_PROPERTY(double systemAudioLevel READ systemAudioLevel NOTIFY changed)
+    Q_PROPERTY(double microphoneLevel READ microphoneLevel NOTIFY changed)
+    Q_PROPERTY(QString audioCheckError READ audioCheckError NOTIFY changed)
 
 public:
     static inline const QString kPermissionMissing = u"需要允许屏幕录制权限，电脑才能把笔试截图发送到手机。"_qs;
@@ -65,9 +78,11 @@ public:
         PageNavigator& navigator;
     };
 
-    // The clock and the notifications must outlive the view model.
-    PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> service, PcRelayPurpose purpose, Services services,
-                     QObject* parent = nullptr);
+    // The clock and the notifications must outlive the view model. `audioCapture` is the client
+    // the service's audio source uses: two listeners on one host channel take each other's events.
+    PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> service,
+                     std::shared_ptr<DesktopAudioCaptureClient> audioCapture, PcRelayPurpose purpose,
+                     Services services, QObject* parent = nullptr);
     ~PcRelayViewModel() override;
 
     [[nodiscard]] QCoro::Task<void> start();
@@ -76,14 +91,22 @@ public:
     [[nodiscard]] QCoro::Task<void> refreshSecurePairing();
     [[nodiscard]] QCoro::Task<Result<void>> checkScreenshotPermissions();
     [[nodiscard]] QCoro::Task<Result<void>> requestScreenshotPermissions();
+    // The audio check runs in interview mode only, and only while the relay is not.
+    [[nodiscard]] QCoro::Task<Result<void>> checkAudioPermissions();
+    [[nodiscard]] QCoro::Task<Result<void>> requestAudioPermissions();
+    [[nodiscard]] QCoro::Task<Result<void>> startAudioCheck();
+    // Returns once the host has stopped the check's capture.
+    [[nodiscard]] QCoro::Task<void> stopAudioCheck();
     // Stops the relay without waiting and ends every notification.
     void dispose();
 
-    // The screen's controls. `opened` reads the permission the relay needs.
+    // The screen's controls. `opened` reads the permissions the relay needs.
     Q_INVOKABLE void opened();
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void askScreenshotPermission();
+    Q_INVOKABLE void askAudioPermissions();
+    Q_INVOKABLE void checkAudio();
     Q_INVOKABLE void copyPairingAddress();
     Q_INVOKABLE void goBack();
 
@@ -112,6 +135,17 @@ public:
     [[nodiscard]] QString screenshotPermissionWord() const;
     [[nodiscard]] int screenshotPermissionTone() const;
     [[nodiscard]] QString screenshotPermissionMessage() const { return m_permissionMessage.value_or(QString()); }
+    [[nodiscard]] bool canPreflightAudio() const;
+    [[nodiscard]] bool audioPermissionChecked() const;
+    [[nodiscard]] bool systemAudioGranted() const;
+    [[nodiscard]] bool microphoneGranted() const;
+    [[nodiscard]] bool microphoneDevicePresent() const;
+    [[nodiscard]] bool audioChecking() const;
+    [[nodiscard]] bool systemAudioHeard() const;
+    [[nodiscard]] bool microphoneHeard() const;
+    [[nodiscard]] double systemAudioLevel() const;
+    [[nodiscard]] double microphoneLevel() const;
+    [[nodiscard]] QString audioCheckError() const;
     [[nodiscard]] bool disposed() const { return m_disposed; }
 
 signals:
@@ -132,6 +166,7 @@ private:
     PcRelayScreenTexts m_texts;
     PairingCountdown* m_countdown;
     PairingClipboard m_clipboard;
+    CopilotAudioPreflight* m_audioCheck;
     StreamSubscription m_connection;
     StreamSubscription m_screenshots;
     Generation m_startGeneration;

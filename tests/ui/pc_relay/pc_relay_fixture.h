@@ -32,13 +32,13 @@ struct PcRelayFixture {
         setup.clock = &clock;
         if (!setup.identity)
             setup.identity = [this] { return store.identity(); };
-        auto audio = std::make_shared<MacDesktopAudioSource>(
-            std::make_shared<ChannelDesktopAudioCaptureClient>(pair.appSide(), clock));
+        auto captureClient = std::make_shared<ChannelDesktopAudioCaptureClient>(pair.appSide(), clock);
         service = std::make_shared<DesktopPcRelayService>(
-            std::move(audio), std::make_shared<ChannelDesktopScreenshotClient>(pair.appSide()),
+            std::make_shared<MacDesktopAudioSource>(captureClient),
+            std::make_shared<ChannelDesktopScreenshotClient>(pair.appSide()),
             std::make_unique<PcRelayServer>(std::move(setup)), clock);
         viewModel = std::make_unique<PcRelayViewModel>(
-            service, purpose,
+            service, captureClient, purpose,
             PcRelayViewModel::Services{.clock = clock, .notifications = notifications, .navigator = navigator});
     }
 

@@ -146,6 +146,31 @@ TEST_F(PcRelayScreenTest, InterviewModeScansAndPromisesNoScreenshots)
     }
 }
 
+TEST_F(PcRelayScreenTest, OnlyTheInterviewRelayChecksAudioAndOnlyBeforeItStarts)
+{
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        show(PcRelayPurpose::writtenTest, size);
+        EXPECT_FALSE(shown(u"audioPreflightPanel"_qs));
+
+        show(PcRelayPurpose::interview, size);
+        ASSERT_TRUE(shown(u"audioPreflightPanel"_qs));
+        // Opening reads the permissions, so the panel offers the check rather than a request.
+        ASSERT_TRUE(eventually([&] { return m_relay->viewModel->audioPermissionChecked(); }, 5s));
+        m_window->settle();
+        EXPECT_EQ(text(u"audioPreflightDescription"_qs),
+                  u"转发服务需要同时采集系统声音和麦克风。启动服务前先确认两路音频都有波形。"_qs);
+        EXPECT_TRUE(shown(u"audioPreflightSystem"_qs));
+        m_window->click(shown(u"audioPreflightButton"_qs));
+        ASSERT_TRUE(eventually([&] { return m_relay->viewModel->audioChecking(); }, 5s));
+
+        startRelay();
+        EXPECT_FALSE(shown(u"audioPreflightPanel"_qs));
+        EXPECT_FALSE(m_relay->viewModel->audioChecking());
+        EXPECT_EQ(m_window->warnings(), QStringList());
+    }
+}
+
 TEST_F(PcRelayScreenTest, TheCodeStandsBesideItsNotesFrom1200Wide)
 {
     for (const int width : {1200, 1199}) {

@@ -185,6 +185,131 @@ TEST(PcRelayViewModelTest, ClosingMidStartStopsTheCaptureTheStartBegan)
     EXPECT_EQ(changes.count(), changesAtDispose);
 }
 
+TEST(PcRelayViewModelTest, TheAudioCheckMetersBothSourcesAndEndsBeforeTheRelayCaptures)
+{
+    PcRelayFixture relay(PcRelayPurpose::interview);
+    PcRelayViewModel& viewModel = *relay.viewModel;
+    EXPECT_TRUE(viewModel.canPreflightAudio());
+    EXPECT_TRUE(viewModel.microphoneDevicePresent());
+    viewModel.opened();
+    ASSERT_TRUE(eventually([&] { return viewModel.audioPermissionChecked(); }, 5s));
+    EXPECT_TRUE(viewModel.systemAudioGranted());
+    EXPECT_TRUE(viewModel.microphoneGranted());
+    EXPECT_FALSE(relay.capture.isCapturing());
+
+    ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
+    EXPECT_TRUE(viewModel.audioChecking());
+    EXPECT_TRUE(relay.capture.isCapturing());
+    EXPECT_EQ(relay.capture.sourcesOfLast(u"start"_qs), (QStringList{u"system"_qs, u"microphone"_qs}));
+    // A second ask while listening sends no second start.
+    ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
+    EXPECT_EQ(relay.capture.methodsCalled().count(u"start"_qs), 1);
+
+    relay.capture.sendLevel(u"microphone"_qs, 0.001, 0.02);
+    ASSERT_TRUE(eventually([&] { return viewModel.microphoneHeard(); }, 5s));
+    EXPECT_GT(viewModel.microphoneLevel(), 0);
+    EXPECT_FALSE(viewModel.systemAudioHeard());
+    relay.capture.sendLevel(u"system"_qs, 0.1, 0);
+    ASSERT_TRUE(eventually([&] { return viewModel.systemAudioHeard(); }, 5s));
+    EXPECT_EQ(viewModel.systemAudioLevel(), 1.0);
+
+    // The check's stop is answered before the relay's own capture starts on the shared client.
+    relay.start();
+    ASSERT_EQ(viewModel.state(), Running);
+    EXPECT_FALSE(viewModel.audioChecking());
+    EXPECT_FALSE(viewModel.canPreflightAudio());
+    QStringList lifecycle = relay.capture.methodsCalled();
+    lifecycle.removeIf([](const QString& method) { return method != u"start"_qs && method != u"stop"_qs; });
+    EXPECT_EQ(lifecycle.join(u' '), u"start stop start"_qs);
+    EXPECT_TRUE(relay.capture.isCapturing());
+
+    // While the relay runs the check is not offered.
+    ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
+    ASSERT_TRUE(runTask(viewModel.requestAudioPermissions()).ok());
+    EXPECT_EQ(relay.capture.methodsCalled().count(u"start"_qs), 2);
+    EXPECT_FALSE(viewModel.audioChecking());
+}
+
+TEST(PcRelayViewModelTest, AMissingAudioPermissionKeepsTheCheckFromListening)
+{
+    struct Case {
+        const char* name;
+        bool screenCapture;
+        bool microphone;
+        bool microphonePresent;
+        QString checkText;
+        QString requestText;
+    };
+    const QString noMicrophone = u"未检测到麦克风设备，请连接麦克风后重新检测。"_qs;
+    const Case cases[] = {
+        {"no screen and system sound", false, true, true, u"需要允许屏幕与系统音频权限后才能检测系统声音。"_qs,
+         u"需要允许屏幕与系统音频权限后才能转发系统声音。"_qs},
+        {"no microphone permission", true, false, true, u"需要允许麦克风权限后才能检测麦克风声音。"_qs,
+         u"需要允许麦克风权限后才能转发麦克风声音。"_qs},
+        {"no microphone at all", true, false, false, noMicrophone, noMicrophone},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PcRelayFixture relay(PcRelayPurpose::interview);
+        relay.capture.permissions
+            = ScriptedCaptureHost::permissionMap(test.screenCapture, test.microphone, test.microphonePresent);
+        for (const bool request : {false, true}) {
+            const Result<void> result
+                = runTask(request ? relay.viewModel->requestAudioPermissions() : relay.viewModel->startAudioCheck());
+            const QString& expected = request ? test.requestText : test.checkText;
+            ASSERT_TRUE(result.error());
+            EXPECT_EQ(relay.viewModel->audioCheckError(), expected);
+            EXPECT_TRUE(result.failure()->toString().endsWith(expected));
+            EXPECT_FALSE(relay.viewModel->audioChecking());
+        }
+        EXPECT_EQ(relay.viewModel->systemAudioGranted(), test.screenCapture);
+        EXPECT_EQ(relay.viewModel->microphoneDevicePresent(), test.microphonePresent);
+        EXPECT_FALSE(relay.capture.methodsCalled().contains(u"start"_qs));
+    }
+}
+
+TEST(PcRelayViewModelTest, AnAudioCheckStoppedWhileThePermissionsAreReadNeverStarts)
+{
+    for (const bool request : {false, true}) {
+        SCOPED_TRACE(request ? "request" : "check");
+        PcRelayFixture relay(PcRelayPurpose::interview);
+        relay.capture.holdAnswersFrom(u"checkPermissions"_qs);
+        Pending<Result<void>> check(request ? relay.viewModel->requestAudioPermissions()
+                                            : relay.viewModel->startAudioCheck());
+        ASSERT_TRUE(eventually([&] { return relay.capture.methodsCalled().contains(u"checkPermissions"_qs); }, 5s));
+        runTask(relay.viewModel->stopAudioCheck());
+        relay.capture.releaseAnswers();
+        ASSERT_TRUE(eventually([&] { return check.done(); }, 5s));
+        EXPECT_TRUE(check.value().ok());
+        EXPECT_FALSE(relay.viewModel->audioChecking());
+        EXPECT_FALSE(relay.capture.methodsCalled().contains(u"start"_qs));
+        EXPECT_FALSE(relay.capture.isCapturing());
+    }
+}
+
+TEST(PcRelayViewModelTest, ClosingTheScreenStopsARunningAudioCheck)
+{
+    PcRelayFixture relay(PcRelayPurpose::interview);
+    ASSERT_TRUE(runTask(relay.viewModel->startAudioCheck()).ok());
+    ASSERT_TRUE(relay.capture.isCapturing());
+    relay.viewModel->dispose();
+    ASSERT_TRUE(eventually([&] { return relay.capture.methodsCalled().contains(u"stop"_qs); }, 5s));
+    EXPECT_FALSE(relay.capture.isCapturing());
+}
+
+TEST(PcRelayViewModelTest, AWrittenTestHasNoAudioCheck)
+{
+    PcRelayFixture relay(PcRelayPurpose::writtenTest);
+    EXPECT_FALSE(relay.viewModel->canPreflightAudio());
+    EXPECT_TRUE(runTask(relay.viewModel->checkAudioPermissions()).ok());
+    EXPECT_TRUE(runTask(relay.viewModel->requestAudioPermissions()).ok());
+    EXPECT_TRUE(runTask(relay.viewModel->startAudioCheck()).ok());
+    relay.start();
+    EXPECT_EQ(relay.viewModel->state(), Running);
+    EXPECT_EQ(relay.capture.calls().size(), 0);
+    EXPECT_FALSE(relay.viewModel->audioPermissionChecked());
+}
+
 TEST(PcRelayViewModelTest, StartAndStopWaitForAScreenRecordingCheck)
 {
     PcRelayFixture relay(PcRelayPurpose::writtenTest);
