@@ -2,6 +2,7 @@
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "ui/interview/copilot_audio_preflight.h"
+#include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/settings/interview_settings_screen_model.h"
@@ -160,6 +161,32 @@ TEST_F(InterviewSettingsScreenModelTest, TheAudioCheckStartsOnOpeningWhenAllowed
     }
     m_screen.reset();
     m_viewModel.reset();
+}
+
+TEST_F(InterviewSettingsScreenModelTest, TheRegionRowNamesTheChosenRegionOrSaysItIsGone)
+{
+    struct Row {
+        const char* name;
+        std::optional<QString> node;
+        std::optional<QString> region;
+        QString shown;
+        bool available;
+    };
+    const Row rows[] = {
+        {"no choice is the central service", std::nullopt, std::nullopt, u"Beijing"_qs, true},
+        {"a ready node by its region's name", u"sh-1"_qs, u"cn-shanghai"_qs, u"Other region"_qs, true},
+        {"a node that is not ready", u"sg-1"_qs, u"ap-singapore"_qs,
+         u"The selected region is unavailable. Choose another region."_qs, false},
+    };
+    InterviewSettingsScreenModel& screen = make(false);
+    ASSERT_FALSE(m_viewModel->edgeNodes().interviewEdgeNodes().isEmpty());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_viewModel->settings().replace({.selectedEdgeNodeId = row.node, .selectedEdgeRegion = row.region});
+        EXPECT_EQ(screen.regionName(), row.shown);
+        EXPECT_EQ(screen.regionAvailable(), row.available);
+        EXPECT_EQ(screen.readinessRows()[8].toMap().value(u"value"_qs), row.shown);
+    }
 }
 
 } // namespace

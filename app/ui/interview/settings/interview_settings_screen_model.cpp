@@ -8,6 +8,7 @@
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/interview_edge_node_texts.h"
 #include "ui/interview/settings/interview_start_flow.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
@@ -146,8 +147,7 @@ QString InterviewSettingsScreenModel::regionName() const
 {
     if (!regionAvailable())
         return qtTrId("interview_settings_region_unavailable");
-    const auto& region = m_viewModel.settings().record().selectedEdgeRegion;
-    return region ? *region : qtTrId("interview_settings_region_default");
+    return interviewEdgeRegionDisplayName(m_viewModel.settings().record().selectedEdgeRegion.value_or(QString()));
 }
 
 bool InterviewSettingsScreenModel::regionAvailable() const
