@@ -1,7 +1,7 @@
 #include "routing/copilot_routes.h"
 
-#include "routing/route_extra_values.h"
 #include "routing/router.h"
+#include "ui/core/navigation/route_extra_values.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/interview/copilot_main_screen_model.h"

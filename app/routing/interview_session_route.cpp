@@ -3,8 +3,8 @@
 #include "platform/audio/desktop_display_wake_lock.h"
 #include "platform/overlay/channel_desktop_overlay_client.h"
 #include "routing/app_routes.h"
-#include "routing/route_extra_values.h"
 #include "routing/router.h"
+#include "ui/core/navigation/route_extra_values.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/interview/interview_screen_model.h"
 
@@ -26,8 +26,8 @@ PageBuilder interviewSessionPage(const AppRouteContext& context)
                     .navigator = router,
                     .wakeLock = std::make_unique<DesktopDisplayWakeLock>(),
                     // The floating answer card is the desktop host's.
-                    .overlay = context.platform.isDesktop() ? makeDesktopOverlayClient(context.copilot.messenger)
-                                                            : nullptr,
+                    .overlay
+                    = context.platform.isDesktop() ? makeDesktopOverlayClient(context.copilot.messenger) : nullptr,
                 }),
         };
     };

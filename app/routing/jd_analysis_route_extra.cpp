@@ -1,6 +1,6 @@
 #include "routing/jd_analysis_route_extra.h"
 
-#include "routing/route_extra_values.h"
+#include "ui/core/navigation/route_extra_values.h"
 
 #include <QUrl>
 #include <QUrlQuery>

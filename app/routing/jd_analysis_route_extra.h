@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/route_state.h"
+#include "ui/core/navigation/route_state.h"
 #include "ui/jd_analysis/jd_analysis_compact_mode.h"
 
 #include <QString>

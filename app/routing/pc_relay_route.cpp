@@ -6,7 +6,7 @@
 #include "platform/pc_relay/pc_relay_certificate_store.h"
 #include "platform/screenshot/channel_desktop_screenshot_client.h"
 #include "routing/app_routes.h"
-#include "routing/copilot_route_extras.h"
+#include "ui/core/navigation/copilot_route_extras.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 
@@ -27,8 +27,8 @@ std::shared_ptr<DesktopPcRelayService> relayService(const AppRouteContext& conte
         .clock = &clock,
         .identity = [store] { return store->identity(); },
     });
-    auto audio = std::make_shared<MacDesktopAudioSource>(
-        std::make_shared<ChannelDesktopAudioCaptureClient>(messenger, clock));
+    auto audio
+        = std::make_shared<MacDesktopAudioSource>(std::make_shared<ChannelDesktopAudioCaptureClient>(messenger, clock));
     return std::make_shared<DesktopPcRelayService>(
         std::move(audio), std::make_shared<ChannelDesktopScreenshotClient>(messenger), std::move(server), clock);
 }

@@ -1,7 +1,7 @@
 #include "routing/route_page.h"
 
 #include "routing/route_stack.h"
-#include "routing/route_state_receiver.h"
+#include "ui/core/navigation/route_state_receiver.h"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/route_state_receiver.h"
+#include "ui/core/navigation/route_state_receiver.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/route_state.h"
+#include "ui/core/navigation/route_state.h"
 #include "utils/page_navigator.h"
 
 #include <QString>

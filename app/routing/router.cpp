@@ -4,9 +4,9 @@
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "routing/route_error_model.h"
-#include "routing/route_extra_values.h"
 #include "routing/route_page.h"
 #include "routing/route_stack.h"
+#include "ui/core/navigation/route_extra_values.h"
 #include "utils/detached.h"
 
 #include <QCoroQml>

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "utils/exception.h"
+#include "utils/coded_exception.h"
 
 namespace vantoro::host {
 
 // A failed screenshot as the app is told of it: a snake_case `code` and a `message` for the
 // user (Chinese, like every text of the host).
-class ScreenshotError final : public Exception {
+class ScreenshotError final : public CodedException {
 public:
-    ScreenshotError(QString code, QString message);
-
-    [[nodiscard]] const QString& code() const { return m_code; }
-    [[nodiscard]] const QString& message() const { return m_message; }
-    [[nodiscard]] QString toString() const override;
-
-private:
-    QString m_code;
-    QString m_message;
+    ScreenshotError(QString code, QString message)
+        : CodedException(u"ScreenshotError"_qs, std::move(code), std::move(message))
+    {
+    }
 };
 
 } // namespace vantoro::host

@@ -1,5 +1,4 @@
 #include "platform/pc_relay/pc_relay_purpose.h"
-#include "routing/interview_route_extra.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/router_fixture.h"
 #include "support/eventually.h"
@@ -7,6 +6,7 @@
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/interview/written_test/written_test_settings_route_host.h"

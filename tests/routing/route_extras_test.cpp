@@ -1,7 +1,7 @@
-#include "routing/copilot_route_extras.h"
-#include "routing/interview_route_extra.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "support/printers.h"
+#include "ui/core/navigation/copilot_route_extras.h"
+#include "ui/core/navigation/interview_route_extra.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -46,14 +46,18 @@ TEST(InterviewSettingsRouteExtraTest, ReadsTypedExtrasAndMapsLeniently)
         {"another mode text", extraMap({{u"interviewMode"_qs, u"DoubleStream"_qs}}), {}},
         {"a mode index", extraMap({{u"interviewMode"_qs, 1}}), {}},
         {"snake-case attempt id, title kept with its spaces",
-         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attempt_id"_qs, 7}, {u"title"_qs, u"  Backend engineer "_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs,
+                    extraMap({{u"attempt_id"_qs, 7}, {u"title"_qs, u"  Backend engineer "_qs}})}}),
          extra(Mode::singleStream, attachment)},
         {"camel-case attempt id wins",
-         extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attemptId"_qs, 8}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
+         extraMap({{u"pendingJdAttachment"_qs,
+                    extraMap({{u"attemptId"_qs, 8}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
          extra(Mode::singleStream, InterviewJdAttachment{.attemptId = 8, .title = u"T"_qs})},
         {"null camel-case attempt id falls back",
-         extraMap({{u"pendingJdAttachment"_qs,
-               extraMap({{u"attemptId"_qs, QVariant::fromValue(nullptr)}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
+         extraMap(
+             {{u"pendingJdAttachment"_qs,
+               extraMap(
+                   {{u"attemptId"_qs, QVariant::fromValue(nullptr)}, {u"attempt_id"_qs, 7}, {u"title"_qs, u"T"_qs}})}}),
          extra(Mode::singleStream, InterviewJdAttachment{.attemptId = 7, .title = u"T"_qs})},
         {"a blank title",
          extraMap({{u"pendingJdAttachment"_qs, extraMap({{u"attempt_id"_qs, 7}, {u"title"_qs, u"   "_qs}})}}),
@@ -66,7 +70,8 @@ TEST(InterviewSettingsRouteExtraTest, ReadsTypedExtrasAndMapsLeniently)
          {}},
         {"the typed attachment", extraMap({{u"pendingJdAttachment"_qs, QVariant::fromValue(attachment)}}),
          extra(Mode::singleStream, attachment)},
-        {"a camel-case resume id wins", extraMap({{u"pendingResumeId"_qs, u"r2"_qs}, {u"pending_resume_id"_qs, u"r1"_qs}}),
+        {"a camel-case resume id wins",
+         extraMap({{u"pendingResumeId"_qs, u"r2"_qs}, {u"pending_resume_id"_qs, u"r1"_qs}}),
          extra(Mode::singleStream, std::nullopt, u"r2"_qs)},
         {"a blank resume id", extraMap({{u"pendingResumeId"_qs, u"  "_qs}}), {}},
         {"a numeric resume id", extraMap({{u"pendingResumeId"_qs, 12}}), {}},
@@ -113,7 +118,8 @@ TEST(JdAnalysisRouteExtraTest, ExtraFromTypedValuesAndMaps)
     } cases[] = {
         {"no extra", QVariant(), {}},
         {"the typed extra", QVariant::fromValue(picking), picking},
-        {"a map", extraMap({{u"pickForCurrentInterviewSettings"_qs, true}, {u"compactMode"_qs, u"report"_qs}}), picking},
+        {"a map", extraMap({{u"pickForCurrentInterviewSettings"_qs, true}, {u"compactMode"_qs, u"report"_qs}}),
+         picking},
         {"a pick flag that is not the boolean true",
          extraMap({{u"pickForCurrentInterviewSettings"_qs, u"true"_qs}, {u"compactMode"_qs, u"new"_qs}}),
          JdAnalysisRouteExtra{.pickForCurrentInterviewSettings = false, .compactMode = Compact::create}},

@@ -1,7 +1,7 @@
-#include "routing/interview_route_extra.h"
 #include "routing/router_fixture.h"
 #include "support/printers.h"
 #include "support/run_task.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/interview_settings_route_host.h"
 
 #include <QCoreApplication>

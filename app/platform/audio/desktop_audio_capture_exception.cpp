@@ -4,15 +4,9 @@ namespace vantoro {
 
 DesktopAudioCaptureException::DesktopAudioCaptureException(QString code, QString message,
                                                            std::optional<DesktopAudioCaptureSource> source)
-    : m_code(std::move(code))
-    , m_message(std::move(message))
+    : CodedException(u"DesktopAudioCaptureException"_qs, std::move(code), std::move(message))
     , m_source(source)
 {
-}
-
-QString DesktopAudioCaptureException::toString() const
-{
-    return u"DesktopAudioCaptureException("_qs + m_code + u"): "_qs + m_message;
 }
 
 } // namespace vantoro

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "utils/exception.h"
+#include "utils/coded_exception.h"
 
 namespace vantoro {
 
 // The desktop refused the phone, or answered in a way it cannot use.
-class PcRelayClientException final : public Exception {
+class PcRelayClientException final : public CodedException {
 public:
-    PcRelayClientException(QString code, QString message);
-
-    [[nodiscard]] const QString& code() const { return m_code; }
-    [[nodiscard]] const QString& message() const { return m_message; }
-    // "PcRelayClientException(" + code + "): " + message.
-    [[nodiscard]] QString toString() const override;
-
-private:
-    QString m_code;
-    QString m_message;
+    PcRelayClientException(QString code, QString message)
+        : CodedException(u"PcRelayClientException"_qs, std::move(code), std::move(message))
+    {
+    }
 };
 
 } // namespace vantoro

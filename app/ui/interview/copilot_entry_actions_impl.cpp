@@ -1,7 +1,7 @@
 #include "ui/interview/copilot_entry_actions_impl.h"
 
 #include "platform/pc_relay/pc_relay_purpose.h"
-#include "routing/interview_route_extra.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/interview/interview_mode_dialog_model.h"
 #include "utils/detached.h"

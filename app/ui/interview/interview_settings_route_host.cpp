@@ -1,6 +1,6 @@
 #include "ui/interview/interview_settings_route_host.h"
 
-#include "routing/interview_route_extra.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/settings/interview_start_flow.h"
 #include "utils/detached.h"

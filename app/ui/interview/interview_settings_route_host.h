@@ -2,7 +2,7 @@
 
 #include "domain/models/interview/interview_jd_attachment.h"
 #include "platform/audio/desktop_microphone_permission.h"
-#include "routing/route_state_receiver.h"
+#include "ui/core/navigation/route_state_receiver.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/settings/copilot_interview_start_steps.h"
 #include "ui/interview/settings/interview_settings_screen_model.h"

@@ -1,8 +1,8 @@
 #include "domain/models/interview/interview_copilot_session_options.h"
 #include "platform/pc_relay/pc_relay_purpose.h"
-#include "routing/interview_route_extra.h"
 #include "routing/router_fixture.h"
 #include "support/eventually.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/interview/interview_mode_dialog_model.h"
 

@@ -1,5 +1,5 @@
 #include "platform/pc_relay/pc_relay_purpose.h"
-#include "routing/interview_route_extra.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/home/home_ui_fixture.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/shots.h"

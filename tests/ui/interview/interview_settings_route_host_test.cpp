@@ -3,12 +3,12 @@
 // runs over its view model.
 
 #include "copilot_fixture.h"
-#include "routing/interview_route_extra.h"
-#include "routing/route_extra_values.h"
 #include "support/eventually.h"
 #include "support/fake_socket_server.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
+#include "ui/core/navigation/interview_route_extra.h"
+#include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"

@@ -3,9 +3,9 @@
 
 #include "copilot_fixture.h"
 #include "l10n/app_localizations.h"
-#include "routing/interview_route_extra.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
+#include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"

@@ -1,6 +1,6 @@
 #include "ui/interview/written_test/written_test_settings_route_host.h"
 
-#include "routing/copilot_route_extras.h"
+#include "ui/core/navigation/copilot_route_extras.h"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/route_state_receiver.h"
+#include "ui/core/navigation/route_state_receiver.h"
 #include "ui/interview/written_test/written_test_copilot_view_model.h"
 
 #include <QObject>

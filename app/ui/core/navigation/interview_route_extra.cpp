@@ -1,6 +1,6 @@
-#include "routing/interview_route_extra.h"
+#include "ui/core/navigation/interview_route_extra.h"
 
-#include "routing/route_extra_values.h"
+#include "ui/core/navigation/route_extra_values.h"
 
 namespace vantoro {
 

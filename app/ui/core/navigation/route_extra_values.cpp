@@ -1,4 +1,4 @@
-#include "routing/route_extra_values.h"
+#include "ui/core/navigation/route_extra_values.h"
 
 #include <QJSValue>
 

@@ -1,6 +1,6 @@
-#include "routing/copilot_route_extras.h"
+#include "ui/core/navigation/copilot_route_extras.h"
 
-#include "routing/route_extra_values.h"
+#include "ui/core/navigation/route_extra_values.h"
 
 #include <QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "routing/route_state.h"
+#include "ui/core/navigation/route_state.h"
 
 #include <QUrl>
 
