@@ -767,10 +767,6 @@
         <source>The selected region is unavailable. Choose another region.</source>
         <translation>The selected region is unavailable. Choose another region.</translation>
     </message>
-    <message id="interview_settings_region_default">
-        <source>Beijing</source>
-        <translation>Beijing</translation>
-    </message>
     <message id="interview_settings_title">
         <source>Interview Settings</source>
         <translation>Interview Settings</translation>

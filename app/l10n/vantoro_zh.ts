@@ -767,10 +767,6 @@
         <source>The selected region is unavailable. Choose another region.</source>
         <translation>所选区域暂不可用，请重新选择</translation>
     </message>
-    <message id="interview_settings_region_default">
-        <source>Beijing</source>
-        <translation>北京</translation>
-    </message>
     <message id="interview_settings_title">
         <source>Interview Settings</source>
         <translation>面试设置</translation>

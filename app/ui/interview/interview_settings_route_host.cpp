@@ -2,6 +2,7 @@
 
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/copilot_settings.h"
+#include "ui/interview/settings/interview_start_flow.h"
 #include "utils/detached.h"
 #include "utils/page_navigator.h"
 
@@ -12,7 +13,9 @@ InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices 
                                                        QObject* parent)
     : QObject(parent)
     , m_viewModel(new CopilotViewModel(std::move(services), this))
-    , m_screen(new InterviewSettingsScreenModel(*m_viewModel, notifications, nullptr, this))
+    , m_startSteps(*m_viewModel, m_microphonePermission)
+    , m_startFlow(new InterviewStartFlow(m_startSteps, notifications, navigator, QVariant::fromValue(m_viewModel), this))
+    , m_screen(new InterviewSettingsScreenModel(*m_viewModel, notifications, m_startFlow, this))
     , m_navigator(&navigator)
 {
     connect(m_viewModel, &CopilotViewModel::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
@@ -25,6 +28,8 @@ InterviewSettingsRouteHost::~InterviewSettingsRouteHost()
 {
     disconnect(m_viewModel, nullptr, this, nullptr);
     disconnect(m_viewModel->getResume(), nullptr, this, nullptr);
+    // The flow runs on the steps, which go before the children do.
+    delete m_startFlow;
     m_viewModel->dispose();
 }
 

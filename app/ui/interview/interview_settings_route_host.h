@@ -1,8 +1,10 @@
 #pragma once
 
 #include "domain/models/interview/interview_jd_attachment.h"
+#include "platform/audio/desktop_microphone_permission.h"
 #include "ui/core/navigation/route_state_receiver.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/settings/copilot_interview_start_steps.h"
 #include "ui/interview/settings/interview_settings_screen_model.h"
 
 #include <QObject>
@@ -14,12 +16,14 @@
 
 namespace vantoro {
 
+class InterviewStartFlow;
 class NotificationManager;
 class PageNavigator;
 
 // The interview settings route: it makes the copilot view model, applies each extra the
 // route is opened with (mode, job description, a resume handed over by id), shows how the
-// handed-over resume loads, and disposes the view model when the route goes.
+// handed-over resume loads, runs the settings screen's start over the view model, and
+// disposes the view model when the route goes.
 class InterviewSettingsRouteHost final : public QObject, public RouteStateReceiver {
     Q_OBJECT
     QML_ELEMENT
@@ -71,7 +75,11 @@ private:
     void continueResumeHandoff();
     [[nodiscard]] QCoro::Task<void> handOverResume(QString id);
 
+    // Where the phone's own microphone permission would come from; desktops ask for none.
+    DesktopMicrophonePermission m_microphonePermission;
     CopilotViewModel* m_viewModel;
+    CopilotInterviewStartSteps m_startSteps;
+    InterviewStartFlow* m_startFlow;
     InterviewSettingsScreenModel* m_screen;
     QPointer<PageNavigator> m_navigator;
     std::optional<InterviewJdAttachment> m_lastJdAttachment;

@@ -1,13 +1,18 @@
-// The interview settings route's host: each extra it is opened with, and the hand-over of
-// a resume by id, which waits for the resume list and can be tried again.
+// The interview settings route's host: each extra it is opened with, the hand-over of a
+// resume by id, which waits for the resume list and can be tried again, and the start it
+// runs over its view model.
 
 #include "copilot_fixture.h"
 #include "support/eventually.h"
+#include "support/fake_socket_server.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
 #include "ui/core/navigation/interview_route_extra.h"
+#include "ui/core/navigation/route_extra_values.h"
+#include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/interview/settings/interview_settings_screen_model.h"
 #include "utils/fake_navigation.h"
 
 #include <QVariantMap>
@@ -118,6 +123,56 @@ TEST_F(InterviewSettingsRouteHostTest, AFailedHandoffCanBeRetriedAndABlankIdAsks
     EXPECT_EQ(m_host->resumeHandoff(), Handoff::done) << m_host->resumeHandoffFailure().toStdString();
     EXPECT_EQ(record().resume->id, u"99"_qs);
     EXPECT_EQ(resumeRequests(), (QStringList{u"/api/resumes/9%2F9"_qs, u"/api/resumes/9%2F9"_qs}));
+}
+
+TEST_F(InterviewSettingsRouteHostTest, TheDesktopTwoStreamStartAsksTheHostAndOpensTheSessionOnTheViewModel)
+{
+    struct Row {
+        const char* name;
+        bool microphoneGranted;
+        // The session page's location, or none.
+        QString opened;
+        QStringList shown;
+    };
+    const Row rows[] = {
+        {"host allows", true, u"/copilot/interview/session"_qs, {}},
+        {"host refuses the microphone", false, {}, {u"error: Exception: 请先允许麦克风权限。"_qs}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_host.reset();
+        services.host.permissions = test::ScriptedCaptureHost::permissionMap(true, row.microphoneGranted);
+        test::FakeSocketServer node;
+        services.routes.edgeSocketUrl = node.baseUrl();
+        services.routes.installOn(services.api.service);
+        notifications.shown.clear();
+        open(QVariant::fromValue(InterviewSettingsRouteExtra{.interviewMode = Mode::doubleStream}));
+        ASSERT_TRUE(test::eventually([&] { return settled(); }));
+        // The node the fake service prepares sessions on.
+        CopilotEdgeNodes& nodes = m_host->viewModel()->edgeNodes();
+        ASSERT_FALSE(nodes.interviewEdgeNodes().isEmpty());
+        ASSERT_TRUE(nodes.selectInterviewEdgeNode(nodes.interviewEdgeNodes().first()));
+
+        m_host->screen()->startInterview();
+        ASSERT_TRUE(test::eventually([&] {
+            return !navigator.stack().empty() || !notifications.shown.isEmpty();
+        }));
+
+        EXPECT_EQ(notifications.shown, row.shown);
+        const QString opened = navigator.stack().empty() ? QString() : navigator.stack().back()->location;
+        EXPECT_EQ(opened, row.opened);
+        if (!opened.isEmpty()) {
+            EXPECT_EQ(route_extra::asObject(navigator.stack().back()->extra), m_host->viewModel());
+            // The check's capture made way for the session's, which hears both sources.
+            EXPECT_TRUE(services.host.isCapturing());
+            EXPECT_EQ(services.host.sourcesOfLast(u"start"_qs), (QStringList{u"system"_qs, u"microphone"_qs}));
+            EXPECT_EQ(node.handshakes().size(), 1U);
+        } else {
+            EXPECT_FALSE(m_host->viewModel()->startInterviewCopilotSession()->result().has_value());
+            EXPECT_TRUE(node.handshakes().empty());
+        }
+        navigator.go(u"/"_qs, {});
+    }
 }
 
 TEST_F(InterviewSettingsRouteHostTest, LeavingTheRouteDisposesTheViewModel)

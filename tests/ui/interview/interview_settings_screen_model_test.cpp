@@ -1,6 +1,8 @@
 #include "copilot_fixture.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
+#include "ui/interview/copilot_audio_preflight.h"
+#include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/settings/interview_settings_screen_model.h"
@@ -112,6 +114,79 @@ TEST_F(InterviewSettingsScreenModelTest, TheStartWaitsForATierAndTheRowsFollowTh
     screen.clearJdAttachment();
     EXPECT_EQ(screen.readinessRows()[1].toMap().value(u"value"_qs), u"No JD attached"_qs);
     EXPECT_EQ(screen.readinessRows()[1].toMap().value(u"ready"_qs), false);
+}
+
+TEST_F(InterviewSettingsScreenModelTest, TheAudioCheckStartsOnOpeningWhenAllowedAndFeedsTheAudioRow)
+{
+    const auto audioRow = [&]() -> QString {
+        const QVariantMap row = m_screen->readinessRows().last().toMap();
+        return row.value(u"label"_qs).toString() + u": "_qs + row.value(u"value"_qs).toString()
+            + (row.value(u"ready"_qs).toBool() ? u" ready"_qs : QString());
+    };
+    struct Row {
+        const char* name;
+        bool screenCaptureGranted;
+        bool advanced;
+        bool checks;
+        QString opened;
+        QString heard;
+    };
+    const Row rows[] = {
+        {"advanced, all allowed", true, true, true, u"高级模式: 等待声音"_qs, u"高级模式: 两路已检测 ready"_qs},
+        {"automatic needs no screen capture", false, false, true, u"自动模式: 等待声音"_qs,
+         u"自动模式: 麦克风已检测 ready"_qs},
+        {"advanced without screen capture", false, true, false, u"高级模式: 需要授权"_qs, u"高级模式: 需要授权"_qs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        services.host.permissions = test::ScriptedCaptureHost::permissionMap(row.screenCaptureGranted, true);
+        m_screen.reset();
+        m_viewModel = std::make_unique<CopilotViewModel>(services.services(true));
+        m_viewModel->settings().setInterviewCaptureMode(row.advanced ? InterviewCaptureMode::advanced
+                                                                     : InterviewCaptureMode::automatic);
+        m_screen = std::make_unique<InterviewSettingsScreenModel>(*m_viewModel, notifications, nullptr);
+        EXPECT_EQ(m_screen->advancedCapture(), row.advanced);
+        CopilotAudioPreflight& check = *m_screen->audioPreflight();
+        ASSERT_TRUE(test::eventually([&] { return check.permissionsChecked() && !check.isStarting(); }));
+        EXPECT_EQ(check.isRunning(), row.checks);
+        EXPECT_EQ(services.host.isCapturing(), row.checks);
+        EXPECT_EQ(audioRow(), row.opened);
+
+        if (row.checks) {
+            services.host.sendLevel(u"microphone"_qs, 0.5, 0.5);
+            services.host.sendLevel(u"system"_qs, 0.5, 0.5);
+            ASSERT_TRUE(test::eventually([&] { return check.microphoneAudioDetected(); }));
+        }
+        EXPECT_EQ(audioRow(), row.heard);
+    }
+    m_screen.reset();
+    m_viewModel.reset();
+}
+
+TEST_F(InterviewSettingsScreenModelTest, TheRegionRowNamesTheChosenRegionOrSaysItIsGone)
+{
+    struct Row {
+        const char* name;
+        std::optional<QString> node;
+        std::optional<QString> region;
+        QString shown;
+        bool available;
+    };
+    const Row rows[] = {
+        {"no choice is the central service", std::nullopt, std::nullopt, u"Beijing"_qs, true},
+        {"a ready node by its region's name", u"sh-1"_qs, u"cn-shanghai"_qs, u"Other region"_qs, true},
+        {"a node that is not ready", u"sg-1"_qs, u"ap-singapore"_qs,
+         u"The selected region is unavailable. Choose another region."_qs, false},
+    };
+    InterviewSettingsScreenModel& screen = make(false);
+    ASSERT_FALSE(m_viewModel->edgeNodes().interviewEdgeNodes().isEmpty());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_viewModel->settings().replace({.selectedEdgeNodeId = row.node, .selectedEdgeRegion = row.region});
+        EXPECT_EQ(screen.regionName(), row.shown);
+        EXPECT_EQ(screen.regionAvailable(), row.available);
+        EXPECT_EQ(screen.readinessRows()[8].toMap().value(u"value"_qs), row.shown);
+    }
 }
 
 } // namespace

@@ -298,13 +298,30 @@ ColumnLayout {
         visible: root.model.usesNativeAudioCapture
         title: root.audioTitle
 
-        // The audio check panel and its capture-mode selector take this place.
-        AppText {
-            objectName: "audioPreflightPlace"
+        AudioPreflightPanel {
+            readonly property CopilotAudioPreflight check: root.model.audioPreflight
+
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.hint
-            text: "AudioPreflightPanel"
+            permissionsReady: check.permissionsReady
+            permissionsChecked: check.permissionsChecked
+            includesSystemAudio: root.model.advancedCapture
+            systemPermissionGranted: check.screenCapturePermissionGranted
+            microphonePermissionGranted: check.microphonePermissionGranted
+            microphoneDevicePresent: check.microphoneDevicePresent
+            isListening: check.isRunning
+            systemSoundDetected: check.systemAudioDetected
+            microphoneSoundDetected: check.microphoneAudioDetected
+            systemLevel: check.systemAudioLevel
+            microphoneLevel: check.microphoneAudioLevel
+            errorText: check.message
+            onRequestPermissions: check.requestPermissionsAndStart()
+            onStartCheck: check.startCheck()
+            modeSelector: Component {
+                AudioCaptureModeSelector {
+                    advanced: root.model.advancedCapture
+                    onChosen: advanced => root.model.setAdvancedCapture(advanced)
+                }
+            }
         }
     }
 }

@@ -1,13 +1,16 @@
 #include "ui/interview/settings/interview_settings_screen_model.h"
 
 #include "ui/interview/copilot_answer_instructions.h"
+#include "ui/interview/copilot_audio_preflight.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_hotwords.h"
 #include "ui/interview/copilot_resume_list.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/interview_edge_node_texts.h"
 #include "ui/interview/settings/interview_start_flow.h"
+#include "utils/detached.h"
 #include "utils/notification/notification.h"
 
 #include <chrono>
@@ -48,12 +51,25 @@ InterviewSettingsScreenModel::InterviewSettingsScreenModel(CopilotViewModel& vie
     follow(&viewModel.hotwords());
     follow(&viewModel.edgeNodes());
     follow(&viewModel.answerInstructions());
+    follow(viewModel.audioPreflight());
     for (CommandBase* command : {static_cast<CommandBase*>(viewModel.load()),
                                  static_cast<CommandBase*>(viewModel.startInterviewCopilotSession()),
                                  static_cast<CommandBase*>(viewModel.startSingleStreamInterviewWithRecording())})
         follow(command);
     connect(viewModel.session(), &CopilotSessionState::sessionErrorMessageChanged, this,
             &InterviewSettingsScreenModel::showSessionError);
+    if (viewModel.usesNativeAudioCapture())
+        runDetached(this, prepareAudioCheck());
+}
+
+QCoro::Task<void> InterviewSettingsScreenModel::prepareAudioCheck()
+{
+    const QPointer<InterviewSettingsScreenModel> self(this);
+    const QPointer<CopilotAudioPreflight> preflight(m_viewModel.audioPreflight());
+    const Result<void> checked = co_await preflight->checkPermissions();
+    if (!self || !preflight || checked.error() || !preflight->permissionsReady())
+        co_return;
+    preflight->startCheck();
 }
 
 QVariantMap InterviewSettingsScreenModel::resumeRow() const
@@ -131,8 +147,7 @@ QString InterviewSettingsScreenModel::regionName() const
 {
     if (!regionAvailable())
         return qtTrId("interview_settings_region_unavailable");
-    const auto& region = m_viewModel.settings().record().selectedEdgeRegion;
-    return region ? *region : qtTrId("interview_settings_region_default");
+    return interviewEdgeRegionDisplayName(m_viewModel.settings().record().selectedEdgeRegion.value_or(QString()));
 }
 
 bool InterviewSettingsScreenModel::regionAvailable() const
@@ -160,7 +175,13 @@ ReadinessState InterviewSettingsScreenModel::readinessState() const
         state.translationName = label(*record.translateTo);
     state.regionName = regionName();
     state.regionAvailable = regionAvailable();
-    state.audio.captureMode = m_viewModel.settings().interviewCaptureMode();
+    const CopilotAudioPreflight& preflight = *m_viewModel.audioPreflight();
+    state.audio = {.captureMode = m_viewModel.settings().interviewCaptureMode(),
+                   .microphonePermissionGranted = preflight.microphonePermissionGranted(),
+                   .screenCapturePermissionGranted = preflight.screenCapturePermissionGranted(),
+                   .microphoneAudioDetected = preflight.microphoneAudioDetected(),
+                   .systemAudioDetected = preflight.systemAudioDetected(),
+                   .checkRunning = preflight.isRunning()};
     return state;
 }
 
@@ -175,6 +196,22 @@ QVariantList InterviewSettingsScreenModel::readinessRows() const
 bool InterviewSettingsScreenModel::usesNativeAudioCapture() const
 {
     return m_viewModel.usesNativeAudioCapture();
+}
+
+CopilotAudioPreflight* InterviewSettingsScreenModel::audioPreflight() const
+{
+    return m_viewModel.audioPreflight();
+}
+
+bool InterviewSettingsScreenModel::advancedCapture() const
+{
+    return m_viewModel.settings().interviewCaptureMode() == InterviewCaptureMode::advanced;
+}
+
+void InterviewSettingsScreenModel::setAdvancedCapture(bool advanced)
+{
+    m_viewModel.settings().setInterviewCaptureMode(advanced ? InterviewCaptureMode::advanced
+                                                            : InterviewCaptureMode::automatic);
 }
 
 bool InterviewSettingsScreenModel::showsMicrophonePermissionCard() const

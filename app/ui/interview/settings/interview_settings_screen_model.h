@@ -2,6 +2,7 @@
 
 #include "ui/interview/settings/interview_settings_rules.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 namespace vantoro {
 
+class CopilotAudioPreflight;
 class CopilotViewModel;
 class InterviewStartFlow;
 class NotificationManager;
@@ -37,6 +39,8 @@ class InterviewSettingsScreenModel final : public QObject {
     Q_PROPERTY(bool regionAvailable READ regionAvailable NOTIFY changed)
     Q_PROPERTY(QVariantList readinessRows READ readinessRows NOTIFY changed)
     Q_PROPERTY(bool usesNativeAudioCapture READ usesNativeAudioCapture CONSTANT)
+    Q_PROPERTY(vantoro::CopilotAudioPreflight* audioPreflight READ audioPreflight CONSTANT)
+    Q_PROPERTY(bool advancedCapture READ advancedCapture NOTIFY changed)
     Q_PROPERTY(bool showsMicrophonePermissionCard READ showsMicrophonePermissionCard NOTIFY changed)
     Q_PROPERTY(bool showsRelayPairingCard READ showsRelayPairingCard NOTIFY changed)
     Q_PROPERTY(bool microphonePermissionGranted READ microphonePermissionGranted NOTIFY changed)
@@ -47,6 +51,7 @@ class InterviewSettingsScreenModel final : public QObject {
 
 public:
     // The view model and the notifications outlive the model; `start` runs nothing without a flow.
+    // With desktop capture the audio check starts as soon as the host allows it.
     InterviewSettingsScreenModel(CopilotViewModel& viewModel, NotificationManager& notifications,
                                  InterviewStartFlow* startFlow, QObject* parent = nullptr);
 
@@ -66,6 +71,9 @@ public:
     [[nodiscard]] bool regionAvailable() const;
     [[nodiscard]] QVariantList readinessRows() const;
     [[nodiscard]] bool usesNativeAudioCapture() const;
+    [[nodiscard]] CopilotAudioPreflight* audioPreflight() const;
+    // The computer's sound besides the microphone.
+    [[nodiscard]] bool advancedCapture() const;
     // Phone cards: its own microphone for one stream, the desktop's relay for two.
     [[nodiscard]] bool showsMicrophonePermissionCard() const;
     [[nodiscard]] bool showsRelayPairingCard() const;
@@ -82,6 +90,7 @@ public:
     Q_INVOKABLE void setKnowledgeBaseEnabled(bool enabled);
     // A slider value; whole milliseconds are kept.
     Q_INVOKABLE void setSilenceTimeout(double milliseconds);
+    Q_INVOKABLE void setAdvancedCapture(bool advanced);
     Q_INVOKABLE void startInterview();
     // A pasted interview pairing address, kept in memory only; an unreadable one says so and
     // keeps the last pairing.
@@ -92,6 +101,7 @@ signals:
 
 private:
     [[nodiscard]] ReadinessState readinessState() const;
+    [[nodiscard]] QCoro::Task<void> prepareAudioCheck();
     // Shows the session's error once, titled by what it is, and clears it.
     void showSessionError();
 
