@@ -3,7 +3,7 @@
 #include "ui/qml_window.h"
 #include "ui/scoped_language.h"
 #include "ui/shots.h"
-#include "ui/text_scale_check.h"
+#include "ui/shot_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -60,18 +60,13 @@ TEST_P(PcRelayShotsTest, RendersWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
     showScene(shot);
-    const QImage image = m_window->grab();
-    EXPECT_EQ(image.size() / image.devicePixelRatio(), shot.size);
-    EXPECT_EQ(m_window->warnings(), QStringList());
-    keep(image);
+    keep(expectCleanShot(*m_window, shot.size));
 }
 
 TEST_P(PcRelayShotsTest, EveryTextGrowsWithTheFontScale)
 {
     showScene(GetParam());
-    FontScaleGuard scale;
-    EXPECT_EQ(textsThatDoNotGrow(*m_window, scale), QStringList());
-    EXPECT_EQ(m_window->warnings(), QStringList());
+    expectTextsGrowWithFontScale(*m_window);
 }
 
 std::vector<Shot> allShots()
