@@ -12,6 +12,7 @@
 #include "platform/audio/macos_desktop_audio_source.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "support/percentile.h"
 #include "support/scripted_capture_host.h"
 #include "utils/clock.h"
 #include "utils/run_tracked.h"
@@ -182,12 +183,8 @@ void packetToSocketLatency(benchmark::State& state)
         session.host.sendFrame(u"microphone"_qs, frame, sequence++);
         runEventsUntil([&] { return session.server.frames >= target; });
     }
-    std::sort(microseconds.begin(), microseconds.end());
-    const auto at = [&](double quantile) {
-        return microseconds.empty() ? 0.0 : microseconds[static_cast<size_t>(quantile * (microseconds.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
+    state.counters["p50_us"] = bench::percentile(microseconds, 0.50);
+    state.counters["p99_us"] = bench::percentile(microseconds, 0.99);
 }
 BENCHMARK(packetToSocketLatency)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "os/pulse_sound_server.h"
 #include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "support/percentile.h"
 #include "utils/clock.h"
 
 #include <QCoreApplication>
@@ -123,14 +124,6 @@ bool started(CaptureRun& run)
     return ok;
 }
 
-double percentile(std::vector<double> values, double part)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(part * static_cast<double>(values.size() - 1)));
-}
-
 // A buffer the server delivered, from the moment the main thread has it to the frame event at
 // the app's client; and the process's CPU time per second of double-stream audio.
 void BM_DoubleStreamCapture(benchmark::State& state)
@@ -152,8 +145,8 @@ void BM_DoubleStreamCapture(benchmark::State& state)
         cpuMs += processCpuMs() - cpuBefore;
         audioSeconds += std::chrono::duration<double>(Steady::now() - before).count();
     }
-    state.counters["latency_p50_us"] = percentile(run.latenciesUs, 0.5);
-    state.counters["latency_p99_us"] = percentile(run.latenciesUs, 0.99);
+    state.counters["latency_p50_us"] = bench::percentile(run.latenciesUs, 0.5);
+    state.counters["latency_p99_us"] = bench::percentile(run.latenciesUs, 0.99);
     state.counters["cpu_ms_per_audio_s"] = cpuMs / audioSeconds;
     state.counters["frames_per_s"] = static_cast<double>(run.frames) / audioSeconds;
 }

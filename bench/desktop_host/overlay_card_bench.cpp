@@ -9,6 +9,7 @@
 #include "platform/overlay/channel_desktop_overlay_client.h"
 #include "platform/overlay/overlay_card_model.h"
 #include "platform/preferences/preference_store.h"
+#include "support/percentile.h"
 #include "ui/math/math_service.h"
 #include "utils/detached.h"
 
@@ -50,12 +51,6 @@ QString answerOf(qsizetype length)
     while (answer.size() < length)
         answer += paragraph;
     return answer.left(length);
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    std::ranges::sort(values);
-    return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
 void updateToShownCard(benchmark::State& state)
@@ -110,8 +105,8 @@ void updateToShownCard(benchmark::State& state)
             QObject::disconnect(frameSeen);
         }
     }
-    state.counters["p50_ms"] = percentile(latencies, 0.5);
-    state.counters["p99_ms"] = percentile(latencies, 0.99);
+    state.counters["p50_ms"] = bench::percentile(latencies, 0.5);
+    state.counters["p99_ms"] = bench::percentile(latencies, 0.99);
     state.counters["updates"] = static_cast<double>(latencies.size());
 }
 // One update per 100 or 500 new characters.

@@ -6,6 +6,7 @@
 #include "platform/pc_relay/pc_relay_certificate_store.h"
 #include "platform/pc_relay/web_socket_pc_relay_client.h"
 #include "platform/screenshot/channel_desktop_screenshot_client.h"
+#include "support/percentile.h"
 #include "support/scripted_audio_source.h"
 #include "support/scripted_screenshot_host.h"
 #include "utils/clock.h"
@@ -82,8 +83,7 @@ public:
     explicit PairedRelay(bool useAudio)
     {
         m_service = std::make_unique<DesktopPcRelayService>(
-            audio,
-            std::make_shared<ChannelDesktopScreenshotClient>(m_pair.appSide()),
+            audio, std::make_shared<ChannelDesktopScreenshotClient>(m_pair.appSide()),
             std::make_unique<PcRelayServer>(PcRelayServerSetup{.clock = &clock,
                                                                .identity = [this] { return m_store.identity(); },
                                                                .interfaces = {},
@@ -163,12 +163,8 @@ void relayedAudioLatency(benchmark::State& state)
         runEventsUntil([&] { return arrived >= target; });
         microseconds.push_back(std::chrono::duration<double, std::micro>(Steady::now() - sent).count());
     }
-    std::sort(microseconds.begin(), microseconds.end());
-    const auto at = [&](double quantile) {
-        return microseconds.empty() ? 0.0 : microseconds[static_cast<size_t>(quantile * (microseconds.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
+    state.counters["p50_us"] = bench::percentile(microseconds, 0.50);
+    state.counters["p99_us"] = bench::percentile(microseconds, 0.99);
 }
 BENCHMARK(relayedAudioLatency)->Unit(benchmark::kMicrosecond);
 
