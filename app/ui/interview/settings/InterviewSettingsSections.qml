@@ -192,7 +192,7 @@ ColumnLayout {
             caption: qsTrId("interview_settings_kb_caption")
             //% "You can start/stop the use of knowledge base during the session"
             help: qsTrId("interview_settings_kb_help")
-            trailing: Switch {
+            trailing: AppSwitch {
                 objectName: "knowledgeBaseSwitch"
                 checked: root.model.knowledgeBaseEnabled
                 onToggled: root.model.setKnowledgeBaseEnabled(checked)
