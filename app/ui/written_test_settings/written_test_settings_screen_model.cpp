@@ -43,8 +43,8 @@ WrittenTestSettingsScreenModel::Content WrittenTestSettingsScreenModel::content(
 {
     const CommandBase& load = *m_viewModel.load();
     if (load.running())
-        return Content::loading;
-    return load.resultKind() == CommandBase::ResultKind::Error ? Content::failed : Content::ready;
+        return Content::Loading;
+    return load.resultKind() == CommandBase::ResultKind::Error ? Content::Failed : Content::Ready;
 }
 
 bool WrittenTestSettingsScreenModel::algorithmMode() const

@@ -50,7 +50,7 @@ class WrittenTestSettingsScreenModel final : public QObject {
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
 
 public:
-    enum class Content { loading, failed, ready };
+    enum class Content { Loading, Failed, Ready };
     Q_ENUM(Content)
 
     WrittenTestSettingsScreenModel(WrittenTestCopilotViewModel& viewModel, WrittenTestSettingsScreenServices services,
