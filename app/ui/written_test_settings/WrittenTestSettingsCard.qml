@@ -32,6 +32,8 @@ AppCard {
         spacing: 12
 
         RowLayout {
+            id: header
+
             Layout.fillWidth: true
             spacing: 8
 
@@ -43,8 +45,8 @@ AppCard {
 
             AppText {
                 objectName: "writtenTestSettingsCardTitle"
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Cut only when the icon, the help mark and the actions leave too little room.
+                Layout.maximumWidth: Math.max(0, header.width - headerActionRow.width - 84)
                 text: root.title
                 textStyle: AppTextStyle.TitleSmall
                 elide: Text.ElideRight

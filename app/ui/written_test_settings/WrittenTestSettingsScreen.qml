@@ -44,7 +44,6 @@ Rectangle {
             ErrorIndicator {
                 objectName: "writtenTestSettingsError"
                 anchors.centerIn: parent
-                width: Math.min(parent.width - 32, 360)
                 visible: root.model.content === WrittenTestSettingsScreenModel.Content.Failed
                 onRetry: root.model.retryLoad()
             }
