@@ -1,6 +1,7 @@
 #include "config/app_settings_provider.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "interview_session_script.h"
+#include "loopback_desktop_relay.h"
 #include "main/main_app_state.h"
 #include "overlay_card_shots.h"
 #include "reachable_locations.h"
@@ -20,10 +21,12 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/interview/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 #include <QTextStream>
@@ -77,6 +80,8 @@ public:
                         shootSession(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
+                        if (AppPlatform::current().canReceiveWrittenTest())
+                            shootWrittenTestSettings(QString::fromUtf16(language), size);
                     }
                 }
             }
@@ -254,6 +259,88 @@ private:
         }
     }
 
+    // The written-test settings beyond their first state: the instruction dialogs, algorithm
+    // mode, paired with a desktop relay on loopback, and asking before changing computers.
+    void shootWrittenTestSettings(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        const QString path = u"/copilot/written-test/settings"_qs;
+        router.go(u"/"_qs);
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the written-test settings"_qs));
+        m_pushed.emplace(router.pushLocation(path));
+        auto* host = m_app.waitForPath(path)
+            ? qobject_cast<WrittenTestSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!host || !QTest::qWaitFor([&] { return !host->viewModel()->load()->running(); }))
+            return void(fail(path + u" did not load"_qs));
+        WrittenTestCopilotViewModel& viewModel = *host->viewModel();
+        WrittenTestSettingsScreenModel& screen = *host->screen();
+        const QString name = u"copilot-written-test-settings"_qs;
+
+        for (const auto& [title, description] :
+             {std::pair(u"详细步骤 Steps"_qs, u"请根据题目要求，给出详细的解题步骤。Give every step."_qs),
+              std::pair(u"Python"_qs, u"用Python给出答案 Answer in Python"_qs)})
+            static_cast<void>(test::runTask(viewModel.addSimpleWrittenTestQuestionInstruction({title, description})));
+        screen.showInstructions();
+        shootDialog(language, size, name + u"-instructions.png"_qs);
+        clickNamed(u"writtenTestInstructionListAdd"_qs);
+        shootDialog(language, size, name + u"-instruction-add.png"_qs);
+        screen.showInstructions();
+        QTest::qWait(kPageSettleMs);
+        clickNamed(u"writtenTestInstructionDelete"_qs);
+        shootDialog(language, size, name + u"-instruction-delete.png"_qs);
+
+        viewModel.setMode(WrittenTestRequestQuestionType::algorithm);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name + u"-algorithm.png"_qs);
+        viewModel.setMode(WrittenTestRequestQuestionType::simple);
+
+        sandbox::LoopbackDesktopRelay desktop(*m_clock);
+        const QString address = desktop.start();
+        if (address.isEmpty() || !viewModel.applyPairingAddress(address, WrittenTestPairingSource::paste)
+            || test::runTask(viewModel.connectToPc()).error())
+            return void(fail(u"the written-test settings did not pair with the loopback relay"_qs));
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name + u"-connected.png"_qs);
+        screen.scanPairingCode();
+        shootDialog(language, size, name + u"-change-computer.png"_qs);
+        static_cast<void>(test::runTask(viewModel.disconnectFromPc()));
+    }
+
+    // The dialog shown, then closed with Esc.
+    void shootDialog(const QString& language, QSize size, const QString& name)
+    {
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name);
+        QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+        QTest::qWait(kPageSettleMs);
+    }
+
+    // Clicks the first visible control of that name in the window's item tree, dialogs included.
+    void clickNamed(const QString& objectName)
+    {
+        if (QQuickItem* item = visibleItemNamed(m_app.view().contentItem(), objectName)) {
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(&m_app.view(), Qt::LeftButton, {}, centre.toPoint());
+            return;
+        }
+        fail(objectName + u" was not there to click"_qs);
+    }
+
+    static QQuickItem* visibleItemNamed(QQuickItem* under, const QString& objectName)
+    {
+        for (QQuickItem* child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == objectName)
+                return child;
+            if (QQuickItem* found = visibleItemNamed(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
     void save(const QString& language, QSize size, const QString& name)
     {
         const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
@@ -294,8 +381,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The phone edition's pages: fixed before anything reads which edition runs.
     const bool phone = argc > 1 && qstrcmp(argv[1], "--phone") == 0;
-    if (phone)
+    if (phone) {
         AppPlatform::configure(AppPlatformFlags::phone());
+        // The phone pairs with a desktop relay in this process.
+        qputenv("VANTORO_RELAY_LOOPBACK", "1");
+    }
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(u"vantoro-screenshots"_qs);
 
