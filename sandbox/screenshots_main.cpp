@@ -284,12 +284,14 @@ private:
             static_cast<void>(test::runTask(viewModel.addSimpleWrittenTestQuestionInstruction({title, description})));
         screen.showInstructions();
         shootDialog(language, size, name + u"-instructions.png"_qs);
-        clickNamed(u"writtenTestInstructionListAdd"_qs);
-        shootDialog(language, size, name + u"-instruction-add.png"_qs);
-        screen.showInstructions();
-        QTest::qWait(kPageSettleMs);
-        clickNamed(u"writtenTestInstructionDelete"_qs);
-        shootDialog(language, size, name + u"-instruction-delete.png"_qs);
+        for (const auto& [control, picture] : {std::pair(u"writtenTestInstructionListAdd"_qs, u"-instruction-add.png"_qs),
+                                               std::pair(u"writtenTestInstructionDelete"_qs, u"-instruction-delete.png"_qs)}) {
+            screen.showInstructions();
+            QTest::qWait(kPageSettleMs);
+            if (!clickNamed(control))
+                return;
+            shootDialog(language, size, name + picture);
+        }
 
         viewModel.setMode(WrittenTestRequestQuestionType::algorithm);
         QTest::qWait(kPageSettleMs);
@@ -318,14 +320,14 @@ private:
     }
 
     // Clicks the first visible control of that name in the window's item tree, dialogs included.
-    void clickNamed(const QString& objectName)
+    bool clickNamed(const QString& objectName)
     {
         if (QQuickItem* item = visibleItemNamed(m_app.view().contentItem(), objectName)) {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             QTest::mouseClick(&m_app.view(), Qt::LeftButton, {}, centre.toPoint());
-            return;
+            return true;
         }
-        fail(objectName + u" was not there to click"_qs);
+        return fail(objectName + u" was not there to click"_qs);
     }
 
     static QQuickItem* visibleItemNamed(QQuickItem* under, const QString& objectName)

@@ -4,6 +4,7 @@
 #include "ui/interview/written_test/written_test_copilot_view_model.h"
 #include "ui/written_test_instructions/written_test_instruction_edit_model.h"
 #include "utils/detached.h"
+#include "utils/general_exception.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
 
@@ -18,6 +19,11 @@ using Action = WrittenTestInstructionListModel::Action;
 QUrl instructionDialog(const QString& file)
 {
     return QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test_instructions/"_qs + file);
+}
+
+QCoro::Task<Result<bool>> failedSave()
+{
+    co_return Error{makeFailure<GeneralException>(u"The written-test settings were closed"_qs)};
 }
 
 } // namespace
@@ -43,7 +49,10 @@ QCoro::Task<void> WrittenTestInstructionDialogs::showList()
     bool reopen = true;
     while (reopen) {
         std::optional<Request> closingRequest;
-        WrittenTestInstructionListModel list(match, [&](const Request& request) {
+        // The list can outlive these dialogs when the screen goes while it is open.
+        WrittenTestInstructionListModel list(match, [&, self](const Request& request) {
+            if (!self)
+                return;
             if (keepsListOpen(request.action)) {
                 runDetached(this, runOverList(request));
                 return;
@@ -117,9 +126,13 @@ QCoro::Task<void> WrittenTestInstructionDialogs::runOverList(Request request)
 QCoro::Task<bool> WrittenTestInstructionDialogs::showEditDialog(
     std::optional<SimpleWrittenTestQuestionInstruction> editing)
 {
-    WrittenTestCopilotViewModel* viewModel = &m_services.viewModel;
+    // The dialog can outlive the view model when the screen goes while it is open.
+    const QPointer<WrittenTestCopilotViewModel> viewModel(&m_services.viewModel);
     DialogPresenter& dialogs = m_services.dialogs;
-    WrittenTestInstructionEditModel::Save save = [viewModel, editing](SimpleWrittenTestQuestionInstruction typed) {
+    WrittenTestInstructionEditModel::Save save
+        = [viewModel, editing](SimpleWrittenTestQuestionInstruction typed) -> QCoro::Task<Result<bool>> {
+        if (!viewModel)
+            return failedSave();
         return editing ? viewModel->updateSimpleWrittenTestQuestionInstruction(*editing, std::move(typed))
                        : viewModel->addSimpleWrittenTestQuestionInstruction(std::move(typed));
     };

@@ -1,4 +1,5 @@
 #include "ui/written_test_settings/written_test_settings_fixture.h"
+#include "utils/detached.h"
 
 namespace vantoro::test {
 namespace {
@@ -210,6 +211,33 @@ TEST_F(WrittenTestInstructionDialogsTest, TheSheetVariantEditsOverTheOpenListAnd
     EXPECT_FALSE(listShown());
     EXPECT_TRUE(list.done());
     EXPECT_EQ(redraws, 3);
+}
+
+// The app shows dialogs over its root, so they can outlive the screen that opened them.
+TEST_F(WrittenTestInstructionDialogsTest, DialogsLeftOpenWhenTheirScreenGoesChangeNothing)
+{
+    store({{u"A"_qs, u"a"_qs}});
+    makeViewModel();
+    show();
+    auto dialogs = std::make_unique<WrittenTestInstructionDialogs>(
+        WrittenTestInstructionDialogs::Services{
+            .viewModel = *viewModel, .dialogs = *presenter, .notifications = notifications},
+        WrittenTestInstructionDialogs::Variant::sheet);
+    runDetached(window->root(), dialogs->showList());
+    settle();
+    tapInRow(u"A"_qs, u"writtenTestInstructionEdit"_qs);
+    ASSERT_TRUE(editorShown());
+
+    dialogs.reset();
+    tapInRow(u"A"_qs, {});
+    EXPECT_TRUE(listShown());
+    screen.reset();
+    viewModel.reset();
+    typeInstruction(u"B"_qs, u"b"_qs);
+    tap(u"writtenTestInstructionConfirm"_qs);
+    ASSERT_TRUE(eventually([&] { settle(); return !notifications.shown.isEmpty(); }));
+    EXPECT_EQ(notifications.shown, QStringList{u"error: An error occurred, please try again later."_qs});
+    EXPECT_TRUE(editorShown());
 }
 
 } // namespace
