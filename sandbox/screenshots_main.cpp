@@ -284,8 +284,9 @@ private:
             static_cast<void>(test::runTask(viewModel.addSimpleWrittenTestQuestionInstruction({title, description})));
         screen.showInstructions();
         shootDialog(language, size, name + u"-instructions.png"_qs);
-        for (const auto& [control, picture] : {std::pair(u"writtenTestInstructionListAdd"_qs, u"-instruction-add.png"_qs),
-                                               std::pair(u"writtenTestInstructionDelete"_qs, u"-instruction-delete.png"_qs)}) {
+        for (const auto& [control, picture] :
+             {std::pair(u"writtenTestInstructionListAdd"_qs, u"-instruction-add.png"_qs),
+              std::pair(u"writtenTestInstructionDelete"_qs, u"-instruction-delete.png"_qs)}) {
             screen.showInstructions();
             QTest::qWait(kPageSettleMs);
             if (!clickNamed(control))

@@ -4,8 +4,8 @@
 #include "ui/interview/written_test/written_test_copilot_view_model.h"
 #include "ui/written_test_instructions/written_test_instruction_edit_model.h"
 #include "utils/detached.h"
-#include "utils/general_exception.h"
 #include "utils/dialog_presenter.h"
+#include "utils/general_exception.h"
 #include "utils/notification/notification.h"
 
 #include <QPointer>
@@ -101,7 +101,7 @@ QCoro::Task<bool> WrittenTestInstructionDialogs::runClosingList(Request request)
         const bool saved = co_await showEditDialog(std::nullopt);
         if (self && saved)
             redraw();
-        co_return self && saved;
+        co_return self&& saved;
     }
     case Action::edit:
         co_return co_await showEditDialog(request.instruction);
@@ -123,8 +123,8 @@ QCoro::Task<void> WrittenTestInstructionDialogs::runOverList(Request request)
         redraw();
 }
 
-QCoro::Task<bool> WrittenTestInstructionDialogs::showEditDialog(
-    std::optional<SimpleWrittenTestQuestionInstruction> editing)
+QCoro::Task<bool>
+WrittenTestInstructionDialogs::showEditDialog(std::optional<SimpleWrittenTestQuestionInstruction> editing)
 {
     // The dialog can outlive the view model when the screen goes while it is open.
     const QPointer<WrittenTestCopilotViewModel> viewModel(&m_services.viewModel);
@@ -141,7 +141,7 @@ QCoro::Task<bool> WrittenTestInstructionDialogs::showEditDialog(
     const DialogRoute route{.dialog = instructionDialog(u"WrittenTestInstructionEditDialog.qml"_qs),
                             .viewModel = &model};
     const QVariant closedWith = co_await dialogs.showDialog(route);
-    co_return closedWith.typeId() == QMetaType::Bool && closedWith.toBool();
+    co_return closedWith.typeId() == QMetaType::Bool&& closedWith.toBool();
 }
 
 QCoro::Task<bool> WrittenTestInstructionDialogs::deleteAfterAsking(SimpleWrittenTestQuestionInstruction instruction)

@@ -17,8 +17,8 @@ void WrittenTestInstructionListModel::setInstructions(
     QList<Row> rows;
     rows.reserve(instructions.size());
     for (const SimpleWrittenTestQuestionInstruction& instruction : instructions) {
-        const bool isCurrent = current
-            && (m_match == CurrentMatch::name ? instruction.name == current->name : instruction == *current);
+        const bool isCurrent
+            = current && (m_match == CurrentMatch::name ? instruction.name == current->name : instruction == *current);
         rows.append({instruction, isCurrent});
     }
     if (rows == m_rows)

@@ -72,7 +72,8 @@ QCoro::Task<bool> WrittenTestPairingFlow::prepareForNewPairing()
         //% "Change computer"
         .title = qtTrId("written_test_change_computer"),
         .iconName = u"sync"_qs,
-        //% "Changing computers will disconnect the current connection. You will need to scan again or paste a pairing address."
+        //% "Changing computers will disconnect the current connection. You will need to scan again or paste a pairing
+        //address."
         .message = qtTrId("written_test_change_computer_message"),
         .confirmText = qtTrId("written_test_change_computer"),
         .destructive = false,

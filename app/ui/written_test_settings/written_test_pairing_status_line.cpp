@@ -4,9 +4,9 @@
 
 namespace vantoro {
 
-std::optional<WrittenTestPairingStatusLine>
-writtenTestPairingStatusLine(WrittenTestPairingStatus status, const std::optional<QString>& errorCode,
-                             const std::optional<QString>& endpoint)
+std::optional<WrittenTestPairingStatusLine> writtenTestPairingStatusLine(WrittenTestPairingStatus status,
+                                                                         const std::optional<QString>& errorCode,
+                                                                         const std::optional<QString>& endpoint)
 {
     switch (status) {
     case WrittenTestPairingStatus::idle:

@@ -28,7 +28,8 @@ protected:
         QStringList shownRows;
         for (QQuickItem* row : window->findAll(u"writtenTestInstructionRow"_qs)) {
             if (row->isVisible())
-                shownRows.append(row->property("name").toString() + (row->property("current").toBool() ? u"*"_qs : u""_qs));
+                shownRows.append(row->property("name").toString()
+                                 + (row->property("current").toBool() ? u"*"_qs : u""_qs));
         }
         return shownRows;
     }
@@ -72,14 +73,20 @@ TEST_F(WrittenTestInstructionDialogsTest, AddingFromTheSettingsReopensTheListWit
     // Texts go in exactly as typed, empty ones too.
     typeInstruction(u" Steps "_qs, QString());
     tap(u"writtenTestInstructionConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return listShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return listShown();
+    }));
     EXPECT_FALSE(editorShown());
     EXPECT_EQ(rows(), QStringList{u" Steps *"_qs});
 
     tap(u"writtenTestInstructionListAdd"_qs);
     typeInstruction(u"Python"_qs, u"Use Python"_qs);
     tap(u"writtenTestInstructionConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return listShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return listShown();
+    }));
     EXPECT_EQ(rows(), (QStringList{u" Steps *"_qs, u"Python"_qs}));
 
     tapInRow(u"Python"_qs, {});
@@ -101,7 +108,10 @@ TEST_F(WrittenTestInstructionDialogsTest, EditingMovesTheInstructionToTheEndAndK
     EXPECT_EQ(item(u"writtenTestInstructionName"_qs)->property("text").toString(), u"A"_qs);
     typeInstruction(u"A2"_qs, u"a2"_qs);
     tap(u"writtenTestInstructionConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return listShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return listShown();
+    }));
     EXPECT_EQ(rows(), (QStringList{u"B"_qs, u"A2*"_qs}));
     EXPECT_EQ(textOf(u"writtenTestCurrentInstructionDescription"_qs), u"a2"_qs);
 
@@ -129,11 +139,17 @@ TEST_F(WrittenTestInstructionDialogsTest, OnlyAYesDeletesAndTheFirstRemainingBec
     tap(u"writtenTestInstructionView"_qs);
     tapInRow(u"A"_qs, u"writtenTestInstructionDelete"_qs);
     tap(u"confirmDialogConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return listShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return listShown();
+    }));
     EXPECT_EQ(rows(), QStringList{u"B*"_qs});
     tapInRow(u"B"_qs, u"writtenTestInstructionDelete"_qs);
     tap(u"confirmDialogConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return listShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return listShown();
+    }));
     EXPECT_TRUE(shown(u"writtenTestInstructionListEmpty"_qs));
     tap(u"writtenTestInstructionListClose"_qs);
     EXPECT_TRUE(shown(u"writtenTestNoInstruction"_qs));
@@ -150,7 +166,10 @@ TEST_F(WrittenTestInstructionDialogsTest, AFailedSaveKeepsTheEditorOpenRollsBack
     tap(u"writtenTestInstructionListAdd"_qs);
     typeInstruction(u"B"_qs, u"b"_qs);
     tap(u"writtenTestInstructionConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return !notifications.shown.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return !notifications.shown.isEmpty();
+    }));
     EXPECT_EQ(notifications.shown, QStringList{u"error: An error occurred, please try again later."_qs});
     EXPECT_TRUE(editorShown());
     EXPECT_EQ(item(u"writtenTestInstructionName"_qs)->property("text").toString(), u"B"_qs);
@@ -161,7 +180,10 @@ TEST_F(WrittenTestInstructionDialogsTest, AFailedSaveKeepsTheEditorOpenRollsBack
     tap(u"writtenTestInstructionView"_qs);
     tapInRow(u"A"_qs, u"writtenTestInstructionDelete"_qs);
     tap(u"confirmDialogConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return listShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return listShown();
+    }));
     EXPECT_EQ(rows(), QStringList{u"A*"_qs});
     EXPECT_EQ(notifications.shown.size(), 2);
     tap(u"writtenTestInstructionListClose"_qs);
@@ -179,8 +201,9 @@ TEST_F(WrittenTestInstructionDialogsTest, TheSheetVariantEditsOverTheOpenListAnd
     makeViewModel();
     show();
     int redraws = 0;
-    WrittenTestInstructionDialogs sheet({.viewModel = *viewModel, .dialogs = *presenter, .notifications = notifications},
-                                        WrittenTestInstructionDialogs::Variant::sheet, [&] { ++redraws; });
+    WrittenTestInstructionDialogs sheet(
+        {.viewModel = *viewModel, .dialogs = *presenter, .notifications = notifications},
+        WrittenTestInstructionDialogs::Variant::sheet, [&] { ++redraws; });
     // The lambda outlives its coroutine.
     const auto showList = [&sheet]() -> QCoro::Task<bool> {
         co_await sheet.showList();
@@ -196,14 +219,20 @@ TEST_F(WrittenTestInstructionDialogsTest, TheSheetVariantEditsOverTheOpenListAnd
     ASSERT_TRUE(editorShown());
     typeInstruction(u"Renamed"_qs, u"y"_qs);
     tap(u"writtenTestInstructionConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return !editorShown(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return !editorShown();
+    }));
     EXPECT_TRUE(listShown());
     EXPECT_EQ(rows(), (QStringList{u"Same*"_qs, u"Same*"_qs, u"Renamed"_qs}));
     EXPECT_EQ(redraws, 1);
 
     tapInRow(u"Renamed"_qs, u"writtenTestInstructionDelete"_qs);
     tap(u"confirmDialogConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return rows().size() == 2; }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return rows().size() == 2;
+    }));
     EXPECT_TRUE(listShown());
     EXPECT_EQ(redraws, 2);
 
@@ -235,7 +264,10 @@ TEST_F(WrittenTestInstructionDialogsTest, DialogsLeftOpenWhenTheirScreenGoesChan
     viewModel.reset();
     typeInstruction(u"B"_qs, u"b"_qs);
     tap(u"writtenTestInstructionConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return !notifications.shown.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return !notifications.shown.isEmpty();
+    }));
     EXPECT_EQ(notifications.shown, QStringList{u"error: An error occurred, please try again later."_qs});
     EXPECT_TRUE(editorShown());
 }

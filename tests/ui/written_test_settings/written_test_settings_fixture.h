@@ -38,8 +38,8 @@ inline Result<QString> loopbackPairingReader(const QString& text, PcRelayPurpose
 class WrittenTestSettingsFixture : public testing::Test {
 protected:
     // The view model; its load over unless `awaitLoad` is false.
-    WrittenTestCopilotViewModel& makeViewModel(WrittenTestRequestQuestionType mode = WrittenTestRequestQuestionType::simple,
-                                               bool awaitLoad = true)
+    WrittenTestCopilotViewModel&
+    makeViewModel(WrittenTestRequestQuestionType mode = WrittenTestRequestQuestionType::simple, bool awaitLoad = true)
     {
         viewModel = std::make_unique<WrittenTestCopilotViewModel>(phone.services(), mode);
         if (awaitLoad) {
@@ -55,12 +55,14 @@ protected:
         window.emplace(size);
         presenter.emplace(window->engine());
         screen = std::make_unique<WrittenTestSettingsScreenModel>(
-            *viewModel, WrittenTestSettingsScreenServices{.navigator = navigator,
-                                                          .dialogs = *presenter,
-                                                          .notifications = notifications,
-                                                          .reader = &loopbackPairingReader});
-        QQuickItem* page = window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test_settings/WrittenTestSettingsScreen.qml"_qs),
-                                        {{u"model"_qs, QVariant::fromValue(screen.get())}});
+            *viewModel,
+            WrittenTestSettingsScreenServices{.navigator = navigator,
+                                              .dialogs = *presenter,
+                                              .notifications = notifications,
+                                              .reader = &loopbackPairingReader});
+        QQuickItem* page
+            = window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test_settings/WrittenTestSettingsScreen.qml"_qs),
+                           {{u"model"_qs, QVariant::fromValue(screen.get())}});
         EXPECT_NE(page, nullptr);
         if (page)
             presenter->setHost(*page);
@@ -120,7 +122,10 @@ protected:
         tap(u"written_test_paste_pairing_button"_qs);
         typeInto(u"written-test-pairing-address-field"_qs, address);
         tap(u"written-test-pairing-address-submit"_qs);
-        ASSERT_TRUE(eventually([&] { settle(); return viewModel->isConnected(); }));
+        ASSERT_TRUE(eventually([&] {
+            settle();
+            return viewModel->isConnected();
+        }));
         settle();
     }
 

@@ -48,9 +48,10 @@ TEST_F(WrittenTestSettingsScreenTest, AFailedLoadShowsTheErrorBlockUntilARetryLo
 
 TEST_F(WrittenTestSettingsScreenTest, AnUnreadableStoredInstructionIsSkippedAndTheScreenStaysUsable)
 {
-    ASSERT_TRUE(phone.preferences
-                    .setValue(kInstructionsKey, QStringList{u"[]"_qs, u"{\"name\":\"Steps\",\"description\":\"Explain\"}"_qs})
-                    .ok());
+    ASSERT_TRUE(
+        phone.preferences
+            .setValue(kInstructionsKey, QStringList{u"[]"_qs, u"{\"name\":\"Steps\",\"description\":\"Explain\"}"_qs})
+            .ok());
     makeViewModel();
     show();
     EXPECT_TRUE(shown(u"writtenTestSettingsCards"_qs));
@@ -92,8 +93,9 @@ TEST_F(WrittenTestSettingsScreenTest, ChangingComputersAsksFirstAndOnlyAYesDisco
         SCOPED_TRACE(keep.toStdString());
         tap(u"written_test_scan_pairing_button"_qs);
         ASSERT_TRUE(shown(u"confirmDialog"_qs));
-        EXPECT_EQ(textOf(u"confirmDialogMessage"_qs),
-                  u"Changing computers will disconnect the current connection. You will need to scan again or paste a pairing address."_qs);
+        EXPECT_EQ(
+            textOf(u"confirmDialogMessage"_qs),
+            u"Changing computers will disconnect the current connection. You will need to scan again or paste a pairing address."_qs);
         if (keep.isEmpty()) {
             QTest::mouseClick(&window->window(), Qt::LeftButton, {}, QPoint(5, 5));
         } else {
@@ -107,7 +109,10 @@ TEST_F(WrittenTestSettingsScreenTest, ChangingComputersAsksFirstAndOnlyAYesDisco
 
     tap(u"written_test_paste_pairing_button"_qs);
     tap(u"confirmDialogConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return shown(u"pairing-address-dialog"_qs); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return shown(u"pairing-address-dialog"_qs);
+    }));
     EXPECT_FALSE(viewModel->isConnected());
     EXPECT_FALSE(shown(u"writtenTestPairingStatus"_qs));
     tap(u"written-test-pairing-address-cancel"_qs);
@@ -124,13 +129,19 @@ TEST_F(WrittenTestSettingsScreenTest, TheScannerIsPushedAndItsAddressConnects)
     tap(u"written_test_scan_pairing_button"_qs);
     ASSERT_EQ(topLocation(), u"/copilot/written-test/scanner"_qs);
     navigator.pop(address);
-    ASSERT_TRUE(eventually([&] { settle(); return viewModel->isConnected(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return viewModel->isConnected();
+    }));
     EXPECT_EQ(statusText(), u"Connected · 127.0.0.1:"_qs + QString::number(desktop.endpoint.port));
 
     // A scanner left without a result changes nothing: the confirmation, then nothing.
     tap(u"written_test_scan_pairing_button"_qs);
     tap(u"confirmDialogConfirm"_qs);
-    ASSERT_TRUE(eventually([&] { settle(); return topLocation() == u"/copilot/written-test/scanner"; }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return topLocation() == u"/copilot/written-test/scanner";
+    }));
     navigator.pop({});
     settle();
     EXPECT_EQ(viewModel->pairingStatus(), WrittenTestPairingStatus::idle);
@@ -184,7 +195,10 @@ TEST_F(WrittenTestSettingsScreenTest, AFailedConnectionShowsTheBannerAndRetryOnl
         tap(u"written_test_paste_pairing_button"_qs);
         typeInto(u"written-test-pairing-address-field"_qs, address);
         tap(u"written-test-pairing-address-submit"_qs);
-        ASSERT_TRUE(eventually([&] { settle(); return !notifications.banners.isEmpty(); }));
+        ASSERT_TRUE(eventually([&] {
+            settle();
+            return !notifications.banners.isEmpty();
+        }));
         EXPECT_EQ(viewModel->pairingErrorCode(), failure.code);
         EXPECT_EQ(notifications.banners.last().title, u"Network Error"_qs);
         EXPECT_EQ(notifications.banners.last().message, writtenTestRelayErrorMessage(failure.code));
@@ -202,7 +216,10 @@ TEST_F(WrittenTestSettingsScreenTest, ALostConnectionDisablesTheStartAndOffersNo
     show();
     pairByPasting();
     runTask(desktop.service->stop());
-    ASSERT_TRUE(eventually([&] { settle(); return !viewModel->isConnected(); }));
+    ASSERT_TRUE(eventually([&] {
+        settle();
+        return !viewModel->isConnected();
+    }));
     EXPECT_EQ(statusText(), writtenTestRelayErrorMessage(u"connection_lost"_qs));
     EXPECT_FALSE(enabled(u"written_test_start_button"_qs));
     EXPECT_FALSE(shown(u"written_test_retry_pairing_button"_qs));

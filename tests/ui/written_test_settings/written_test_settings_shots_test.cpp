@@ -17,10 +17,13 @@ protected:
             phone.preferences.failReads(true);
         if (scene.startsWith(u"instruction") || scene == u"connected") {
             QStringList stored;
-            for (const auto& [name, description] : {std::pair(u"详细步骤 Steps"_qs, u"请根据题目要求，给出详细的解题步骤。Give a detailed solution with every step."_qs),
-                                                    std::pair(u"Python"_qs, u"用Python给出答案 Use Python to give the answer"_qs)})
+            for (const auto& [name, description] :
+                 {std::pair(u"详细步骤 Steps"_qs,
+                            u"请根据题目要求，给出详细的解题步骤。Give a detailed solution with every step."_qs),
+                  std::pair(u"Python"_qs, u"用Python给出答案 Use Python to give the answer"_qs)})
                 stored.append(SimpleWrittenTestQuestionInstruction{name, description}.toJsonText());
-            ASSERT_TRUE(phone.preferences.setValue(u"INTERVIEW_SIMPLE_WRITTEN_TEST_QUESTION_INSTRUCTIONS"_qs, stored).ok());
+            ASSERT_TRUE(
+                phone.preferences.setValue(u"INTERVIEW_SIMPLE_WRITTEN_TEST_QUESTION_INSTRUCTIONS"_qs, stored).ok());
         }
         makeViewModel(scene == u"algorithm" ? WrittenTestRequestQuestionType::algorithm
                                             : WrittenTestRequestQuestionType::simple);
