@@ -2,11 +2,10 @@
 
 #include <QtGlobal>
 
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 namespace vantoro::test {
 
@@ -27,14 +26,14 @@ public:
     {
         const std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
             xcb_key_symbols_alloc(m_connection), &xcb_key_symbols_free);
-        const std::unique_ptr<xcb_keycode_t, decltype(&free)> codes(
-            xcb_key_symbols_get_keycode(symbols.get(), keysym), &free);
+        const std::unique_ptr<xcb_keycode_t, decltype(&free)> codes(xcb_key_symbols_get_keycode(symbols.get(), keysym),
+                                                                    &free);
         bool granted = codes != nullptr;
         for (xcb_keycode_t* code = codes.get(); code && *code != XCB_NO_SYMBOL; ++code) {
             const std::unique_ptr<xcb_generic_error_t, decltype(&free)> error(
                 xcb_request_check(m_connection,
-                                  xcb_grab_key_checked(m_connection, 1, m_root, modifiers, *code,
-                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)),
+                                  xcb_grab_key_checked(m_connection, 1, m_root, modifiers, *code, XCB_GRAB_MODE_ASYNC,
+                                                       XCB_GRAB_MODE_ASYNC)),
                 &free);
             granted = granted && !error;
         }

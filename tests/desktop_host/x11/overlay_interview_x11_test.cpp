@@ -81,9 +81,10 @@ protected:
         m_viewModel = test::makeSandboxCopilotViewModel(scope(), *m_clock, m_wallClock, m_sandbox.baseUrl(),
                                                         m_capture.appSide(), m_recorders);
         m_screen = std::make_unique<InterviewScreenModel>(
-            *m_viewModel, InterviewScreenServices{.notifications = m_notifications,
-                                                  .navigator = m_navigator,
-                                                  .overlay = makeDesktopOverlayClient(m_overlayChannels.appSide())});
+            *m_viewModel,
+            InterviewScreenServices{.notifications = m_notifications,
+                                    .navigator = m_navigator,
+                                    .overlay = makeDesktopOverlayClient(m_overlayChannels.appSide())});
     }
 
     DependencyScope& scope() { return m_app.app().scope(); }
@@ -94,16 +95,12 @@ protected:
     OverlayCardModel& card() { return *panel().rootObject()->property("model").value<OverlayCardModel*>(); }
     QQuickItem& cardBody() { return *panel().rootObject()->findChild<QQuickItem*>(u"overlayCardBody"_qs); }
     double bodyOffset() { return cardBody().property("contentY").toDouble(); }
-    double bodyScrollRange()
-    {
-        return cardBody().property("contentHeight").toDouble() - cardBody().height();
-    }
+    double bodyScrollRange() { return cardBody().property("contentHeight").toDouble() - cardBody().height(); }
 
     bool cardShows(const QString& position, const QString& title, bool live)
     {
-        return eventually([&] {
-            return card().positionText() == position && card().title() == title && card().isLive() == live;
-        });
+        return eventually(
+            [&] { return card().positionText() == position && card().title() == title && card().isLive() == live; });
     }
     bool inOverlayMode(bool overlay)
     {
@@ -136,10 +133,9 @@ protected:
     host::DesktopOverlayChannel m_overlay{
         m_overlayChannels.hostSide(), m_app.view(), m_hostPreferences, m_keys,
         host::DesktopOverlayChannel::Windows{
-            .makePanel =
-                [this](QSize size) {
-                    return std::make_unique<host::QuickOverlayPanel>(size, &scope().get<MathService>());
-                },
+            .makePanel
+            = [this](
+                  QSize size) { return std::make_unique<host::QuickOverlayPanel>(size, &scope().get<MathService>()); },
             .makeNotice =
                 [](std::function<void()> acknowledged) {
                     return std::make_unique<host::ShareNoticeWindow>(std::move(acknowledged));
