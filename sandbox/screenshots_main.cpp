@@ -1,14 +1,21 @@
 #include "config/app_settings_provider.h"
+#include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
+#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/user/user_rating_repository.h"
+#include "data/services/analytics/app_analytics_service.h"
 #include "interview_session_script.h"
 #include "loopback_desktop_relay.h"
 #include "main/main_app_state.h"
 #include "overlay_card_shots.h"
+#include "platform/pc_relay/canonical_pairing_address.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
 #include "sandbox_service.h"
+#include "support/memory_preference_store.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/scripted_capture_host.h"
@@ -23,6 +30,7 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/interview/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
+#include "utils/notification/flash_notification.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -60,6 +68,7 @@ public:
         m_sandbox.applyTo(environment.environment.settings);
         m_clock = environment.clock;
         m_app.start(std::move(environment.environment));
+        m_unreadableStore.failReads(true);
     }
 
     bool run()
@@ -309,6 +318,39 @@ private:
         screen.scanPairingCode();
         shootDialog(language, size, name + u"-change-computer.png"_qs);
         static_cast<void>(test::runTask(viewModel.disconnectFromPc()));
+        shootWrittenTestSettingsFailed(language, size);
+    }
+
+    // The settings over preferences that cannot be read: the load fails.
+    void shootWrittenTestSettingsFailed(const QString& language, QSize size)
+    {
+        DependencyScope& scope = m_app.app().scope();
+        Router& router = m_app.router();
+        const QString path = u"/copilot/written-test/settings"_qs;
+        auto host = std::make_unique<WrittenTestSettingsRouteHost>(
+            WrittenTestCopilotServices{
+                .analytics = scope.get<AppAnalyticsService>(),
+                .preferences = m_unreadablePreferences,
+                .interviews = scope.get<InterviewRepository>(),
+                .ratings = scope.get<UserRatingRepository>(),
+                .clock = *m_clock,
+            },
+            WrittenTestSettingsScreenServices{
+                .navigator = router,
+                .dialogs = m_app.app().state().dialogs(),
+                .notifications = scope.get<FlashNotificationManager>(),
+                .reader = readCanonicalPairingAddress,
+            },
+            RouteState::of(path));
+        m_pushed.emplace(router.push(PageRoute{
+            .name = u"WrittenTestSettingsScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/WrittenTestSettingsRoutePage.qml"_qs),
+            .viewModel = std::move(host),
+        }));
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-written-test-settings-failed.png"_qs);
+        router.pop();
+        QTest::qWait(kPageSettleMs);
     }
 
     // The dialog shown, then closed with Esc.
@@ -368,6 +410,9 @@ private:
 
     QDir m_output;
     sandbox::SandboxService m_sandbox;
+    // Preferences no read of which succeeds, for the written-test settings' failed load.
+    test::MemoryPreferenceStore m_unreadableStore;
+    InterviewPreferencesRepository m_unreadablePreferences{m_unreadableStore};
     test::VirtualClock* m_clock = nullptr;
     test::RunningApp m_app;
     // The page opened last over its start page, until the next one replaces it.
