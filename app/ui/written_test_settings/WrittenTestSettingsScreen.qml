@@ -44,6 +44,7 @@ Rectangle {
             ErrorIndicator {
                 objectName: "writtenTestSettingsError"
                 anchors.centerIn: parent
+                width: parent.width - 32
                 visible: root.model.content === WrittenTestSettingsScreenModel.Content.Failed
                 onRetry: root.model.retryLoad()
             }
