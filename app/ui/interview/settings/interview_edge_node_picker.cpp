@@ -10,6 +10,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 namespace vantoro {
 
 namespace {
@@ -49,7 +51,7 @@ InterviewEdgeNodePickerModel::InterviewEdgeNodePickerModel(CopilotEdgeNodes& nod
 {
     connect(&nodes, &CopilotEdgeNodes::changed, this, &InterviewEdgeNodePickerModel::changed);
     connect(&settings, &CopilotSettings::changed, this, &InterviewEdgeNodePickerModel::changed);
-    connect(&nodes, &QObject::destroyed, this, &InterviewEdgeNodePickerModel::closeRequested);
+    connect(&nodes, &QObject::destroyed, this, &InterviewEdgeNodePickerModel::requestCloseOnce);
     refresh();
 }
 
@@ -116,7 +118,7 @@ QCoro::Task<void> InterviewEdgeNodePickerModel::refreshAndMeasure()
 
 void InterviewEdgeNodePickerModel::select(int row)
 {
-    if (!m_nodes)
+    if (!m_nodes || m_closing)
         return;
     const QList<InterviewEdgeNode>& nodes = m_nodes->interviewEdgeNodes();
     std::optional<InterviewEdgeNode> node;
@@ -127,11 +129,19 @@ void InterviewEdgeNodePickerModel::select(int row)
     }
     // Choosing the row already chosen changes nothing and still closes.
     static_cast<void>(m_nodes->selectInterviewEdgeNode(node));
-    emit closeRequested();
+    requestCloseOnce();
 }
 
 void InterviewEdgeNodePickerModel::cancel()
 {
+    requestCloseOnce();
+}
+
+// A page closes by popping the top page: a second request would pop the screen under it.
+void InterviewEdgeNodePickerModel::requestCloseOnce()
+{
+    if (std::exchange(m_closing, true))
+        return;
     emit closeRequested();
 }
 
@@ -150,9 +160,11 @@ QCoro::Task<void> presentEdgeNodePicker(const AppLayoutData& layout, DialogPrese
     auto model = std::make_unique<InterviewEdgeNodePickerModel>(nodes, settings);
     QObject::connect(model.get(), &InterviewEdgeNodePickerModel::closeRequested, &navigator,
                      [&navigator] { navigator.pop(); });
-    co_await navigator.push({.name = u"edgeNodePicker"_qs,
-                             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewEdgeNodePickerPage.qml"_qs),
-                             .viewModel = std::move(model)});
+    // Named: a braced temporary inside a co_await expression may be destroyed twice.
+    PageRoute page{.name = u"edgeNodePicker"_qs,
+                   .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewEdgeNodePickerPage.qml"_qs),
+                   .viewModel = std::move(model)};
+    co_await navigator.push(std::move(page));
 }
 
 } // namespace vantoro

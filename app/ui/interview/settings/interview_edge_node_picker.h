@@ -48,16 +48,18 @@ public:
 
 signals:
     void changed();
-    // The picker should close; nothing more is chosen.
+    // The picker should close; announced once.
     void closeRequested();
 
 private:
     [[nodiscard]] QCoro::Task<void> refreshAndMeasure();
+    void requestCloseOnce();
 
     QPointer<CopilotEdgeNodes> m_nodes;
     // Holds the choice; goes with the nodes.
     QPointer<const CopilotSettings> m_settings;
     bool m_refreshing = false;
+    bool m_closing = false;
 };
 
 // Shows the picker as a dialog in expanded windows and as a page otherwise; completes once it

@@ -11,6 +11,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 namespace vantoro {
 
 namespace {
@@ -104,7 +106,7 @@ QCoro::Task<void> InterviewHotwordEditorModel::saveTerms(QStringList terms)
         co_return;
     }
     m_leaveAllowed = true;
-    emit closeRequested(true);
+    close(true);
 }
 
 void InterviewHotwordEditorModel::generate()
@@ -141,7 +143,7 @@ QCoro::Task<void> InterviewHotwordEditorModel::generateTerms()
 void InterviewHotwordEditorModel::requestClose()
 {
     if (m_leaveAllowed || (!busy() && !hasUnsavedChanges())) {
-        emit closeRequested({});
+        close({});
         return;
     }
     if (busy() || m_confirming)
@@ -163,7 +165,15 @@ QCoro::Task<void> InterviewHotwordEditorModel::confirmDiscard()
     m_leaveAllowed = true;
     emit changed();
     // No value, so no "saved" message follows.
-    emit closeRequested({});
+    close({});
+}
+
+// A page closes by popping the top page: a second request would pop the screen under it.
+void InterviewHotwordEditorModel::close(const QVariant& result)
+{
+    if (std::exchange(m_closing, true))
+        return;
+    emit closeRequested(result);
 }
 
 QCoro::Task<void> presentHotwordSettings(const AppLayoutData& layout, DialogPresenter& dialogs,
@@ -193,10 +203,11 @@ QCoro::Task<void> presentHotwordSettings(const AppLayoutData& layout, DialogPres
         auto model = std::make_unique<InterviewHotwordEditorModel>(hotwords, settings, dialogs);
         QObject::connect(model.get(), &InterviewHotwordEditorModel::closeRequested, &navigator,
                          [&navigator](const QVariant& result) { navigator.pop(result); });
-        closedWith = co_await navigator.push(
-            {.name = u"hotwordEditor"_qs,
-             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewHotwordEditorPage.qml"_qs),
-             .viewModel = std::move(model)});
+        // Named: a braced temporary inside a co_await expression may be destroyed twice.
+        PageRoute page{.name = u"hotwordEditor"_qs,
+                       .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewHotwordEditorPage.qml"_qs),
+                       .viewModel = std::move(model)};
+        closedWith = co_await navigator.push(std::move(page));
     }
     if (screen && closedWith.typeId() == QMetaType::Bool && closedWith.toBool())
         notifications.showMessageBar(qtTrId("hotword_saved"));

@@ -68,7 +68,7 @@ signals:
     void changed();
     // The field takes this text, with the caret at its end.
     void textReplaced(const QString& text);
-    // The editor should close with `result`: true once saved, nothing otherwise.
+    // The editor should close with `result`: true once saved, nothing otherwise. Announced once.
     void closeRequested(const QVariant& result);
 
 private:
@@ -76,6 +76,7 @@ private:
     [[nodiscard]] QCoro::Task<void> generateTerms();
     [[nodiscard]] QCoro::Task<void> confirmDiscard();
     void setMessages(QString error, QString notice);
+    void close(const QVariant& result);
 
     QPointer<CopilotHotwords> m_hotwords;
     QPointer<const CopilotSettings> m_settings;
@@ -89,6 +90,7 @@ private:
     QString m_notice;
     bool m_leaveAllowed = false;
     bool m_confirming = false;
+    bool m_closing = false;
 };
 
 // Opens the editor (a dialog in expanded windows, a page otherwise) after reloading the terms
