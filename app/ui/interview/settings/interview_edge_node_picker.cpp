@@ -145,7 +145,7 @@ void InterviewEdgeNodePickerModel::requestCloseOnce()
     emit closeRequested();
 }
 
-QCoro::Task<void> presentEdgeNodePicker(const AppLayoutData& layout, DialogPresenter& dialogs,
+QCoro::Task<void> presentEdgeNodePicker(AppLayoutData layout, DialogPresenter& dialogs,
                                         PageNavigator& navigator, CopilotEdgeNodes& nodes,
                                         const CopilotSettings& settings)
 {

@@ -64,7 +64,7 @@ private:
 
 // Shows the picker as a dialog in expanded windows and as a page otherwise; completes once it
 // has closed. The presenters outlive it.
-[[nodiscard]] QCoro::Task<void> presentEdgeNodePicker(const AppLayoutData& layout, DialogPresenter& dialogs,
+[[nodiscard]] QCoro::Task<void> presentEdgeNodePicker(AppLayoutData layout, DialogPresenter& dialogs,
                                                       PageNavigator& navigator, CopilotEdgeNodes& nodes,
                                                       const CopilotSettings& settings);
 

@@ -176,7 +176,7 @@ void InterviewHotwordEditorModel::close(const QVariant& result)
     emit closeRequested(result);
 }
 
-QCoro::Task<void> presentHotwordSettings(const AppLayoutData& layout, DialogPresenter& dialogs,
+QCoro::Task<void> presentHotwordSettings(AppLayoutData layout, DialogPresenter& dialogs,
                                          PageNavigator& navigator, NotificationManager& notifications,
                                          CopilotHotwords& hotwords, const CopilotSettings& settings,
                                          QPointer<const QObject> screen)

@@ -97,7 +97,7 @@ private:
 // when the last load, save or generation failed, and shows "saved" in the message bar once the
 // editor closes after saving. Nothing happens while the terms load; nothing after `screen` goes.
 // The services outlive it; the terms and settings live as long as `screen`.
-[[nodiscard]] QCoro::Task<void> presentHotwordSettings(const AppLayoutData& layout, DialogPresenter& dialogs,
+[[nodiscard]] QCoro::Task<void> presentHotwordSettings(AppLayoutData layout, DialogPresenter& dialogs,
                                                        PageNavigator& navigator, NotificationManager& notifications,
                                                        CopilotHotwords& hotwords, const CopilotSettings& settings,
                                                        QPointer<const QObject> screen);
