@@ -20,7 +20,11 @@ ColumnLayout {
         required property var row
 
         objectName: row.key
-        implicitHeight: Math.max(64, tileContent.implicitHeight + 24)
+        implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 12
+        bottomPadding: 12
         enabled: row.enabled
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
@@ -43,11 +47,6 @@ ColumnLayout {
         }
 
         contentItem: RowLayout {
-            id: tileContent
-
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
             spacing: 12
 
             AppIcon {
@@ -109,7 +108,7 @@ ColumnLayout {
 
             AppIcon {
                 visible: tile.row.selected || !tile.enabled
-                name: tile.row.selected ? "check_circle" : "lock_clock"
+                name: tile.row.selected ? "check_circle" : "lock"
                 color: tile.row.selected ? Theme.accent : Theme.hint
             }
         }
