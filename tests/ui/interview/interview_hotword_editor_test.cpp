@@ -80,6 +80,14 @@ protected:
         window.click(found);
     }
     [[nodiscard]] bool closed() const { return shown && shown->isReady(); }
+    // Esc from wherever the focus is, or the close button.
+    void leave(bool escape)
+    {
+        if (escape)
+            QTest::keyClick(&window.window(), Qt::Key_Escape);
+        else
+            click(u"adaptiveAppDialogClose"_qs);
+    }
     // Waits for the editor to close and lets its caller finish.
     void expectClosed()
     {
@@ -255,7 +263,7 @@ TEST_F(InterviewHotwordEditorTest, LeavingAsksOnlyWhenTermsWouldBeLost)
     struct Case {
         const char* name;
         QString typed;
-        // How the editor is left: the close button or Esc in the field.
+        // How the editor is left: the close button or Esc.
         bool escape;
         // The answers given to the question, if it shows.
         QStringList answers;
@@ -266,33 +274,26 @@ TEST_F(InterviewHotwordEditorTest, LeavingAsksOnlyWhenTermsWouldBeLost)
         {"reordered, cancelled then discarded", u"gRPC\nKubernetes"_qs, false,
          {u"saveChangesCancel"_qs, u"saveChangesDiscard"_qs}},
         {"a new term, discarded from Esc", u"Kubernetes\ngRPC\nRaft"_qs, true, {u"saveChangesDiscard"_qs}},
+        {"Esc on the question keeps editing", u"Raft"_qs, false, {u"Esc"_qs, u"saveChangesDiscard"_qs}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openDialog();
         type(c.typed);
         for (const QString& answer : c.answers) {
-            if (c.escape) {
-                item(u"hotwordField"_qs)->forceActiveFocus();
-                QTest::keyClick(&window.window(), Qt::Key_Escape);
-            } else {
-                click(u"adaptiveAppDialogClose"_qs);
-            }
+            leave(c.escape);
             ASSERT_TRUE(test::eventually([&] { return visible(u"saveChangesDiscard"_qs); }));
-            click(answer);
+            if (answer == u"Esc")
+                QTest::keyClick(&window.window(), Qt::Key_Escape);
+            else
+                click(answer);
             ASSERT_TRUE(test::eventually([&] { return !visible(u"saveChangesDiscard"_qs); }));
-            if (answer == u"saveChangesCancel") {
+            if (answer != u"saveChangesDiscard") {
                 EXPECT_EQ(textOf(u"hotwordField"_qs), c.typed);
             }
         }
-        if (c.answers.isEmpty()) {
-            if (c.escape) {
-                item(u"hotwordField"_qs)->forceActiveFocus();
-                QTest::keyClick(&window.window(), Qt::Key_Escape);
-            } else {
-                click(u"adaptiveAppDialogClose"_qs);
-            }
-        }
+        if (c.answers.isEmpty())
+            leave(c.escape);
         expectClosed();
         EXPECT_FALSE(visible(u"hotwordField"_qs));
     }

@@ -46,6 +46,7 @@ ColumnLayout {
     }
 
     ScrollView {
+        focus: true
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.minimumHeight: 120
@@ -54,6 +55,7 @@ ColumnLayout {
             id: field
 
             objectName: "hotwordField"
+            focus: true
             text: root.model.openingText
             enabled: !root.model.busy
             leftPadding: 14

@@ -90,11 +90,11 @@ T.Popup {
         id: panel
 
         spacing: 0
-        // Esc from the dialog's items, text fields included, which leave it to their parents.
-        Keys.onEscapePressed: event => {
-            event.accepted = root.guardsClose;
-            if (root.guardsClose)
-                root.closeRequested();
+        // Esc wherever the focus is; a dialog opened over this one takes its own Esc first.
+        Shortcut {
+            sequences: ["Esc"]
+            enabled: root.guardsClose && root.opened
+            onActivated: root.closeRequested()
         }
 
         RowLayout {
