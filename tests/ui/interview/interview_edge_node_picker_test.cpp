@@ -12,10 +12,13 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/interview/settings/interview_edge_node_picker.h"
 #include "ui/qml_window.h"
+#include "ui/shot_checks.h"
+#include "ui/shots.h"
 #include "utils/fake_navigation.h"
 #include "utils/qml_dialog_presenter.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +265,78 @@ TEST_F(InterviewEdgeNodePickerTest, ThePageFormPopsOnBackWithoutAChoiceAndOnACho
         EXPECT_EQ(chosen(), choose ? std::optional(u"fra-1"_qs) : std::nullopt);
     }
 }
+
+// The picker as a dialog on wide windows and a page on narrow ones, once every ping has
+// answered and after a failed list; with VANTORO_UI_SHOTS set, the pictures are kept there.
+class InterviewEdgeNodePickerShotsTest : public InterviewEdgeNodePickerTest,
+                                         public testing::WithParamInterface<test::Shot> {
+protected:
+    void showScene()
+    {
+        const test::Shot& shot = GetParam();
+        ASSERT_TRUE(texts.apply(AppLocale::parse(shot.language), window.engine()));
+        window.resize(shot.size);
+        if (shot.scene == u"failed")
+            services.api.service.route("GET", "/api/interview/session/edge_nodes", test::ServiceReply{.status = 503});
+        const AppLayoutData layout = AppLayout::forWidth(shot.size.width());
+        shown.emplace(presentEdgeNodePicker(layout, *presenter, navigator, edges, settings));
+        if (!layout.usesExpandedContent()) {
+            ASSERT_EQ(navigator.stack().size(), 1U);
+            ASSERT_NE(window.load(navigator.stack().back()->page,
+                                  {{u"viewModel"_qs, QVariant::fromValue(navigator.stack().back()->viewModel.get())}}),
+                      nullptr);
+        }
+        answer(ping("/ping"), after(30ms));
+        if (shot.scene == u"measured") {
+            answer(ping("/ping/fra-1"), after(180ms));
+            answer(ping("/ping/usw-1"), Ok{std::optional<std::chrono::microseconds>()});
+            answer(ping("/ping/new-1"), after(450ms));
+        }
+        ASSERT_TRUE(test::eventually([&] { return item(u"edgeNodeRetest"_qs)->isEnabled(); }));
+        window.settle();
+    }
+    void closePicker()
+    {
+        if (AppLayout::forWidth(GetParam().size.width()).usesExpandedContent())
+            QTest::keyClick(&window.window(), Qt::Key_Escape);
+        else
+            navigator.pop({});
+        ASSERT_TRUE(test::eventually([&] { return closed(); }));
+    }
+    void keep(const QImage& image, const QString& suffix = {}) const
+    {
+        test::keepPicture(image, u"edge-node-picker-"_qs + test::shotFileName(GetParam()) + suffix);
+    }
+};
+
+TEST_P(InterviewEdgeNodePickerShotsTest, RendersWithoutQmlWarnings)
+{
+    showScene();
+    keep(test::expectCleanShot(window, GetParam().size));
+    closePicker();
+}
+
+TEST_P(InterviewEdgeNodePickerShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    showScene();
+    keep(test::expectTextsGrowWithFontScale(window), u"-scale1.5"_qs);
+    closePicker();
+}
+
+std::vector<test::Shot> edgeNodePickerShots()
+{
+    std::vector<test::Shot> shots;
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        for (const QString& scene : {u"measured"_qs, u"failed"_qs}) {
+            shots.push_back({scene, language, QSize(1280, 832)});
+            shots.push_back({scene, language, QSize(390, 844)});
+        }
+    }
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, InterviewEdgeNodePickerShotsTest, testing::ValuesIn(edgeNodePickerShots()),
+                         test::shotName);
 
 // Through the settings screen's own action, over its real view model.
 TEST(InterviewEdgeNodePickerScreenTest, ChoosingFrankfurtUpdatesTheReadinessPanel)

@@ -13,6 +13,8 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/settings/interview_hotword_editor.h"
 #include "ui/qml_window.h"
+#include "ui/shot_checks.h"
+#include "ui/shots.h"
 #include "utils/fake_navigation.h"
 #include "utils/qml_dialog_presenter.h"
 
@@ -352,6 +354,80 @@ TEST_F(InterviewHotwordEditorTest, NothingOpensWhileTheTermsLoadAndNoMessageFoll
     EXPECT_EQ(savedTerms(), QStringList{u"Raft"_qs});
     EXPECT_EQ(notifications.shown, QStringList());
 }
+
+// The editor as a dialog on wide windows and a page on narrow ones, as it opens and with a
+// validation message; with VANTORO_UI_SHOTS set, the pictures are kept there.
+class InterviewHotwordEditorShotsTest : public InterviewHotwordEditorTest,
+                                        public testing::WithParamInterface<test::Shot> {
+protected:
+    void showScene()
+    {
+        const test::Shot& shot = GetParam();
+        ASSERT_TRUE(texts.apply(AppLocale::parse(shot.language), window.engine()));
+        window.resize(shot.size);
+        const AppLayoutData layout = AppLayout::forWidth(shot.size.width());
+        open(layout.size());
+        if (!layout.usesExpandedContent()) {
+            ASSERT_EQ(navigator.stack().size(), 1U);
+            ASSERT_NE(window.load(navigator.stack().back()->page,
+                                  {{u"viewModel"_qs, QVariant::fromValue(navigator.stack().back()->viewModel.get())}}),
+                      nullptr);
+        }
+        ASSERT_TRUE(test::eventually([&] { return visible(u"hotwordField"_qs); }));
+        if (shot.scene == u"tooMany") {
+            type(numbered(201, u"Term "_qs));
+            click(u"hotwordSave"_qs);
+            ASSERT_TRUE(visible(u"hotwordError"_qs));
+        }
+        window.settle();
+    }
+    void closeEditor()
+    {
+        if (AppLayout::forWidth(GetParam().size.width()).usesExpandedContent()) {
+            leave(true);
+            if (GetParam().scene == u"tooMany") {
+                ASSERT_TRUE(test::eventually([&] { return visible(u"saveChangesDiscard"_qs); }));
+                click(u"saveChangesDiscard"_qs);
+            }
+        } else {
+            navigator.pop({});
+        }
+        expectClosed();
+    }
+    void keep(const QImage& image, const QString& suffix = {}) const
+    {
+        test::keepPicture(image, u"hotword-editor-"_qs + test::shotFileName(GetParam()) + suffix);
+    }
+};
+
+TEST_P(InterviewHotwordEditorShotsTest, RendersWithoutQmlWarnings)
+{
+    showScene();
+    keep(test::expectCleanShot(window, GetParam().size));
+    closeEditor();
+}
+
+TEST_P(InterviewHotwordEditorShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    showScene();
+    keep(test::expectTextsGrowWithFontScale(window), u"-scale1.5"_qs);
+    closeEditor();
+}
+
+std::vector<test::Shot> hotwordEditorShots()
+{
+    std::vector<test::Shot> shots;
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        for (const QString& scene : {u"opened"_qs, u"tooMany"_qs}) {
+            shots.push_back({scene, language, QSize(1280, 832)});
+            shots.push_back({scene, language, QSize(390, 844)});
+        }
+    }
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, InterviewHotwordEditorShotsTest, testing::ValuesIn(hotwordEditorShots()),
+                         test::shotName);
 
 } // namespace
 } // namespace vantoro
