@@ -304,6 +304,54 @@ TEST_F(InterviewHotwordEditorTest, LeavingAsksOnlyWhenTermsWouldBeLost)
     EXPECT_EQ(window.warnings(), QStringList());
 }
 
+TEST_F(InterviewHotwordEditorTest, WhileARequestRunsNothingCanBeEditedStartedOrLeft)
+{
+    settings.setInterviewResume(Thread{.id = u"101"_qs, .title = u"Backend engineer"_qs});
+    struct Case {
+        const char* name;
+        std::string method;
+        std::string path;
+        QString button;
+        nlohmann::ordered_json answer;
+    };
+    const Case cases[] = {
+        {"generating", "POST", "/api/interview/hotwords/generate", u"hotwordGenerate"_qs,
+         {{"term_count", 1}, {"items", {{{"id", 0}, {"text", "Raft"}}}}}},
+        {"saving", "PUT", "/api/interview/hotwords", u"hotwordSave"_qs,
+         {{"term_count", 1}, {"items", {{{"id", 1}, {"text", "Kafka"}}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDialog();
+        type(u"Kafka"_qs);
+        auto held = test::ServiceReply::envelope(c.answer);
+        held.holdBeforeAnswering = true;
+        services.api.service.enqueue(c.method, c.path, held);
+        click(c.button);
+        ASSERT_TRUE(test::eventually([&] { return !item(u"hotwordField"_qs)->isEnabled(); }));
+        EXPECT_FALSE(item(u"hotwordSave"_qs)->isEnabled());
+        EXPECT_FALSE(item(u"hotwordGenerate"_qs)->isEnabled());
+        // Refused silently: no question, the editor stays.
+        leave(false);
+        leave(true);
+        EXPECT_FALSE(test::eventually([&] { return closed() || visible(u"saveChangesDiscard"_qs); }, 50ms));
+
+        services.api.service.release();
+        ASSERT_TRUE(test::eventually([&] { return closed() || visible(u"hotwordNotice"_qs); }));
+        if (c.method == "POST") {
+            EXPECT_EQ(textOf(u"hotwordField"_qs), u"Kafka\nRaft"_qs);
+            EXPECT_TRUE(item(u"hotwordField"_qs)->isEnabled());
+            leave(false);
+            ASSERT_TRUE(test::eventually([&] { return visible(u"saveChangesDiscard"_qs); }));
+            click(u"saveChangesDiscard"_qs);
+        }
+        expectClosed();
+    }
+    EXPECT_EQ(savedTerms(), QStringList{u"Kafka"_qs});
+    EXPECT_EQ(notifications.shown, QStringList{kSaved});
+    EXPECT_EQ(window.warnings(), QStringList());
+}
+
 TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigator)
 {
     for (const bool save : {false, true}) {
