@@ -36,13 +36,14 @@ const QString kUnchecked = u"edge-node-new-1-ap-east"_qs;
 Json pickerNodes(const QUrl& service)
 {
     const auto node = [&](const char* id, const char* region, bool checked, bool ready) {
-        return Json{{"id", id},
-                    {"region", region},
-                    {"ping_url", service.resolved(QUrl(u"/ping/"_qs + QString::fromLatin1(id))).toString().toStdString()},
-                    {"healthy", checked},
-                    {"alive", checked},
-                    {"ready", ready},
-                    {"readiness_checked", checked}};
+        return Json{
+            {"id", id},
+            {"region", region},
+            {"ping_url", service.resolved(QUrl(u"/ping/"_qs + QString::fromLatin1(id))).toString().toStdString()},
+            {"healthy", checked},
+            {"alive", checked},
+            {"ready", ready},
+            {"readiness_checked", checked}};
     };
     return Json::array({node("fra-1", "EU-Frankfurt-1", true, true), node("usw-1", "us-west", true, false),
                         node("new-1", "ap-east", false, false)});
@@ -87,15 +88,16 @@ protected:
     void answer(const QString& address, Answer value)
     {
         ASSERT_TRUE(test::eventually([&] {
-            return services.probe && std::any_of(services.probe->pending.begin(), services.probe->pending.end(),
-                                                 [&](const auto& held) { return held.first == address; });
+            return services.probe
+                && std::any_of(services.probe->pending.begin(), services.probe->pending.end(),
+                               [&](const auto& held) { return held.first == address; });
         })) << address.toStdString();
         services.probe->answer(address, std::move(value));
     }
     void openDialog()
     {
-        shown.emplace(presentEdgeNodePicker(AppLayoutData(AppLayoutSize::Expanded), *presenter, navigator, edges,
-                                            settings));
+        shown.emplace(
+            presentEdgeNodePicker(AppLayoutData(AppLayoutSize::Expanded), *presenter, navigator, edges, settings));
         ASSERT_TRUE(test::eventually([&] { return visible(kFrankfurt); }));
     }
     [[nodiscard]] QQuickItem* item(const QString& name) const { return rowIn(window, name); }
@@ -116,10 +118,7 @@ protected:
         window.click(found);
     }
     [[nodiscard]] bool closed() const { return shown && shown->isReady(); }
-    [[nodiscard]] std::optional<QString> chosen() const
-    {
-        return settings.record().selectedEdgeNodeId;
-    }
+    [[nodiscard]] std::optional<QString> chosen() const { return settings.record().selectedEdgeNodeId; }
 
     test::CopilotServicesFixture services;
     CopilotSessionLink link{.isConnected = [] { return false; }, .send = [](const auto&) { return false; }};
@@ -342,9 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Shots, InterviewEdgeNodePickerShotsTest, testing::Value
 TEST(InterviewEdgeNodePickerScreenTest, ChoosingFrankfurtUpdatesTheReadinessPanel)
 {
     test::CopilotServicesFixture services;
-    services.api.service.route(
-        "GET", "/api/interview/session/edge_nodes",
-        test::ServiceReply::envelope({{"nodes", pickerNodes(services.api.service.baseUrl())}}));
+    services.api.service.route("GET", "/api/interview/session/edge_nodes",
+                               test::ServiceReply::envelope({{"nodes", pickerNodes(services.api.service.baseUrl())}}));
     AppLocalizations texts;
     test::QmlWindow window;
     ASSERT_TRUE(texts.apply(AppLocale::parse(u"en"_qs), window.engine()));
@@ -352,11 +350,9 @@ TEST(InterviewEdgeNodePickerScreenTest, ChoosingFrankfurtUpdatesTheReadinessPane
     QmlDialogPresenter presenter(window.engine(), *host);
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
-    InterviewSettingsRouteHost route(services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, {}),
-                                     {.dialogs = presenter,
-                                      .navigator = navigator,
-                                      .notifications = notifications,
-                                      .jdAnalysisPages = {}});
+    InterviewSettingsRouteHost route(
+        services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, {}),
+        {.dialogs = presenter, .navigator = navigator, .notifications = notifications, .jdAnalysisPages = {}});
     ASSERT_TRUE(test::eventually([&] { return !route.viewModel()->load()->running(); }));
     EXPECT_EQ(route.screen()->regionName(), u"Beijing"_qs);
 

@@ -151,13 +151,21 @@ TEST_F(InterviewHotwordEditorTest, CountsValidatesAndSavesWhatIsTyped)
         QStringList saved;
     };
     const Case cases[] = {
-        {"lines, commas and semicolons", u"GraphQL\ngraphql；Kubernetes\n\n  k8s  "_qs, u"3/200"_qs, false,
-         std::nullopt, {u"GraphQL"_qs, u"Kubernetes"_qs, u"k8s"_qs}},
+        {"lines, commas and semicolons",
+         u"GraphQL\ngraphql；Kubernetes\n\n  k8s  "_qs,
+         u"3/200"_qs,
+         false,
+         std::nullopt,
+         {u"GraphQL"_qs, u"Kubernetes"_qs, u"k8s"_qs}},
         {"201 terms", numbered(201), u"201/200"_qs, true, u"You can save up to 200 professional terms"_qs, {}},
         {"200 terms", numbered(200), u"200/200"_qs, false, std::nullopt, numbered(200).split(u'\n')},
         {"64 characters outside the BMP", astral64, u"1/200"_qs, false, std::nullopt, {astral64}},
-        {"65 Chinese characters", QString(65, QChar(u'词')), u"1/200"_qs, false,
-         u"Each professional term must be 64 characters or fewer"_qs, {}},
+        {"65 Chinese characters",
+         QString(65, QChar(u'词')),
+         u"1/200"_qs,
+         false,
+         u"Each professional term must be 64 characters or fewer"_qs,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,8 +258,9 @@ TEST_F(InterviewHotwordEditorTest, AFailedSaveKeepsTheDraftAndTheNextOpeningRelo
     EXPECT_EQ(notifications.shown, QStringList{u"bar: Failed to load professional terms"_qs});
     EXPECT_FALSE(visible(u"hotwordField"_qs));
 
-    services.api.service.route("GET", "/api/interview/hotwords",
-                               test::ServiceReply::envelope({{"term_count", 1}, {"items", {{{"id", 1}, {"text", "Raft"}}}}}));
+    services.api.service.route(
+        "GET", "/api/interview/hotwords",
+        test::ServiceReply::envelope({{"term_count", 1}, {"items", {{{"id", 1}, {"text", "Raft"}}}}}));
     openDialog();
     EXPECT_EQ(requests("GET"), gets + 2);
     EXPECT_EQ(textOf(u"hotwordField"_qs), u"Raft"_qs);
@@ -273,7 +282,9 @@ TEST_F(InterviewHotwordEditorTest, LeavingAsksOnlyWhenTermsWouldBeLost)
     const Case cases[] = {
         {"blank lines and spaces added", u"\n Kubernetes \n\ngRPC\n\n"_qs, false, {}},
         {"a repeat in another case", u"Kubernetes\ngRPC\nKUBERNETES"_qs, true, {}},
-        {"reordered, cancelled then discarded", u"gRPC\nKubernetes"_qs, false,
+        {"reordered, cancelled then discarded",
+         u"gRPC\nKubernetes"_qs,
+         false,
          {u"saveChangesCancel"_qs, u"saveChangesDiscard"_qs}},
         {"a new term, discarded from Esc", u"Kubernetes\ngRPC\nRaft"_qs, true, {u"saveChangesDiscard"_qs}},
         {"Esc on the question keeps editing", u"Raft"_qs, false, {u"Esc"_qs, u"saveChangesDiscard"_qs}},
@@ -315,9 +326,15 @@ TEST_F(InterviewHotwordEditorTest, WhileARequestRunsNothingCanBeEditedStartedOrL
         nlohmann::ordered_json answer;
     };
     const Case cases[] = {
-        {"generating", "POST", "/api/interview/hotwords/generate", u"hotwordGenerate"_qs,
+        {"generating",
+         "POST",
+         "/api/interview/hotwords/generate",
+         u"hotwordGenerate"_qs,
          {{"term_count", 1}, {"items", {{{"id", 0}, {"text", "Raft"}}}}}},
-        {"saving", "PUT", "/api/interview/hotwords", u"hotwordSave"_qs,
+        {"saving",
+         "PUT",
+         "/api/interview/hotwords",
+         u"hotwordSave"_qs,
          {{"term_count", 1}, {"items", {{{"id", 1}, {"text", "Kafka"}}}}}},
     };
     for (const Case& c : cases) {
@@ -392,8 +409,8 @@ TEST_F(InterviewHotwordEditorTest, NothingOpensWhileTheTermsLoadAndNoMessageFoll
     EXPECT_TRUE(test::runTask(std::move(loading)).ok());
 
     auto leaving = std::make_unique<QObject>();
-    shown.emplace(presentHotwordSettings(AppLayoutData(AppLayoutSize::Expanded), *presenter, navigator,
-                                         notifications, hotwords, settings, leaving.get()));
+    shown.emplace(presentHotwordSettings(AppLayoutData(AppLayoutSize::Expanded), *presenter, navigator, notifications,
+                                         hotwords, settings, leaving.get()));
     ASSERT_TRUE(test::eventually([&] { return visible(u"hotwordField"_qs); }));
     type(u"Raft"_qs);
     leaving.reset();

@@ -71,9 +71,9 @@ QVariantList InterviewEdgeNodePickerModel::nodeRows() const
     QVariantList rows;
     for (const InterviewEdgeNode& node : m_nodes->interviewEdgeNodes()) {
         const bool selected = record.selectedEdgeNodeId == node.id && record.selectedEdgeRegion == node.region;
-        rows << edgeNodeRow(QString(node.id + u'-' + node.region), u"cloud"_qs, interviewEdgeRegionDisplayName(node.region),
-                            interviewEdgeNodeReadinessLabel(node), m_nodes->interviewEdgeLatencyForNode(node),
-                            selected, isChoosable(node));
+        rows << edgeNodeRow(QString(node.id + u'-' + node.region), u"cloud"_qs,
+                            interviewEdgeRegionDisplayName(node.region), interviewEdgeNodeReadinessLabel(node),
+                            m_nodes->interviewEdgeLatencyForNode(node), selected, isChoosable(node));
     }
     return rows;
 }
@@ -145,22 +145,22 @@ void InterviewEdgeNodePickerModel::requestCloseOnce()
     emit closeRequested();
 }
 
-QCoro::Task<void> presentEdgeNodePicker(AppLayoutData layout, DialogPresenter& dialogs,
-                                        PageNavigator& navigator, CopilotEdgeNodes& nodes,
-                                        const CopilotSettings& settings)
+QCoro::Task<void> presentEdgeNodePicker(AppLayoutData layout, DialogPresenter& dialogs, PageNavigator& navigator,
+                                        CopilotEdgeNodes& nodes, const CopilotSettings& settings)
 {
     if (layout.usesExpandedContent()) {
         // Lives until the dialog has closed.
         InterviewEdgeNodePickerModel model(nodes, settings);
-        co_await dialogs.showDialog(
-            {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewEdgeNodePickerDialog.qml"_qs),
-             .viewModel = &model});
+        DialogRoute dialog{.dialog
+                           = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewEdgeNodePickerDialog.qml"_qs),
+                           .viewModel = &model};
+        co_await dialogs.showDialog(std::move(dialog));
         co_return;
     }
     auto model = std::make_unique<InterviewEdgeNodePickerModel>(nodes, settings);
     QObject::connect(model.get(), &InterviewEdgeNodePickerModel::closeRequested, &navigator,
                      [&navigator] { navigator.pop(); });
-    // Named: a braced temporary inside a co_await expression may be destroyed twice.
+    // Routes are named: a braced temporary inside a co_await expression may be destroyed twice.
     PageRoute page{.name = u"edgeNodePicker"_qs,
                    .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewEdgeNodePickerPage.qml"_qs),
                    .viewModel = std::move(model)};

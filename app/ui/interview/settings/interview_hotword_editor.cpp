@@ -41,6 +41,7 @@ InterviewHotwordEditorModel::InterviewHotwordEditorModel(CopilotHotwords& hotwor
 {
     m_initialTermKey = hotwordTermsKey(m_terms);
     connect(&hotwords, &CopilotHotwords::changed, this, &InterviewHotwordEditorModel::changed);
+    connect(&hotwords, &QObject::destroyed, this, [this] { close({}); });
 }
 
 bool InterviewHotwordEditorModel::saving() const
@@ -155,8 +156,8 @@ QCoro::Task<void> InterviewHotwordEditorModel::confirmDiscard()
 {
     const QPointer<InterviewHotwordEditorModel> self(this);
     m_confirming = true;
-    const QVariant answer = co_await m_dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this});
+    DialogRoute question{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this};
+    const QVariant answer = co_await m_dialogs.showDialog(std::move(question));
     if (!self)
         co_return;
     m_confirming = false;
@@ -176,10 +177,9 @@ void InterviewHotwordEditorModel::close(const QVariant& result)
     emit closeRequested(result);
 }
 
-QCoro::Task<void> presentHotwordSettings(AppLayoutData layout, DialogPresenter& dialogs,
-                                         PageNavigator& navigator, NotificationManager& notifications,
-                                         CopilotHotwords& hotwords, const CopilotSettings& settings,
-                                         QPointer<const QObject> screen)
+QCoro::Task<void> presentHotwordSettings(AppLayoutData layout, DialogPresenter& dialogs, PageNavigator& navigator,
+                                         NotificationManager& notifications, CopilotHotwords& hotwords,
+                                         const CopilotSettings& settings, QPointer<const QObject> screen)
 {
     if (hotwords.isLoading())
         co_return;
@@ -193,17 +193,18 @@ QCoro::Task<void> presentHotwordSettings(AppLayoutData layout, DialogPresenter& 
         }
     }
     QVariant closedWith;
+    // Routes are named: a braced temporary inside a co_await expression may be destroyed twice.
     if (layout.usesExpandedContent()) {
         // Lives until the dialog has closed.
         InterviewHotwordEditorModel model(hotwords, settings, dialogs);
-        closedWith = co_await dialogs.showDialog(
-            {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewHotwordEditorDialog.qml"_qs),
-             .viewModel = &model});
+        DialogRoute dialog{.dialog
+                           = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewHotwordEditorDialog.qml"_qs),
+                           .viewModel = &model};
+        closedWith = co_await dialogs.showDialog(std::move(dialog));
     } else {
         auto model = std::make_unique<InterviewHotwordEditorModel>(hotwords, settings, dialogs);
         QObject::connect(model.get(), &InterviewHotwordEditorModel::closeRequested, &navigator,
                          [&navigator](const QVariant& result) { navigator.pop(result); });
-        // Named: a braced temporary inside a co_await expression may be destroyed twice.
         PageRoute page{.name = u"hotwordEditor"_qs,
                        .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewHotwordEditorPage.qml"_qs),
                        .viewModel = std::move(model)};

@@ -40,7 +40,7 @@ class InterviewHotwordEditorModel final : public QObject {
 public:
     static constexpr int kTermLimit = 200;
 
-    // The dialogs outlive the editor; it goes quiet when the terms go.
+    // The dialogs outlive the editor; it asks to close when the terms go.
     InterviewHotwordEditorModel(CopilotHotwords& hotwords, const CopilotSettings& settings, DialogPresenter& dialogs,
                                 QObject* parent = nullptr);
 
@@ -48,7 +48,10 @@ public:
     [[nodiscard]] const QString& text() const { return m_text; }
     [[nodiscard]] const QStringList& terms() const { return m_terms; }
     [[nodiscard]] int termCount() const { return static_cast<int>(m_terms.size()); }
-    [[nodiscard]] QString counterText() const { return QString::number(termCount()) + u'/' + QString::number(kTermLimit); }
+    [[nodiscard]] QString counterText() const
+    {
+        return QString::number(termCount()) + u'/' + QString::number(kTermLimit);
+    }
     [[nodiscard]] bool tooManyTerms() const { return m_terms.size() > kTermLimit; }
     [[nodiscard]] const QString& errorMessage() const { return m_errorMessage; }
     [[nodiscard]] const QString& notice() const { return m_notice; }
