@@ -220,6 +220,28 @@ TEST_F(InterviewEdgeNodePickerTest, OnlyAReadyNodeTakesTapsAndChoosingOneCloses)
     EXPECT_EQ(window.warnings(), QStringList());
 }
 
+TEST_F(InterviewEdgeNodePickerTest, AnEmptyListLoadingShowsASpinnerUnderBeijing)
+{
+    auto held = test::ServiceReply::envelope({{"nodes", pickerNodes(baseUrl())}});
+    held.holdBeforeAnswering = true;
+    services.api.service.enqueue("GET", "/api/interview/session/edge_nodes", held);
+    shown.emplace(
+        presentEdgeNodePicker(AppLayoutData(AppLayoutSize::Expanded), *presenter, navigator, edges, settings));
+    ASSERT_TRUE(test::eventually([&] { return visible(u"edgeNodeListSpinner"_qs); }));
+    EXPECT_TRUE(visible(u"edge-node-main"_qs));
+    EXPECT_FALSE(item(u"edgeNodeRetest"_qs)->isEnabled());
+    EXPECT_FALSE(visible(kFrankfurt));
+
+    // Only a request that has reached the service is let go.
+    ASSERT_TRUE(test::eventually([&] { return services.api.service.requests().size() > 0; }));
+    services.api.service.release();
+    ASSERT_TRUE(test::eventually([&] { return visible(kFrankfurt); }));
+    EXPECT_FALSE(visible(u"edgeNodeListSpinner"_qs));
+    click(u"edge-node-main"_qs);
+    ASSERT_TRUE(test::eventually([&] { return closed(); }));
+    EXPECT_EQ(window.warnings(), QStringList());
+}
+
 TEST_F(InterviewEdgeNodePickerTest, AFailedListKeepsBeijingAndRetryLoadsItAgain)
 {
     services.api.service.route("GET", "/api/interview/session/edge_nodes", test::ServiceReply{.status = 503});

@@ -344,6 +344,7 @@ TEST_F(InterviewHotwordEditorTest, WhileARequestRunsNothingCanBeEditedStartedOrL
         auto held = test::ServiceReply::envelope(c.answer);
         held.holdBeforeAnswering = true;
         services.api.service.enqueue(c.method, c.path, held);
+        const std::size_t sent = requests(c.method);
         click(c.button);
         ASSERT_TRUE(test::eventually([&] { return !item(u"hotwordField"_qs)->isEnabled(); }));
         EXPECT_FALSE(item(u"hotwordSave"_qs)->isEnabled());
@@ -353,6 +354,8 @@ TEST_F(InterviewHotwordEditorTest, WhileARequestRunsNothingCanBeEditedStartedOrL
         leave(true);
         EXPECT_FALSE(test::eventually([&] { return closed() || visible(u"saveChangesDiscard"_qs); }, 50ms));
 
+        // Only a request that has reached the service is let go.
+        ASSERT_TRUE(test::eventually([&] { return requests(c.method) == sent + 1; }));
         services.api.service.release();
         ASSERT_TRUE(test::eventually([&] { return closed() || visible(u"hotwordNotice"_qs); }));
         if (c.method == "POST") {
