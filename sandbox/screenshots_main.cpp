@@ -87,6 +87,7 @@ public:
                     if (signedIn) {
                         shootModeDialogs(QString::fromUtf16(language), size);
                         shootSession(QString::fromUtf16(language), size);
+                        shootSettingsPickers(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
                         if (AppPlatform::current().canReceiveWrittenTest())
@@ -240,6 +241,39 @@ private:
         save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
         screen->endInterview(true);
         QTest::qWait(kPageSettleMs);
+    }
+
+    // The region picker and the terms editor over the interview settings: dialogs on wide
+    // windows, pages on narrow ones. Esc leaves each unchanged.
+    void shootSettingsPickers(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        router.go(u"/"_qs);
+        const QString settingsPath = u"/copilot/interview/settings"_qs;
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the settings pickers"_qs));
+        m_pushed.emplace(router.pushLocation(settingsPath));
+        auto* settings = m_app.waitForPath(settingsPath)
+            ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
+            return void(fail(u"the interview settings did not load for the pickers"_qs));
+        const std::pair<const char16_t*, const char16_t*> shots[] = {
+            {u"selectRegion", u"copilot-interview-settings-region-picker.png"},
+            {u"manageTerms", u"copilot-interview-settings-terms-editor.png"},
+        };
+        for (const auto& [action, file] : shots) {
+            settings->actions()->run(QString::fromUtf16(action));
+            // The pings are timed on the virtual clock: it keeps pace with the sandbox's
+            // delays, the farthest node answering after 450 ms.
+            for (int step = 0; step < 120; ++step) {
+                QTest::qWait(10);
+                m_clock->advance(std::chrono::milliseconds(10));
+            }
+            save(language, size, QString::fromUtf16(file));
+            QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+            QTest::qWait(kPageSettleMs);
+        }
     }
 
     // The relay screen of both purposes, before and after its start.

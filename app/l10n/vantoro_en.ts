@@ -1421,5 +1421,77 @@ Swipe left and right to switch questions.</translation>
         <source>Create JD analysis</source>
         <translation>Create JD analysis</translation>
     </message>
+    <message id="core_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="core_discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="core_save_changes_title">
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message id="core_save_changes_message">
+        <source>You have unsaved changes, do you want to save?</source>
+        <translation>You have unsaved changes, do you want to save?</translation>
+    </message>
+    <message id="interview_region_picker_title">
+        <source>Select region</source>
+        <translation>Select region</translation>
+    </message>
+    <message id="interview_region_test_again">
+        <source>Test again</source>
+        <translation>Test again</translation>
+    </message>
+    <message id="interview_region_load_failed">
+        <source>Failed to load processing regions. Beijing is still available.</source>
+        <translation>Failed to load processing regions. Beijing is still available.</translation>
+    </message>
+    <message id="hotword_editor_title">
+        <source>Edit professional terms</source>
+        <translation>Edit professional terms</translation>
+    </message>
+    <message id="hotword_editor_intro">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>Prioritize company names, project names, and technical terms</translation>
+    </message>
+    <message id="hotword_editor_one_per_line">
+        <source>One term per line</source>
+        <translation>One term per line</translation>
+    </message>
+    <message id="hotword_editor_limits">
+        <source>Up to 200 terms, 64 characters each. Saved terms improve speech recognition in future interviews.</source>
+        <translation>Up to 200 terms, 64 characters each. Saved terms improve speech recognition in future interviews.</translation>
+    </message>
+    <message id="hotword_editor_generate">
+        <source>Generate from resume</source>
+        <translation>Generate from resume</translation>
+    </message>
+    <message id="hotword_save_failed">
+        <source>Failed to save professional terms</source>
+        <translation>Failed to save professional terms</translation>
+    </message>
+    <message id="hotword_generate_needs_resume">
+        <source>Select a resume before generating terms</source>
+        <translation>Select a resume before generating terms</translation>
+    </message>
+    <message id="hotword_generate_failed">
+        <source>Failed to generate professional terms</source>
+        <translation>Failed to generate professional terms</translation>
+    </message>
+    <message id="hotword_generated">
+        <source>Professional terms generated from the current material</source>
+        <translation>Professional terms generated from the current material</translation>
+    </message>
+    <message id="hotword_load_failed">
+        <source>Failed to load professional terms</source>
+        <translation>Failed to load professional terms</translation>
+    </message>
+    <message id="hotword_saved">
+        <source>Professional terms saved</source>
+        <translation>Professional terms saved</translation>
+    </message>
 </context>
 </TS>

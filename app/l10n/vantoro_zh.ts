@@ -1421,5 +1421,77 @@ Swipe left and right to switch questions.</source>
         <source>Create JD analysis</source>
         <translation>新建 JD 分析</translation>
     </message>
+    <message id="core_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="core_discard">
+        <source>Discard</source>
+        <translation>不保存</translation>
+    </message>
+    <message id="core_save_changes_title">
+        <source>Save changes</source>
+        <translation>保存修改</translation>
+    </message>
+    <message id="core_save_changes_message">
+        <source>You have unsaved changes, do you want to save?</source>
+        <translation>您有未保存的修改，是否要保存？</translation>
+    </message>
+    <message id="interview_region_picker_title">
+        <source>Select region</source>
+        <translation>选择区域</translation>
+    </message>
+    <message id="interview_region_test_again">
+        <source>Test again</source>
+        <translation>重新测速</translation>
+    </message>
+    <message id="interview_region_load_failed">
+        <source>Failed to load processing regions. Beijing is still available.</source>
+        <translation>处理区域加载失败，仍可选择北京</translation>
+    </message>
+    <message id="hotword_editor_title">
+        <source>Edit professional terms</source>
+        <translation>编辑专业词</translation>
+    </message>
+    <message id="hotword_editor_intro">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>优先识别公司名、项目名和技术栈</translation>
+    </message>
+    <message id="hotword_editor_one_per_line">
+        <source>One term per line</source>
+        <translation>每行一个专业词</translation>
+    </message>
+    <message id="hotword_editor_limits">
+        <source>Up to 200 terms, 64 characters each. Saved terms improve speech recognition in future interviews.</source>
+        <translation>最多 200 个，单个不超过 64 个字符。保存后会用于后续面试的语音识别。</translation>
+    </message>
+    <message id="hotword_editor_generate">
+        <source>Generate from resume</source>
+        <translation>根据简历生成</translation>
+    </message>
+    <message id="hotword_save_failed">
+        <source>Failed to save professional terms</source>
+        <translation>专业词保存失败</translation>
+    </message>
+    <message id="hotword_generate_needs_resume">
+        <source>Select a resume before generating terms</source>
+        <translation>请先选择简历，再生成专业词</translation>
+    </message>
+    <message id="hotword_generate_failed">
+        <source>Failed to generate professional terms</source>
+        <translation>专业词生成失败</translation>
+    </message>
+    <message id="hotword_generated">
+        <source>Professional terms generated from the current material</source>
+        <translation>已根据当前资料生成专业词</translation>
+    </message>
+    <message id="hotword_load_failed">
+        <source>Failed to load professional terms</source>
+        <translation>专业词加载失败</translation>
+    </message>
+    <message id="hotword_saved">
+        <source>Professional terms saved</source>
+        <translation>专业词已保存</translation>
+    </message>
 </context>
 </TS>
