@@ -4,6 +4,8 @@
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/prompts/answer_prompt_dialogs.h"
+#include "ui/interview/prompts/model_tier_dialog.h"
 #include "utils/detached.h"
 #include "utils/logging.h"
 #include "utils/page_navigator.h"
@@ -24,6 +26,13 @@ InterviewSettingsActions::InterviewSettingsActions(CopilotViewModel& viewModel, 
     : QObject(parent)
     , m_viewModel(viewModel)
     , m_services(std::move(services))
+    , m_answerPrompts(new AnswerPromptDialogs(
+          viewModel, AnswerPromptDialogs::Screen::settings,
+          {.dialogs = m_services.dialogs,
+           .notifications = m_services.notifications,
+           .navigator = &m_services.navigator,
+           .usesExpandedContent = [this] { return m_usesExpandedContent; }},
+          this))
 {
 }
 
@@ -33,6 +42,11 @@ void InterviewSettingsActions::run(const QString& action)
     static const QHash<QString, Handler> handlers{
         {u"openResumes"_qs, &InterviewSettingsActions::openResumes},
         {u"selectJd"_qs, &InterviewSettingsActions::selectJd},
+        {u"selectTier"_qs,
+         [](InterviewSettingsActions& actions) {
+             return selectModelTier(actions.m_services.dialogs, &actions.m_viewModel.settings());
+         }},
+        {u"managePrompts"_qs, [](InterviewSettingsActions& actions) { return actions.m_answerPrompts->showList(); }},
     };
     if (action == u"manageKnowledgeBase"_qs) {
         runDetached(this, m_services.navigator.pushLocation(u"/knowledge-base"_qs));

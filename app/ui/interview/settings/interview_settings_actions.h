@@ -10,6 +10,7 @@
 
 namespace vantoro {
 
+class AnswerPromptDialogs;
 class CopilotViewModel;
 class DialogPresenter;
 class NotificationManager;
@@ -22,6 +23,8 @@ class InterviewSettingsActions final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The interview settings route makes it")
+    // The window's width class, which decides between a dialog and a page.
+    Q_PROPERTY(bool usesExpandedContent MEMBER m_usesExpandedContent NOTIFY usesExpandedContentChanged)
 
 public:
     // App-wide services that outlive the screen.
@@ -38,12 +41,17 @@ public:
     // An action a row announced; an unknown name is logged and does nothing.
     Q_INVOKABLE void run(const QString& action);
 
+signals:
+    void usesExpandedContentChanged();
+
 private:
     [[nodiscard]] QCoro::Task<void> openResumes();
     [[nodiscard]] QCoro::Task<void> selectJd();
 
     CopilotViewModel& m_viewModel;
     Services m_services;
+    bool m_usesExpandedContent = true;
+    AnswerPromptDialogs* m_answerPrompts;
 };
 
 } // namespace vantoro

@@ -21,6 +21,9 @@ T.Popup {
     property bool scrollable: false
     property bool showCloseButton: true
     property bool barrierDismissible: true
+    // A dialog that decides itself when it may close: its close button and the Escape key
+    // only ask, through `closeRequested`, and a tap outside does nothing.
+    property bool guardsClose: false
     default property alias content: body.data
     property alias actions: actionGrid.data
     // A dialog whose actions all hide at times says when it has any to show.
@@ -30,6 +33,7 @@ T.Popup {
     property var result
 
     signal finished(var result)
+    signal closeRequested()
 
     function closeWith(value) {
         result = value;
@@ -41,7 +45,8 @@ T.Popup {
     modal: true
     focus: true
     padding: 0
-    closePolicy: barrierDismissible ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside : T.Popup.NoAutoClose
+    closePolicy: barrierDismissible && !guardsClose ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+                                                    : T.Popup.NoAutoClose
     width: Math.min(limits.width, panel.implicitWidth)
     height: Math.min(limits.height, panel.implicitHeight)
     onAboutToShow: {
@@ -85,6 +90,9 @@ T.Popup {
         id: panel
 
         spacing: 0
+        // Reaches here from a focused control inside the dialog.
+        Keys.enabled: root.guardsClose
+        Keys.onEscapePressed: root.closeRequested()
 
         RowLayout {
             Layout.fillWidth: true
@@ -115,7 +123,7 @@ T.Popup {
             CloseIconButton {
                 objectName: "adaptiveAppDialogClose"
                 visible: root.showCloseButton
-                onClicked: root.close()
+                onClicked: root.guardsClose ? root.closeRequested() : root.close()
             }
         }
 

@@ -1,0 +1,149 @@
+#include "ui/interview/prompts/answer_prompt_dialogs.h"
+
+#include "ui/interview/copilot_answer_instructions.h"
+#include "ui/interview/copilot_view_model.h"
+#include "ui/interview/prompts/answer_prompt_editor_model.h"
+#include "utils/detached.h"
+#include "utils/dialog_presenter.h"
+#include "utils/notification/notification.h"
+#include "utils/page_navigator.h"
+
+#include <QUrl>
+
+#include <memory>
+
+namespace vantoro {
+
+namespace {
+
+QUrl promptQml(const QString& file)
+{
+    return QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/prompts/"_qs + file);
+}
+
+// What the settings screen's list closes with when the user asked for add, edit or delete;
+// the index of the action and the prompt's id.
+QVariant requestResult(AnswerPromptListModel::Action action, const std::optional<InterviewAnswerInstruction>& prompt)
+{
+    return QVariantList{static_cast<int>(action), prompt ? prompt->id() : QString()};
+}
+
+struct ListRequest {
+    AnswerPromptListModel::Action action;
+    std::optional<InterviewAnswerInstruction> instruction;
+};
+
+// None when the list closed for any other reason, or its prompt is gone meanwhile.
+std::optional<ListRequest> requestOf(const QVariant& closedWith, const QList<InterviewAnswerInstruction>& prompts)
+{
+    const QVariantList parts = closedWith.toList();
+    if (closedWith.typeId() != QMetaType::QVariantList || parts.size() != 2)
+        return std::nullopt;
+    const auto action = static_cast<AnswerPromptListModel::Action>(parts.at(0).toInt());
+    if (action == AnswerPromptListModel::Action::create)
+        return ListRequest{action, std::nullopt};
+    for (const InterviewAnswerInstruction& prompt : prompts) {
+        if (prompt.id() == parts.at(1).toString())
+            return ListRequest{action, prompt};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AnswerPromptDialogs::AnswerPromptDialogs(CopilotViewModel& viewModel, Screen screen, Services services,
+                                         QObject* parent)
+    : QObject(parent)
+    , m_viewModel(viewModel)
+    , m_screen(screen)
+    , m_services(std::move(services))
+{
+}
+
+QCoro::Task<void> AnswerPromptDialogs::showList()
+{
+    const QPointer<AnswerPromptDialogs> self(this);
+    if (!onSettingsScreen()) {
+        co_await showListOnce();
+        co_return;
+    }
+    for (;;) {
+        const QVariant closedWith = co_await showListOnce();
+        if (!self)
+            co_return;
+        const std::optional<ListRequest> request
+            = requestOf(closedWith, m_viewModel.answerInstructions().interviewAnswerInstructions());
+        if (!request)
+            co_return;
+        co_await run(request->action, request->instruction);
+        if (!self)
+            co_return;
+    }
+}
+
+QCoro::Task<QVariant> AnswerPromptDialogs::showListOnce()
+{
+    auto model = std::make_unique<AnswerPromptListModel>(m_viewModel.answerInstructions(), m_viewModel.settings(),
+                                                         m_services.notifications, onSettingsScreen());
+    if (!onSettingsScreen()) {
+        connect(model.get(), &AnswerPromptListModel::requested, this,
+                [this](AnswerPromptListModel::Action action, const std::optional<InterviewAnswerInstruction>& prompt) {
+                    runDetached(this, run(action, prompt));
+                });
+        co_return co_await m_services.dialogs.showDialog(
+            {.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = model.get()});
+    }
+    // The settings screen closes the list for what was asked and opens it again afterwards.
+    AnswerPromptListModel* list = model.get();
+    connect(list, &AnswerPromptListModel::requested, list,
+            [list](AnswerPromptListModel::Action action, const std::optional<InterviewAnswerInstruction>& prompt) {
+                emit list->closeRequested(requestResult(action, prompt));
+            });
+    const bool expanded = !m_services.usesExpandedContent || m_services.usesExpandedContent();
+    if (expanded || !m_services.navigator) {
+        co_return co_await m_services.dialogs.showDialog(
+            {.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = list});
+    }
+    PageNavigator& navigator = *m_services.navigator;
+    connect(list, &AnswerPromptListModel::closeRequested, &navigator,
+            [&navigator](const QVariant& result) { navigator.pop(result); });
+    co_return co_await navigator.push(
+        {.name = u"answerPrompts"_qs, .page = promptQml(u"AnswerPromptListPage.qml"_qs), .viewModel = std::move(model)});
+}
+
+QCoro::Task<void> AnswerPromptDialogs::run(AnswerPromptListModel::Action action,
+                                           std::optional<InterviewAnswerInstruction> instruction)
+{
+    if (action == AnswerPromptListModel::Action::remove && instruction)
+        co_await showDelete(*instruction);
+    else
+        co_await showAddOrEdit(std::move(instruction));
+}
+
+QCoro::Task<void> AnswerPromptDialogs::showAddOrEdit(std::optional<InterviewAnswerInstruction> instruction)
+{
+    // Lives until the dialog has closed.
+    AnswerPromptEditorModel editor(m_viewModel.answerInstructions(), std::move(instruction), onSettingsScreen(),
+                                   {.dialogs = m_services.dialogs, .notifications = m_services.notifications});
+    co_await m_services.dialogs.showDialog(
+        {.dialog = promptQml(u"AnswerPromptEditDialog.qml"_qs), .viewModel = &editor});
+}
+
+QCoro::Task<void> AnswerPromptDialogs::showDelete(InterviewAnswerInstruction instruction)
+{
+    const QPointer<AnswerPromptDialogs> self(this);
+    const QVariant confirmed = co_await m_services.dialogs.showDialog(
+        {.dialog = promptQml(u"AnswerPromptDeleteDialog.qml"_qs), .viewModel = this});
+    if (!self || !confirmed.toBool())
+        co_return;
+    const Result<bool> removed
+        = co_await m_viewModel.answerInstructions().removeInterviewAnswerInstruction(std::move(instruction));
+    if (!self || !removed.error())
+        co_return;
+    if (onSettingsScreen())
+        m_services.notifications.showMessageBar(qtTrId("interview_prompt_delete_failed"));
+    else
+        m_services.notifications.showErrorToast(removed.toString());
+}
+
+} // namespace vantoro
