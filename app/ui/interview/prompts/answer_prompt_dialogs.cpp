@@ -21,11 +21,11 @@ QUrl promptQml(const QString& file)
     return QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/prompts/"_qs + file);
 }
 
-// What the settings screen's list closes with when the user asked for add, edit or delete;
-// the index of the action and the prompt's id.
+// What the settings screen's list closes with when the user asked for add, edit or delete:
+// the action's number and the prompt's id, as text, which passes through QML unchanged.
 QVariant requestResult(AnswerPromptListModel::Action action, const std::optional<InterviewAnswerInstruction>& prompt)
 {
-    return QVariantList{static_cast<int>(action), prompt ? prompt->id() : QString()};
+    return QString(QString::number(static_cast<int>(action)) + u':' + (prompt ? prompt->id() : QString()));
 }
 
 struct ListRequest {
@@ -36,14 +36,15 @@ struct ListRequest {
 // None when the list closed for any other reason, or its prompt is gone meanwhile.
 std::optional<ListRequest> requestOf(const QVariant& closedWith, const QList<InterviewAnswerInstruction>& prompts)
 {
-    const QVariantList parts = closedWith.toList();
-    if (closedWith.typeId() != QMetaType::QVariantList || parts.size() != 2)
+    if (closedWith.typeId() != QMetaType::QString)
         return std::nullopt;
-    const auto action = static_cast<AnswerPromptListModel::Action>(parts.at(0).toInt());
+    const QString text = closedWith.toString();
+    const auto action = static_cast<AnswerPromptListModel::Action>(text.section(u':', 0, 0).toInt());
+    const QString id = text.section(u':', 1);
     if (action == AnswerPromptListModel::Action::create)
         return ListRequest{action, std::nullopt};
     for (const InterviewAnswerInstruction& prompt : prompts) {
-        if (prompt.id() == parts.at(1).toString())
+        if (prompt.id() == id)
             return ListRequest{action, prompt};
     }
     return std::nullopt;
@@ -105,10 +106,17 @@ QCoro::Task<QVariant> AnswerPromptDialogs::showListOnce()
             {.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = list});
     }
     PageNavigator& navigator = *m_services.navigator;
-    connect(list, &AnswerPromptListModel::closeRequested, &navigator,
-            [&navigator](const QVariant& result) { navigator.pop(result); });
-    co_return co_await navigator.push(
-        {.name = u"answerPrompts"_qs, .page = promptQml(u"AnswerPromptListPage.qml"_qs), .viewModel = std::move(model)});
+    // Once, and after the signal has returned: the page and its model go with the pop. A page
+    // left by going back meanwhile drops the call with its model.
+    connect(
+        list, &AnswerPromptListModel::closeRequested, list,
+        [list, &navigator](const QVariant& result) {
+            QMetaObject::invokeMethod(list, [&navigator, result] { navigator.pop(result); }, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+    PageRoute page{
+        .name = u"answerPrompts"_qs, .page = promptQml(u"AnswerPromptListPage.qml"_qs), .viewModel = std::move(model)};
+    co_return co_await navigator.push(std::move(page));
 }
 
 QCoro::Task<void> AnswerPromptDialogs::run(AnswerPromptListModel::Action action,
