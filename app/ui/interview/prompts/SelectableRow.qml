@@ -23,7 +23,8 @@ T.AbstractButton {
                              : root.hovered ? Theme.tileFill : "transparent"
 
         FocusRing {
-            target: root
+            anchors.margins: 1
+            shown: root.visualFocus
         }
 
         Rectangle {
