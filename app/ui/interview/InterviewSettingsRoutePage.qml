@@ -11,7 +11,7 @@ Item {
     Binding {
         target: root.viewModel.actions
         property: "usesExpandedContent"
-        value: AppLayout.usesExpandedContent
+        value: root.AppLayout.usesExpandedContent
     }
 
     InterviewSettingsScreen {

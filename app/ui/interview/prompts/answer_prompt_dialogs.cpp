@@ -55,36 +55,43 @@ std::optional<ListRequest> requestOf(const QVariant& closedWith, const QList<Int
 AnswerPromptDialogs::AnswerPromptDialogs(CopilotViewModel& viewModel, Screen screen, Services services,
                                          QObject* parent)
     : QObject(parent)
-    , m_viewModel(viewModel)
+    , m_viewModel(&viewModel)
     , m_screen(screen)
     , m_services(std::move(services))
 {
 }
 
+bool AnswerPromptDialogs::present(const QPointer<AnswerPromptDialogs>& self)
+{
+    return self && self->m_viewModel;
+}
+
 QCoro::Task<void> AnswerPromptDialogs::showList()
 {
     const QPointer<AnswerPromptDialogs> self(this);
+    if (!present(self))
+        co_return;
     if (!onSettingsScreen()) {
         co_await showListOnce();
         co_return;
     }
     for (;;) {
         const QVariant closedWith = co_await showListOnce();
-        if (!self)
+        if (!present(self))
             co_return;
         const std::optional<ListRequest> request
-            = requestOf(closedWith, m_viewModel.answerInstructions().interviewAnswerInstructions());
+            = requestOf(closedWith, m_viewModel->answerInstructions().interviewAnswerInstructions());
         if (!request)
             co_return;
         co_await run(request->action, request->instruction);
-        if (!self)
+        if (!present(self))
             co_return;
     }
 }
 
 QCoro::Task<QVariant> AnswerPromptDialogs::showListOnce()
 {
-    auto model = std::make_unique<AnswerPromptListModel>(m_viewModel.answerInstructions(), m_viewModel.settings(),
+    auto model = std::make_unique<AnswerPromptListModel>(m_viewModel->answerInstructions(), m_viewModel->settings(),
                                                          m_services.notifications, onSettingsScreen());
     if (!onSettingsScreen()) {
         connect(model.get(), &AnswerPromptListModel::requested, this,
@@ -130,8 +137,10 @@ QCoro::Task<void> AnswerPromptDialogs::run(AnswerPromptListModel::Action action,
 
 QCoro::Task<void> AnswerPromptDialogs::showAddOrEdit(std::optional<InterviewAnswerInstruction> instruction)
 {
+    if (!m_viewModel)
+        co_return;
     // Lives until the dialog has closed.
-    AnswerPromptEditorModel editor(m_viewModel.answerInstructions(), std::move(instruction), onSettingsScreen(),
+    AnswerPromptEditorModel editor(m_viewModel->answerInstructions(), std::move(instruction), onSettingsScreen(),
                                    {.dialogs = m_services.dialogs, .notifications = m_services.notifications});
     co_await m_services.dialogs.showDialog(
         {.dialog = promptQml(u"AnswerPromptEditDialog.qml"_qs), .viewModel = &editor});
@@ -142,11 +151,11 @@ QCoro::Task<void> AnswerPromptDialogs::showDelete(InterviewAnswerInstruction ins
     const QPointer<AnswerPromptDialogs> self(this);
     const QVariant confirmed = co_await m_services.dialogs.showDialog(
         {.dialog = promptQml(u"AnswerPromptDeleteDialog.qml"_qs), .viewModel = this});
-    if (!self || !confirmed.toBool())
+    if (!present(self) || !confirmed.toBool())
         co_return;
     const Result<bool> removed
-        = co_await m_viewModel.answerInstructions().removeInterviewAnswerInstruction(std::move(instruction));
-    if (!self || !removed.error())
+        = co_await m_viewModel->answerInstructions().removeInterviewAnswerInstruction(std::move(instruction));
+    if (!present(self) || !removed.error())
         co_return;
     if (onSettingsScreen())
         m_services.notifications.showMessageBar(qtTrId("interview_prompt_delete_failed"));

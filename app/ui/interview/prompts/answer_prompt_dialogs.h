@@ -41,7 +41,7 @@ public:
         std::function<bool()> usesExpandedContent{};
     };
 
-    // The view model outlives this object, which its screen owns.
+    // The view model may go before this object, which its screen owns.
     AnswerPromptDialogs(CopilotViewModel& viewModel, Screen screen, Services services, QObject* parent = nullptr);
 
     [[nodiscard]] QCoro::Task<void> showList();
@@ -53,8 +53,10 @@ private:
     [[nodiscard]] QCoro::Task<void> showAddOrEdit(std::optional<InterviewAnswerInstruction> instruction);
     [[nodiscard]] QCoro::Task<void> showDelete(InterviewAnswerInstruction instruction);
     [[nodiscard]] bool onSettingsScreen() const { return m_screen == Screen::settings; }
+    // The screen and its view model are both still there.
+    [[nodiscard]] static bool present(const QPointer<AnswerPromptDialogs>& self);
 
-    CopilotViewModel& m_viewModel;
+    QPointer<CopilotViewModel> m_viewModel;
     const Screen m_screen;
     Services m_services;
 };

@@ -45,9 +45,12 @@ T.AbstractButton {
             Layout.rightMargin: 4
             checked: root.checked
             focusPolicy: Qt.NoFocus
-            // The row takes the tap, so the switch only shows the value.
-            enabled: false
-            opacity: 1
+
+            // The row takes every tap, so the switch only shows the value.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.toggleRequested()
+            }
         }
     }
 }
