@@ -9,10 +9,12 @@
 #include "ui/interview/copilot_answer_instructions.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/prompts/answer_prompt_dialogs.h"
+#include "ui/interview/prompts/answer_prompt_editor_model.h"
 #include "ui/interview/prompts/answer_prompt_list_model.h"
 #include "ui/qml_window.h"
 #include "utils/detached.h"
 #include "utils/fake_navigation.h"
+#include "utils/general_exception.h"
 #include "utils/qml_dialog_presenter.h"
 
 #include <QQuickItem>
@@ -370,6 +372,31 @@ TEST_F(AnswerPromptDialogsTest, TheSessionListMarksTheCurrentPromptByIdAndStaysU
     }
     ASSERT_TRUE(waitShown(u"answerPromptListEmpty"_qs));
     EXPECT_EQ(currentName(), std::nullopt);
+}
+
+TEST_F(AnswerPromptDialogsTest, EachRefusalHasItsOwnTextAndEveryOtherFailureTheSaveFailure)
+{
+    using Rule = InterviewAnswerInstructionValidationFailure;
+    const struct {
+        Failure failure;
+        QString text;
+    } cases[] = {
+        {makeFailure<InterviewAnswerInstructionValidationException>(Rule::emptyName), u"Enter a prompt name"_qs},
+        {makeFailure<InterviewAnswerInstructionValidationException>(Rule::nameTooLong),
+         u"Names can be up to 32 characters"_qs},
+        {makeFailure<InterviewAnswerInstructionValidationException>(Rule::emptyDescription),
+         u"Enter prompt content"_qs},
+        {makeFailure<InterviewAnswerInstructionValidationException>(Rule::descriptionTooLong),
+         u"Prompt content can be up to 500 characters"_qs},
+        {makeFailure<InterviewAnswerInstructionValidationException>(Rule::duplicateId),
+         u"Failed to save the prompt. Try again."_qs},
+        {makeFailure<GeneralException>(u"Failed to save interview answer instructions"_qs),
+         u"Failed to save the prompt. Try again."_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure->toString().toStdString());
+        EXPECT_EQ(answerPromptErrorMessage(c.failure), c.text);
+    }
 }
 
 TEST_F(AnswerPromptDialogsTest, AFailedDeleteIsReportedAsEachScreenReportsIt)
