@@ -43,6 +43,8 @@ constexpr std::array kLanguages{u"zh", u"en"};
 constexpr int kPageSettleMs = 400;
 // Time for the math engine, loaded on the first formula, to typeset an answer.
 constexpr int kMathSettleMs = 3000;
+// The longest a session's banner stays.
+constexpr int kBannerMs = 5000;
 
 QString fileNameOf(const QString& location)
 {
@@ -258,6 +260,8 @@ private:
             : nullptr;
         if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
             return void(fail(u"the interview settings did not load for the prompt dialogs"_qs));
+        // The running session's banners, which a tap at the top would only dismiss, go first.
+        QTest::qWait(kBannerMs);
         CopilotAnswerInstructions& prompts = settings->viewModel()->answerInstructions();
         if (prompts.interviewAnswerInstructions().isEmpty()) {
             for (const auto& [name, description] :

@@ -325,8 +325,16 @@ TEST_F(AnswerPromptDialogsTest, BelowTheWideLayoutTheListIsAPageThatClosesBefore
     auto* list = qobject_cast<AnswerPromptListModel*>(navigator.stack().front()->viewModel.get());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->showsDefaultTile());
-    list->create();
+    // The page as the router shows it, its plus action first.
+    test::QmlWindow pageWindow(QSize(390, 844));
+    ASSERT_NE(pageWindow.load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/prompts/AnswerPromptListPage.qml"_qs),
+                              {{u"viewModel"_qs, QVariant::fromValue(list)}}),
+              nullptr);
+    pageWindow.settle();
+    ASSERT_FALSE(pageWindow.findAll(u"answerPromptRow_0"_qs).isEmpty());
+    pageWindow.click(pageWindow.find(u"answerPromptNew"_qs));
     ASSERT_TRUE(waitShown(u"answerPromptEditDialog"_qs));
+    EXPECT_TRUE(pageWindow.warnings().isEmpty()) << pageWindow.warnings().join(u'\n').toStdString();
     EXPECT_TRUE(navigator.stack().empty());
     click(u"answerPromptCancel"_qs);
     // Opened again as a page.

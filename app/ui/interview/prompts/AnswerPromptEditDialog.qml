@@ -97,6 +97,9 @@ AdaptiveAppDialog {
                 Accessible.name: qsTrId("interview_prompt_content_label")
                 onTextChanged: if (text !== root.viewModel.description) root.viewModel.description = text
                 onCursorRectangleChanged: {
+                    // Keeps the caret in sight while the user types.
+                    if (!activeFocus || contentFlick.height <= 0)
+                        return;
                     if (cursorRectangle.y < contentFlick.contentY)
                         contentFlick.contentY = cursorRectangle.y;
                     else if (cursorRectangle.y + cursorRectangle.height > contentFlick.contentY + contentFlick.height)

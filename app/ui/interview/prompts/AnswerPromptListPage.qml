@@ -21,7 +21,8 @@ Rectangle {
             bottomLine: true
             title: qsTrId("interview_prompt_list_title")
             onBackRequested: root.viewModel.close()
-            actions: PromptIconButton {
+
+            PromptIconButton {
                 objectName: "answerPromptNew"
                 iconName: "add"
                 iconColor: Theme.ink

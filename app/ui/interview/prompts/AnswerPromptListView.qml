@@ -14,13 +14,14 @@ ListView {
     clip: true
     spacing: card ? 10 : 0
     boundsBehavior: Flickable.StopAtBounds
-    model: root.viewModel.rows
+    // The page's model may go a moment before the page.
+    model: root.viewModel ? root.viewModel.rows : []
     ScrollBar.vertical: AppScrollBar {}
 
     header: Item {
         width: ListView.view.width
-        height: root.viewModel.showsDefaultTile ? defaultTile.implicitHeight + root.spacing : 0
-        visible: root.viewModel.showsDefaultTile
+        height: visible ? defaultTile.implicitHeight + root.spacing : 0
+        visible: root.viewModel ? root.viewModel.showsDefaultTile : false
 
         AnswerPromptRow {
             id: defaultTile
@@ -31,7 +32,7 @@ ListView {
             name: qsTrId("interview_session_default_prompt")
             //% "Use no additional answer requirements"
             description: qsTrId("interview_prompt_default_subtitle")
-            current: root.viewModel.defaultCurrent
+            current: root.viewModel ? root.viewModel.defaultCurrent : false
             idleIconName: "auto_awesome"
             editable: false
             card: root.card
