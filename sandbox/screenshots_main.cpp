@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -314,6 +315,13 @@ private:
     // dialogs and the rows that lists made.
     void clickItem(const QString& name)
     {
+        // A page stack that is still moving takes no taps.
+        const QList<QQuickItem*> stacks = m_app.view().contentItem()->findChildren<QQuickItem*>(u"rootRouteStack"_qs);
+        static_cast<void>(QTest::qWaitFor([&] {
+            return std::none_of(stacks.begin(), stacks.end(), [](QQuickItem* stack) {
+                return stack->property("busy").toBool();
+            });
+        }));
         QList<QQuickItem*> pending{m_app.view().contentItem()};
         while (!pending.isEmpty()) {
             QQuickItem* item = pending.takeFirst();

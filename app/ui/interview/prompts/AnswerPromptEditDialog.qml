@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Vantoro
 
 // Adds or edits an answer prompt; its model decides when it may close.
@@ -60,51 +59,41 @@ AdaptiveAppDialog {
         text: qsTrId("interview_prompt_content_label")
         textStyle: AppTextStyle.LabelLarge
     }
-    Rectangle {
+    ScrollView {
+        id: contentScroll
+
+        readonly property real lineHeight: contentField.font.pixelSize > 0 ? contentField.font.pixelSize * 1.5 : 24
+        readonly property real chrome: contentField.topPadding + contentField.bottomPadding
+
         Layout.fillWidth: true
-        readonly property real lineHeight: contentField.font.pixelSize * 1.5
-        implicitHeight: Math.max(lineHeight * (root.viewModel.guarded ? 4 : 1),
-                                 Math.min(lineHeight * (root.viewModel.guarded ? 8 : 3), contentField.implicitHeight))
-                        + 24
-        radius: 8
-        color: Theme.surface
-        border.width: contentField.activeFocus ? 2 : 1
-        border.color: contentField.activeFocus ? Theme.ink : Theme.strongLine
+        // 4 to 8 lines on the settings screen, up to 3 in a running session.
+        Layout.preferredHeight: Math.max(lineHeight * (root.viewModel.guarded ? 4 : 1),
+                                         Math.min(lineHeight * (root.viewModel.guarded ? 8 : 3),
+                                                  contentField.contentHeight)) + chrome
+        // Lines wrap at the box's width rather than widening it.
+        contentWidth: availableWidth
+        clip: true
 
-        Flickable {
-            id: contentFlick
+        TextArea {
+            id: contentField
 
-            anchors.fill: parent
-            anchors.margins: 12
-            contentWidth: width
-            contentHeight: contentField.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+            objectName: "answerPromptContentField"
+            enabled: !root.viewModel.submitting
+            text: root.viewModel.description
+            wrapMode: TextEdit.Wrap
+            padding: 12
+            font: Theme.scaled.font(16)
+            color: Theme.ink
+            selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
+            selectedTextColor: Theme.ink
+            Accessible.name: qsTrId("interview_prompt_content_label")
+            onTextChanged: if (text !== root.viewModel.description) root.viewModel.description = text
 
-            T.TextArea {
-                id: contentField
-
-                objectName: "answerPromptContentField"
-                width: contentFlick.width
-                padding: 0
-                enabled: !root.viewModel.submitting
-                text: root.viewModel.description
-                wrapMode: TextEdit.Wrap
-                font: Theme.scaled.font(16)
-                color: Theme.ink
-                selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
-                selectedTextColor: Theme.ink
-                Accessible.name: qsTrId("interview_prompt_content_label")
-                onTextChanged: if (text !== root.viewModel.description) root.viewModel.description = text
-                onCursorRectangleChanged: {
-                    // Keeps the caret in sight while the user types.
-                    if (!activeFocus || contentFlick.height <= 0)
-                        return;
-                    if (cursorRectangle.y < contentFlick.contentY)
-                        contentFlick.contentY = cursorRectangle.y;
-                    else if (cursorRectangle.y + cursorRectangle.height > contentFlick.contentY + contentFlick.height)
-                        contentFlick.contentY = cursorRectangle.y + cursorRectangle.height - contentFlick.height;
-                }
+            background: Rectangle {
+                radius: 8
+                color: Theme.surface
+                border.width: contentField.activeFocus ? 2 : 1
+                border.color: contentField.activeFocus ? Theme.ink : Theme.strongLine
             }
         }
     }
