@@ -46,8 +46,17 @@ AnswerDocument::AnswerDocument(QTextDocument& document)
 void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* service)
 {
     m_extraction = extractMath(markdown, streaming);
+    // One change for the document's views: each change lays the whole document out again.
+    QTextCursor editing(&m_document);
+    editing.beginEditBlock();
     m_document.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
     shapeBlocks();
+    replacePlaceholders(service);
+    editing.endEditBlock();
+}
+
+void AnswerDocument::replacePlaceholders(MathService* service)
+{
     if (m_extraction.formulas.isEmpty())
         return;
     QList<int> positions;
@@ -57,11 +66,8 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
             positions.append(position);
     }
     // From the end, so replacing one never moves the next.
-    QTextCursor editing(&m_document);
-    editing.beginEditBlock();
     for (auto it = positions.crbegin(); it != positions.crend(); ++it)
         replacePlaceholder(*it, service);
-    editing.endEditBlock();
 }
 
 // Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them) and
