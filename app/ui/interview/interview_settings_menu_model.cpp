@@ -87,9 +87,8 @@ QVariantList InterviewSettingsMenuModel::translationModes() const
     };
     QVariantList maps;
     for (const auto& [mode, text] : modes) {
-        maps << QVariantMap{{u"text"_qs, qtTrId(text)},
-                            {u"value"_qs, static_cast<int>(mode)},
-                            {u"selected"_qs, mode == shown}};
+        maps << QVariantMap{
+            {u"text"_qs, qtTrId(text)}, {u"value"_qs, static_cast<int>(mode)}, {u"selected"_qs, mode == shown}};
     }
     return maps;
 }

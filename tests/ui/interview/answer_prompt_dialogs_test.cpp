@@ -363,8 +363,8 @@ TEST_F(AnswerPromptDialogsTest, TheSessionListMarksTheCurrentPromptByIdAndStaysU
     type(u"answerPromptNameField"_qs, u"   "_qs);
     click(u"answerPromptSubmit"_qs);
     ASSERT_TRUE(test::eventually([&] { return !notifications.shown.isEmpty(); }));
-    EXPECT_EQ(notifications.shown, (QStringList{
-                                       u"error: Result<bool>.error(InterviewAnswerInstructionValidationException(emptyName))"_qs}));
+    EXPECT_EQ(notifications.shown,
+              (QStringList{u"error: Result<bool>.error(InterviewAnswerInstructionValidationException(emptyName))"_qs}));
     EXPECT_FALSE(shown(u"answerPromptFailure"_qs));
     click(u"answerPromptCancel"_qs);
     ASSERT_TRUE(waitGone(u"answerPromptEditDialog"_qs));

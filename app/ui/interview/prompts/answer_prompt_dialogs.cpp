@@ -52,8 +52,7 @@ std::optional<ListRequest> requestOf(const QVariant& closedWith, const QList<Int
 
 } // namespace
 
-AnswerPromptDialogs::AnswerPromptDialogs(CopilotViewModel& viewModel, Screen screen, Services services,
-                                         QObject* parent)
+AnswerPromptDialogs::AnswerPromptDialogs(CopilotViewModel& viewModel, Screen screen, Services services, QObject* parent)
     : QObject(parent)
     , m_viewModel(&viewModel)
     , m_screen(screen)
@@ -118,7 +117,8 @@ QCoro::Task<QVariant> AnswerPromptDialogs::showListOnce()
     connect(
         list, &AnswerPromptListModel::closeRequested, list,
         [list, &navigator](const QVariant& result) {
-            QMetaObject::invokeMethod(list, [&navigator, result] { navigator.pop(result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                list, [&navigator, result] { navigator.pop(result); }, Qt::QueuedConnection);
         },
         Qt::SingleShotConnection);
     PageRoute page{

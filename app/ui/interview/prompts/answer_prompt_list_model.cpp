@@ -17,8 +17,7 @@ constexpr int kListHeight = 420;
 } // namespace
 
 AnswerPromptListModel::AnswerPromptListModel(CopilotAnswerInstructions& prompts, CopilotSettings& settings,
-                                             NotificationManager& notifications, bool showsDefaultTile,
-                                             QObject* parent)
+                                             NotificationManager& notifications, bool showsDefaultTile, QObject* parent)
     : QObject(parent)
     , m_prompts(&prompts)
     , m_settings(&settings)

@@ -8,8 +8,8 @@
 
 namespace vantoro {
 
-ModelTierDialogModel::ModelTierDialogModel(const std::optional<InterviewModelTierCatalog>& catalog,
-                                           QString currentId, QObject* parent)
+ModelTierDialogModel::ModelTierDialogModel(const std::optional<InterviewModelTierCatalog>& catalog, QString currentId,
+                                           QObject* parent)
     : QObject(parent)
     , m_tiers(catalog ? catalog->tiers : QList<SharedInterviewModelTier>())
     , m_currentId(std::move(currentId))
