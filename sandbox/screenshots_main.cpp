@@ -22,7 +22,9 @@
 #include "support/test_app_environment.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
+#include "ui/core/layout/app_layout.h"
 #include "ui/core/platform/app_platform.h"
+#include "ui/interview/copilot_answer_instructions.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -52,6 +55,8 @@ constexpr std::array kLanguages{u"zh", u"en"};
 constexpr int kPageSettleMs = 400;
 // Time for the math engine, loaded on the first formula, to typeset an answer.
 constexpr int kMathSettleMs = 3000;
+// The longest a session's banner stays.
+constexpr int kBannerMs = 5000;
 
 QString fileNameOf(const QString& location)
 {
@@ -88,6 +93,7 @@ public:
                         shootModeDialogs(QString::fromUtf16(language), size);
                         shootSession(QString::fromUtf16(language), size);
                         shootSettingsPickers(QString::fromUtf16(language), size);
+                        shootPromptDialogs(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
                         if (AppPlatform::current().canReceiveWrittenTest())
@@ -236,6 +242,17 @@ private:
         save(language, size, u"copilot-interview-session-translated.png"_qs);
         viewModel.settings().setTranslateTo(std::nullopt);
 
+        screen->showSettingsMenu();
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-settings.png"_qs);
+        clickItem(u"sessionPromptRow"_qs);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-prompts.png"_qs);
+        QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+        QTest::qWait(kPageSettleMs);
+        QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+        QTest::qWait(kPageSettleMs);
+
         screen->goBack();
         QTest::qWait(kPageSettleMs);
         save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
@@ -274,6 +291,98 @@ private:
             QTest::keyClick(&m_app.view(), Qt::Key_Escape);
             QTest::qWait(kPageSettleMs);
         }
+    }
+
+    // The settings screen's model-tier dialog and answer prompts: the list (a dialog in wide
+    // windows, a page in narrow ones), the add-or-edit dialog, its unsaved-changes question and
+    // the delete question, each opened the way a user opens it.
+    void shootPromptDialogs(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        router.go(u"/"_qs);
+        const QString settingsPath = u"/copilot/interview/settings"_qs;
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the prompt dialogs"_qs));
+        m_pushed.emplace(router.pushLocation(settingsPath));
+        auto* settings = m_app.waitForPath(settingsPath)
+            ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
+            return void(fail(u"the interview settings did not load for the prompt dialogs"_qs));
+        // The running session's banners, which a tap at the top would only dismiss, go first.
+        QTest::qWait(kBannerMs);
+        CopilotAnswerInstructions& prompts = settings->viewModel()->answerInstructions();
+        if (prompts.interviewAnswerInstructions().isEmpty()) {
+            for (const auto& [name, description] :
+                 {std::pair(u"STAR 结构"_qs, u"按情境、任务、行动、结果四步回答，每步一到两句。"_qs),
+                  std::pair(u"Concise"_qs, u"Answer in at most three sentences and lead with the result."_qs)}) {
+                if (test::runTask(prompts.addInterviewAnswerInstruction({name, description})).error())
+                    return void(fail(u"the sandbox's prompts could not be added"_qs));
+            }
+        }
+        const auto step = [&](const QString& name, const QString& picture = {}) {
+            clickItem(name);
+            QTest::qWait(kPageSettleMs);
+            if (!picture.isEmpty())
+                save(language, size, picture);
+        };
+        const auto escape = [&] {
+            QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+            QTest::qWait(kPageSettleMs);
+        };
+        settings->actions()->run(u"selectTier"_qs);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-settings-tier.png"_qs);
+        escape();
+
+        settings->actions()->run(u"managePrompts"_qs);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-settings-prompts.png"_qs);
+        step(u"answerPromptNew"_qs, u"copilot-interview-settings-prompt-new.png"_qs);
+        clickItem(u"answerPromptNameField"_qs);
+        for (const QChar character : u"简洁"_qs)
+            QTest::sendKeyEvent(QTest::Click, &m_app.view(), Qt::Key_unknown, QString(character), {});
+        step(u"answerPromptCancel"_qs, u"copilot-interview-settings-prompt-unsaved.png"_qs);
+        step(u"answerPromptDiscard"_qs);
+        // The page form keeps a prompt's edit and delete in a menu.
+        const bool page = size.width() < AppLayout::expandedFrom;
+        if (page)
+            step(u"answerPromptMenu"_qs, u"copilot-interview-settings-prompt-menu.png"_qs);
+        step(page ? u"answerPromptMenuEdit"_qs : u"answerPromptEdit"_qs,
+             u"copilot-interview-settings-prompt-edit.png"_qs);
+        step(u"answerPromptCancel"_qs);
+        if (page)
+            step(u"answerPromptMenu"_qs);
+        step(page ? u"answerPromptMenuDelete"_qs : u"answerPromptDelete"_qs,
+             u"copilot-interview-settings-prompt-delete.png"_qs);
+        step(u"answerPromptDeleteCancel"_qs);
+        escape();
+    }
+
+    // Clicks the first visible item of that name in the window's item tree, which holds the
+    // dialogs and the rows that lists made.
+    void clickItem(const QString& name)
+    {
+        // A page stack that is still moving takes no taps.
+        const QList<QQuickItem*> stacks = m_app.view().contentItem()->findChildren<QQuickItem*>(u"rootRouteStack"_qs);
+        static_cast<void>(QTest::qWaitFor([&] {
+            return std::none_of(stacks.begin(), stacks.end(), [](QQuickItem* stack) {
+                return stack->property("busy").toBool();
+            });
+        }));
+        QList<QQuickItem*> pending{m_app.view().contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == name) {
+                const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                QTest::mouseClick(&m_app.view(), Qt::LeftButton, {}, centre.toPoint());
+                return;
+            }
+            pending += item->childItems();
+        }
+        fail(name + u" was not there to click"_qs);
     }
 
     // The relay screen of both purposes, before and after its start.

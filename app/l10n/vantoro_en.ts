@@ -1321,6 +1321,94 @@ Swipe left and right to switch questions.</translation>
         <source>回答模型</source>
         <translation>回答模型</translation>
     </message>
+    <message id="interview_prompt_list_title">
+        <source>Answer prompts</source>
+        <translation>Answer prompts</translation>
+    </message>
+    <message id="interview_prompt_list_empty">
+        <source>No custom answer prompts yet</source>
+        <translation>No custom answer prompts yet</translation>
+    </message>
+    <message id="interview_prompt_default_subtitle">
+        <source>Use no additional answer requirements</source>
+        <translation>Use no additional answer requirements</translation>
+    </message>
+    <message id="interview_prompt_new">
+        <source>New prompt</source>
+        <translation>New prompt</translation>
+    </message>
+    <message id="interview_prompt_edit">
+        <source>Edit answer prompt</source>
+        <translation>Edit answer prompt</translation>
+    </message>
+    <message id="interview_prompt_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="interview_prompt_name_label">
+        <source>Prompt name</source>
+        <translation>Prompt name</translation>
+    </message>
+    <message id="interview_prompt_content_label">
+        <source>Prompt content</source>
+        <translation>Prompt content</translation>
+    </message>
+    <message id="interview_prompt_add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="interview_prompt_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="interview_prompt_unsaved_title">
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message id="interview_prompt_unsaved_message">
+        <source>You have unsaved changes, do you want to save?</source>
+        <translation>You have unsaved changes, do you want to save?</translation>
+    </message>
+    <message id="interview_prompt_discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="interview_prompt_delete_title">
+        <source>Delete Instruction</source>
+        <translation>Delete Instruction</translation>
+    </message>
+    <message id="interview_prompt_delete_message">
+        <source>Are you sure you want to delete this instruction?</source>
+        <translation>Are you sure you want to delete this instruction?</translation>
+    </message>
+    <message id="interview_prompt_select_failed">
+        <source>Failed to select the prompt. Try again.</source>
+        <translation>Failed to select the prompt. Try again.</translation>
+    </message>
+    <message id="interview_prompt_delete_failed">
+        <source>Failed to delete the prompt. Try again.</source>
+        <translation>Failed to delete the prompt. Try again.</translation>
+    </message>
+    <message id="interview_prompt_save_failed">
+        <source>Failed to save the prompt. Try again.</source>
+        <translation>Failed to save the prompt. Try again.</translation>
+    </message>
+    <message id="interview_prompt_empty_name">
+        <source>Enter a prompt name</source>
+        <translation>Enter a prompt name</translation>
+    </message>
+    <message id="interview_prompt_name_too_long">
+        <source>Names can be up to 32 characters</source>
+        <translation>Names can be up to 32 characters</translation>
+    </message>
+    <message id="interview_prompt_empty_content">
+        <source>Enter prompt content</source>
+        <translation>Enter prompt content</translation>
+    </message>
+    <message id="interview_prompt_content_too_long">
+        <source>Prompt content can be up to 500 characters</source>
+        <translation>Prompt content can be up to 500 characters</translation>
+    </message>
     <message id="interview_session_send_question">
         <source>Send question</source>
         <translation>Send question</translation>

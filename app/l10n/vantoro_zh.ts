@@ -1321,6 +1321,94 @@ Swipe left and right to switch questions.</source>
         <source>回答模型</source>
         <translation>回答模型</translation>
     </message>
+    <message id="interview_prompt_list_title">
+        <source>Answer prompts</source>
+        <translation>回答提示词</translation>
+    </message>
+    <message id="interview_prompt_list_empty">
+        <source>No custom answer prompts yet</source>
+        <translation>还没有自定义回答提示词</translation>
+    </message>
+    <message id="interview_prompt_default_subtitle">
+        <source>Use no additional answer requirements</source>
+        <translation>不添加额外的回答要求</translation>
+    </message>
+    <message id="interview_prompt_new">
+        <source>New prompt</source>
+        <translation>新建提示词</translation>
+    </message>
+    <message id="interview_prompt_edit">
+        <source>Edit answer prompt</source>
+        <translation>编辑回答提示词</translation>
+    </message>
+    <message id="interview_prompt_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="interview_prompt_name_label">
+        <source>Prompt name</source>
+        <translation>提示词名称</translation>
+    </message>
+    <message id="interview_prompt_content_label">
+        <source>Prompt content</source>
+        <translation>提示词内容</translation>
+    </message>
+    <message id="interview_prompt_add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="interview_prompt_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="interview_prompt_unsaved_title">
+        <source>Save changes</source>
+        <translation>保存修改</translation>
+    </message>
+    <message id="interview_prompt_unsaved_message">
+        <source>You have unsaved changes, do you want to save?</source>
+        <translation>您有未保存的修改，是否要保存？</translation>
+    </message>
+    <message id="interview_prompt_discard">
+        <source>Discard</source>
+        <translation>不保存</translation>
+    </message>
+    <message id="interview_prompt_delete_title">
+        <source>Delete Instruction</source>
+        <translation>删除指令</translation>
+    </message>
+    <message id="interview_prompt_delete_message">
+        <source>Are you sure you want to delete this instruction?</source>
+        <translation>确定要删除这个指令吗？此操作无法撤销。</translation>
+    </message>
+    <message id="interview_prompt_select_failed">
+        <source>Failed to select the prompt. Try again.</source>
+        <translation>提示词选择失败，请重试</translation>
+    </message>
+    <message id="interview_prompt_delete_failed">
+        <source>Failed to delete the prompt. Try again.</source>
+        <translation>提示词删除失败，请重试</translation>
+    </message>
+    <message id="interview_prompt_save_failed">
+        <source>Failed to save the prompt. Try again.</source>
+        <translation>提示词保存失败，请重试</translation>
+    </message>
+    <message id="interview_prompt_empty_name">
+        <source>Enter a prompt name</source>
+        <translation>请输入提示词名称</translation>
+    </message>
+    <message id="interview_prompt_name_too_long">
+        <source>Names can be up to 32 characters</source>
+        <translation>名称最多 32 个字符</translation>
+    </message>
+    <message id="interview_prompt_empty_content">
+        <source>Enter prompt content</source>
+        <translation>请输入提示词内容</translation>
+    </message>
+    <message id="interview_prompt_content_too_long">
+        <source>Prompt content can be up to 500 characters</source>
+        <translation>内容最多 500 个字符</translation>
+    </message>
     <message id="interview_session_send_question">
         <source>Send question</source>
         <translation>发送问题</translation>

@@ -24,6 +24,7 @@ PageBuilder interviewSessionPage(const AppRouteContext& context)
                 InterviewScreenServices{
                     .notifications = context.notifications,
                     .navigator = router,
+                    .dialogs = &context.dialogs,
                     .wakeLock = std::make_unique<DesktopDisplayWakeLock>(),
                     // The floating answer card is the desktop host's.
                     .overlay

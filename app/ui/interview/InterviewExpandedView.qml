@@ -50,6 +50,7 @@ Item {
                 iconName: "settings"
                 text: qsTrId("interview_session_settings")
                 variant: AppButtonVariant.Secondary
+                onClicked: root.screen.showSettingsMenu()
             }
             AppButton {
                 objectName: "sessionStartOrEnd"

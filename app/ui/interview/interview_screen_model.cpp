@@ -5,6 +5,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/follow_bottom/transcript_signature.h"
 #include "ui/interview/interview_session_texts.h"
+#include "ui/interview/interview_settings_menu_model.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
@@ -238,6 +239,12 @@ bool InterviewScreenModel::sendTypedQuestion()
 void InterviewScreenModel::cutOffCurrentQuestion()
 {
     session()->cutOffCurrentQuestion();
+}
+
+void InterviewScreenModel::showSettingsMenu()
+{
+    if (m_services.dialogs && m_viewModel)
+        runDetached(this, showInterviewSettingsMenu(*m_services.dialogs, m_services.notifications, m_viewModel));
 }
 
 void InterviewScreenModel::selectExpandedQuestion(const QString& id)

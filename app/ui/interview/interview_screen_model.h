@@ -17,12 +17,15 @@
 namespace vantoro {
 
 class CopilotSessionState;
+class DialogPresenter;
 class NotificationManager;
 class PageNavigator;
 
 struct InterviewScreenServices {
     NotificationManager& notifications;
     PageNavigator& navigator;
+    // Shows the settings sheet and its dialogs; none opens no sheet.
+    DialogPresenter* dialogs = nullptr;
     // Kept on while the screen shows; none where nothing keeps the display awake.
     std::unique_ptr<DisplayWakeLock> wakeLock{};
     // The desktop's floating answer card; none where there is no card.
@@ -95,6 +98,7 @@ public:
     // Sends the typed question; false keeps its dialog open.
     Q_INVOKABLE bool sendTypedQuestion();
     Q_INVOKABLE void cutOffCurrentQuestion();
+    Q_INVOKABLE void showSettingsMenu();
     // The wide layout's selection of a question, which is no longer new.
     Q_INVOKABLE void selectExpandedQuestion(const QString& id);
     // "prev" or "next" from the card's hot keys.

@@ -74,5 +74,29 @@ TEST(AnswerPromptEditGuardTest, LimitsCountCodePointsNotUtf16Units)
     EXPECT_EQ(codePointCounter(emoji.repeated(32), AnswerPromptEditGuard::kNameLimit), u"32/32"_qs);
 }
 
+TEST(AnswerPromptEditGuardTest, AFieldKeepsWholeCharactersUpToItsLimit)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x99\x82");
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype limit;
+        QString kept;
+    } cases[] = {
+        {"within the limit", u"面试"_qs, 32, u"面试"_qs},
+        {"exactly at it", u"abc"_qs, 3, u"abc"_qs},
+        {"one over", u"abcd"_qs, 3, u"abc"_qs},
+        // 32 pairs are 64 UTF-16 units and still fit; the 33rd pair goes whole.
+        {"pairs at the limit", emoji.repeated(33), 32, emoji.repeated(32)},
+        {"a pair is never split", u"ab"_qs + emoji, 3, u"ab"_qs + emoji},
+        {"a pair past the limit", u"abc"_qs + emoji, 3, u"abc"_qs},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(firstCodePoints(row.text, row.limit), row.kept);
+        EXPECT_LE(codePointCount(firstCodePoints(row.text, row.limit)), row.limit);
+    }
+}
+
 } // namespace
 } // namespace vantoro

@@ -225,6 +225,25 @@ TEST_F(InterviewSettingsRouteHostTest, RowActionsOpenTheirPickersAndPagesAndAppl
     EXPECT_EQ(top(), u"/knowledge-base"_qs);
     navigator.pop({});
 
+    // The tier dialog closes with a row's index.
+    actions.run(u"selectTier"_qs);
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.shown().last(), u"ModelTierDialog.qml"_qs);
+    dialogs.close(1);
+    ASSERT_TRUE(test::eventually([&] { return !dialogs.isOpen(); }));
+    EXPECT_EQ(record().modelTier->id, u"pro"_qs);
+
+    // The prompts open as a dialog in wide windows and as a page in narrow ones.
+    actions.run(u"managePrompts"_qs);
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.shown().last(), u"AnswerPromptListDialog.qml"_qs);
+    dialogs.close();
+    actions.setProperty("usesExpandedContent", false);
+    actions.run(u"managePrompts"_qs);
+    ASSERT_EQ(navigator.stack().size(), 1U);
+    EXPECT_EQ(navigator.stack().back()->page.fileName(), u"AnswerPromptListPage.qml"_qs);
+    navigator.pop({});
+
     actions.run(u"noSuchAction"_qs);
     EXPECT_TRUE(navigator.stack().empty());
     EXPECT_FALSE(dialogs.isOpen());

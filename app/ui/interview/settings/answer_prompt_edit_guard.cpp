@@ -39,6 +39,19 @@ qsizetype codePointCount(const QString& text)
     return count;
 }
 
+QString firstCodePoints(const QString& text, qsizetype limit)
+{
+    qsizetype count = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (count == limit)
+            return text.first(index);
+        if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+            ++index;
+        ++count;
+    }
+    return text;
+}
+
 QString codePointCounter(const QString& text, qsizetype limit)
 {
     return QString::number(codePointCount(text)) + u'/' + QString::number(limit);

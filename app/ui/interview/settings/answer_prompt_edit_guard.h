@@ -38,6 +38,8 @@ private:
 
 // Characters as the user sees them: a pair of UTF-16 surrogates is one.
 [[nodiscard]] qsizetype codePointCount(const QString& text);
+// The text up to its `limit`-th code point.
+[[nodiscard]] QString firstCodePoints(const QString& text, qsizetype limit);
 // "n/limit" under a field.
 [[nodiscard]] QString codePointCounter(const QString& text, qsizetype limit);
 

@@ -7,6 +7,8 @@
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/settings/interview_edge_node_picker.h"
 #include "ui/interview/settings/interview_hotword_editor.h"
+#include "ui/interview/prompts/answer_prompt_dialogs.h"
+#include "ui/interview/prompts/model_tier_dialog.h"
 #include "utils/detached.h"
 #include "utils/logging.h"
 #include "utils/page_navigator.h"
@@ -27,6 +29,13 @@ InterviewSettingsActions::InterviewSettingsActions(CopilotViewModel& viewModel, 
     : QObject(parent)
     , m_viewModel(viewModel)
     , m_services(std::move(services))
+    , m_answerPrompts(new AnswerPromptDialogs(
+          viewModel, AnswerPromptDialogs::Screen::settings,
+          {.dialogs = m_services.dialogs,
+           .notifications = m_services.notifications,
+           .navigator = &m_services.navigator,
+           .usesExpandedContent = [this] { return m_usesExpandedContent; }},
+          this))
 {
 }
 
@@ -38,6 +47,11 @@ void InterviewSettingsActions::run(const QString& action)
         {u"selectJd"_qs, &InterviewSettingsActions::selectJd},
         {u"selectRegion"_qs, &InterviewSettingsActions::selectRegion},
         {u"manageTerms"_qs, &InterviewSettingsActions::manageTerms},
+        {u"selectTier"_qs,
+         [](InterviewSettingsActions& actions) {
+             return selectModelTier(actions.m_services.dialogs, &actions.m_viewModel.settings());
+         }},
+        {u"managePrompts"_qs, [](InterviewSettingsActions& actions) { return actions.m_answerPrompts->showList(); }},
     };
     if (action == u"manageKnowledgeBase"_qs) {
         runDetached(this, m_services.navigator.pushLocation(u"/knowledge-base"_qs));

@@ -11,6 +11,7 @@
 namespace vantoro {
 
 class AppLayoutData;
+class AnswerPromptDialogs;
 class CopilotViewModel;
 class DialogPresenter;
 class NotificationManager;
@@ -23,8 +24,8 @@ class InterviewSettingsActions final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The interview settings route makes it")
-    // Whether the window is wide enough for dialogs in place of pages; the screen binds it.
-    Q_PROPERTY(bool usesExpandedContent MEMBER m_usesExpandedContent)
+    // The window's width class, which decides between a dialog and a page.
+    Q_PROPERTY(bool usesExpandedContent MEMBER m_usesExpandedContent NOTIFY usesExpandedContentChanged)
 
 public:
     // App-wide services that outlive the screen.
@@ -41,6 +42,9 @@ public:
     // An action a row announced; an unknown name is logged and does nothing.
     Q_INVOKABLE void run(const QString& action);
 
+signals:
+    void usesExpandedContentChanged();
+
 private:
     [[nodiscard]] AppLayoutData layout() const;
     [[nodiscard]] QCoro::Task<void> openResumes();
@@ -51,6 +55,7 @@ private:
     CopilotViewModel& m_viewModel;
     Services m_services;
     bool m_usesExpandedContent = true;
+    AnswerPromptDialogs* m_answerPrompts;
 };
 
 } // namespace vantoro
