@@ -343,7 +343,7 @@ private:
         for (const QChar character : u"简洁"_qs)
             QTest::sendKeyEvent(QTest::Click, &m_app.view(), Qt::Key_unknown, QString(character), {});
         step(u"answerPromptCancel"_qs, u"copilot-interview-settings-prompt-unsaved.png"_qs);
-        step(u"answerPromptDiscard"_qs);
+        step(u"saveChangesDiscard"_qs);
         // The page form keeps a prompt's edit and delete in a menu.
         const bool page = size.width() < AppLayout::expandedFrom;
         if (page)

@@ -1361,18 +1361,6 @@ Swipe left and right to switch questions.</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
-    <message id="interview_prompt_unsaved_title">
-        <source>Save changes</source>
-        <translation>Save changes</translation>
-    </message>
-    <message id="interview_prompt_unsaved_message">
-        <source>You have unsaved changes, do you want to save?</source>
-        <translation>You have unsaved changes, do you want to save?</translation>
-    </message>
-    <message id="interview_prompt_discard">
-        <source>Discard</source>
-        <translation>Discard</translation>
-    </message>
     <message id="interview_prompt_delete_title">
         <source>Delete Instruction</source>
         <translation>Delete Instruction</translation>

@@ -1361,18 +1361,6 @@ Swipe left and right to switch questions.</source>
         <source>Save</source>
         <translation>保存</translation>
     </message>
-    <message id="interview_prompt_unsaved_title">
-        <source>Save changes</source>
-        <translation>保存修改</translation>
-    </message>
-    <message id="interview_prompt_unsaved_message">
-        <source>You have unsaved changes, do you want to save?</source>
-        <translation>您有未保存的修改，是否要保存？</translation>
-    </message>
-    <message id="interview_prompt_discard">
-        <source>Discard</source>
-        <translation>不保存</translation>
-    </message>
     <message id="interview_prompt_delete_title">
         <source>Delete Instruction</source>
         <translation>删除指令</translation>

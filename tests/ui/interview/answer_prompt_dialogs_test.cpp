@@ -167,7 +167,7 @@ TEST_F(AnswerPromptDialogsTest, CancellingAnUntouchedAddClosesAtOnceAndTypedText
     // Both fields still empty: no question, and the list is back.
     click(u"answerPromptCancel"_qs);
     ASSERT_TRUE(waitGone(u"answerPromptEditDialog"_qs));
-    EXPECT_FALSE(shown(u"answerPromptUnsavedDialog"_qs));
+    EXPECT_FALSE(shown(u"saveChangesDialog"_qs));
     ASSERT_TRUE(waitShown(u"answerPromptListDialog"_qs));
 
     click(u"answerPromptNew"_qs);
@@ -178,25 +178,25 @@ TEST_F(AnswerPromptDialogsTest, CancellingAnUntouchedAddClosesAtOnceAndTypedText
     QTest::mouseClick(&m_window->window(), Qt::LeftButton, {}, QPoint(5, 5));
     m_window->settle();
     EXPECT_TRUE(shown(u"answerPromptEditDialog"_qs));
-    EXPECT_FALSE(shown(u"answerPromptUnsavedDialog"_qs));
+    EXPECT_FALSE(shown(u"saveChangesDialog"_qs));
     for (const QString& closer : {u"answerPromptCancel"_qs, u"adaptiveAppDialogClose"_qs, u"escape"_qs}) {
         SCOPED_TRACE(closer.toStdString());
         if (closer == u"escape")
             QTest::keyClick(&m_window->window(), Qt::Key_Escape);
         else
             click(closer);
-        ASSERT_TRUE(waitShown(u"answerPromptUnsavedDialog"_qs));
+        ASSERT_TRUE(waitShown(u"saveChangesDialog"_qs));
         // "Cancel" returns to editing with the text kept.
-        click(u"answerPromptKeepEditing"_qs);
-        ASSERT_TRUE(waitGone(u"answerPromptUnsavedDialog"_qs));
+        click(u"saveChangesCancel"_qs);
+        ASSERT_TRUE(waitGone(u"saveChangesDialog"_qs));
         EXPECT_TRUE(shown(u"answerPromptEditDialog"_qs));
         EXPECT_EQ(textOf(u"answerPromptNameField"_qs), u"Brief"_qs);
         // Focus went back to the name field for the next Escape.
         item(u"answerPromptNameField"_qs)->forceActiveFocus();
     }
     click(u"answerPromptCancel"_qs);
-    ASSERT_TRUE(waitShown(u"answerPromptUnsavedDialog"_qs));
-    click(u"answerPromptDiscard"_qs);
+    ASSERT_TRUE(waitShown(u"saveChangesDialog"_qs));
+    click(u"saveChangesDiscard"_qs);
     ASSERT_TRUE(waitGone(u"answerPromptEditDialog"_qs));
     ASSERT_TRUE(waitShown(u"answerPromptListDialog"_qs));
     EXPECT_EQ(promptNames(), QStringList());
@@ -216,7 +216,7 @@ TEST_F(AnswerPromptDialogsTest, AFieldChangedAndChangedBackCountsAsUnchanged)
     EXPECT_EQ(textOf(u"answerPromptNameField"_qs), u"STAR"_qs);
     click(u"answerPromptCancel"_qs);
     ASSERT_TRUE(waitGone(u"answerPromptEditDialog"_qs));
-    EXPECT_FALSE(shown(u"answerPromptUnsavedDialog"_qs));
+    EXPECT_FALSE(shown(u"saveChangesDialog"_qs));
     ASSERT_TRUE(waitShown(u"answerPromptListDialog"_qs));
 }
 
@@ -368,7 +368,7 @@ TEST_F(AnswerPromptDialogsTest, TheSessionListMarksTheCurrentPromptByIdAndStaysU
     EXPECT_FALSE(shown(u"answerPromptFailure"_qs));
     click(u"answerPromptCancel"_qs);
     ASSERT_TRUE(waitGone(u"answerPromptEditDialog"_qs));
-    EXPECT_FALSE(shown(u"answerPromptUnsavedDialog"_qs));
+    EXPECT_FALSE(shown(u"saveChangesDialog"_qs));
     EXPECT_TRUE(shown(u"answerPromptListDialog"_qs));
 
     // Without prompts the session's list says so.

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Vantoro
 
 // Asks before an editor drops unsaved edits: closes with true for "Discard", false for
-// "Cancel", and without an answer when tapped outside. It has no button that saves.
+// "Cancel", and without an answer from the close button or a tap outside. It has no button
+// that saves.
 AdaptiveAppDialog {
     id: root
 
@@ -15,7 +16,7 @@ AdaptiveAppDialog {
     title: qsTrId("core_save_changes_title")
     iconName: "edit"
     maximumWidth: 460
-    showCloseButton: false
+    showCloseButton: true
 
     AppText {
         Layout.preferredWidth: 320

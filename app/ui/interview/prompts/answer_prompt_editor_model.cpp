@@ -122,7 +122,7 @@ QCoro::Task<void> AnswerPromptEditorModel::askToDiscard()
 {
     const QPointer<AnswerPromptEditorModel> self(this);
     const QVariant discard = co_await m_services.dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/prompts/AnswerPromptUnsavedDialog.qml"_qs),
+        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs),
          .viewModel = this});
     if (self && m_guard.confirmationClosed(discard.toBool()))
         emit closeRequested();
