@@ -3,6 +3,7 @@
 
 #include "copilot_fixture.h"
 #include "l10n/app_localizations.h"
+#include "platform/audio/desktop_microphone_permission.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_dialog_presenter.h"
@@ -37,7 +38,11 @@ protected:
             services.services(nativeCapture),
             RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)),
             InterviewSettingsActions::Services{
-                .dialogs = dialogs, .navigator = navigator, .notifications = notifications, .jdAnalysisPages = {}});
+                .dialogs = dialogs,
+                .navigator = navigator,
+                .notifications = notifications,
+                .jdAnalysisPages = {},
+                .microphonePermission = microphone});
         QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
                                           {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
         m_window->settle();
@@ -49,6 +54,7 @@ protected:
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
+    DesktopMicrophonePermission microphone;
     test::ScriptedDialogPresenter dialogs;
     AppLocalizations m_texts;
     std::optional<test::QmlWindow> m_window;

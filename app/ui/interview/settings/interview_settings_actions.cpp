@@ -1,11 +1,16 @@
 #include "ui/interview/settings/interview_settings_actions.h"
 
+#include "platform/audio/microphone_permission.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/settings/interview_language_dialogs.h"
+#include "ui/interview/settings/interview_resume_dialog.h"
 #include "utils/detached.h"
+#include "utils/dialog_presenter.h"
 #include "utils/logging.h"
+#include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
 #include <QHash>
@@ -33,6 +38,10 @@ void InterviewSettingsActions::run(const QString& action)
     static const QHash<QString, Handler> handlers{
         {u"openResumes"_qs, &InterviewSettingsActions::openResumes},
         {u"selectJd"_qs, &InterviewSettingsActions::selectJd},
+        {u"selectResume"_qs, &InterviewSettingsActions::selectResume},
+        {u"selectLanguage"_qs, &InterviewSettingsActions::selectLanguage},
+        {u"selectTranslation"_qs, &InterviewSettingsActions::selectTranslation},
+        {u"requestMicrophonePermission"_qs, &InterviewSettingsActions::requestMicrophonePermission},
     };
     if (action == u"manageKnowledgeBase"_qs) {
         runDetached(this, m_services.navigator.pushLocation(u"/knowledge-base"_qs));
@@ -73,6 +82,60 @@ QCoro::Task<void> InterviewSettingsActions::selectJd()
         co_return;
     if (const auto attachment = route_extra::as<InterviewJdAttachment>(picked))
         m_viewModel.settings().setInterviewJdAttachment(*attachment);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectResume()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const std::optional<Thread> chosen = co_await showResumeSelectDialog(m_services.dialogs, m_viewModel);
+    if (self && chosen)
+        m_viewModel.settings().setInterviewResume(chosen);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectLanguage()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const std::optional<SpeechLanguage> chosen
+        = co_await showSpeechLanguageDialog(m_services.dialogs, m_viewModel.settings().record().speechLanguage);
+    if (self && chosen)
+        m_viewModel.settings().setInterviewSpeechLanguage(*chosen);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectTranslation()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const InterviewCopilotSessionSettings& record = m_viewModel.settings().record();
+    const std::optional<TranslationTargetChoice> chosen
+        = co_await showTranslationLanguageDialog(m_services.dialogs, record.speechLanguage, record.translateTo);
+    if (self && chosen)
+        m_viewModel.settings().setTranslateTo(chosen->target);
+}
+
+QCoro::Task<void> InterviewSettingsActions::requestMicrophonePermission()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const Result<bool> granted = co_await m_services.microphonePermission.request();
+    // A refusal changes nothing.
+    if (self && granted.ok() && granted.value())
+        m_viewModel.settings().setMicrophonePermissionGranted(true);
+}
+
+void InterviewSettingsActions::showPermissionSettingsDialog()
+{
+    runDetached(this, openPermissionSettings());
+}
+
+QCoro::Task<void> InterviewSettingsActions::openPermissionSettings()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const QVariant answer = co_await m_services.dialogs.showDialog(
+        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewPermissionSettingsDialog.qml"_qs),
+         .viewModel = this});
+    if (!self || answer != QVariant(u"settings"_qs))
+        co_return;
+    const Result<void> opened = co_await m_services.microphonePermission.openAppSettings();
+    if (self && opened.error())
+        m_services.notifications.showMessageBar(qtTrId("interview_permission_settings_unavailable"));
 }
 
 } // namespace vantoro

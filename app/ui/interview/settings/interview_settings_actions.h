@@ -12,6 +12,7 @@ namespace vantoro {
 
 class CopilotViewModel;
 class DialogPresenter;
+class MicrophonePermission;
 class NotificationManager;
 class PageNavigator;
 
@@ -30,6 +31,8 @@ public:
         PageNavigator& navigator;
         NotificationManager& notifications;
         JdAnalysisPageReader jdAnalysisPages;
+        // The edition's: a phone's asks the user, a desktop asks nobody.
+        MicrophonePermission& microphonePermission;
     };
 
     // The view model outlives the actions.
@@ -37,10 +40,18 @@ public:
 
     // An action a row announced; an unknown name is logged and does nothing.
     Q_INVOKABLE void run(const QString& action);
+    // The phone's microphone is refused for good: the dialog that sends the user to the
+    // system settings. Nothing waits for it.
+    void showPermissionSettingsDialog();
 
 private:
     [[nodiscard]] QCoro::Task<void> openResumes();
     [[nodiscard]] QCoro::Task<void> selectJd();
+    [[nodiscard]] QCoro::Task<void> selectResume();
+    [[nodiscard]] QCoro::Task<void> selectLanguage();
+    [[nodiscard]] QCoro::Task<void> selectTranslation();
+    [[nodiscard]] QCoro::Task<void> requestMicrophonePermission();
+    [[nodiscard]] QCoro::Task<void> openPermissionSettings();
 
     CopilotViewModel& m_viewModel;
     Services m_services;
