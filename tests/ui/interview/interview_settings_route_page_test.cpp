@@ -57,8 +57,9 @@ protected:
     DesktopMicrophonePermission microphone;
     test::ScriptedDialogPresenter dialogs;
     AppLocalizations m_texts;
-    std::optional<test::QmlWindow> m_window;
+    // Goes after the window that shows it.
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
+    std::optional<test::QmlWindow> m_window;
 };
 
 TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIsThere)
@@ -82,6 +83,23 @@ TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIs
     EXPECT_EQ(m_window->find(u"resumeRow"_qs)->findChild<QQuickItem*>(u"settingCaption"_qs)->property("text"),
               u"Handed over"_qs);
     EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+}
+
+TEST_F(InterviewSettingsRoutePageTest, TheKnowledgeBaseLinkStaysInsideItsRowAboveTheDivider)
+{
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NE(open(u"en"_qs, size, false), nullptr);
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        m_window->settle();
+        const QQuickItem* row = m_window->find(u"knowledgeBaseRow"_qs);
+        const QQuickItem* link = m_window->find(u"manageKnowledgeBase"_qs);
+        ASSERT_TRUE(row && link && link->isVisible());
+        const QRectF rowArea = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QRectF linkArea = link->mapRectToScene(QRectF(0, 0, link->width(), link->height()));
+        EXPECT_LE(linkArea.bottom(), rowArea.bottom());
+        EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+    }
 }
 
 class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,

@@ -30,7 +30,7 @@ AdaptiveAppDialog {
             objectName: "permissionSettingsCancel"
             //% "Cancel"
             text: qsTrId("core_cancel")
-            variant: AppButtonVariant.Text
+            variant: AppButtonVariant.Secondary
             dense: true
             onClicked: root.close()
         },
@@ -38,6 +38,7 @@ AdaptiveAppDialog {
             objectName: "permissionSettingsOpen"
             //% "Set"
             text: qsTrId("interview_settings_set")
+            variant: AppButtonVariant.Text
             dense: true
             onClicked: root.closeWith("settings")
         }
