@@ -30,6 +30,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,7 @@ public:
                     if (signedIn) {
                         shootModeDialogs(QString::fromUtf16(language), size);
                         shootSession(QString::fromUtf16(language), size);
+                        shootSettingsDialogs(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
                     }
@@ -226,6 +228,39 @@ private:
         save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
         screen->endInterview(true);
         QTest::qWait(kPageSettleMs);
+    }
+
+    // The settings screen's choice dialogs and its microphone-permission dialog, each over the
+    // screen. The permission dialog is opened directly: no microphone here is refused for good.
+    void shootSettingsDialogs(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        router.go(u"/"_qs);
+        const QString settingsPath = u"/copilot/interview/settings"_qs;
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the settings dialogs"_qs));
+        m_pushed.emplace(router.pushLocation(settingsPath));
+        auto* settings = m_app.waitForPath(settingsPath)
+            ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
+            return void(fail(u"the interview settings did not load for their dialogs"_qs));
+        const std::pair<QString, QString> dialogs[] = {
+            {u"selectTranslation"_qs, u"copilot-interview-settings-translation.png"_qs},
+            {u"selectLanguage"_qs, u"copilot-interview-settings-language.png"_qs},
+            {u"selectResume"_qs, u"copilot-interview-settings-resume.png"_qs},
+            {{}, u"copilot-interview-settings-permission.png"_qs},
+        };
+        for (const auto& [action, file] : dialogs) {
+            if (action.isEmpty())
+                settings->actions()->showPermissionSettingsDialog();
+            else
+                settings->actions()->run(action);
+            QTest::qWait(kPageSettleMs);
+            save(language, size, file);
+            QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+            QTest::qWait(kPageSettleMs);
+        }
     }
 
     // The relay screen of both purposes, before and after its start.

@@ -27,6 +27,10 @@ InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices 
     connect(m_startFlow, &InterviewStartFlow::permissionSettingsRequested, m_actions,
             &InterviewSettingsActions::showPermissionSettingsDialog);
     receiveRouteState(state);
+    // The phone's own microphone card shows whether it may record.
+    if (!m_viewModel->usesNativeAudioCapture()
+        && m_viewModel->settings().record().mode == InterviewCopilotSessionMode::singleStream)
+        m_actions->checkMicrophonePermission();
 }
 
 InterviewSettingsRouteHost::~InterviewSettingsRouteHost()

@@ -350,16 +350,30 @@ TEST_F(InterviewSettingsDialogsTest, APhoneMicrophoneRefusedForGoodOpensThePermi
     }
 }
 
-TEST_F(InterviewSettingsDialogsTest, ThePhoneCardAsksForTheMicrophoneAndOnlyAGrantChangesIt)
+TEST_F(InterviewSettingsDialogsTest, ThePhoneReadsItsMicrophonePermissionOnOpeningAndItsCardAsksForIt)
 {
-    for (const bool grants : {false, true}) {
-        SCOPED_TRACE(grants);
+    struct Case {
+        const char* name;
+        MicrophonePermissionStatus status;
+        bool grantOnRequest;
+        bool grantedOnOpening;
+        bool grantedAfterAsking;
+    };
+    const Case cases[] = {
+        {"granted already", MicrophonePermissionStatus::granted, false, true, true},
+        {"refused, then granted", MicrophonePermissionStatus::denied, true, false, true},
+        {"refused again", MicrophonePermissionStatus::denied, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        microphone.current = c.status;
+        microphone.grantOnRequest = c.grantOnRequest;
         microphone.requests = 0;
-        microphone.grantOnRequest = grants;
         open(u"en"_qs, {390, 844}, false, Mode::singleStream);
+        ASSERT_TRUE(test::eventually([&] { return m_host->screen()->microphonePermissionGranted() == c.grantedOnOpening; }));
         m_host->actions()->run(u"requestMicrophonePermission"_qs);
         ASSERT_TRUE(test::eventually([&] { return microphone.requests == 1; }));
-        EXPECT_TRUE(test::eventually([&] { return m_host->screen()->microphonePermissionGranted() == grants; }));
+        EXPECT_TRUE(test::eventually([&] { return m_host->screen()->microphonePermissionGranted() == c.grantedAfterAsking; }));
     }
 }
 

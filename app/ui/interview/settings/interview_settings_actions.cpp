@@ -120,6 +120,20 @@ QCoro::Task<void> InterviewSettingsActions::requestMicrophonePermission()
         m_viewModel.settings().setMicrophonePermissionGranted(true);
 }
 
+void InterviewSettingsActions::checkMicrophonePermission()
+{
+    runDetached(this, readMicrophonePermission());
+}
+
+QCoro::Task<void> InterviewSettingsActions::readMicrophonePermission()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const Result<MicrophonePermissionStatus> status = co_await m_services.microphonePermission.status();
+    // Without a permission service the value stays as it was.
+    if (self && status.ok())
+        m_viewModel.settings().setMicrophonePermissionGranted(status.value() == MicrophonePermissionStatus::granted);
+}
+
 void InterviewSettingsActions::showPermissionSettingsDialog()
 {
     runDetached(this, openPermissionSettings());

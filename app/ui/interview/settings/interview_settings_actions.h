@@ -43,6 +43,8 @@ public:
     // The phone's microphone is refused for good: the dialog that sends the user to the
     // system settings. Nothing waits for it.
     void showPermissionSettingsDialog();
+    // Reads whether the phone may record; nothing waits for it.
+    void checkMicrophonePermission();
 
 private:
     [[nodiscard]] QCoro::Task<void> openResumes();
@@ -51,6 +53,7 @@ private:
     [[nodiscard]] QCoro::Task<void> selectLanguage();
     [[nodiscard]] QCoro::Task<void> selectTranslation();
     [[nodiscard]] QCoro::Task<void> requestMicrophonePermission();
+    [[nodiscard]] QCoro::Task<void> readMicrophonePermission();
     [[nodiscard]] QCoro::Task<void> openPermissionSettings();
 
     CopilotViewModel& m_viewModel;
