@@ -32,9 +32,18 @@ T.AbstractButton {
             color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.08)
         }
 
-        FlatButtonBackground {
+        Rectangle {
             anchors.fill: parent
-            host: root
+            radius: 8
+            color: Theme.ink
+            opacity: root.down ? 0.08 : root.hovered ? 0.04 : 0
+        }
+
+        // Inside the row: lists clip what lies outside their rows.
+        FocusRing {
+            anchors.margins: 2
+            shown: root.visualFocus
+            controlRadius: 6
         }
     }
 
