@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,7 @@ public:
                         shootSession(QString::fromUtf16(language), size);
                         shootSettingsPickers(QString::fromUtf16(language), size);
                         shootPromptDialogs(QString::fromUtf16(language), size);
+                        shootSettingsDialogs(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
                         if (AppPlatform::current().canReceiveWrittenTest())
@@ -260,21 +262,59 @@ private:
         QTest::qWait(kPageSettleMs);
     }
 
-    // The region picker and the terms editor over the interview settings: dialogs on wide
-    // windows, pages on narrow ones. Esc leaves each unchanged.
-    void shootSettingsPickers(const QString& language, QSize size)
+    // The interview settings over the home, loaded; none, after saying so, when they are not.
+    InterviewSettingsRouteHost* openInterviewSettings(const QString& purpose)
     {
         Router& router = m_app.router();
         router.go(u"/"_qs);
         const QString settingsPath = u"/copilot/interview/settings"_qs;
-        if (!m_app.waitForPath(u"/"_qs))
-            return void(fail(u"/ did not show for the settings pickers"_qs));
+        if (!m_app.waitForPath(u"/"_qs)) {
+            fail(u"/ did not show for the "_qs + purpose);
+            return nullptr;
+        }
         m_pushed.emplace(router.pushLocation(settingsPath));
         auto* settings = m_app.waitForPath(settingsPath)
             ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
             : nullptr;
-        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
-            return void(fail(u"the interview settings did not load for the pickers"_qs));
+        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); })) {
+            fail(u"the interview settings did not load for the "_qs + purpose);
+            return nullptr;
+        }
+        return settings;
+    }
+
+    // The settings screen's choice dialogs and its microphone-permission dialog, each over the
+    // screen. The permission dialog is opened directly: no microphone here is refused for good.
+    void shootSettingsDialogs(const QString& language, QSize size)
+    {
+        InterviewSettingsRouteHost* settings = openInterviewSettings(u"settings dialogs"_qs);
+        if (!settings)
+            return;
+        const std::pair<QString, QString> dialogs[] = {
+            {u"selectTranslation"_qs, u"copilot-interview-settings-translation.png"_qs},
+            {u"selectLanguage"_qs, u"copilot-interview-settings-language.png"_qs},
+            {u"selectResume"_qs, u"copilot-interview-settings-resume.png"_qs},
+            {{}, u"copilot-interview-settings-permission.png"_qs},
+        };
+        for (const auto& [action, file] : dialogs) {
+            if (action.isEmpty())
+                settings->actions()->showPermissionSettingsDialog();
+            else
+                settings->actions()->run(action);
+            QTest::qWait(kPageSettleMs);
+            save(language, size, file);
+            QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+            QTest::qWait(kPageSettleMs);
+        }
+    }
+
+    // The region picker and the terms editor over the interview settings: dialogs on wide
+    // windows, pages on narrow ones. Esc leaves each unchanged.
+    void shootSettingsPickers(const QString& language, QSize size)
+    {
+        InterviewSettingsRouteHost* settings = openInterviewSettings(u"settings pickers"_qs);
+        if (!settings)
+            return;
         const std::pair<const char16_t*, const char16_t*> shots[] = {
             {u"selectRegion", u"copilot-interview-settings-region-picker.png"},
             {u"manageTerms", u"copilot-interview-settings-terms-editor.png"},
@@ -298,17 +338,9 @@ private:
     // the delete question, each opened the way a user opens it.
     void shootPromptDialogs(const QString& language, QSize size)
     {
-        Router& router = m_app.router();
-        router.go(u"/"_qs);
-        const QString settingsPath = u"/copilot/interview/settings"_qs;
-        if (!m_app.waitForPath(u"/"_qs))
-            return void(fail(u"/ did not show for the prompt dialogs"_qs));
-        m_pushed.emplace(router.pushLocation(settingsPath));
-        auto* settings = m_app.waitForPath(settingsPath)
-            ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
-            : nullptr;
-        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
-            return void(fail(u"the interview settings did not load for the prompt dialogs"_qs));
+        InterviewSettingsRouteHost* settings = openInterviewSettings(u"prompt dialogs"_qs);
+        if (!settings)
+            return;
         // The running session's banners, which a tap at the top would only dismiss, go first.
         QTest::qWait(kBannerMs);
         CopilotAnswerInstructions& prompts = settings->viewModel()->answerInstructions();

@@ -1015,6 +1015,26 @@
         <source>Microphone permission</source>
         <translation>Microphone permission</translation>
     </message>
+    <message id="interview_translation_disabled">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message id="interview_resume_dialog_title">
+        <source>Select Resume</source>
+        <translation>Select Resume</translation>
+    </message>
+    <message id="interview_resume_dialog_updated_at">
+        <source>Updated at</source>
+        <translation>Updated at</translation>
+    </message>
+    <message id="interview_permission_settings_title">
+        <source>Require permission</source>
+        <translation>Require permission</translation>
+    </message>
+    <message id="interview_permission_settings_unavailable">
+        <source>This system has no microphone permission settings to open.</source>
+        <translation>This system has no microphone permission settings to open.</translation>
+    </message>
     <message id="interview_settings_set">
         <source>Set</source>
         <translation>Set</translation>

@@ -1015,6 +1015,26 @@
         <source>Microphone permission</source>
         <translation>麦克风权限</translation>
     </message>
+    <message id="interview_translation_disabled">
+        <source>Disabled</source>
+        <translation>未启用</translation>
+    </message>
+    <message id="interview_resume_dialog_title">
+        <source>Select Resume</source>
+        <translation>选择简历</translation>
+    </message>
+    <message id="interview_resume_dialog_updated_at">
+        <source>Updated at</source>
+        <translation>更新于</translation>
+    </message>
+    <message id="interview_permission_settings_title">
+        <source>Require permission</source>
+        <translation>请求权限</translation>
+    </message>
+    <message id="interview_permission_settings_unavailable">
+        <source>This system has no microphone permission settings to open.</source>
+        <translation>这台设备没有可以打开的麦克风权限设置。</translation>
+    </message>
     <message id="interview_settings_set">
         <source>Set</source>
         <translation>设置</translation>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/desktop_microphone_permission.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
@@ -7,6 +8,8 @@
 #include "utils/http_client_factory.h"
 
 #include <QUrl>
+
+#include <memory>
 
 namespace vantoro {
 
@@ -38,6 +41,8 @@ struct CopilotRouteServices {
     // For the processing nodes' pings.
     HttpClientFactory httpClients{};
     MobileMicrophoneAudioSource::RecorderFactory microphoneRecorders = MobileMicrophoneAudioSource::platformRecorder;
+    // The edition's microphone permission, asked before a phone records.
+    std::shared_ptr<MicrophonePermission> microphonePermission = std::make_shared<DesktopMicrophonePermission>();
 };
 
 // What the app's route builders need besides the navigation itself: the shared services the

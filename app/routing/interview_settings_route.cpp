@@ -47,6 +47,7 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
                     .jdAnalysisPages = [&jdAnalyses = context.jdAnalyses](int page) {
                         return jdAnalyses.listAttempts(page);
                     },
+                    .microphonePermission = *context.copilot.microphonePermission,
                 }),
         };
     };

@@ -1,10 +1,12 @@
 #include "platform/audio/desktop_microphone_permission.h"
 
+#include "utils/general_exception.h"
+
 namespace vantoro {
 
-QCoro::Task<Result<bool>> DesktopMicrophonePermission::isGranted()
+QCoro::Task<Result<MicrophonePermissionStatus>> DesktopMicrophonePermission::status()
 {
-    co_return Ok(true);
+    co_return Ok(MicrophonePermissionStatus::granted);
 }
 
 QCoro::Task<Result<bool>> DesktopMicrophonePermission::request()
@@ -14,7 +16,7 @@ QCoro::Task<Result<bool>> DesktopMicrophonePermission::request()
 
 QCoro::Task<Result<void>> DesktopMicrophonePermission::openAppSettings()
 {
-    co_return Ok();
+    co_return Error{makeFailure<GeneralException>(u"This system has no microphone permission settings"_qs)};
 }
 
 } // namespace vantoro

@@ -13,7 +13,7 @@ InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices 
                                                        QObject* parent)
     : QObject(parent)
     , m_viewModel(new CopilotViewModel(std::move(services), this))
-    , m_startSteps(*m_viewModel, m_microphonePermission)
+    , m_startSteps(*m_viewModel, screenServices.microphonePermission)
     , m_startFlow(new InterviewStartFlow(m_startSteps, screenServices.notifications, screenServices.navigator,
                                          QVariant::fromValue(m_viewModel), this))
     , m_screen(new InterviewSettingsScreenModel(*m_viewModel, screenServices.notifications, m_startFlow, this))
@@ -24,7 +24,13 @@ InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices 
     connect(m_viewModel, &CopilotViewModel::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
     connect(m_viewModel->getResume(), &CommandBase::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
     connect(&navigator, &PageNavigator::canPopChanged, this, &InterviewSettingsRouteHost::canGoBackChanged);
+    connect(m_startFlow, &InterviewStartFlow::permissionSettingsRequested, m_actions,
+            &InterviewSettingsActions::showPermissionSettingsDialog);
     receiveRouteState(state);
+    // The phone's own microphone card shows whether it may record.
+    if (!m_viewModel->usesNativeAudioCapture()
+        && m_viewModel->settings().record().mode == InterviewCopilotSessionMode::singleStream)
+        m_actions->checkMicrophonePermission();
 }
 
 InterviewSettingsRouteHost::~InterviewSettingsRouteHost()

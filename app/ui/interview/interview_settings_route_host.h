@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/models/interview/interview_jd_attachment.h"
-#include "platform/audio/desktop_microphone_permission.h"
 #include "ui/core/navigation/route_state_receiver.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/settings/copilot_interview_start_steps.h"
@@ -78,8 +77,6 @@ private:
     void continueResumeHandoff();
     [[nodiscard]] QCoro::Task<void> handOverResume(QString id);
 
-    // Where the phone's own microphone permission would come from; desktops ask for none.
-    DesktopMicrophonePermission m_microphonePermission;
     CopilotViewModel* m_viewModel;
     CopilotInterviewStartSteps m_startSteps;
     InterviewStartFlow* m_startFlow;

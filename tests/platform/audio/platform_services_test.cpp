@@ -58,11 +58,18 @@ TEST(MicrophonePermissionTest, AGrantedRequestIsWhatTheStatusSaysAfterwards)
          {static_cast<MicrophonePermission*>(&desktop), static_cast<MicrophonePermission*>(&scripted)}) {
         const auto requested = runTask(permission->request());
         ASSERT_TRUE(requested.ok() && requested.value());
-        const auto granted = runTask(permission->isGranted());
-        ASSERT_TRUE(granted.ok());
-        EXPECT_TRUE(granted.value());
-        EXPECT_TRUE(runTask(permission->openAppSettings()).ok());
+        const auto status = runTask(permission->status());
+        ASSERT_TRUE(status.ok());
+        EXPECT_EQ(status.value(), MicrophonePermissionStatus::granted);
     }
+}
+
+TEST(MicrophonePermissionTest, TheDesktopHasNoSettingsPageAndSaysSoRatherThanPretending)
+{
+    DesktopMicrophonePermission desktop;
+    const Result<void> opened = runTask(desktop.openAppSettings());
+    ASSERT_TRUE(opened.error());
+    EXPECT_EQ(opened.failure()->toString(), u"Exception: This system has no microphone permission settings"_qs);
 }
 
 } // namespace

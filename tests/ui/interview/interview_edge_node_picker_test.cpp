@@ -3,6 +3,7 @@
 
 #include "copilot_fixture.h"
 #include "l10n/app_localizations.h"
+#include "platform/audio/scripted_microphone_permission.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "support/run_task.h"
@@ -372,9 +373,13 @@ TEST(InterviewEdgeNodePickerScreenTest, ChoosingFrankfurtUpdatesTheReadinessPane
     QmlDialogPresenter presenter(window.engine(), *host);
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
-    InterviewSettingsRouteHost route(
-        services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, {}),
-        {.dialogs = presenter, .navigator = navigator, .notifications = notifications, .jdAnalysisPages = {}});
+    test::ScriptedMicrophonePermission microphone;
+    InterviewSettingsRouteHost route(services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, {}),
+                                     {.dialogs = presenter,
+                                      .navigator = navigator,
+                                      .notifications = notifications,
+                                      .jdAnalysisPages = {},
+                                      .microphonePermission = microphone});
     ASSERT_TRUE(test::eventually([&] { return !route.viewModel()->load()->running(); }));
     EXPECT_EQ(route.screen()->regionName(), u"Beijing"_qs);
 

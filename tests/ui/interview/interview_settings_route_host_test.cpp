@@ -3,6 +3,7 @@
 // runs over its view model.
 
 #include "copilot_fixture.h"
+#include "platform/audio/scripted_microphone_permission.h"
 #include "support/eventually.h"
 #include "support/fake_socket_server.h"
 #include "support/printers.h"
@@ -28,10 +29,11 @@ using Mode = InterviewCopilotSessionMode;
 
 class InterviewSettingsRouteHostTest : public ::testing::Test {
 protected:
-    InterviewSettingsRouteHost& open(const QVariant& extra)
+    // `nativeCapture` false opens it as the phone does.
+    InterviewSettingsRouteHost& open(const QVariant& extra, bool nativeCapture = true)
     {
         m_host = std::make_unique<InterviewSettingsRouteHost>(
-            services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, extra),
+            services.services(nativeCapture), RouteState::of(u"/copilot/interview/settings"_qs, extra),
             InterviewSettingsActions::Services{
                 .dialogs = dialogs,
                 .navigator = navigator,
@@ -41,6 +43,7 @@ protected:
                         .attempts = {{.attemptId = 41, .status = JdAnalysisAttemptStatus::succeeded,
                                       .title = u"Backend engineer"_qs}}});
                 },
+                .microphonePermission = microphone,
             });
         return *m_host;
     }
@@ -66,6 +69,7 @@ protected:
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
     test::ScriptedDialogPresenter dialogs;
+    test::ScriptedMicrophonePermission microphone;
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
 };
 

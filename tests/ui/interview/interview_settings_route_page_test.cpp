@@ -3,6 +3,7 @@
 
 #include "copilot_fixture.h"
 #include "l10n/app_localizations.h"
+#include "platform/audio/desktop_microphone_permission.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_dialog_presenter.h"
@@ -37,7 +38,11 @@ protected:
             services.services(nativeCapture),
             RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)),
             InterviewSettingsActions::Services{
-                .dialogs = dialogs, .navigator = navigator, .notifications = notifications, .jdAnalysisPages = {}});
+                .dialogs = dialogs,
+                .navigator = navigator,
+                .notifications = notifications,
+                .jdAnalysisPages = {},
+                .microphonePermission = microphone});
         QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
                                           {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
         m_window->settle();
@@ -49,10 +54,12 @@ protected:
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
+    DesktopMicrophonePermission microphone;
     test::ScriptedDialogPresenter dialogs;
     AppLocalizations m_texts;
-    std::optional<test::QmlWindow> m_window;
+    // Goes after the window that shows it.
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
+    std::optional<test::QmlWindow> m_window;
 };
 
 TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIsThere)
@@ -76,6 +83,23 @@ TEST_F(InterviewSettingsRoutePageTest, ThePanelCoversTheSettingsUntilTheResumeIs
     EXPECT_EQ(m_window->find(u"resumeRow"_qs)->findChild<QQuickItem*>(u"settingCaption"_qs)->property("text"),
               u"Handed over"_qs);
     EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+}
+
+TEST_F(InterviewSettingsRoutePageTest, TheKnowledgeBaseLinkStaysInsideItsRowAboveTheDivider)
+{
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NE(open(u"en"_qs, size, false), nullptr);
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        m_window->settle();
+        const QQuickItem* row = m_window->find(u"knowledgeBaseRow"_qs);
+        const QQuickItem* link = m_window->find(u"manageKnowledgeBase"_qs);
+        ASSERT_TRUE(row && link && link->isVisible());
+        const QRectF rowArea = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QRectF linkArea = link->mapRectToScene(QRectF(0, 0, link->width(), link->height()));
+        EXPECT_LE(linkArea.bottom(), rowArea.bottom());
+        EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+    }
 }
 
 class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,

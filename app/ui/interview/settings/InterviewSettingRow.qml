@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Vantoro
 
 // One setting: icon tile, title with an optional help icon, the current value, an optional
-// action on the right and content below.
-ColumnLayout {
+// action on the right and content below. Its parts are placed by hand: the value wraps by the
+// width the row is given, and an outer layout would keep the height the row had before.
+Item {
     id: root
 
     property string iconName
@@ -21,10 +22,13 @@ ColumnLayout {
 
     signal actionTriggered()
 
-    spacing: 8
+    implicitWidth: main.implicitWidth
+    implicitHeight: main.implicitHeight + (belowColumn.visible ? 8 + belowColumn.implicitHeight : 0)
 
     RowLayout {
-        Layout.fillWidth: true
+        id: main
+
+        width: root.width
         spacing: 12
 
         IconTile {
@@ -89,9 +93,11 @@ ColumnLayout {
     ColumnLayout {
         id: belowColumn
 
-        Layout.fillWidth: true
-        Layout.leftMargin: 52
-        visible: children.length > 0
+        // Under the title, clear of the icon tile.
+        x: 50
+        y: main.height + 8
+        width: root.width - x
+        visible: visibleChildren.length > 0
         spacing: 4
     }
 

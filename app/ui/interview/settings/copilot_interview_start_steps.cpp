@@ -80,8 +80,8 @@ void CopilotInterviewStartSteps::setMicrophonePermissionGranted(bool granted)
 
 QCoro::Task<MicrophonePermissionStatus> CopilotInterviewStartSteps::microphonePermissionStatus()
 {
-    const Result<bool> granted = co_await m_microphone.isGranted();
-    co_return granted.ok() && granted.value() ? MicrophonePermissionStatus::granted : MicrophonePermissionStatus::denied;
+    const Result<MicrophonePermissionStatus> status = co_await m_microphone.status();
+    co_return status.ok() ? status.value() : MicrophonePermissionStatus::denied;
 }
 
 QCoro::Task<bool> CopilotInterviewStartSteps::requestMicrophonePermission()

@@ -24,8 +24,7 @@ public:
 
     [[nodiscard]] bool microphonePermissionGranted() const override;
     void setMicrophonePermissionGranted(bool granted) override;
-    // The platform tells no lasting refusal apart, so a refusal is never permanent here; a
-    // platform without the service counts as refused.
+    // A platform without the service counts as refused, not for good.
     [[nodiscard]] QCoro::Task<MicrophonePermissionStatus> microphonePermissionStatus() override;
     [[nodiscard]] QCoro::Task<bool> requestMicrophonePermission() override;
 

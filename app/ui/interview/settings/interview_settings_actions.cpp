@@ -1,6 +1,7 @@
 #include "ui/interview/settings/interview_settings_actions.h"
 
 #include "ui/core/layout/app_layout.h"
+#include "platform/audio/microphone_permission.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_settings.h"
@@ -9,8 +10,12 @@
 #include "ui/interview/settings/interview_hotword_editor.h"
 #include "ui/interview/prompts/answer_prompt_dialogs.h"
 #include "ui/interview/prompts/model_tier_dialog.h"
+#include "ui/interview/settings/interview_language_dialogs.h"
+#include "ui/interview/settings/interview_resume_dialog.h"
 #include "utils/detached.h"
+#include "utils/dialog_presenter.h"
 #include "utils/logging.h"
+#include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
 #include <QHash>
@@ -52,6 +57,10 @@ void InterviewSettingsActions::run(const QString& action)
              return selectModelTier(actions.m_services.dialogs, &actions.m_viewModel.settings());
          }},
         {u"managePrompts"_qs, [](InterviewSettingsActions& actions) { return actions.m_answerPrompts->showList(); }},
+        {u"selectResume"_qs, &InterviewSettingsActions::selectResume},
+        {u"selectLanguage"_qs, &InterviewSettingsActions::selectLanguage},
+        {u"selectTranslation"_qs, &InterviewSettingsActions::selectTranslation},
+        {u"requestMicrophonePermission"_qs, &InterviewSettingsActions::requestMicrophonePermission},
     };
     if (action == u"manageKnowledgeBase"_qs) {
         runDetached(this, m_services.navigator.pushLocation(u"/knowledge-base"_qs));
@@ -109,6 +118,74 @@ QCoro::Task<void> InterviewSettingsActions::manageTerms()
 {
     co_await presentHotwordSettings(layout(), m_services.dialogs, m_services.navigator, m_services.notifications,
                                     m_viewModel.hotwords(), m_viewModel.settings(), this);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectResume()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const std::optional<Thread> chosen = co_await showResumeSelectDialog(m_services.dialogs, m_viewModel);
+    if (self && chosen)
+        m_viewModel.settings().setInterviewResume(chosen);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectLanguage()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const std::optional<SpeechLanguage> chosen
+        = co_await showSpeechLanguageDialog(m_services.dialogs, m_viewModel.settings().record().speechLanguage);
+    if (self && chosen)
+        m_viewModel.settings().setInterviewSpeechLanguage(*chosen);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectTranslation()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const InterviewCopilotSessionSettings& record = m_viewModel.settings().record();
+    const std::optional<TranslationTargetChoice> chosen
+        = co_await showTranslationLanguageDialog(m_services.dialogs, record.speechLanguage, record.translateTo);
+    if (self && chosen)
+        m_viewModel.settings().setTranslateTo(chosen->target);
+}
+
+QCoro::Task<void> InterviewSettingsActions::requestMicrophonePermission()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const Result<bool> granted = co_await m_services.microphonePermission.request();
+    // A refusal changes nothing.
+    if (self && granted.ok() && granted.value())
+        m_viewModel.settings().setMicrophonePermissionGranted(true);
+}
+
+void InterviewSettingsActions::checkMicrophonePermission()
+{
+    runDetached(this, readMicrophonePermission());
+}
+
+QCoro::Task<void> InterviewSettingsActions::readMicrophonePermission()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const Result<MicrophonePermissionStatus> status = co_await m_services.microphonePermission.status();
+    // Without a permission service the value stays as it was.
+    if (self && status.ok())
+        m_viewModel.settings().setMicrophonePermissionGranted(status.value() == MicrophonePermissionStatus::granted);
+}
+
+void InterviewSettingsActions::showPermissionSettingsDialog()
+{
+    runDetached(this, openPermissionSettings());
+}
+
+QCoro::Task<void> InterviewSettingsActions::openPermissionSettings()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    const QVariant answer = co_await m_services.dialogs.showDialog(
+        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewPermissionSettingsDialog.qml"_qs),
+         .viewModel = this});
+    if (!self || answer != QVariant(u"settings"_qs))
+        co_return;
+    const Result<void> opened = co_await m_services.microphonePermission.openAppSettings();
+    if (self && opened.error())
+        m_services.notifications.showMessageBar(qtTrId("interview_permission_settings_unavailable"));
 }
 
 } // namespace vantoro

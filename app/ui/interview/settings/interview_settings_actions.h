@@ -14,6 +14,7 @@ class AppLayoutData;
 class AnswerPromptDialogs;
 class CopilotViewModel;
 class DialogPresenter;
+class MicrophonePermission;
 class NotificationManager;
 class PageNavigator;
 
@@ -34,6 +35,8 @@ public:
         PageNavigator& navigator;
         NotificationManager& notifications;
         JdAnalysisPageReader jdAnalysisPages;
+        // The edition's: a phone's asks the user, a desktop asks nobody.
+        MicrophonePermission& microphonePermission;
     };
 
     // The view model outlives the actions.
@@ -41,6 +44,11 @@ public:
 
     // An action a row announced; an unknown name is logged and does nothing.
     Q_INVOKABLE void run(const QString& action);
+    // The phone's microphone is refused for good: the dialog that sends the user to the
+    // system settings. Nothing waits for it.
+    void showPermissionSettingsDialog();
+    // Reads whether the phone may record; nothing waits for it.
+    void checkMicrophonePermission();
 
 signals:
     void usesExpandedContentChanged();
@@ -51,6 +59,12 @@ private:
     [[nodiscard]] QCoro::Task<void> selectJd();
     [[nodiscard]] QCoro::Task<void> selectRegion();
     [[nodiscard]] QCoro::Task<void> manageTerms();
+    [[nodiscard]] QCoro::Task<void> selectResume();
+    [[nodiscard]] QCoro::Task<void> selectLanguage();
+    [[nodiscard]] QCoro::Task<void> selectTranslation();
+    [[nodiscard]] QCoro::Task<void> requestMicrophonePermission();
+    [[nodiscard]] QCoro::Task<void> readMicrophonePermission();
+    [[nodiscard]] QCoro::Task<void> openPermissionSettings();
 
     CopilotViewModel& m_viewModel;
     Services m_services;

@@ -2,14 +2,13 @@
 
 #include "application/interview/interview_session_start_result.h"
 #include "domain/models/interview/interview_copilot_session_settings.h"
+#include "platform/audio/microphone_permission.h"
 #include "ui/interview/interview_capture_mode.h"
 #include "utils/result.h"
 
 #include <QCoroTask>
 
 namespace vantoro {
-
-enum class MicrophonePermissionStatus { granted, denied, permanentlyDenied };
 
 // What starting an interview asks of the session's view model and of the platform; the
 // settings screen holds the order, this holds the doing.
