@@ -83,6 +83,10 @@ Item {
                         textStyle: AppTextStyle.TitleSmall
                         text: qsTrId("interview_session_drawer_title") + "  ·  " + root.questionCount + " 个问题"
                     }
+                    InterviewFollowTailNotice {
+                        visible: pairsFollow.pending
+                        onClicked: pairsFollow.restoreFollowAndScroll()
+                    }
                     ListView {
                         id: pairsList
 
@@ -127,7 +131,8 @@ Item {
                                 }
                                 AppBadge {
                                     visible: item.isNew
-                                    text: qsTrId("interview_session_new_mark")
+                                    // The same mark in both languages.
+                                    text: "新"
                                     tone: AppBadgeTone.Accent
                                 }
                             }
@@ -139,6 +144,8 @@ Item {
                             }
                         }
                         FollowBottomListAdapter {
+                            id: pairsFollow
+
                             list: pairsList
                             contentKey: root.questionCount
                         }
@@ -183,9 +190,17 @@ Item {
 
                         width: parent.width
                         spacing: 12
-                        AppText {
-                            text: qsTrId("interview_session_question")
-                            color: Theme.mutedText
+                        RowLayout {
+                            spacing: 4
+                            AppText {
+                                text: qsTrId("interview_session_question")
+                                color: Theme.mutedText
+                            }
+                            AppIcon {
+                                name: "help_outline"
+                                size: 16
+                                color: Theme.hint
+                            }
                         }
                         AppText {
                             objectName: "answerQuestion"
@@ -193,6 +208,16 @@ Item {
                             textStyle: AppTextStyle.TitleMedium
                             wrapMode: Text.Wrap
                             text: root.screen.currentQuestionText || "等待问题内容"
+                        }
+                        AppText {
+                            objectName: "answerQuestionOriginal"
+                            visible: text !== ""
+                            Layout.fillWidth: true
+                            textStyle: AppTextStyle.BodySmall
+                            font.italic: true
+                            color: Theme.mutedText
+                            wrapMode: Text.Wrap
+                            text: root.screen.currentQuestionOriginal
                         }
                         Rectangle {
                             Layout.fillWidth: true
@@ -244,6 +269,11 @@ Item {
                             spacing: 8
                             model: root.session.speechToTextMessages
                             ScrollBar.vertical: AppScrollBar {}
+                            // Room to scroll the last entry clear of the notice.
+                            footer: Item {
+                                width: ListView.view ? ListView.view.width : 0
+                                height: transcriptFollow.pending ? 58 : 0
+                            }
                             delegate: AppCard {
                                 id: entry
 
@@ -272,9 +302,20 @@ Item {
                                 }
                             }
                             FollowBottomListAdapter {
+                                id: transcriptFollow
+
                                 list: transcriptList
                                 contentKey: root.screen.transcriptSignature
                             }
+                        }
+                        InterviewTranscriptFollowNotice {
+                            parent: transcriptList
+                            visible: transcriptFollow.pending
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 10
+                            z: 2
+                            onClicked: transcriptFollow.restoreFollowAndScroll()
                         }
                         AppText {
                             visible: transcriptList.count === 0

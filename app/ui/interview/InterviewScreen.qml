@@ -30,6 +30,7 @@ Rectangle {
 
     ResponsiveViewBuilder {
         anchors.fill: parent
+        active: root.viewModel.hasViewModel
         expanded: Component {
             InterviewExpandedView {
                 screen: root.viewModel

@@ -32,6 +32,7 @@ InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, Intervie
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &InterviewScreenModel::applicationStateChanged);
+    connect(m_viewModel.data(), &QObject::destroyed, this, &InterviewScreenModel::viewModelGone);
     m_viewModel->updateMicrophoneEnvironment(true);
 
     CopilotSessionState* state = session();
@@ -87,7 +88,7 @@ InterviewScreenModel::~InterviewScreenModel()
 
 CopilotSessionState* InterviewScreenModel::session() const
 {
-    return m_viewModel->session();
+    return m_viewModel ? m_viewModel->session() : nullptr;
 }
 
 void InterviewScreenModel::setUsesExpandedContent(bool expanded)
@@ -175,6 +176,20 @@ QString InterviewScreenModel::currentQuestionText() const
 {
     const std::optional<InterviewCopilotMessage> current = session()->currentQuestionMessage();
     return current ? expandedQuestionText(current->question, current->questionTranslation) : QString();
+}
+
+QString InterviewScreenModel::currentQuestionOriginal() const
+{
+    const std::optional<InterviewCopilotMessage> current = session()->currentQuestionMessage();
+    return current ? expandedQuestionOriginal(current->question, current->questionTranslation, translating(),
+                                              showTranslation())
+                   : QString();
+}
+
+QString InterviewScreenModel::compactStatus() const
+{
+    return compactSessionStatus(isConnected(), session()->currentQuestionIndex(),
+                                session()->questionAnswerPairs()->rowCount());
 }
 
 void InterviewScreenModel::goBack()
@@ -361,9 +376,20 @@ QVariantMap InterviewScreenModel::transcriptText(const QString& text, const QStr
     const TranscriptEntryText entry
         = transcriptEntryText(text, translation, fromMicrophone, m_viewModel->settings().record().mode,
                               translating(), showTranslation());
-    return {{u"speaker"_qs, static_cast<int>(entry.speaker)},
+    return {{u"fromUser"_qs, entry.speaker == TranscriptSpeaker::user},
+            {u"fromInterviewer"_qs, entry.speaker == TranscriptSpeaker::interviewer},
             {u"primary"_qs, entry.text.primary},
             {u"secondary"_qs, entry.text.secondary}};
+}
+
+QStringList InterviewScreenModel::questionList() const
+{
+    const InterviewMessageListModel& pairs = *session()->questionAnswerPairs();
+    QStringList questions;
+    questions.reserve(pairs.rowCount());
+    for (int row = 0; row < pairs.rowCount(); ++row)
+        questions.append(pairs.data(pairs.index(row), InterviewMessageListModel::QuestionRole).toString());
+    return questions;
 }
 
 QString InterviewScreenModel::expandedQuestionText(const QString& question, const QString& translation) const
