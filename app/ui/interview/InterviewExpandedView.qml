@@ -258,64 +258,69 @@ Item {
                             textStyle: AppTextStyle.TitleSmall
                             text: qsTrId("interview_session_transcript") + "  ·  " + qsTrId("interview_session_records").arg(transcriptList.count)
                         }
-                        ListView {
-                            id: transcriptList
-
-                            objectName: "desktop-transcript-list"
-                            visible: count > 0
+                        // The notice lies over the list, not in it, so a tap on it never takes hold of the list.
+                        Item {
+                            visible: transcriptList.count > 0
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            clip: true
-                            spacing: 8
-                            model: root.session.speechToTextMessages
-                            ScrollBar.vertical: AppScrollBar {}
-                            // Room to scroll the last entry clear of the notice.
-                            footer: Item {
-                                width: ListView.view ? ListView.view.width : 0
-                                height: transcriptFollow.pending ? 58 : 0
-                            }
-                            delegate: AppCard {
-                                id: entry
 
-                                required property string text
-                                required property string textTranslation
-                                required property bool fromMicrophone
-                                readonly property var shown: root.screen.showTranslation >= 0
-                                    ? root.screen.expandedTranscriptText(text, textTranslation, fromMicrophone) : ({})
+                            ListView {
+                                id: transcriptList
 
-                                width: ListView.view.width
-                                padding: 10
-                                fillColor: entry.shown.highlighted ? Theme.tileFill : Theme.surface
+                                objectName: "desktop-transcript-list"
+                                anchors.fill: parent
+                                clip: true
+                                spacing: 8
+                                model: root.session.speechToTextMessages
+                                ScrollBar.vertical: AppScrollBar {}
+                                // Room to scroll the last entry clear of the notice.
+                                footer: Item {
+                                    width: ListView.view ? ListView.view.width : 0
+                                    height: transcriptFollow.pending ? 58 : 0
+                                }
+                                delegate: AppCard {
+                                    id: entry
 
-                                ColumnLayout {
-                                    width: parent.width
+                                    required property string text
+                                    required property string textTranslation
+                                    required property bool fromMicrophone
+                                    readonly property var shown: root.screen.showTranslation >= 0
+                                        ? root.screen.expandedTranscriptText(text, textTranslation, fromMicrophone) : ({})
 
-                                    AppText {
-                                        text: entry.shown.label
-                                        color: entry.shown.highlighted ? Theme.accent : Theme.live
-                                    }
-                                    AppText {
-                                        Layout.fillWidth: true
-                                        text: entry.shown.text
-                                        wrapMode: Text.Wrap
+                                    width: ListView.view.width
+                                    padding: 10
+                                    fillColor: entry.shown.highlighted ? Theme.tileFill : Theme.surface
+
+                                    ColumnLayout {
+                                        width: parent.width
+
+                                        AppText {
+                                            text: entry.shown.label
+                                            color: entry.shown.highlighted ? Theme.accent : Theme.live
+                                        }
+                                        AppText {
+                                            Layout.fillWidth: true
+                                            text: entry.shown.text
+                                            wrapMode: Text.Wrap
+                                        }
                                     }
                                 }
-                            }
-                            FollowBottomListAdapter {
-                                id: transcriptFollow
+                                FollowBottomListAdapter {
+                                    id: transcriptFollow
 
-                                list: transcriptList
-                                contentKey: root.screen.transcriptSignature
+                                    objectName: "transcriptFollow"
+                                    list: transcriptList
+                                    contentKey: root.screen.transcriptSignature
+                                }
                             }
-                        }
-                        InterviewTranscriptFollowNotice {
-                            parent: transcriptList
-                            visible: transcriptFollow.pending
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 10
-                            z: 2
-                            onClicked: transcriptFollow.restoreFollowAndScroll()
+
+                            InterviewTranscriptFollowNotice {
+                                visible: transcriptFollow.pending
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 10
+                                onClicked: transcriptFollow.restoreFollowAndScroll()
+                            }
                         }
                         AppText {
                             visible: transcriptList.count === 0

@@ -190,26 +190,37 @@ TEST_F(InterviewScreenTest, TheWideNoticesAppearOnlyForNewContentBelowWhereTheUs
     fill(12, 30);
     QQuickItem* transcript = shown(u"desktop-transcript-list"_qs);
     ASSERT_NE(transcript, nullptr);
-    const auto atEnd = [&] { return transcript->property("atYEnd").toBool(); };
-    const auto atTop = [&] { return transcript->property("atYBeginning").toBool(); };
-    ASSERT_TRUE(test::eventually(atEnd));
+    auto* follow = window->root()->findChild<QObject*>(u"transcriptFollow"_qs);
+    ASSERT_NE(follow, nullptr);
+    const auto following = [&] { return follow->property("following").toBool(); };
+    // The last entry in view: the list's own estimate of its height may run past it.
+    const auto lastInView = [&] {
+        int shownIndex = -1;
+        QMetaObject::invokeMethod(transcript, "indexAt", Q_RETURN_ARG(int, shownIndex), Q_ARG(qreal, 20),
+                                  Q_ARG(qreal, transcript->property("contentY").toReal() + transcript->height() - 2));
+        return shownIndex == transcript->property("count").toInt() - 1;
+    };
+    ASSERT_TRUE(test::eventually([&] { return following() && lastInView(); }));
     EXPECT_EQ(shown(u"transcriptFollowTailNotice"_qs), nullptr);
 
-    // The user drags the list to its top: the next entry shows the notice instead of moving it.
-    QMetaObject::invokeMethod(transcript, "movementStarted");
-    transcript->setProperty("contentY", transcript->property("originY"));
-    QMetaObject::invokeMethod(transcript, "movementEnded");
-    ASSERT_TRUE(test::eventually(atTop));
+    // The user drags the list to its top (again, should one of the list's own eases still be
+    // under way): the next entry shows the notice instead of moving it.
+    ASSERT_TRUE(test::eventually([&] {
+        QMetaObject::invokeMethod(transcript, "movementStarted");
+        transcript->setProperty("contentY", transcript->property("originY"));
+        QMetaObject::invokeMethod(transcript, "movementEnded");
+        return !following();
+    }));
     receive(speech(31));
     window->settle();
     ASSERT_NE(shown(u"transcriptFollowTailNotice"_qs), nullptr);
-    EXPECT_TRUE(atTop());
+    EXPECT_TRUE(transcript->property("atYBeginning").toBool());
 
     window->click(shown(u"transcriptFollowTailNotice"_qs));
+    // The list moves after the next frame, which this window draws when asked.
+    window->settle();
     EXPECT_EQ(shown(u"transcriptFollowTailNotice"_qs), nullptr);
-    EXPECT_TRUE(test::eventually(atEnd)) << transcript->property("contentY").toReal() << " "
-                                         << transcript->property("contentHeight").toReal() << " "
-                                         << transcript->property("originY").toReal() << " " << transcript->height();
+    EXPECT_TRUE(test::eventually([&] { return following() && lastInView(); }));
 }
 
 TEST_F(InterviewScreenTest, ATranslatedQuestionShowsItsOriginalUnderItOnlyWhenBothAreShown)
