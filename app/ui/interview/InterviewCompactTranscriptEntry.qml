@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantoro
 
 // One entry of the narrow transcript: who spoke, by an icon, and what was said. The user's own
@@ -22,23 +21,27 @@ AppCard {
     padding: 10
     fillColor: fromUser ? Theme.tileFill : Theme.surface
 
-    RowLayout {
+    Item {
         width: parent.width
-        spacing: 10
+        implicitHeight: Math.max(icon.height, lines.implicitHeight)
 
         AppIcon {
-            Layout.alignment: Qt.AlignTop
+            id: icon
+
             name: root.shown.fromInterviewer ? "support_agent" : "person"
             size: 20
             color: root.fromUser ? Theme.accent : Theme.mutedText
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: lines
+
+            x: icon.width + 10
+            width: parent.width - x
             spacing: 2
 
             AppText {
-                Layout.fillWidth: true
+                width: parent.width
                 text: root.shown.primary ?? ""
                 // A translation shown over its original is the line to read.
                 color: (root.shown.secondary ?? "") !== "" ? Theme.accent : Theme.ink
@@ -46,7 +49,7 @@ AppCard {
             }
             AppText {
                 visible: text !== ""
-                Layout.fillWidth: true
+                width: parent.width
                 text: root.shown.secondary ?? ""
                 font.italic: true
                 color: Theme.mutedText

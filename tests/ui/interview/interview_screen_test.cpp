@@ -242,6 +242,41 @@ TEST_F(InterviewScreenTest, ATranslatedQuestionShowsItsOriginalUnderItOnlyWhenBo
     EXPECT_EQ(shown(u"answerQuestionOriginal"_qs), nullptr);
 }
 
+// The app going to the background pauses the session's microphone and coming back resumes
+// it; the session itself goes on. Seen in the diagnostics the session sends every 10 s.
+TEST_F(InterviewScreenTest, TheAppsLifecycleReachesTheMicrophoneAndLeavesTheSessionRunning)
+{
+    // The app records the microphone itself where no desktop host captures for it.
+    screen.reset();
+    viewModel = std::make_unique<CopilotViewModel>(services.services(false));
+    ASSERT_TRUE(test::eventually([&] { return !viewModel->load()->running(); }));
+    screen = std::make_unique<InterviewScreenModel>(
+        *viewModel, InterviewScreenServices{.notifications = notifications, .navigator = navigator});
+    viewModel->settings().setInterviewMode(InterviewCopilotSessionMode::singleStream);
+    show(kNarrow);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    const auto phaseAfter = [&](Qt::ApplicationState state) {
+        QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, state));
+        const qsizetype sent = node.receivedTexts().size();
+        services.api.clock.advance(10s);
+        std::string phase;
+        EXPECT_TRUE(test::eventually([&] {
+            for (qsizetype i = sent; i < node.receivedTexts().size(); ++i) {
+                const auto message = nlohmann::json::parse(node.receivedTexts()[i].toStdString(), nullptr, false);
+                if (message.contains("diagnostics"))
+                    phase = message["diagnostics"].value("microphone_health_phase", "");
+            }
+            return !phase.empty();
+        }));
+        return phase;
+    };
+    EXPECT_EQ(phaseAfter(Qt::ApplicationHidden), "suspended");
+    // Back in front the microphone picks up again, however its recorder fared meanwhile.
+    EXPECT_NE(phaseAfter(Qt::ApplicationActive), "suspended");
+    EXPECT_EQ(phaseAfter(Qt::ApplicationInactive), "suspended");
+    EXPECT_TRUE(screen->isConnected());
+}
+
 // Both routes close together when the app goes elsewhere; the view model may go first.
 TEST_F(InterviewScreenTest, AViewModelGoneBeforeThePageLeavesNoErrors)
 {
