@@ -200,7 +200,12 @@ TEST_F(InterviewScreenTest, TheWideNoticesAppearOnlyForNewContentBelowWhereTheUs
                                   Q_ARG(qreal, transcript->property("contentY").toReal() + transcript->height() - 2));
         return shownIndex == transcript->property("count").toInt() - 1;
     };
-    ASSERT_TRUE(test::eventually([&] { return following() && lastInView(); }));
+    // The window draws a frame whenever asked, as a shown one does on its own.
+    const auto settledAtEnd = [&] {
+        window->settle();
+        return following() && lastInView();
+    };
+    ASSERT_TRUE(test::eventually(settledAtEnd));
     EXPECT_EQ(shown(u"transcriptFollowTailNotice"_qs), nullptr);
 
     // The user drags the list to its top (again, should one of the list's own eases still be
@@ -217,10 +222,9 @@ TEST_F(InterviewScreenTest, TheWideNoticesAppearOnlyForNewContentBelowWhereTheUs
     EXPECT_TRUE(transcript->property("atYBeginning").toBool());
 
     window->click(shown(u"transcriptFollowTailNotice"_qs));
-    // The list moves after the next frame, which this window draws when asked.
     window->settle();
     EXPECT_EQ(shown(u"transcriptFollowTailNotice"_qs), nullptr);
-    EXPECT_TRUE(test::eventually([&] { return following() && lastInView(); }));
+    EXPECT_TRUE(test::eventually(settledAtEnd));
 }
 
 TEST_F(InterviewScreenTest, ATranslatedQuestionShowsItsOriginalUnderItOnlyWhenBothAreShown)
