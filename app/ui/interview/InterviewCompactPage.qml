@@ -52,14 +52,11 @@ Flickable {
                     textStyle: AppTextStyle.TitleSmall
                     wrapMode: Text.Wrap
                 }
-                AppText {
+                OriginalText {
                     objectName: "compactQuestionOriginal"
                     visible: text !== ""
                     Layout.fillWidth: true
                     text: root.shown.secondary ?? ""
-                    font.italic: true
-                    color: Theme.mutedText
-                    wrapMode: Text.Wrap
                 }
             }
         }

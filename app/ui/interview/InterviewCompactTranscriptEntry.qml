@@ -47,13 +47,10 @@ AppCard {
                 color: (root.shown.secondary ?? "") !== "" ? Theme.accent : Theme.ink
                 wrapMode: Text.Wrap
             }
-            AppText {
+            OriginalText {
                 visible: text !== ""
                 width: parent.width
                 text: root.shown.secondary ?? ""
-                font.italic: true
-                color: Theme.mutedText
-                wrapMode: Text.Wrap
             }
         }
     }

@@ -209,14 +209,11 @@ Item {
                             wrapMode: Text.Wrap
                             text: root.screen.currentQuestionText || "等待问题内容"
                         }
-                        AppText {
+                        OriginalText {
                             objectName: "answerQuestionOriginal"
                             visible: text !== ""
                             Layout.fillWidth: true
                             textStyle: AppTextStyle.BodySmall
-                            font.italic: true
-                            color: Theme.mutedText
-                            wrapMode: Text.Wrap
                             text: root.screen.currentQuestionOriginal
                         }
                         Rectangle {

@@ -15,6 +15,7 @@ T.ItemDelegate {
     objectName: "questionsDrawerRow"
     implicitHeight: Math.max(56, row.implicitHeight + 20)
     focusPolicy: Qt.StrongFocus
+    font: Theme.scaled.font(15, current ? Font.DemiBold : Font.Normal)
     Accessible.name: modelData
 
     background: Rectangle {
@@ -55,15 +56,16 @@ T.ItemDelegate {
             }
         }
 
-        AppText {
+        Text {
             Layout.fillWidth: true
             Layout.rightMargin: 8
             text: root.modelData
+            font: root.font
             color: root.current ? Theme.accent : Theme.ink
-            font.weight: root.current ? Font.DemiBold : Font.Normal
             maximumLineCount: 2
             elide: Text.ElideRight
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
         }
     }
 }

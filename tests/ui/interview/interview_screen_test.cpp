@@ -11,6 +11,7 @@
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
+#include "ui/interview/follow_bottom/follow_bottom_list_adapter.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/qml_window.h"
 #include "ui/scoped_language.h"
@@ -301,6 +302,90 @@ TEST_F(InterviewScreenTest, AViewModelGoneBeforeThePageLeavesNoErrors)
         screen.reset();
     }
 }
+
+// The screen's pictures: a scene is "empty", "session" (connected, with questions and a
+// translated transcript), "drawer" and "transcript" (narrow only), "send" and "end" (the two
+// dialogs over a session), "notices" (wide only, both follow notices).
+class InterviewScreenShotsTest : public InterviewScreenTest, public testing::WithParamInterface<test::Shot> {
+protected:
+    InterviewScreenShotsTest()
+        : InterviewScreenTest(GetParam().language)
+    {
+    }
+
+    void showScene()
+    {
+        const test::Shot& shot = GetParam();
+        show(shot.size);
+        if (shot.scene == u"empty")
+            return;
+        viewModel->settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+        ASSERT_NO_FATAL_FAILURE(connect());
+        fill(12, 12);
+        receive({.id = u"them-2"_qs, .soundTranslation = u"Good, tell me how you plan capacity."_qs});
+        receive({.id = u"qa-4"_qs, .questionTranslation = u"Question 4: how do you keep services available?"_qs});
+        session().setCurrentQuestionIndex(3);
+        window->settle();
+        if (shot.scene == u"drawer")
+            window->click(shown(u"compactQuestionsList"_qs));
+        if (shot.scene == u"transcript")
+            session().setTranscriptExpanded(true);
+        if (shot.scene == u"send")
+            window->click(shown(shot.size == kWide ? u"sessionSendQuestion"_qs : u"compactSend"_qs));
+        if (shot.scene == u"end")
+            screen->goBack();
+        if (shot.scene == u"notices") {
+            for (const QString& list : {u"desktop-question-list"_qs, u"desktop-transcript-list"_qs}) {
+                QQuickItem* item = shown(list);
+                ASSERT_TRUE(test::eventually([&] {
+                    QMetaObject::invokeMethod(item, "movementStarted");
+                    item->setProperty("contentY", item->property("originY"));
+                    QMetaObject::invokeMethod(item, "movementEnded");
+                    return !item->findChild<FollowBottomListAdapter*>()->following();
+                }));
+            }
+            receive(pair(13));
+            receive(speech(13));
+        }
+        // Past the dialogs' and the transcript's opening animations.
+        ASSERT_TRUE(test::eventually([&] {
+            window->settle();
+            QQuickItem* area = window->find(u"compactTranscriptArea"_qs);
+            return !area || area->height() == 0 || area->height() == 200;
+        }));
+        QTest::qWait(300);
+    }
+};
+
+TEST_P(InterviewScreenShotsTest, RendersWithoutQmlWarnings)
+{
+    ASSERT_NO_FATAL_FAILURE(showScene());
+    test::keepPicture(test::expectCleanShot(*window, GetParam().size),
+                      u"interview-screen-"_qs + test::shotFileName(GetParam()));
+}
+
+TEST_P(InterviewScreenShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    ASSERT_NO_FATAL_FAILURE(showScene());
+    test::expectTextsGrowWithFontScale(*window);
+}
+
+std::vector<test::Shot> allShots()
+{
+    std::vector<test::Shot> shots;
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        for (const QString& scene : {u"empty"_qs, u"session"_qs, u"send"_qs, u"end"_qs}) {
+            shots.push_back({scene, language, kWide});
+            shots.push_back({scene, language, kNarrow});
+        }
+        shots.push_back({u"drawer"_qs, language, kNarrow});
+        shots.push_back({u"transcript"_qs, language, kNarrow});
+        shots.push_back({u"notices"_qs, language, kWide});
+    }
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, InterviewScreenShotsTest, testing::ValuesIn(allShots()), test::shotName);
 
 } // namespace
 } // namespace vantoro
