@@ -53,7 +53,7 @@ Item {
             InterviewStatusPill {
                 anchors.centerIn: parent
                 // Clear of the back arrow on one side and the two buttons on the other.
-                width: Math.min(implicitWidth, parent.width - 2 * 104)
+                maximumWidth: parent.width - 2 * 104
                 connected: root.screen.isConnected
                 text: root.screen.compactStatus
                 onClicked: root.settingsRequested()

@@ -8,46 +8,51 @@ T.AbstractButton {
     id: root
 
     property bool connected: false
+    property real maximumWidth: Infinity
+    // Everything but the text: the padding, the dot, the arrow and the gaps between them.
+    readonly property real chromeWidth: 2 * 14 + 10 + 20 + 2 * 8
 
     objectName: "compactStatusPill"
-    implicitWidth: row.implicitWidth + 28
+    implicitWidth: Math.min(maximumWidth, chromeWidth + label.implicitWidth)
     implicitHeight: 36
+    leftPadding: 14
+    rightPadding: 14
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
 
     contentItem: Item {
-        Row {
-            id: row
+        Rectangle {
+            id: dot
 
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 28)
-            spacing: 8
+            objectName: "compactStatusDot"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            radius: 5
+            color: root.connected ? Theme.live : Theme.danger
+        }
+        Text {
+            id: label
 
-            Rectangle {
-                objectName: "compactStatusDot"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 10
-                height: 10
-                radius: 5
-                color: root.connected ? Theme.live : Theme.danger
-            }
-            Text {
-                objectName: "compactStatusText"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.width - 28 - 10 - 20 - 2 * row.spacing)
-                text: root.text
-                font: Theme.scaled.font(16, Font.DemiBold)
-                color: Theme.ink
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                textFormat: Text.PlainText
-            }
-            AppIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "arrow_drop_down"
-                size: 20
-                color: Theme.mutedText
-            }
+            objectName: "compactStatusText"
+            anchors.left: dot.right
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.width - root.chromeWidth
+            text: root.text
+            font: Theme.scaled.font(16, Font.DemiBold)
+            color: Theme.ink
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+        }
+        AppIcon {
+            anchors.left: label.right
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            name: "arrow_drop_down"
+            size: 20
+            color: Theme.mutedText
         }
     }
 

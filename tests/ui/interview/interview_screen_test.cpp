@@ -338,6 +338,7 @@ protected:
             for (const QString& list : {u"desktop-question-list"_qs, u"desktop-transcript-list"_qs}) {
                 QQuickItem* item = shown(list);
                 ASSERT_TRUE(test::eventually([&] {
+                    window->settle();
                     QMetaObject::invokeMethod(item, "movementStarted");
                     item->setProperty("contentY", item->property("originY"));
                     QMetaObject::invokeMethod(item, "movementEnded");
