@@ -113,6 +113,8 @@ Item {
         }
 
         InterviewCompactTranscript {
+            id: transcript
+
             Layout.fillWidth: true
             screen: root.screen
         }
@@ -125,7 +127,8 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 72
+        // Above the transcript, open or closed.
+        anchors.bottomMargin: transcript.height + 16
         width: 56
         height: actionColumn.implicitHeight + 12
         radius: width / 2

@@ -23,6 +23,8 @@ T.Popup {
     height: Math.min(windowHeight * 0.7, panel.implicitHeight)
     y: windowHeight - height
     onAboutToShow: questions = screen.questionList()
+    // Once drawn, with every row measured, the newest question is in view.
+    onOpened: list.positionViewAtEnd()
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.54)

@@ -16,6 +16,8 @@ T.ItemDelegate {
     implicitHeight: Math.max(56, row.implicitHeight + 20)
     focusPolicy: Qt.StrongFocus
     font: Theme.scaled.font(15, current ? Font.DemiBold : Font.Normal)
+    leftPadding: 20
+    rightPadding: 16
     Accessible.name: modelData
 
     background: Rectangle {
@@ -41,7 +43,6 @@ T.ItemDelegate {
         spacing: 12
 
         Rectangle {
-            Layout.leftMargin: 8
             implicitWidth: 28
             implicitHeight: 28
             radius: 14
@@ -58,7 +59,6 @@ T.ItemDelegate {
 
         Text {
             Layout.fillWidth: true
-            Layout.rightMargin: 8
             text: root.modelData
             font: root.font
             color: root.current ? Theme.accent : Theme.ink

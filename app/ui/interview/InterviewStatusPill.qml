@@ -10,13 +10,13 @@ T.AbstractButton {
     property bool connected: false
     property real maximumWidth: Infinity
     // Everything but the text: the padding, the dot, the arrow and the gaps between them.
-    readonly property real chromeWidth: 2 * 14 + 10 + 20 + 2 * 8
+    readonly property real chromeWidth: 2 * 12 + 10 + 20 + 2 * 6
 
     objectName: "compactStatusPill"
     implicitWidth: Math.min(maximumWidth, chromeWidth + label.implicitWidth)
     implicitHeight: 36
-    leftPadding: 14
-    rightPadding: 14
+    leftPadding: 12
+    rightPadding: 12
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
 
@@ -36,11 +36,11 @@ T.AbstractButton {
 
             objectName: "compactStatusText"
             anchors.left: dot.right
-            anchors.leftMargin: 8
+            anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             width: root.width - root.chromeWidth
             text: root.text
-            font: Theme.scaled.font(16, Font.DemiBold)
+            font: Theme.scaled.font(15, Font.DemiBold)
             color: Theme.ink
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -48,7 +48,7 @@ T.AbstractButton {
         }
         AppIcon {
             anchors.left: label.right
-            anchors.leftMargin: 8
+            anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             name: "arrow_drop_down"
             size: 20
