@@ -109,6 +109,7 @@ Item {
                             readonly property bool selected: index === root.session.currentQuestionIndex
                             readonly property bool isNew: !selected && root.screen.newQuestionIds.indexOf(model.id) >= 0
 
+                            objectName: "questionTimelineItem"
                             width: ListView.view.width
                             padding: 12
                             fillColor: selected ? Theme.ink : Theme.surface

@@ -93,6 +93,7 @@ Rectangle {
         AppTextField {
             id: questionField
 
+            objectName: "interviewSendText"
             Layout.fillWidth: true
             text: root.viewModel.typedQuestion
             placeholderText: qsTrId("interview_session_send_hint")
