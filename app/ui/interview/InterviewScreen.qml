@@ -88,13 +88,17 @@ Rectangle {
         objectName: "interviewSendDialog"
         title: qsTrId("interview_session_send_title")
         iconName: "note_alt"
-        onOpened: questionField.forceActiveFocus()
+        onOpened: questionField.field.forceActiveFocus()
 
-        AppTextField {
+        AppTextArea {
             id: questionField
 
-            objectName: "interviewSendText"
             Layout.fillWidth: true
+            // As wide as the dialog may be; narrow windows hold it narrower.
+            Layout.preferredWidth: 512
+            fieldObjectName: "interviewSendText"
+            minimumLines: 3
+            maximumLines: 4
             text: root.viewModel.typedQuestion
             placeholderText: qsTrId("interview_session_send_hint")
             onTextChanged: root.viewModel.typedQuestion = text
