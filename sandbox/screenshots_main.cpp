@@ -218,6 +218,7 @@ private:
         if (!screen->usesExpandedContent()) {
             QTest::qWait(kPageSettleMs);
             save(language, size, u"copilot-interview-session-new-question-banner.png"_qs);
+            m_clock->advance(std::chrono::seconds(4));
         }
         state.setCurrentQuestionIndex(2);
         // The first formula loads the math engine.
@@ -240,6 +241,8 @@ private:
         state.setSessionNoticeMessage(u"麦克风采集中断，正在自动恢复…"_qs);
         QTest::qWait(kPageSettleMs);
         save(language, size, u"copilot-interview-session-audio-banner.png"_qs);
+        // Banners run on the app's clock; past this one's time it is gone.
+        m_clock->advance(std::chrono::seconds(6));
 
         screen->goBack();
         QTest::qWait(kPageSettleMs);
@@ -255,6 +258,7 @@ private:
             fail(u"the dropped session did not end"_qs);
         QTest::qWait(kPageSettleMs);
         save(language, size, u"copilot-interview-session-error-banner.png"_qs);
+        m_clock->advance(std::chrono::seconds(6));
         screen->goBack();
         QTest::qWait(kPageSettleMs);
     }

@@ -16,7 +16,8 @@ Rectangle {
     Binding {
         target: root.viewModel
         property: "usesExpandedContent"
-        value: AppLayout.usesExpandedContent
+        // Attached to the page, which has a window; a Binding has none.
+        value: root.AppLayout.usesExpandedContent
     }
 
     Connections {

@@ -135,6 +135,8 @@ protected:
 TEST_F(InterviewScreenTest, TheNarrowTitleDrawerAndTranscriptFollowTheSession)
 {
     show(kNarrow);
+    // New questions are announced the narrow way.
+    EXPECT_FALSE(screen->usesExpandedContent());
     EXPECT_EQ(textOf(u"compactStatusText"_qs), u"Not started"_qs);
     ASSERT_NO_FATAL_FAILURE(connect());
     EXPECT_EQ(textOf(u"compactStatusText"_qs), u"Connected"_qs);
@@ -231,6 +233,7 @@ TEST_F(InterviewScreenTest, TheWideNoticesAppearOnlyForNewContentBelowWhereTheUs
 TEST_F(InterviewScreenTest, ATranslatedQuestionShowsItsOriginalUnderItOnlyWhenBothAreShown)
 {
     show(kWide);
+    EXPECT_TRUE(screen->usesExpandedContent());
     receive({.id = u"qa"_qs, .question = u"如何估算实例数？"_qs, .answer = u"先估算峰值。"_qs,
              .questionTranslation = u"How do you estimate instances?"_qs});
     window->settle();
