@@ -3,7 +3,7 @@
 #include "ui/interview/cooldown_active_exception.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
-#include "ui/interview/follow_bottom/transcript_signature.h"
+#include "ui/interview/expanded_transcript_signature.h"
 #include "ui/interview/interview_session_texts.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
@@ -153,23 +153,7 @@ QString InterviewScreenModel::emptyTranscriptMessage() const
 
 QString InterviewScreenModel::transcriptSignature() const
 {
-    const InterviewMessageListModel& rows = *session()->speechToTextMessages();
-    struct Entry {
-        QString id;
-        QString text;
-    };
-    QList<Entry> shown;
-    shown.reserve(rows.rowCount());
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const QModelIndex index = rows.index(row);
-        shown.append({rows.data(index, InterviewMessageListModel::IdRole).toString(),
-                      expandedTranscriptText(rows.data(index, InterviewMessageListModel::TextRole).toString(),
-                                             rows.data(index, InterviewMessageListModel::TextTranslationRole).toString(),
-                                             rows.data(index, InterviewMessageListModel::FromMicrophoneRole).toBool())
-                          .value(u"text"_qs)
-                          .toString()});
-    }
-    return vantoro::transcriptSignature(shown, [](const Entry& entry) { return entry.text; });
+    return expandedTranscriptSignature(*session()->speechToTextMessages(), translating(), showTranslation());
 }
 
 QString InterviewScreenModel::currentQuestionText() const
@@ -402,10 +386,9 @@ QVariantMap InterviewScreenModel::expandedTranscriptText(const QString& text, co
 {
     const ExpandedSpeaker speaker = expandedSpeaker(m_viewModel->usesNativeAudioCapture(),
                                                     m_viewModel->settings().interviewCaptureMode(), fromMicrophone);
-    const QString body = expandedSpeechText(text, translation, fromMicrophone, translating(), showTranslation());
     return {{u"label"_qs, expandedSpeakerLabel(speaker)},
             {u"highlighted"_qs, speaker != ExpandedSpeaker::interviewer},
-            {u"text"_qs, body.isEmpty() ? u"..."_qs : body}};
+            {u"text"_qs, expandedTranscriptBody(text, translation, fromMicrophone, translating(), showTranslation())}};
 }
 
 } // namespace vantoro

@@ -235,6 +235,22 @@ TEST_F(InterviewScreenModelTest, BackWithoutASessionLeavesAndLeavingForgetsTheSe
     EXPECT_EQ(session().currentQuestionIndex(), -1);
 }
 
+// The wide transcript measures each row as it shows it, so a translation switch that alters a
+// length counts as a change.
+TEST_F(InterviewScreenModelTest, TheTranscriptSignatureMeasuresEachRowAsShown)
+{
+    InterviewScreenModel& model = open();
+    receive({.id = u"a"_qs, .sound = u"你好"_qs, .microphone = u"I see"_qs});
+    EXPECT_EQ(model.transcriptSignature(), u"a:2|a:5"_qs);
+
+    viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+    viewModel.settings().setShowTranslation(ShowTranslation::onlyTranslation);
+    // Nothing to show yet shows "...".
+    EXPECT_EQ(model.transcriptSignature(), u"a:3|a:5"_qs);
+    receive({.id = u"a"_qs, .soundTranslation = u"Hello"_qs});
+    EXPECT_EQ(model.transcriptSignature(), u"a:5|a:5"_qs);
+}
+
 // Both routes close together when the app goes elsewhere, and either may be deleted first.
 TEST_F(InterviewScreenModelTest, AViewModelDisposedFirstLeavesTheScreenNothingToEnd)
 {
