@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models/interview/interview_copilot_session_options.h"
+#include "ui/interview/interview_capture_mode.h"
 
 #include <QString>
 
