@@ -185,6 +185,8 @@ TEST_F(InterviewSessionScreenTest, AUserWalksThroughARunningInterview)
     // Reading back up the transcript: the next entry brings the notice, which brings the end.
     ASSERT_TRUE(test::eventually([&] {
         QMetaObject::invokeMethod(transcript, "movementStarted");
+        // Off the top first: a drag the list ignored while it moved itself left it there.
+        transcript->setProperty("contentY", transcript->property("originY").toReal() + 1);
         transcript->setProperty("contentY", transcript->property("originY"));
         QMetaObject::invokeMethod(transcript, "movementEnded");
         return !transcript->findChild<QObject*>(u"transcriptFollow"_qs)->property("following").toBool();

@@ -215,6 +215,8 @@ TEST_F(InterviewScreenTest, TheWideNoticesAppearOnlyForNewContentBelowWhereTheUs
     // under way): the next entry shows the notice instead of moving it.
     ASSERT_TRUE(test::eventually([&] {
         QMetaObject::invokeMethod(transcript, "movementStarted");
+        // Off the top first: a drag the list ignored while it moved itself left it there.
+        transcript->setProperty("contentY", transcript->property("originY").toReal() + 1);
         transcript->setProperty("contentY", transcript->property("originY"));
         QMetaObject::invokeMethod(transcript, "movementEnded");
         return !following();
@@ -343,6 +345,8 @@ protected:
                 ASSERT_TRUE(test::eventually([&] {
                     window->settle();
                     QMetaObject::invokeMethod(item, "movementStarted");
+                    // Off the top first: a drag the list ignored while it moved itself left it there.
+                    item->setProperty("contentY", item->property("originY").toReal() + 1);
                     item->setProperty("contentY", item->property("originY"));
                     QMetaObject::invokeMethod(item, "movementEnded");
                     return !item->findChild<FollowBottomListAdapter*>()->following();
