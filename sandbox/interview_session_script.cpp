@@ -11,7 +11,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // One server message: the fields it sets on the message with that id, and the translation
-// that goes with the field where the server translates it.
+// that goes with the field where the server translates it (the interviewer's words and the
+// questions), sent only to sessions that name a translation target.
 struct Step {
     const char* id;
     const char* field;
@@ -21,15 +22,18 @@ struct Step {
 
 // Fields grow with each frame of the same message: the app keeps the latest text.
 constexpr std::array kSteps{
-    Step{"interviewer-1", "sound", "你好，欢迎参加今天的面试。"},
-    Step{"interviewer-1", "sound", "你好，欢迎参加今天的面试。先请你简单介绍一下自己。"},
-    Step{"qa-1", "question", "请简单介绍一下你自己。"},
+    Step{"interviewer-1", "sound", "你好，欢迎参加今天的面试。", "Hello, welcome to today's interview."},
+    Step{"interviewer-1", "sound", "你好，欢迎参加今天的面试。先请你简单介绍一下自己。",
+         "Hello, welcome to today's interview. Please start by briefly introducing yourself."},
+    Step{"qa-1", "question", "请简单介绍一下你自己。", "Please briefly introduce yourself."},
     Step{"qa-1", "answer", "面试官您好，我叫林晨，"},
     Step{"qa-1", "answer",
          "面试官您好，我叫林晨，有四年后端开发经验，最近在 Harbor Labs 负责支付服务的设计与稳定性建设。"},
     Step{"candidate-1", "microphone", "面试官您好，我叫林晨，有四年后端开发经验。"},
-    Step{"interviewer-2", "sound", "好的。你在项目里是怎么保证服务高可用的？"},
-    Step{"qa-2", "question", "你在项目中如何保证服务的高可用？"},
+    Step{"interviewer-2", "sound", "好的。你在项目里是怎么保证服务高可用的？",
+         "Good. How did you keep your services highly available in your projects?"},
+    Step{"qa-2", "question", "你在项目中如何保证服务的高可用？",
+         "How do you ensure high availability of services in your projects?"},
     Step{"qa-2", "answer", "主要从三方面入手：多可用区部署，配合健康检查自动摘除故障实例；"},
     Step{"qa-2", "answer",
          "主要从三方面入手：多可用区部署，配合健康检查自动摘除故障实例；核心链路做限流、熔断和降级；"
@@ -67,12 +71,12 @@ std::size_t stepsDue(qint64 audioMs)
     return audioMs <= 0 ? 0 : static_cast<std::size_t>(audioMs / kAudioMsPerStep);
 }
 
-QString frame(std::size_t step)
+QString frame(std::size_t step, bool translating)
 {
     const Step& scripted = kSteps.at(step % kSteps.size());
     const std::size_t round = step / kSteps.size() + 1;
     Json data{{"id", std::string(scripted.id) + "-round-" + std::to_string(round)}, {scripted.field, scripted.text}};
-    if (scripted.translation)
+    if (translating && scripted.translation)
         data[std::string(scripted.field) + "_translation"] = scripted.translation;
     return serverFrame(data);
 }

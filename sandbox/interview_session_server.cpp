@@ -42,28 +42,44 @@ void InterviewSessionServer::accept()
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
 
         const QUrl url = socket->requestUrl();
-        const QString token = QUrlQuery(url).queryItemValue(u"token"_qs, QUrl::FullyDecoded);
+        const QUrlQuery query(url);
+        const QString token = query.queryItemValue(u"token"_qs, QUrl::FullyDecoded);
+        // The service's path carries the session's settings; a node's path what the prepare
+        // call passed on of them.
+        const bool translating = !query.queryItemValue(QString::fromUtf16(kTranslateToKey), QUrl::FullyDecoded).isEmpty();
         const bool onNode = url.path() == QStringView(kEdgePath);
         if (token != (onNode ? m_tokens.edgeSession : m_tokens.session)) {
             socket->sendTextMessage(errorFrame("unauthorized", "The session token is not valid"));
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             continue;
         }
-        log(u"session started on "_qs + url.path());
+        m_sessions.removeAll(nullptr);
+        m_sessions.append(socket);
+        log(u"session started on "_qs + url.path() + (translating ? u" with translations"_qs : QString()));
         connect(socket, &QWebSocket::disconnected, this, [this] { log(u"session closed"_qs); });
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& text) { receiveText(*socket, text); });
         if (onNode)
             socket->sendTextMessage(u"{\"type\":\"edge_session_ready\"}"_qs);
         connect(socket, &QWebSocket::binaryMessageReceived, socket,
-                [this, socket, audio = InterviewAudioTally(),
+                [this, socket, translating, audio = InterviewAudioTally(),
                  stepsSent = std::size_t{0}](const QByteArray& message) mutable {
                     Q_EMIT audioReceived(message);
                     audio.add(message);
                     const std::size_t due = interview_session_script::stepsDue(audio.busiestSourceMs());
                     while (stepsSent < due)
-                        socket->sendTextMessage(interview_session_script::frame(stepsSent++));
+                        socket->sendTextMessage(interview_session_script::frame(stepsSent++, translating));
                 });
+    }
+}
+
+void InterviewSessionServer::dropSessions()
+{
+    for (QWebSocket* socket : std::exchange(m_sessions, {})) {
+        if (socket) {
+            log(u"session dropped"_qs);
+            socket->abort();
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWebSocketServer>
 
@@ -9,8 +11,8 @@
 namespace vantoro::sandbox {
 
 // The sandbox's interview sockets: the service's session path and a processing node's path.
-// A connection with the right token hears the scripted interview while it sends audio; one
-// without gets the server's error frame and is closed.
+// A connection with the right token hears the scripted interview while it sends audio, with
+// translations when it names a target; one without gets the server's error frame and is closed.
 class InterviewSessionServer : public QObject {
     Q_OBJECT
 
@@ -33,8 +35,15 @@ public:
     InterviewSessionServer(InterviewSessionServer&&) = delete;
     InterviewSessionServer& operator=(InterviewSessionServer&&) = delete;
 
+    // The query item of a session that asks for translations.
+    static constexpr auto kTranslateToKey = u"translateTo";
+
     // Takes connections that arrive elsewhere; it listens on no port of its own.
     [[nodiscard]] QWebSocketServer& server() { return m_server; }
+
+    // Cuts every open session without a closing handshake, as a failing network does, so the
+    // app shows its session error.
+    void dropSessions();
 
 Q_SIGNALS:
     // Every binary message of an admitted session, as it arrived.
@@ -49,6 +58,7 @@ private:
     QWebSocketServer m_server;
     Tokens m_tokens;
     Log m_log;
+    QList<QPointer<QWebSocket>> m_sessions;
     int m_typedQuestions = 0;
 };
 

@@ -81,6 +81,11 @@ SandboxService::SandboxService(Options options)
     m_http.route("POST", "/api/share", accepted);
 }
 
+void SandboxService::refuseNextProfileRequest()
+{
+    m_http.enqueue("GET", "/api/user/profile", test::FakeAccountRoutes::unauthorized());
+}
+
 void SandboxService::applyTo(BuildSettings& settings) const
 {
     settings.serviceBaseUrl = baseUrl();

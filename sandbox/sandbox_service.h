@@ -43,6 +43,10 @@ public:
     [[nodiscard]] const test::FakeAccountRoutes& account() const { return m_account; }
     [[nodiscard]] InterviewSessionServer& sessions() { return m_sessions; }
 
+    // The next request for the account's profile is refused with 401, as the service does once
+    // a sign-in expired.
+    void refuseNextProfileRequest();
+
     // The app's settings that lead every address of the service here.
     void applyTo(BuildSettings& settings) const;
     // The same as environment variables of the app, in the order the app reads them.

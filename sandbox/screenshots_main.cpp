@@ -194,7 +194,8 @@ private:
 
     // The running interview over the settings route that hands it its view model: empty, then
     // filled by a round of the sandbox's interview heard through the scripted capture host,
-    // with translations, and with the end dialog over it.
+    // translated and not, the narrow layout's transcript and drawer, the typed question, every
+    // banner (a new question, an audio notice, a dropped session's error) and the end dialog.
     void shootSession(const QString& language, QSize size)
     {
         Router& router = m_app.router();
@@ -221,6 +222,8 @@ private:
         save(language, size, u"copilot-interview-session-empty.png"_qs);
 
         test::ScriptedCaptureHost host(m_app.hostSide());
+        // The sandbox translates for sessions that start with a target.
+        viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
         screen->startInterview();
         if (!QTest::qWaitFor([&] {
                 m_clock->advance(std::chrono::milliseconds(100));
@@ -234,15 +237,35 @@ private:
         CopilotSessionState& state = *viewModel.session();
         if (!QTest::qWaitFor([&] { return state.questionAnswerPairs()->rowCount() == 3; }))
             fail(u"the sandbox's interview did not arrive"_qs);
+        // In the narrow layout, with auto-jump off, each answered question was announced.
+        if (!screen->usesExpandedContent()) {
+            QTest::qWait(kPageSettleMs);
+            save(language, size, u"copilot-interview-session-new-question-banner.png"_qs);
+            m_clock->advance(std::chrono::seconds(4));
+        }
         state.setCurrentQuestionIndex(2);
         // The first formula loads the math engine.
         QTest::qWait(kMathSettleMs);
-        save(language, size, u"copilot-interview-session.png"_qs);
-
-        viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
-        QTest::qWait(kPageSettleMs);
         save(language, size, u"copilot-interview-session-translated.png"_qs);
         viewModel.settings().setTranslateTo(std::nullopt);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session.png"_qs);
+
+        if (!screen->usesExpandedContent()) {
+            state.setTranscriptExpanded(true);
+            QTest::qWait(kPageSettleMs);
+            save(language, size, u"copilot-interview-session-transcript.png"_qs);
+            state.setTranscriptExpanded(false);
+            shootPopup(language, size, u"questionsDrawer"_qs, u"copilot-interview-session-drawer.png"_qs);
+        }
+        screen->setTypedQuestion(u"你为什么想加入我们？"_qs);
+        shootPopup(language, size, u"interviewSendDialog"_qs, u"copilot-interview-session-send-dialog.png"_qs);
+
+        state.setSessionNoticeMessage(u"麦克风采集中断，正在自动恢复…"_qs);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-audio-banner.png"_qs);
+        // Banners run on the app's clock; past this one's time it is gone.
+        m_clock->advance(std::chrono::seconds(6));
 
         screen->showSettingsMenu();
         QTest::qWait(kPageSettleMs);
@@ -258,7 +281,31 @@ private:
         screen->goBack();
         QTest::qWait(kPageSettleMs);
         save(language, size, u"copilot-interview-session-end-dialog.png"_qs);
-        screen->endInterview(true);
+        QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+
+        // A session the network drops: the session error's banner.
+        m_sandbox.sessions().dropSessions();
+        if (!QTest::qWaitFor([&] {
+                m_clock->advance(std::chrono::milliseconds(100));
+                return !screen->isConnected();
+            }))
+            fail(u"the dropped session did not end"_qs);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-interview-session-error-banner.png"_qs);
+        m_clock->advance(std::chrono::seconds(6));
+        screen->goBack();
+        QTest::qWait(kPageSettleMs);
+    }
+
+    // A popup of the page shown, by its objectName, opened and pictured, then closed.
+    void shootPopup(const QString& language, QSize size, const QString& popup, const QString& name)
+    {
+        QObject* found = m_app.view().rootObject()->findChild<QObject*>(popup);
+        if (!found || !QMetaObject::invokeMethod(found, "open"))
+            return void(fail(popup + u" was not found"_qs));
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name);
+        QMetaObject::invokeMethod(found, "close");
         QTest::qWait(kPageSettleMs);
     }
 

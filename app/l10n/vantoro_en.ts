@@ -1429,10 +1429,6 @@ Swipe left and right to switch questions.</translation>
         <source>Start interview</source>
         <translation>Start interview</translation>
     </message>
-    <message id="interview_session_new_mark">
-        <source>New</source>
-        <translation>New</translation>
-    </message>
     <message id="interview_session_interviewer">
         <source>Interviewer:</source>
         <translation>Interviewer:</translation>

@@ -1429,10 +1429,6 @@ Swipe left and right to switch questions.</source>
         <source>Start interview</source>
         <translation>开始面试</translation>
     </message>
-    <message id="interview_session_new_mark">
-        <source>New</source>
-        <translation>新</translation>
-    </message>
     <message id="interview_session_interviewer">
         <source>Interviewer:</source>
         <translation>面试官：</translation>

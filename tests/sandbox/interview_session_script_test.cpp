@@ -68,7 +68,7 @@ TEST(InterviewSessionScriptTest, EveryFrameIsAnInterviewMessageTheAppReads)
     bool candidateHeard = false;
     for (std::size_t step = 0; step < 2 * script::stepsPerRound(); ++step) {
         SCOPED_TRACE(step);
-        const InterviewSessionTransportEvent event = reader.read(WebSocketMessage(script::frame(step)));
+        const InterviewSessionTransportEvent event = reader.read(WebSocketMessage(script::frame(step, false)));
         const auto* message = std::get_if<InterviewSessionMessageEvent>(&event);
         ASSERT_NE(message, nullptr);
         (step < script::stepsPerRound() ? firstRound : secondRound).insert(message->message.id);
@@ -83,6 +83,25 @@ TEST(InterviewSessionScriptTest, EveryFrameIsAnInterviewMessageTheAppReads)
     EXPECT_TRUE(candidateHeard);
     for (const QString& id : secondRound)
         EXPECT_FALSE(firstRound.contains(id)) << id.toStdString();
+}
+
+// The interviewer's words and the questions come translated to a session that named a target,
+// and untranslated to any other.
+TEST(InterviewSessionScriptTest, TranslationsGoOnlyToSessionsThatNameATarget)
+{
+    InterviewServerFrameReader reader;
+    for (std::size_t step = 0; step < script::stepsPerRound(); ++step) {
+        SCOPED_TRACE(step);
+        for (const bool translating : {false, true}) {
+            const InterviewSessionTransportEvent event
+                = reader.read(WebSocketMessage(script::frame(step, translating)));
+            const auto* read = std::get_if<InterviewSessionMessageEvent>(&event);
+            ASSERT_NE(read, nullptr);
+            const InterviewCopilotMessage& message = read->message;
+            EXPECT_EQ(!message.soundTranslation.isEmpty(), translating && !message.sound.isEmpty());
+            EXPECT_EQ(!message.questionTranslation.isEmpty(), translating && !message.question.isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -69,15 +69,15 @@ bool carriesToken(const RecordedRequest& request, const Account& account)
     return request.header("authorization") == "Bearer " + account.token;
 }
 
-ServiceReply unauthorized()
+} // namespace
+
+ServiceReply FakeAccountRoutes::unauthorized()
 {
     ServiceReply reply;
     reply.status = 401;
     reply.body = R"({"code":401,"data":null,"msg":"unauthorized"})";
     return reply;
 }
-
-} // namespace
 
 void FakeAccountRoutes::installOn(FakeService& service) const
 {

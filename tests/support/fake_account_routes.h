@@ -25,6 +25,9 @@ struct FakeAccountRoutes {
     QString analyticsDistinctId = u"acct_10001"_qs;
 
     void installOn(FakeService& service) const;
+
+    // What the account's routes answer a request without the account's token.
+    [[nodiscard]] static ServiceReply unauthorized();
 };
 
 } // namespace vantoro::test

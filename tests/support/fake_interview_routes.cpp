@@ -1,5 +1,7 @@
 #include "support/fake_interview_routes.h"
 
+#include <QUrlQuery>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -196,16 +198,28 @@ void FakeInterviewRoutes::installOn(FakeService& service) const
     service.route("GET", "/api/interview/hotwords", ServiceReply::envelope(hotwords()));
     service.route("PUT", "/api/interview/hotwords", ServiceReply::envelope(hotwords()));
     service.route("POST", "/api/interview/hotwords/generate", ServiceReply::envelope(generatedHotwords()));
-    service.route("POST", "/api/interview/session/edge_prepare",
-                  ServiceReply::envelope({
-                      {"session_id", 9001},
-                      {"context_id", 42},
-                      {"edge_session_token", edgeSessionToken.toStdString()},
-                      {"edge_token_expires_at_ms", kUpdatedAtMs + 600000},
-                      {"edge_ws_url", edgeSocketUrl.toString().toStdString()},
-                      {"edge_node_id", "sh-1"},
-                      {"edge_region", "cn-shanghai"},
-                  }));
+    service.respond("POST", "/api/interview/session/edge_prepare",
+                    [token = edgeSessionToken, socket = edgeSocketUrl](const RecordedRequest& request) {
+                        // The node hears of a translation target through its address, as it
+                        // hears nothing else of the prepare call.
+                        QUrl node = socket;
+                        for (const auto& [key, value] : request.query()) {
+                            if (key == u"translateTo") {
+                                QUrlQuery target(node);
+                                target.addQueryItem(key, value);
+                                node.setQuery(target);
+                            }
+                        }
+                        return ServiceReply::envelope({
+                            {"session_id", 9001},
+                            {"context_id", 42},
+                            {"edge_session_token", token.toStdString()},
+                            {"edge_token_expires_at_ms", kUpdatedAtMs + 600000},
+                            {"edge_ws_url", node.toString().toStdString()},
+                            {"edge_node_id", "sh-1"},
+                            {"edge_region", "cn-shanghai"},
+                        });
+                    });
 
     service.route("GET", "/api/resumes",
                   ServiceReply::envelope({{"total_pages", 1},

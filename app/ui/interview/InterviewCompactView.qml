@@ -18,35 +18,70 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        GlobalAppBar {
+        Item {
             Layout.fillWidth: true
-            showBackButton: true
-            bottomLine: true
-            title: pager.count === 0
-                   ? (root.screen.isConnected ? qsTrId("interview_session_connected") : qsTrId("interview_session_not_started"))
-                   : qsTrId("interview_session_question") + " " + (root.session.currentQuestionIndex + 1) + "/" + pager.count
-            onBackRequested: root.screen.goBack()
+            implicitHeight: appBar.implicitHeight
+
+            GlobalAppBar {
+                id: appBar
+
+                anchors.fill: parent
+                showBackButton: true
+                // Only the arrow and the end dialog leave a running interview.
+                backKeysEnabled: false
+                bottomLine: true
+                onBackRequested: root.screen.goBack()
+
+                SessionIconButton {
+                    objectName: "compactQuestionsList"
+                    iconName: "format_list_bulleted"
+                    accessibleName: qsTrId("interview_session_drawer_title")
+                    onClicked: drawer.open()
+                }
+
+                SessionIconButton {
+                    objectName: "compactStartOrEnd"
+                    iconName: root.screen.isConnected ? "stop_circle" : "play_circle"
+                    iconColor: root.screen.isConnected ? Theme.danger : Theme.accent
+                    accessibleName: root.screen.isConnected ? qsTrId("interview_session_end_title")
+                                                            : qsTrId("interview_session_start")
+                    onClicked: root.screen.isConnected ? root.endRequested() : root.screen.startInterview()
+                }
+            }
+
+            InterviewStatusPill {
+                anchors.centerIn: parent
+                // Clear of the back arrow on one side and the two buttons on the other.
+                maximumWidth: parent.width - 2 * 104
+                connected: root.screen.isConnected
+                text: root.screen.compactStatus
+                onClicked: root.screen.showSettingsMenu()
+            }
         }
 
-        AppButton {
-            objectName: "compactStartOrEnd"
-            Layout.alignment: Qt.AlignRight
-            Layout.margins: 8
-            dense: true
-            iconName: root.screen.isConnected ? "stop" : "play_arrow"
-            variant: root.screen.isConnected ? AppButtonVariant.Danger : AppButtonVariant.Primary
-            onClicked: root.screen.isConnected ? root.endRequested() : root.screen.startInterview()
-        }
-
-        AppText {
+        ColumnLayout {
+            objectName: "compactEmptyHint"
             visible: pager.count === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: 24
-            text: root.screen.emptySessionHint
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
+            spacing: 16
+
+            Item { Layout.fillHeight: true }
+            AppIcon {
+                Layout.alignment: Qt.AlignHCenter
+                name: "question_answer"
+                size: 48
+                color: Theme.hint
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: root.screen.emptySessionHint
+                color: Theme.mutedText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Item { Layout.fillHeight: true }
         }
 
         ListView {
@@ -59,106 +94,79 @@ Item {
             orientation: ListView.Horizontal
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: 0
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
             model: root.session.questionAnswerPairs
             currentIndex: Math.max(0, root.session.currentQuestionIndex)
-            onCurrentIndexChanged: if (count > 0 && currentIndex !== root.session.currentQuestionIndex) root.session.currentQuestionIndex = currentIndex
-            delegate: Flickable {
-                id: page
-
-                required property string question
-                required property string questionTranslation
-                required property string answer
-                readonly property var shown: root.screen.showTranslation >= 0 ? root.screen.questionText(question, questionTranslation) : ({})
-
+            // Only the user's swipe chooses a question; the view model's choice moves the pager.
+            onMovementEnded: {
+                if (currentIndex !== root.session.currentQuestionIndex)
+                    root.session.currentQuestionIndex = currentIndex;
+            }
+            delegate: InterviewCompactPage {
+                screen: root.screen
                 width: ListView.view.width
                 height: ListView.view.height
-                clip: true
-                contentHeight: pageColumn.implicitHeight + 32
-                boundsBehavior: Flickable.DragOverBounds
-
-                ColumnLayout {
-                    id: pageColumn
-
-                    x: 16
-                    y: 16
-                    width: page.width - 32
-                    spacing: 12
-                    AppCard {
-                        visible: page.question !== ""
-                        Layout.fillWidth: true
-                        padding: 12
-                        ColumnLayout {
-                            width: parent.width
-                            AppText { text: qsTrId("interview_session_question"); color: Theme.mutedText }
-                            AppText { Layout.fillWidth: true; text: page.shown.primary; wrapMode: Text.Wrap }
-                            AppText {
-                                visible: page.shown.secondary !== ""
-                                Layout.fillWidth: true
-                                text: page.shown.secondary
-                                font.italic: true
-                                color: Theme.mutedText
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                    }
-                    AppCard {
-                        visible: page.answer !== "" || page.question !== ""
-                        Layout.fillWidth: true
-                        padding: 12
-                        ColumnLayout {
-                            width: parent.width
-                            AppText { text: page.answer !== "" ? qsTrId("interview_session_answer") : qsTrId("interview_session_generating"); color: Theme.mutedText }
-                            MarkdownAnswerView { visible: page.answer !== ""; Layout.fillWidth: true; markdown: page.answer }
-                        }
-                    }
-                }
             }
         }
 
-        AppCard {
-            objectName: "compactTranscript"
+        InterviewCompactTranscript {
+            id: transcript
+
             Layout.fillWidth: true
-            padding: 12
-            ColumnLayout {
-                width: parent.width
-                AppText {
-                    Layout.fillWidth: true
-                    text: qsTrId("interview_session_transcript") + "  " + qsTrId("interview_session_records").arg(transcript.count)
-                        + (root.session.isTranscriptExpanded ? "  ▲" : "  ▼")
-                    TapHandler { onTapped: root.session.isTranscriptExpanded = !root.session.isTranscriptExpanded }
-                }
-                ListView {
-                    id: transcript
+            screen: root.screen
+        }
+    }
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: root.session.isTranscriptExpanded ? 200 : 0
-                    Behavior on Layout.preferredHeight { NumberAnimation { duration: 200 } }
-                    clip: true
-                    spacing: 6
-                    model: root.session.speechToTextMessages
-                    delegate: AppText {
-                        // The role "text" would hide the item's own text.
-                        required property var model
+    // The pencil and the scissors, while a session runs.
+    Rectangle {
+        objectName: "compactSessionActions"
+        visible: root.screen.isConnected
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.bottom: parent.bottom
+        // Above the transcript, open or closed.
+        anchors.bottomMargin: transcript.height + 16
+        width: 56
+        height: actionColumn.implicitHeight + 12
+        radius: width / 2
+        color: Theme.surface
+        border.color: Theme.line
 
-                        width: ListView.view.width
-                        wrapMode: Text.Wrap
-                        text: root.screen.showTranslation >= 0
-                              ? root.screen.transcriptText(model.text, model.textTranslation, model.fromMicrophone).primary : ""
-                    }
-                }
+        SoftShadow {
+            z: -1
+            anchors.fill: parent
+            cornerRadius: parent.radius
+            blur: 12
+            offsetY: 2
+            color: Qt.rgba(0, 0, 0, 0.12)
+        }
+
+        Column {
+            id: actionColumn
+
+            anchors.centerIn: parent
+            spacing: 4
+
+            SessionIconButton {
+                objectName: "compactSend"
+                iconName: "edit"
+                accessibleName: qsTrId("interview_session_send_question")
+                onClicked: root.sendRequested()
+            }
+            SessionIconButton {
+                objectName: "compactCutOff"
+                iconName: "content_cut"
+                accessibleName: qsTrId("interview_session_cut_off")
+                onClicked: root.screen.cutOffCurrentQuestion()
             }
         }
     }
 
-    Column {
-        visible: root.screen.isConnected
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        anchors.bottomMargin: 80
-        spacing: 8
-        AppButton { objectName: "compactSend"; iconName: "edit"; onClicked: root.sendRequested() }
-        AppButton { objectName: "compactCutOff"; iconName: "content_cut"; onClicked: root.screen.cutOffCurrentQuestion() }
+    InterviewQuestionsDrawer {
+        id: drawer
+
+        screen: root.screen
     }
 }

@@ -84,6 +84,10 @@ Item {
                         textStyle: AppTextStyle.TitleSmall
                         text: qsTrId("interview_session_drawer_title") + "  ·  " + root.questionCount + " 个问题"
                     }
+                    InterviewFollowTailNotice {
+                        visible: pairsFollow.pending
+                        onClicked: pairsFollow.restoreFollowAndScroll()
+                    }
                     ListView {
                         id: pairsList
 
@@ -106,6 +110,7 @@ Item {
                             readonly property bool selected: index === root.session.currentQuestionIndex
                             readonly property bool isNew: !selected && root.screen.newQuestionIds.indexOf(model.id) >= 0
 
+                            objectName: "questionTimelineItem"
                             width: ListView.view.width
                             padding: 12
                             fillColor: selected ? Theme.ink : Theme.surface
@@ -128,7 +133,8 @@ Item {
                                 }
                                 AppBadge {
                                     visible: item.isNew
-                                    text: qsTrId("interview_session_new_mark")
+                                    // The same mark in both languages.
+                                    text: "新"
                                     tone: AppBadgeTone.Accent
                                 }
                             }
@@ -140,6 +146,8 @@ Item {
                             }
                         }
                         FollowBottomListAdapter {
+                            id: pairsFollow
+
                             list: pairsList
                             contentKey: root.questionCount
                         }
@@ -184,9 +192,17 @@ Item {
 
                         width: parent.width
                         spacing: 12
-                        AppText {
-                            text: qsTrId("interview_session_question")
-                            color: Theme.mutedText
+                        RowLayout {
+                            spacing: 4
+                            AppText {
+                                text: qsTrId("interview_session_question")
+                                color: Theme.mutedText
+                            }
+                            AppIcon {
+                                name: "help_outline"
+                                size: 16
+                                color: Theme.hint
+                            }
                         }
                         AppText {
                             objectName: "answerQuestion"
@@ -194,6 +210,13 @@ Item {
                             textStyle: AppTextStyle.TitleMedium
                             wrapMode: Text.Wrap
                             text: root.screen.currentQuestionText || "等待问题内容"
+                        }
+                        OriginalText {
+                            objectName: "answerQuestionOriginal"
+                            visible: text !== ""
+                            Layout.fillWidth: true
+                            textStyle: AppTextStyle.BodySmall
+                            text: root.screen.currentQuestionOriginal
                         }
                         Rectangle {
                             Layout.fillWidth: true
@@ -234,47 +257,68 @@ Item {
                             textStyle: AppTextStyle.TitleSmall
                             text: qsTrId("interview_session_transcript") + "  ·  " + qsTrId("interview_session_records").arg(transcriptList.count)
                         }
-                        ListView {
-                            id: transcriptList
-
-                            objectName: "desktop-transcript-list"
-                            visible: count > 0
+                        // The notice lies over the list, not in it, so a tap on it never takes hold of the list.
+                        Item {
+                            visible: transcriptList.count > 0
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            clip: true
-                            spacing: 8
-                            model: root.session.speechToTextMessages
-                            ScrollBar.vertical: AppScrollBar {}
-                            delegate: AppCard {
-                                id: entry
 
-                                required property string text
-                                required property string textTranslation
-                                required property bool fromMicrophone
-                                readonly property var shown: root.screen.showTranslation >= 0
-                                    ? root.screen.expandedTranscriptText(text, textTranslation, fromMicrophone) : ({})
+                            ListView {
+                                id: transcriptList
 
-                                width: ListView.view.width
-                                padding: 10
-                                fillColor: entry.shown.highlighted ? Theme.tileFill : Theme.surface
+                                objectName: "desktop-transcript-list"
+                                anchors.fill: parent
+                                clip: true
+                                spacing: 8
+                                model: root.session.speechToTextMessages
+                                ScrollBar.vertical: AppScrollBar {}
+                                // Room to scroll the last entry clear of the notice.
+                                footer: Item {
+                                    width: ListView.view ? ListView.view.width : 0
+                                    height: transcriptFollow.pending ? 58 : 0
+                                }
+                                delegate: AppCard {
+                                    id: entry
 
-                                ColumnLayout {
-                                    width: parent.width
+                                    required property string text
+                                    required property string textTranslation
+                                    required property bool fromMicrophone
+                                    readonly property var shown: root.screen.showTranslation >= 0
+                                        ? root.screen.expandedTranscriptText(text, textTranslation, fromMicrophone) : ({})
 
-                                    AppText {
-                                        text: entry.shown.label
-                                        color: entry.shown.highlighted ? Theme.accent : Theme.live
-                                    }
-                                    AppText {
-                                        Layout.fillWidth: true
-                                        text: entry.shown.text
-                                        wrapMode: Text.Wrap
+                                    width: ListView.view.width
+                                    padding: 10
+                                    fillColor: entry.shown.highlighted ? Theme.tileFill : Theme.surface
+
+                                    ColumnLayout {
+                                        width: parent.width
+
+                                        AppText {
+                                            text: entry.shown.label
+                                            color: entry.shown.highlighted ? Theme.accent : Theme.live
+                                        }
+                                        AppText {
+                                            Layout.fillWidth: true
+                                            text: entry.shown.text
+                                            wrapMode: Text.Wrap
+                                        }
                                     }
                                 }
+                                FollowBottomListAdapter {
+                                    id: transcriptFollow
+
+                                    objectName: "transcriptFollow"
+                                    list: transcriptList
+                                    contentKey: root.screen.transcriptSignature
+                                }
                             }
-                            FollowBottomListAdapter {
-                                list: transcriptList
-                                contentKey: root.screen.transcriptSignature
+
+                            InterviewTranscriptFollowNotice {
+                                visible: transcriptFollow.pending
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 10
+                                onClicked: transcriptFollow.restoreFollowAndScroll()
                             }
                         }
                         AppText {

@@ -16,7 +16,8 @@ Rectangle {
     Binding {
         target: root.viewModel
         property: "usesExpandedContent"
-        value: AppLayout.usesExpandedContent
+        // Attached to the page, which has a window; a Binding has none.
+        value: root.AppLayout.usesExpandedContent
     }
 
     Connections {
@@ -30,6 +31,7 @@ Rectangle {
 
     ResponsiveViewBuilder {
         anchors.fill: parent
+        active: root.viewModel.hasViewModel
         expanded: Component {
             InterviewExpandedView {
                 screen: root.viewModel
@@ -87,12 +89,17 @@ Rectangle {
         objectName: "interviewSendDialog"
         title: qsTrId("interview_session_send_title")
         iconName: "note_alt"
-        onOpened: questionField.forceActiveFocus()
+        onOpened: questionField.field.forceActiveFocus()
 
-        AppTextField {
+        AppTextArea {
             id: questionField
 
             Layout.fillWidth: true
+            // As wide as the dialog may be; narrow windows hold it narrower.
+            Layout.preferredWidth: 512
+            fieldObjectName: "interviewSendText"
+            minimumLines: 3
+            maximumLines: 4
             text: root.viewModel.typedQuestion
             placeholderText: qsTrId("interview_session_send_hint")
             onTextChanged: root.viewModel.typedQuestion = text

@@ -3,7 +3,7 @@
 #include "ui/interview/cooldown_active_exception.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
-#include "ui/interview/follow_bottom/transcript_signature.h"
+#include "ui/interview/expanded_transcript_signature.h"
 #include "ui/interview/interview_session_texts.h"
 #include "ui/interview/interview_settings_menu_model.h"
 #include "utils/detached.h"
@@ -33,6 +33,7 @@ InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, Intervie
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             &InterviewScreenModel::applicationStateChanged);
+    connect(m_viewModel.data(), &QObject::destroyed, this, &InterviewScreenModel::viewModelGone);
     m_viewModel->updateMicrophoneEnvironment(true);
 
     CopilotSessionState* state = session();
@@ -88,7 +89,7 @@ InterviewScreenModel::~InterviewScreenModel()
 
 CopilotSessionState* InterviewScreenModel::session() const
 {
-    return m_viewModel->session();
+    return m_viewModel ? m_viewModel->session() : nullptr;
 }
 
 void InterviewScreenModel::setUsesExpandedContent(bool expanded)
@@ -153,29 +154,27 @@ QString InterviewScreenModel::emptyTranscriptMessage() const
 
 QString InterviewScreenModel::transcriptSignature() const
 {
-    const InterviewMessageListModel& rows = *session()->speechToTextMessages();
-    struct Entry {
-        QString id;
-        QString text;
-    };
-    QList<Entry> shown;
-    shown.reserve(rows.rowCount());
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const QModelIndex index = rows.index(row);
-        shown.append({rows.data(index, InterviewMessageListModel::IdRole).toString(),
-                      expandedTranscriptText(rows.data(index, InterviewMessageListModel::TextRole).toString(),
-                                             rows.data(index, InterviewMessageListModel::TextTranslationRole).toString(),
-                                             rows.data(index, InterviewMessageListModel::FromMicrophoneRole).toBool())
-                          .value(u"text"_qs)
-                          .toString()});
-    }
-    return vantoro::transcriptSignature(shown, [](const Entry& entry) { return entry.text; });
+    return expandedTranscriptSignature(*session()->speechToTextMessages(), translating(), showTranslation());
 }
 
 QString InterviewScreenModel::currentQuestionText() const
 {
     const std::optional<InterviewCopilotMessage> current = session()->currentQuestionMessage();
     return current ? expandedQuestionText(current->question, current->questionTranslation) : QString();
+}
+
+QString InterviewScreenModel::currentQuestionOriginal() const
+{
+    const std::optional<InterviewCopilotMessage> current = session()->currentQuestionMessage();
+    return current ? expandedQuestionOriginal(current->question, current->questionTranslation, translating(),
+                                              showTranslation())
+                   : QString();
+}
+
+QString InterviewScreenModel::compactStatus() const
+{
+    return compactSessionStatus(isConnected(), session()->currentQuestionIndex(),
+                                session()->questionAnswerPairs()->rowCount());
 }
 
 void InterviewScreenModel::goBack()
@@ -368,9 +367,20 @@ QVariantMap InterviewScreenModel::transcriptText(const QString& text, const QStr
     const TranscriptEntryText entry
         = transcriptEntryText(text, translation, fromMicrophone, m_viewModel->settings().record().mode,
                               translating(), showTranslation());
-    return {{u"speaker"_qs, static_cast<int>(entry.speaker)},
+    return {{u"fromUser"_qs, entry.speaker == TranscriptSpeaker::user},
+            {u"fromInterviewer"_qs, entry.speaker == TranscriptSpeaker::interviewer},
             {u"primary"_qs, entry.text.primary},
             {u"secondary"_qs, entry.text.secondary}};
+}
+
+QStringList InterviewScreenModel::questionList() const
+{
+    const InterviewMessageListModel& pairs = *session()->questionAnswerPairs();
+    QStringList questions;
+    questions.reserve(pairs.rowCount());
+    for (int row = 0; row < pairs.rowCount(); ++row)
+        questions.append(pairs.data(pairs.index(row), InterviewMessageListModel::QuestionRole).toString());
+    return questions;
 }
 
 QString InterviewScreenModel::expandedQuestionText(const QString& question, const QString& translation) const
@@ -383,10 +393,9 @@ QVariantMap InterviewScreenModel::expandedTranscriptText(const QString& text, co
 {
     const ExpandedSpeaker speaker = expandedSpeaker(m_viewModel->usesNativeAudioCapture(),
                                                     m_viewModel->settings().interviewCaptureMode(), fromMicrophone);
-    const QString body = expandedSpeechText(text, translation, fromMicrophone, translating(), showTranslation());
     return {{u"label"_qs, expandedSpeakerLabel(speaker)},
             {u"highlighted"_qs, speaker != ExpandedSpeaker::interviewer},
-            {u"text"_qs, body.isEmpty() ? u"..."_qs : body}};
+            {u"text"_qs, expandedTranscriptBody(text, translation, fromMicrophone, translating(), showTranslation())}};
 }
 
 } // namespace vantoro

@@ -41,7 +41,10 @@ class InterviewScreenModel final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The interview session route makes it")
     Q_PROPERTY(vantoro::CopilotViewModel* viewModel READ viewModel CONSTANT)
-    Q_PROPERTY(vantoro::CopilotSessionState* session READ session CONSTANT)
+    Q_PROPERTY(vantoro::CopilotSessionState* session READ session NOTIFY viewModelGone)
+    // False once the view model went before the page (both routes closing at once): the
+    // page then stops showing a session that no longer exists.
+    Q_PROPERTY(bool hasViewModel READ hasViewModel NOTIFY viewModelGone)
     Q_PROPERTY(bool usesExpandedContent READ usesExpandedContent WRITE setUsesExpandedContent NOTIFY
                    usesExpandedContentChanged)
     Q_PROPERTY(QStringList newQuestionIds READ newQuestionIds NOTIFY newQuestionIdsChanged)
@@ -59,6 +62,10 @@ class InterviewScreenModel final : public QObject {
     Q_PROPERTY(QString transcriptSignature READ transcriptSignature NOTIFY textsChanged)
     // The wide view's heading of the selected question.
     Q_PROPERTY(QString currentQuestionText READ currentQuestionText NOTIFY textsChanged)
+    // The original under it, where a translation leads; empty otherwise.
+    Q_PROPERTY(QString currentQuestionOriginal READ currentQuestionOriginal NOTIFY textsChanged)
+    // The narrow layout's title.
+    Q_PROPERTY(QString compactStatus READ compactStatus NOTIFY textsChanged)
 
 public:
     // The view model is the settings route's; when both routes close at once it may go first.
@@ -71,6 +78,7 @@ public:
 
     [[nodiscard]] CopilotViewModel* viewModel() const { return m_viewModel; }
     [[nodiscard]] CopilotSessionState* session() const;
+    [[nodiscard]] bool hasViewModel() const { return !m_viewModel.isNull(); }
     [[nodiscard]] bool usesExpandedContent() const { return m_usesExpandedContent; }
     void setUsesExpandedContent(bool expanded);
     [[nodiscard]] const QStringList& newQuestionIds() const { return m_newQuestionIds; }
@@ -89,6 +97,8 @@ public:
     [[nodiscard]] QString emptyTranscriptMessage() const;
     [[nodiscard]] QString transcriptSignature() const;
     [[nodiscard]] QString currentQuestionText() const;
+    [[nodiscard]] QString currentQuestionOriginal() const;
+    [[nodiscard]] QString compactStatus() const;
 
     // Leaves at once without a session, otherwise asks to end it first.
     Q_INVOKABLE void goBack();
@@ -105,10 +115,14 @@ public:
     void handleOverlayCommand(const QString& action);
     void applicationStateChanged(Qt::ApplicationState state);
 
-    // The texts of a pair and a transcript row, as {primary, secondary} or {speaker, text}.
+    // The texts of a pair and of a narrow transcript row, as {primary, secondary}; the row's
+    // also says whether the user or the interviewer spoke (fromUser, fromInterviewer).
     Q_INVOKABLE QVariantMap questionText(const QString& question, const QString& translation) const;
     Q_INVOKABLE QVariantMap transcriptText(const QString& text, const QString& translation,
                                            bool fromMicrophone) const;
+    // The questions as detected, for the narrow layout's drawer, which lists them as they were
+    // when it opened.
+    Q_INVOKABLE QStringList questionList() const;
     Q_INVOKABLE QString expandedQuestionText(const QString& question, const QString& translation) const;
     Q_INVOKABLE QVariantMap expandedTranscriptText(const QString& text, const QString& translation,
                                                    bool fromMicrophone) const;
@@ -119,6 +133,7 @@ signals:
     void newQuestionIdsChanged();
     void typedQuestionChanged();
     void textsChanged();
+    void viewModelGone();
     // Ask with the end dialog; `leaveAfterEnd` goes back to `endInterview`.
     void endDialogRequested(bool leaveAfterEnd);
 

@@ -24,6 +24,14 @@ TranscriptEntryText transcriptEntryText(const QString& text, const QString& tran
     return {TranscriptSpeaker::interviewer, translatedText(text, translation, translating, show)};
 }
 
+QString compactSessionStatus(bool connected, int currentIndex, int questionCount)
+{
+    if (questionCount == 0)
+        return connected ? qtTrId("interview_session_connected") : qtTrId("interview_session_not_started");
+    return qtTrId("interview_session_question") + u' ' + QString::number(currentIndex + 1) + u'/'
+        + QString::number(questionCount);
+}
+
 QString emptySessionHint(InterviewCopilotSessionMode mode)
 {
     return mode == InterviewCopilotSessionMode::doubleStream ? qtTrId("interview_session_empty_double")
@@ -40,6 +48,15 @@ QString expandedQuestionText(const QString& question, const QString& translation
     if (show == ShowTranslation::onlyTranslation)
         return translated;
     return translated.isEmpty() ? original : translated;
+}
+
+QString expandedQuestionOriginal(const QString& question, const QString& translation, bool translating,
+                                 ShowTranslation show)
+{
+    const QString original = question.trimmed();
+    if (!translating || show != ShowTranslation::both || original.isEmpty())
+        return {};
+    return original == expandedQuestionText(question, translation, translating, show) ? QString() : original;
 }
 
 QString expandedSpeechText(const QString& text, const QString& translation, bool fromMicrophone, bool translating,

@@ -47,6 +47,11 @@ struct TranscriptEntryText {
 [[nodiscard]] QString expandedQuestionText(const QString& question, const QString& translation, bool translating,
                                            ShowTranslation show);
 
+// The original under the wide view's translated question: only where both are shown and it
+// says something the line above does not.
+[[nodiscard]] QString expandedQuestionOriginal(const QString& question, const QString& translation, bool translating,
+                                               ShowTranslation show);
+
 // The wide view's transcript body: the user's own speech untranslated, the rest as a question.
 [[nodiscard]] QString expandedSpeechText(const QString& text, const QString& translation, bool fromMicrophone,
                                          bool translating, ShowTranslation show);
@@ -65,6 +70,9 @@ enum class ExpandedSpeaker {
 // The wide view's empty answer and transcript, by where the questions come from.
 [[nodiscard]] QString emptyAnswerMessage(InterviewCaptureMode mode);
 [[nodiscard]] QString emptyTranscriptMessage(InterviewCaptureMode mode);
+
+// The narrow layout's title: the connection until a question arrives, then which question shows.
+[[nodiscard]] QString compactSessionStatus(bool connected, int currentIndex, int questionCount);
 
 // The hint of an empty session: play a question on the computer, or say one.
 [[nodiscard]] QString emptySessionHint(InterviewCopilotSessionMode mode);

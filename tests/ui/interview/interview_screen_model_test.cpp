@@ -11,6 +11,7 @@
 #include "ui/scoped_language.h"
 #include "utils/fake_navigation.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,46 @@ TEST_F(InterviewScreenModelTest, BackWithoutASessionLeavesAndLeavingForgetsTheSe
     EXPECT_EQ(wakeLock, (QList<bool>{true, false}));
     EXPECT_TRUE(test::eventually([&] { return session().questionAnswerPairs()->rowCount() == 0; }));
     EXPECT_EQ(session().currentQuestionIndex(), -1);
+}
+
+// A start that fails (here the service has no session socket) is told by this screen only for
+// one stream; two streams leave it to the settings screen's flow.
+TEST_F(InterviewScreenModelTest, AFailedStartIsToldOnlyWithOneStream)
+{
+    const std::pair<InterviewCopilotSessionMode, QStringList> rows[] = {
+        {InterviewCopilotSessionMode::singleStream, {u"error: An error occurred, please try again later."_qs}},
+        {InterviewCopilotSessionMode::doubleStream, {}},
+    };
+    for (const auto& [mode, shown] : rows) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        viewModel.settings().setInterviewMode(mode);
+        notifications.shown.clear();
+        InterviewScreenModel& model = open();
+        model.startInterview();
+        // The failure itself reaches the session's error banner either way.
+        ASSERT_TRUE(test::eventually([&] { return !model.busy() && !notifications.banners.isEmpty(); }));
+        EXPECT_FALSE(model.isConnected());
+        const QStringList toasts = notifications.shown.filter(QRegularExpression(u"^(error|info): "_qs));
+        EXPECT_EQ(toasts, shown);
+        notifications.banners.clear();
+        screen.reset();
+    }
+}
+
+// The wide transcript measures each row as it shows it, so a translation switch that alters a
+// length counts as a change.
+TEST_F(InterviewScreenModelTest, TheTranscriptSignatureMeasuresEachRowAsShown)
+{
+    InterviewScreenModel& model = open();
+    receive({.id = u"a"_qs, .sound = u"你好"_qs, .microphone = u"I see"_qs});
+    EXPECT_EQ(model.transcriptSignature(), u"a:2|a:5"_qs);
+
+    viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+    viewModel.settings().setShowTranslation(ShowTranslation::onlyTranslation);
+    // Nothing to show yet shows "...".
+    EXPECT_EQ(model.transcriptSignature(), u"a:3|a:5"_qs);
+    receive({.id = u"a"_qs, .soundTranslation = u"Hello"_qs});
+    EXPECT_EQ(model.transcriptSignature(), u"a:5|a:5"_qs);
 }
 
 // Both routes close together when the app goes elsewhere, and either may be deleted first.

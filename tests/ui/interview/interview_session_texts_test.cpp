@@ -19,25 +19,31 @@ struct TranslationCase {
     QString translation;
     ShownText compact;
     QString expanded;
+    // The wide view's italic line under the question.
+    QString expandedOriginal;
 };
 
 TEST(InterviewSessionTextsTest, QuestionsFollowTheTargetAndTheDisplayMode)
 {
     const QList<TranslationCase> cases{
-        {false, Show::both, u" 你好 "_qs, u"Hello"_qs, {u" 你好 "_qs}, u"你好"_qs},
-        {false, Show::onlyTranslation, u"你好"_qs, u"Hello"_qs, {u"你好"_qs}, u"你好"_qs},
-        {true, Show::both, u"你好"_qs, u" Hello "_qs, {u" Hello "_qs, u"你好"_qs}, u"Hello"_qs},
-        // An empty translation: the compact page shows it empty, the wide view falls back.
-        {true, Show::both, u"你好"_qs, u""_qs, {u""_qs, u"你好"_qs}, u"你好"_qs},
-        {true, Show::onlyOriginal, u"你好"_qs, u"Hello"_qs, {u"你好"_qs}, u"你好"_qs},
-        {true, Show::onlyTranslation, u"你好"_qs, u"Hello"_qs, {u"Hello"_qs}, u"Hello"_qs},
-        {true, Show::onlyTranslation, u"你好"_qs, u"  "_qs, {u"  "_qs}, u""_qs},
+        {false, Show::both, u" 你好 "_qs, u"Hello"_qs, {u" 你好 "_qs}, u"你好"_qs, {}},
+        {false, Show::onlyTranslation, u"你好"_qs, u"Hello"_qs, {u"你好"_qs}, u"你好"_qs, {}},
+        {true, Show::both, u" 你好 "_qs, u" Hello "_qs, {u" Hello "_qs, u" 你好 "_qs}, u"Hello"_qs, u"你好"_qs},
+        // An empty translation: the compact page shows it empty, the wide view falls back and
+        // does not repeat the original under it.
+        {true, Show::both, u"你好"_qs, u""_qs, {u""_qs, u"你好"_qs}, u"你好"_qs, {}},
+        {true, Show::both, u"Hello"_qs, u" Hello"_qs, {u" Hello"_qs, u"Hello"_qs}, u"Hello"_qs, {}},
+        {true, Show::both, u"  "_qs, u"Hello"_qs, {u"Hello"_qs, u"  "_qs}, u"Hello"_qs, {}},
+        {true, Show::onlyOriginal, u"你好"_qs, u"Hello"_qs, {u"你好"_qs}, u"你好"_qs, {}},
+        {true, Show::onlyTranslation, u"你好"_qs, u"Hello"_qs, {u"Hello"_qs}, u"Hello"_qs, {}},
+        {true, Show::onlyTranslation, u"你好"_qs, u"  "_qs, {u"  "_qs}, u""_qs, {}},
     };
     for (const TranslationCase& c : cases) {
         SCOPED_TRACE(c.original.toStdString() + " / " + c.translation.toStdString() + " / "
                      + std::to_string(static_cast<int>(c.show)) + (c.translating ? " translating" : ""));
         EXPECT_EQ(translatedText(c.original, c.translation, c.translating, c.show), c.compact);
         EXPECT_EQ(expandedQuestionText(c.original, c.translation, c.translating, c.show), c.expanded);
+        EXPECT_EQ(expandedQuestionOriginal(c.original, c.translation, c.translating, c.show), c.expandedOriginal);
     }
 }
 
@@ -88,6 +94,16 @@ TEST(InterviewSessionTextsTest, WideTranscriptLabelsFollowTheCaptureAndNeverTran
         const QString spoken = c.fromMicrophone ? u" mine "_qs : u" 你好 "_qs;
         EXPECT_EQ(expandedSpeechText(spoken, u" Hi "_qs, c.fromMicrophone, true, Show::onlyTranslation), c.text);
     }
+}
+
+TEST(InterviewSessionTextsTest, TheNarrowTitleShowsTheConnectionUntilAQuestionArrives)
+{
+    const test::ScopedLanguage english(u"en"_qs);
+    EXPECT_EQ(compactSessionStatus(true, -1, 0), u"Connected"_qs);
+    EXPECT_EQ(compactSessionStatus(false, -1, 0), u"Not started"_qs);
+    EXPECT_EQ(compactSessionStatus(false, 1, 5), u"Question 2/5"_qs);
+    const test::ScopedLanguage chinese(u"zh"_qs);
+    EXPECT_EQ(compactSessionStatus(true, 0, 1), u"问题 1/1"_qs);
 }
 
 TEST(InterviewSessionTextsTest, EmptyTextsFollowWhereTheQuestionsComeFrom)

@@ -12,6 +12,8 @@ Rectangle {
     property font titleFont: Theme.textFonts[AppTextStyle.TitleSmall]
     property bool showBackButton: false
     property bool bottomLine: false
+    // A page that may only be left by its button turns the back keys off.
+    property bool backKeysEnabled: true
     // Items placed at the end of the bar.
     default property alias actions: actionRow.data
 
@@ -24,7 +26,7 @@ Rectangle {
     // Backspace, and an open dialog its Esc.
     Shortcut {
         sequences: ["Esc", "Alt+Left", "Backspace"]
-        enabled: root.showBackButton && root.visible
+        enabled: root.showBackButton && root.backKeysEnabled && root.visible
         onActivated: root.backRequested()
     }
 

@@ -1,0 +1,399 @@
+// The running interview screen as a user meets it, found by objectName: the narrow layout's
+// title, questions drawer, transcript and keys; the wide layout's follow-tail notices and the
+// original under a translated question; a view model that goes before the page; and its
+// pictures in both languages and sizes.
+
+#include "copilot_fixture.h"
+#include "support/eventually.h"
+#include "support/fake_socket_server.h"
+#include "support/pending.h"
+#include "support/recording_notifications.h"
+#include "ui/interview/copilot_edge_nodes.h"
+#include "ui/interview/copilot_session_state.h"
+#include "ui/interview/copilot_settings.h"
+#include "ui/interview/follow_bottom/follow_bottom_list_adapter.h"
+#include "ui/interview/interview_screen_model.h"
+#include "ui/qml_window.h"
+#include "ui/scoped_language.h"
+#include "ui/shot_checks.h"
+#include "ui/shots.h"
+#include "utils/fake_navigation.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantoro {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QUrl kScreen(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewScreen.qml"_qs);
+constexpr QSize kWide(1280, 832);
+constexpr QSize kNarrow(390, 844);
+
+InterviewCopilotMessage pair(int number)
+{
+    return {.id = u"qa-%1"_qs.arg(number),
+            .question = u"第 %1 个问题：你在项目中如何保证服务的高可用？"_qs.arg(number),
+            .answer = u"**结论**：多可用区部署，核心链路限流、熔断和降级。"_qs};
+}
+
+InterviewCopilotMessage speech(int number)
+{
+    if (number % 2 == 1)
+        return {.id = u"me-%1"_qs.arg(number), .microphone = u"我会先按峰值估算，再压测确定单实例能力。"_qs};
+    return {.id = u"them-%1"_qs.arg(number), .sound = u"好的，请继续说说你是怎么做容量规划的。"_qs};
+}
+
+// A screen over a view model whose sessions open on a fake processing node.
+class InterviewScreenTest : public testing::Test {
+protected:
+    explicit InterviewScreenTest(const QString& language = u"en"_qs)
+        : m_language(language)
+    {
+        services.routes.edgeSocketUrl = node.baseUrl();
+        services.routes.installOn(services.api.service);
+        EXPECT_TRUE(test::eventually([&] { return !viewModel->load()->running(); }));
+        screen = std::make_unique<InterviewScreenModel>(
+            *viewModel, InterviewScreenServices{.notifications = notifications, .navigator = navigator});
+    }
+
+    ~InterviewScreenTest() override
+    {
+        window.reset();
+        // Leaving ends the session; the host hears its stop before the services go.
+        screen.reset();
+        if (navigator.canPop())
+            navigator.pop({});
+        EXPECT_TRUE(test::eventually([&] {
+            services.api.clock.advance(100ms);
+            return !services.host.isCapturing() && (!viewModel || !viewModel->isConnected());
+        }));
+    }
+
+    void show(QSize size)
+    {
+        window.emplace(size);
+        window->load(kScreen, {{u"viewModel"_qs, QVariant::fromValue(screen.get())}});
+        window->settle();
+    }
+
+    void connect()
+    {
+        CopilotEdgeNodes& nodes = viewModel->edgeNodes();
+        ASSERT_FALSE(nodes.interviewEdgeNodes().isEmpty());
+        ASSERT_TRUE(nodes.selectInterviewEdgeNode(nodes.interviewEdgeNodes().first()));
+        screen->startInterview();
+        ASSERT_TRUE(test::eventually([&] { return screen->isConnected(); }));
+    }
+
+    CopilotSessionState& session() { return *viewModel->session(); }
+    void receive(const InterviewCopilotMessage& message) { session().handleIncomingServerMessage(message); }
+    void fill(int questions, int speeches)
+    {
+        for (int number = 1; number <= std::max(questions, speeches); ++number) {
+            if (number <= speeches)
+                receive(speech(number));
+            if (number <= questions)
+                receive(pair(number));
+        }
+        window->settle();
+    }
+
+    [[nodiscard]] QQuickItem* shown(const QString& objectName) const
+    {
+        for (QQuickItem* item : window->findAll(objectName)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] QString textOf(const QString& objectName) const
+    {
+        QQuickItem* item = shown(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+    void press(QKeySequence keys)
+    {
+        QTest::keySequence(&window->window(), keys);
+        window->settle();
+    }
+
+    test::ScopedLanguage m_language;
+    test::CopilotServicesFixture services;
+    test::FakeSocketServer node;
+    std::unique_ptr<CopilotViewModel> viewModel = std::make_unique<CopilotViewModel>(services.services());
+    test::RecordingNotifications notifications;
+    test::FakePageNavigator navigator;
+    test::Pending<QVariant> page{navigator.pushLocation(u"/copilot/interview/session"_qs, {})};
+    std::unique_ptr<InterviewScreenModel> screen;
+    std::optional<test::QmlWindow> window;
+};
+
+TEST_F(InterviewScreenTest, TheNarrowTitleDrawerAndTranscriptFollowTheSession)
+{
+    show(kNarrow);
+    // New questions are announced the narrow way.
+    EXPECT_FALSE(screen->usesExpandedContent());
+    EXPECT_EQ(textOf(u"compactStatusText"_qs), u"Not started"_qs);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    EXPECT_EQ(textOf(u"compactStatusText"_qs), u"Connected"_qs);
+    EXPECT_NE(shown(u"compactSend"_qs), nullptr);
+    fill(3, 4);
+    EXPECT_EQ(textOf(u"compactStatusText"_qs), u"Question 1/3"_qs);
+
+    // The drawer lists the questions as they were when it opened, the one shown highlighted.
+    window->click(shown(u"compactQuestionsList"_qs));
+    ASSERT_NE(shown(u"questionsDrawerPanel"_qs), nullptr);
+    receive(pair(4));
+    window->settle();
+    QList<QQuickItem*> rows = window->findAll(u"questionsDrawerRow"_qs);
+    ASSERT_EQ(rows.size(), 3);
+    std::sort(rows.begin(), rows.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    EXPECT_TRUE(rows[0]->property("current").toBool());
+    EXPECT_FALSE(rows[2]->property("current").toBool());
+    window->click(rows[2]);
+    EXPECT_EQ(session().currentQuestionIndex(), 2);
+    EXPECT_EQ(shown(u"questionsDrawerPanel"_qs), nullptr);
+    EXPECT_EQ(textOf(u"compactStatusText"_qs), u"Question 3/4"_qs);
+
+    // The transcript opens and closes from its header; its count follows the entries.
+    EXPECT_EQ(textOf(u"compactTranscriptCount"_qs), u"4 records"_qs);
+    EXPECT_EQ(shown(u"compactTranscriptList"_qs), nullptr);
+    window->click(shown(u"compactTranscriptHeader"_qs));
+    EXPECT_TRUE(session().isTranscriptExpanded());
+    QQuickItem* area = window->find(u"compactTranscriptArea"_qs);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(test::eventually([&] { return area->height() == 200; }));
+    EXPECT_NE(shown(u"compactTranscriptList"_qs), nullptr);
+    window->click(shown(u"compactTranscriptHeader"_qs));
+    EXPECT_FALSE(session().isTranscriptExpanded());
+}
+
+TEST_F(InterviewScreenTest, BackKeysDoNothingAndOnlyTheArrowLeaves)
+{
+    for (const QSize size : {kNarrow, kWide}) {
+        SCOPED_TRACE(size.width());
+        show(size);
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
+                                         QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Back)})
+            press(keys);
+        EXPECT_TRUE(navigator.canPop());
+    }
+    window->click(shown(u"sessionBack"_qs));
+    EXPECT_FALSE(navigator.canPop());
+}
+
+TEST_F(InterviewScreenTest, TheWideNoticesAppearOnlyForNewContentBelowWhereTheUserReads)
+{
+    show(kWide);
+    fill(12, 30);
+    QQuickItem* transcript = shown(u"desktop-transcript-list"_qs);
+    ASSERT_NE(transcript, nullptr);
+    auto* follow = window->root()->findChild<QObject*>(u"transcriptFollow"_qs);
+    ASSERT_NE(follow, nullptr);
+    const auto following = [&] { return follow->property("following").toBool(); };
+    // The last entry in view: the list's own estimate of its height may run past it.
+    const auto lastInView = [&] {
+        int shownIndex = -1;
+        QMetaObject::invokeMethod(transcript, "indexAt", Q_RETURN_ARG(int, shownIndex), Q_ARG(qreal, 20),
+                                  Q_ARG(qreal, transcript->property("contentY").toReal() + transcript->height() - 2));
+        return shownIndex == transcript->property("count").toInt() - 1;
+    };
+    // The window draws a frame whenever asked, as a shown one does on its own.
+    const auto settledAtEnd = [&] {
+        window->settle();
+        return following() && lastInView();
+    };
+    ASSERT_TRUE(test::eventually(settledAtEnd));
+    EXPECT_EQ(shown(u"transcriptFollowTailNotice"_qs), nullptr);
+
+    // The user drags the list to its top (again, should one of the list's own eases still be
+    // under way): the next entry shows the notice instead of moving it.
+    ASSERT_TRUE(test::eventually([&] {
+        QMetaObject::invokeMethod(transcript, "movementStarted");
+        // Off the top first: a drag the list ignored while it moved itself left it there.
+        transcript->setProperty("contentY", transcript->property("originY").toReal() + 1);
+        transcript->setProperty("contentY", transcript->property("originY"));
+        QMetaObject::invokeMethod(transcript, "movementEnded");
+        return !following();
+    }));
+    receive(speech(31));
+    window->settle();
+    ASSERT_NE(shown(u"transcriptFollowTailNotice"_qs), nullptr);
+    EXPECT_TRUE(transcript->property("atYBeginning").toBool());
+
+    window->click(shown(u"transcriptFollowTailNotice"_qs));
+    window->settle();
+    EXPECT_EQ(shown(u"transcriptFollowTailNotice"_qs), nullptr);
+    EXPECT_TRUE(test::eventually(settledAtEnd));
+}
+
+TEST_F(InterviewScreenTest, ATranslatedQuestionShowsItsOriginalUnderItOnlyWhenBothAreShown)
+{
+    show(kWide);
+    EXPECT_TRUE(screen->usesExpandedContent());
+    receive({.id = u"qa"_qs, .question = u"如何估算实例数？"_qs, .answer = u"先估算峰值。"_qs,
+             .questionTranslation = u"How do you estimate instances?"_qs});
+    window->settle();
+    EXPECT_EQ(textOf(u"answerQuestion"_qs), u"如何估算实例数？"_qs);
+    EXPECT_EQ(shown(u"answerQuestionOriginal"_qs), nullptr);
+
+    viewModel->settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+    window->settle();
+    EXPECT_EQ(textOf(u"answerQuestion"_qs), u"How do you estimate instances?"_qs);
+    EXPECT_EQ(textOf(u"answerQuestionOriginal"_qs), u"如何估算实例数？"_qs);
+
+    viewModel->settings().setShowTranslation(ShowTranslation::onlyTranslation);
+    window->settle();
+    EXPECT_EQ(shown(u"answerQuestionOriginal"_qs), nullptr);
+}
+
+// The app going to the background pauses the session's microphone and coming back resumes
+// it; the session itself goes on. Seen in the diagnostics the session sends every 10 s.
+TEST_F(InterviewScreenTest, TheAppsLifecycleReachesTheMicrophoneAndLeavesTheSessionRunning)
+{
+    // The app records the microphone itself where no desktop host captures for it.
+    screen.reset();
+    viewModel = std::make_unique<CopilotViewModel>(services.services(false));
+    ASSERT_TRUE(test::eventually([&] { return !viewModel->load()->running(); }));
+    screen = std::make_unique<InterviewScreenModel>(
+        *viewModel, InterviewScreenServices{.notifications = notifications, .navigator = navigator});
+    viewModel->settings().setInterviewMode(InterviewCopilotSessionMode::singleStream);
+    show(kNarrow);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    const auto phaseAfter = [&](Qt::ApplicationState state) {
+        QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, state));
+        const qsizetype sent = node.receivedTexts().size();
+        services.api.clock.advance(10s);
+        std::string phase;
+        EXPECT_TRUE(test::eventually([&] {
+            for (qsizetype i = sent; i < node.receivedTexts().size(); ++i) {
+                const auto message = nlohmann::json::parse(node.receivedTexts()[i].toStdString(), nullptr, false);
+                if (message.contains("diagnostics"))
+                    phase = message["diagnostics"].value("microphone_health_phase", "");
+            }
+            return !phase.empty();
+        }));
+        return phase;
+    };
+    EXPECT_EQ(phaseAfter(Qt::ApplicationHidden), "suspended");
+    // Back in front the microphone picks up again, however its recorder fared meanwhile.
+    EXPECT_NE(phaseAfter(Qt::ApplicationActive), "suspended");
+    EXPECT_EQ(phaseAfter(Qt::ApplicationInactive), "suspended");
+    EXPECT_TRUE(screen->isConnected());
+}
+
+// Both routes close together when the app goes elsewhere; the view model may go first.
+TEST_F(InterviewScreenTest, AViewModelGoneBeforeThePageLeavesNoErrors)
+{
+    for (const QSize size : {kNarrow, kWide}) {
+        SCOPED_TRACE(size.width());
+        viewModel = std::make_unique<CopilotViewModel>(services.services());
+        screen = std::make_unique<InterviewScreenModel>(
+            *viewModel, InterviewScreenServices{.notifications = notifications, .navigator = navigator});
+        show(size);
+        fill(2, 3);
+        session().setTranscriptExpanded(true);
+        window->settle();
+        viewModel.reset();
+        window->settle();
+        EXPECT_EQ(window->warnings(), QStringList());
+        EXPECT_FALSE(screen->hasViewModel());
+        window.reset();
+        screen.reset();
+    }
+}
+
+// The screen's pictures: a scene is "empty", "session" (connected, with questions and a
+// translated transcript), "drawer" and "transcript" (narrow only), "send" and "end" (the two
+// dialogs over a session), "notices" (wide only, both follow notices).
+class InterviewScreenShotsTest : public InterviewScreenTest, public testing::WithParamInterface<test::Shot> {
+protected:
+    InterviewScreenShotsTest()
+        : InterviewScreenTest(GetParam().language)
+    {
+    }
+
+    void showScene()
+    {
+        const test::Shot& shot = GetParam();
+        show(shot.size);
+        if (shot.scene == u"empty")
+            return;
+        viewModel->settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+        ASSERT_NO_FATAL_FAILURE(connect());
+        fill(12, 12);
+        receive({.id = u"them-2"_qs, .soundTranslation = u"Good, tell me how you plan capacity."_qs});
+        receive({.id = u"qa-4"_qs, .questionTranslation = u"Question 4: how do you keep services available?"_qs});
+        session().setCurrentQuestionIndex(3);
+        window->settle();
+        if (shot.scene == u"drawer")
+            window->click(shown(u"compactQuestionsList"_qs));
+        if (shot.scene == u"transcript")
+            session().setTranscriptExpanded(true);
+        if (shot.scene == u"send")
+            window->click(shown(shot.size == kWide ? u"sessionSendQuestion"_qs : u"compactSend"_qs));
+        if (shot.scene == u"end")
+            screen->goBack();
+        if (shot.scene == u"notices") {
+            for (const QString& list : {u"desktop-question-list"_qs, u"desktop-transcript-list"_qs}) {
+                QQuickItem* item = shown(list);
+                ASSERT_TRUE(test::eventually([&] {
+                    window->settle();
+                    QMetaObject::invokeMethod(item, "movementStarted");
+                    // Off the top first: a drag the list ignored while it moved itself left it there.
+                    item->setProperty("contentY", item->property("originY").toReal() + 1);
+                    item->setProperty("contentY", item->property("originY"));
+                    QMetaObject::invokeMethod(item, "movementEnded");
+                    return !item->findChild<FollowBottomListAdapter*>()->following();
+                }));
+            }
+            receive(pair(13));
+            receive(speech(13));
+        }
+        // Past the dialogs' and the transcript's opening animations.
+        ASSERT_TRUE(test::eventually([&] {
+            window->settle();
+            QQuickItem* area = window->find(u"compactTranscriptArea"_qs);
+            return !area || area->height() == 0 || area->height() == 200;
+        }));
+        QTest::qWait(300);
+    }
+};
+
+TEST_P(InterviewScreenShotsTest, RendersWithoutQmlWarnings)
+{
+    ASSERT_NO_FATAL_FAILURE(showScene());
+    test::keepPicture(test::expectCleanShot(*window, GetParam().size),
+                      u"interview-screen-"_qs + test::shotFileName(GetParam()));
+}
+
+TEST_P(InterviewScreenShotsTest, EveryTextGrowsWithTheFontScale)
+{
+    ASSERT_NO_FATAL_FAILURE(showScene());
+    test::expectTextsGrowWithFontScale(*window);
+}
+
+std::vector<test::Shot> allShots()
+{
+    std::vector<test::Shot> shots;
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        for (const QString& scene : {u"empty"_qs, u"session"_qs, u"send"_qs, u"end"_qs}) {
+            shots.push_back({scene, language, kWide});
+            shots.push_back({scene, language, kNarrow});
+        }
+        shots.push_back({u"drawer"_qs, language, kNarrow});
+        shots.push_back({u"transcript"_qs, language, kNarrow});
+        shots.push_back({u"notices"_qs, language, kWide});
+    }
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, InterviewScreenShotsTest, testing::ValuesIn(allShots()), test::shotName);
+
+} // namespace
+} // namespace vantoro
