@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vantoro::test {
 
@@ -18,6 +20,19 @@ struct Shot {
     QString language;
     QSize size;
 };
+
+// Every scene in both languages, at the desktop window's size and at a phone's.
+inline std::vector<Shot> everyShotOf(std::initializer_list<QString> scenes)
+{
+    std::vector<Shot> shots;
+    for (const QString& scene : scenes) {
+        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
+                shots.push_back({scene, language, size});
+        }
+    }
+    return shots;
+}
 
 inline void PrintTo(const Shot& shot, std::ostream* out)
 {

@@ -318,14 +318,7 @@ TEST_P(WebViewScreenShotsTest, RendersWithoutQmlWarnings)
 
 std::vector<test::Shot> allShots()
 {
-    std::vector<test::Shot> shots;
-    for (const QString& scene : {u"opened"_qs, u"not-opened"_qs, u"load-failed"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                shots.push_back({scene, language, size});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"opened"_qs, u"not-opened"_qs, u"load-failed"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, WebViewScreenShotsTest, testing::ValuesIn(allShots()), test::shotName);

@@ -38,8 +38,16 @@ void FakeScreenSaver::answerHeldInhibits()
         m_bus.send(reply);
 }
 
+bool FakeScreenSaver::fromThisProcess() const
+{
+    // Other test programs share the bus and keep their displays awake through it too.
+    return message().service() == QDBusConnection::sessionBus().baseService();
+}
+
 uint FakeScreenSaver::Inhibit(const QString& application, const QString& reason)
 {
+    if (!fromThisProcess())
+        return 0;
     inhibitions << Inhibition{application, reason};
     const uint cookie = kFirstCookie + uint(inhibitions.size() - 1);
     if (holdInhibits) {
@@ -51,7 +59,8 @@ uint FakeScreenSaver::Inhibit(const QString& application, const QString& reason)
 
 void FakeScreenSaver::UnInhibit(uint cookie)
 {
-    releases << cookie;
+    if (fromThisProcess())
+        releases << cookie;
 }
 
 } // namespace vantoro::test

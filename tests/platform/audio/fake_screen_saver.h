@@ -10,7 +10,8 @@
 namespace vantoro::test {
 
 // The desktop's screen saver on the tests' private session bus, on a connection of its own.
-// It hands out cookies 41, 42, … and can hold back its answers to Inhibit.
+// It hands out cookies 41, 42, … and can hold back its answers to Inhibit. Only calls from
+// this process count; others get cookie 0.
 class FakeScreenSaver final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
@@ -37,6 +38,8 @@ public slots:
     void UnInhibit(uint cookie);
 
 private:
+    [[nodiscard]] bool fromThisProcess() const;
+
     QDBusConnection m_bus;
     QList<QDBusMessage> m_heldReplies;
 };

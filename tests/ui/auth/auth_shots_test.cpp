@@ -117,14 +117,7 @@ TEST_P(AuthShotsTest, RendersWithoutQmlWarnings)
 
 std::vector<Shot> allShots()
 {
-    std::vector<Shot> shots;
-    for (const QString& scene : {u"captcha"_qs, u"picker"_qs, u"consent"_qs, u"sheet"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                shots.push_back({scene, language, size});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"captcha"_qs, u"picker"_qs, u"consent"_qs, u"sheet"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AuthShotsTest, testing::ValuesIn(allShots()), shotName);

@@ -149,15 +149,7 @@ TEST_P(SignInShotsTest, EveryTextGrowsWithTheFontScale)
 
 std::vector<Shot> allShots()
 {
-    std::vector<Shot> shots;
-    for (const QString& scene : {u"landing"_qs, u"landing-end"_qs, u"landing-consent"_qs, u"login"_qs,
-                                 u"login-mistakes"_qs, u"login-code"_qs, u"code-page"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                shots.push_back({scene, language, size});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"landing"_qs, u"landing-end"_qs, u"landing-consent"_qs, u"login"_qs, u"login-mistakes"_qs, u"login-code"_qs, u"code-page"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, SignInShotsTest, testing::ValuesIn(allShots()), shotName);

@@ -261,15 +261,7 @@ TEST_P(AudioPreflightPanelShotsTest, RendersEachStateWithoutWarnings)
 
 std::vector<test::Shot> panelShots()
 {
-    std::vector<test::Shot> shots;
-    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-        for (const QString& scene :
-             {u"unchecked"_qs, u"noDevice"_qs, u"listening"_qs, u"detected"_qs, u"automatic"_qs}) {
-            shots.push_back({scene, language, QSize(1280, 832)});
-            shots.push_back({scene, language, QSize(390, 844)});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"unchecked"_qs, u"noDevice"_qs, u"listening"_qs, u"detected"_qs, u"automatic"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AudioPreflightPanelShotsTest, testing::ValuesIn(panelShots()), test::shotName);

@@ -60,14 +60,7 @@ TEST_P(CopilotEntryShotsTest, EveryTextGrowsWithTheFontScale)
 
 std::vector<Shot> allShots()
 {
-    std::vector<Shot> shots;
-    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-        for (const QString& scene : {u"copilot"_qs, u"dialog"_qs, u"dialogJd"_qs, u"unavailable"_qs, u"download"_qs}) {
-            shots.push_back({scene, language, QSize(1280, 832)});
-            shots.push_back({scene, language, QSize(390, 844)});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"copilot"_qs, u"dialog"_qs, u"dialogJd"_qs, u"unavailable"_qs, u"download"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, CopilotEntryShotsTest, testing::ValuesIn(allShots()), shotName);

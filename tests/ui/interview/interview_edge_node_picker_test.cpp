@@ -347,14 +347,7 @@ TEST_P(InterviewEdgeNodePickerShotsTest, EveryTextGrowsWithTheFontScale)
 
 std::vector<test::Shot> edgeNodePickerShots()
 {
-    std::vector<test::Shot> shots;
-    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-        for (const QString& scene : {u"measured"_qs, u"failed"_qs}) {
-            shots.push_back({scene, language, QSize(1280, 832)});
-            shots.push_back({scene, language, QSize(390, 844)});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"measured"_qs, u"failed"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, InterviewEdgeNodePickerShotsTest, testing::ValuesIn(edgeNodePickerShots()),

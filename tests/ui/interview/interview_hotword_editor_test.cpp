@@ -484,14 +484,7 @@ TEST_P(InterviewHotwordEditorShotsTest, EveryTextGrowsWithTheFontScale)
 
 std::vector<test::Shot> hotwordEditorShots()
 {
-    std::vector<test::Shot> shots;
-    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-        for (const QString& scene : {u"opened"_qs, u"tooMany"_qs}) {
-            shots.push_back({scene, language, QSize(1280, 832)});
-            shots.push_back({scene, language, QSize(390, 844)});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"opened"_qs, u"tooMany"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, InterviewHotwordEditorShotsTest, testing::ValuesIn(hotwordEditorShots()),

@@ -269,14 +269,7 @@ TEST_P(InterviewJdSelectorShotsTest, RendersEachStateWithoutWarnings)
 
 std::vector<test::Shot> selectorShots()
 {
-    std::vector<test::Shot> shots;
-    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-        for (const QString& scene : {u"list"_qs, u"empty"_qs, u"failed"_qs}) {
-            shots.push_back({scene, language, QSize(1280, 832)});
-            shots.push_back({scene, language, QSize(390, 844)});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"list"_qs, u"empty"_qs, u"failed"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, InterviewJdSelectorShotsTest, testing::ValuesIn(selectorShots()), test::shotName);

@@ -410,15 +410,7 @@ TEST_P(InterviewSettingsDialogShotsTest, Renders)
 
 std::vector<test::Shot> dialogShots()
 {
-    std::vector<test::Shot> shots;
-    for (const QString& scene :
-         {u"translation"_qs, u"language"_qs, u"resume"_qs, u"resume-empty"_qs, u"permission"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                shots.push_back({scene, language, size});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"translation"_qs, u"language"_qs, u"resume"_qs, u"resume-empty"_qs, u"permission"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, InterviewSettingsDialogShotsTest, testing::ValuesIn(dialogShots()), test::shotName);

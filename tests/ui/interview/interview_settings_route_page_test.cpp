@@ -135,14 +135,7 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
 
 std::vector<Shot> shots()
 {
-    std::vector<Shot> all;
-    for (const QString& scene : {u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs, u"relay"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                all.push_back({scene, language, size});
-        }
-    }
-    return all;
+    return test::everyShotOf({u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs, u"relay"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, InterviewSettingsRouteShotsTest, testing::ValuesIn(shots()), test::shotName);

@@ -170,15 +170,7 @@ TEST_P(PairingScannerShotsTest, Renders)
 
 std::vector<Shot> pairingShots()
 {
-    std::vector<Shot> shots;
-    for (const QString& scene : {u"preparing"_qs, u"denied"_qs, u"blocked"_qs, u"unavailable"_qs, u"starting"_qs,
-                                 u"active"_qs, u"invalid-code"_qs, u"paste-dialog-error"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                shots.push_back({scene, language, size});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"preparing"_qs, u"denied"_qs, u"blocked"_qs, u"unavailable"_qs, u"starting"_qs, u"active"_qs, u"invalid-code"_qs, u"paste-dialog-error"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PairingScannerShotsTest, testing::ValuesIn(pairingShots()), test::shotName);

@@ -63,14 +63,7 @@ TEST_P(SettingShotsTest, EveryTextGrowsWithTheFontScale)
 
 std::vector<Shot> allShots()
 {
-    std::vector<Shot> shots;
-    for (const QString& scene : {u"settings"_qs, u"language"_qs, u"logout"_qs, u"font-size"_qs}) {
-        for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-            for (const QSize size : {QSize(1280, 832), QSize(390, 844)})
-                shots.push_back({scene, language, size});
-        }
-    }
-    return shots;
+    return test::everyShotOf({u"settings"_qs, u"language"_qs, u"logout"_qs, u"font-size"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, SettingShotsTest, testing::ValuesIn(allShots()), shotName);

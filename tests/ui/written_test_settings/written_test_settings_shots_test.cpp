@@ -60,15 +60,7 @@ TEST_P(WrittenTestSettingsShotsTest, EveryTextGrowsWithTheFontScale)
 
 std::vector<Shot> allShots()
 {
-    std::vector<Shot> shots;
-    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
-        for (const QString& scene : {u"idle"_qs, u"failed"_qs, u"connected"_qs, u"algorithm"_qs, u"change-computer"_qs,
-                                     u"instruction-list"_qs, u"instruction-edit"_qs, u"instruction-delete"_qs}) {
-            shots.push_back({scene, language, QSize(390, 844)});
-            shots.push_back({scene, language, QSize(1280, 832)});
-        }
-    }
-    return shots;
+    return everyShotOf({u"idle"_qs, u"failed"_qs, u"connected"_qs, u"algorithm"_qs, u"change-computer"_qs, u"instruction-list"_qs, u"instruction-edit"_qs, u"instruction-delete"_qs});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, WrittenTestSettingsShotsTest, testing::ValuesIn(allShots()), shotName);

@@ -151,7 +151,11 @@ TEST(InterviewSessionTest, NodeSessionIsPreparedWithTheSettingsAndOpenedWithOnly
     ASSERT_EQ(sockets.handshakes().size(), 1U);
     const auto& handshake = sockets.handshakes().front();
     EXPECT_EQ(handshake.path, u"/edge/session"_qs);
-    EXPECT_EQ(handshake.query, (Query{{u"node"_qs, u"sh-1"_qs}, {u"token"_qs, u"node-token"_qs}}));
+    // The address keeps what the service put in it (the fake names the translation target
+    // there); the app adds only the node's token.
+    EXPECT_EQ(handshake.query, (Query{{u"node"_qs, u"sh-1"_qs},
+                                      {u"translateTo"_qs, u"en-US"_qs},
+                                      {u"token"_qs, u"node-token"_qs}}));
     EXPECT_TRUE(handshake.header("authorization").isEmpty());
 }
 
