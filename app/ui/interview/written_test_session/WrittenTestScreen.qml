@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantoro
+
+// The running written test: one page per question, swiped sideways; the screenshot button asks
+// the desktop for the next question while connected. The system's back asks before leaving a
+// connected session.
+Rectangle {
+    id: root
+
+    required property WrittenTestScreenModel viewModel
+
+    objectName: "written-test-screen"
+    color: Theme.pageBackground
+    focus: true
+    Keys.onBackPressed: event => {
+        event.accepted = true;
+        root.viewModel.requestExit();
+    }
+
+    Connections {
+        target: root.viewModel
+
+        function onExitConfirmationRequested() {
+            exitDialog.open();
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        GlobalAppBar {
+            id: appBar
+
+            objectName: "written-test-app-bar"
+            Layout.fillWidth: true
+            showBackButton: true
+            bottomLine: true
+            onBackRequested: root.viewModel.requestExit()
+
+            WrittenTestIconButton {
+                objectName: "written-test-settings"
+                iconName: "settings"
+                //% "Settings"
+                label: qsTrId("written_test_session_settings")
+                onClicked: sheet.open()
+            }
+
+            WrittenTestIconButton {
+                objectName: "written-test-connection"
+                busy: root.viewModel.isConnecting
+                iconName: root.viewModel.isConnected ? "stop_circle" : "play_arrow"
+                iconColor: root.viewModel.isConnected ? Theme.danger : Theme.ink
+                label: root.viewModel.isConnected
+                       //% "Disconnect"
+                       ? qsTrId("written_test_session_disconnect")
+                       //% "Connect"
+                       : qsTrId("written_test_session_connect")
+                onClicked: root.viewModel.toggleConnection()
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                objectName: "written-test-empty"
+                visible: pager.count === 0
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 360)
+                spacing: 12
+
+                AppIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    name: "code"
+                    size: 56
+                    color: Theme.strongLine
+                }
+
+                AppText {
+                    Layout.fillWidth: true
+                    //% "Swipe left and right to switch questions"
+                    text: qsTrId("written_test_session_empty_hint")
+                    color: Theme.hint
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            ListView {
+                id: pager
+
+                objectName: "written-test-pager"
+                anchors.fill: parent
+                visible: count > 0
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                highlightMoveDuration: 250
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: root.viewModel.pages
+                currentIndex: root.viewModel.currentQuestionIndex
+                onCurrentIndexChanged: if (count > 0) root.viewModel.currentQuestionIndex = currentIndex
+
+                delegate: WrittenTestQuestionPage {
+                    width: ListView.view.width
+                    height: ListView.view.height
+                    onAnswerMenuRequested: (answer, position) => answerMenu.showAt(answer, position)
+                }
+            }
+        }
+    }
+
+    WrittenTestStatusPill {
+        objectName: "written-test-status-pill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (appBar.height - height) / 2
+        width: Math.min(implicitWidth, root.width - 2 * 104)
+        connected: root.viewModel.isConnected
+        algorithm: root.viewModel.isAlgorithmMode
+        text: root.viewModel.statusText
+    }
+
+    T.AbstractButton {
+        id: screenshotButton
+
+        objectName: "written-test-screenshot"
+        visible: root.viewModel.isConnected
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 50
+        height: 50
+        enabled: !root.viewModel.isWaitingForScreenshot && !root.viewModel.isProcessingScreenshot
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: root.viewModel.isWaitingForScreenshot
+                         //% "Waiting for a screenshot from the computer…"
+                         ? qsTrId("written_test_session_waiting_screenshot")
+                         //% "Screenshot"
+                         : qsTrId("written_test_session_screenshot")
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
+        ToolTip.delay: 500
+        onClicked: root.viewModel.requestScreenshot()
+
+        contentItem: Item {
+            Spinner {
+                objectName: "written-test-screenshot-waiting"
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                visible: root.viewModel.isWaitingForScreenshot
+                color: "white"
+            }
+
+            AppIcon {
+                anchors.centerIn: parent
+                visible: !root.viewModel.isWaitingForScreenshot
+                name: "screenshot"
+                size: 24
+                color: "white"
+            }
+        }
+
+        background: Item {
+            SoftShadow {
+                anchors.fill: parent
+                cornerRadius: 14
+                blur: 14
+                offsetY: 4
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 14
+                color: Theme.ink
+                opacity: screenshotButton.enabled || root.viewModel.isWaitingForScreenshot ? 1 : 0.45
+            }
+
+            FocusRing {
+                shown: screenshotButton.visualFocus
+                controlRadius: 14
+            }
+        }
+    }
+
+    WrittenTestSessionSheet {
+        id: sheet
+
+        screen: root.viewModel
+    }
+
+    WrittenTestExitDialog {
+        id: exitDialog
+
+        onFinished: result => root.viewModel.exitConfirmationClosed(result === true)
+    }
+
+    WrittenTestAnswerMenu {
+        id: answerMenu
+
+        onCopyRequested: answer => root.viewModel.copyAnswer(answer)
+        onTextRequested: (answer, source) => textDialog.show(answer, source)
+    }
+
+    WrittenTestTextDialog {
+        id: textDialog
+
+        screen: root.viewModel
+    }
+}
