@@ -21,6 +21,7 @@
 #include "ui/interview/interview_screen_model.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
+#include "written_test_session_shots.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -77,6 +78,8 @@ public:
                         shootSession(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
+                        if (AppPlatform::current().canReceiveWrittenTest())
+                            shootWrittenTestSession(QString::fromUtf16(language), size);
                     }
                 }
             }
@@ -252,6 +255,13 @@ private:
             QTest::qWait(kPageSettleMs);
             save(language, size, name + u"-started.png"_qs);
         }
+    }
+
+    void shootWrittenTestSession(const QString& language, QSize size)
+    {
+        sandbox::shootWrittenTestSession(
+            m_app, {.save = [&](const QString& name) { save(language, size, name); },
+                    .fail = [this](const QString& why) { fail(why); }});
     }
 
     void save(const QString& language, QSize size, const QString& name)

@@ -40,7 +40,7 @@ void WrittenTestQuestionPicture::setSource(const QString& source)
     m_decoding.setFuture(promise->future());
     promise->start();
     QThreadPool::globalInstance()->start([promise, source] {
-        const Result<QImage> read = decodeWrittenTestQuestionPicture(source, kDecodeBound);
+        const Result<QImage> read = readWrittenTestQuestionPicture(source, kDecodeBound);
         promise->addResult(read.error() ? Decoded{.image = {}, .decodeFailure = read.failure()->toString()}
                                         : Decoded{.image = read.value(), .decodeFailure = {}});
         promise->finish();

@@ -33,7 +33,7 @@ Result<QByteArray> bytesOf(QStringView text)
 
 } // namespace
 
-Result<QImage> decodeWrittenTestQuestionPicture(QStringView text, QSize bound)
+Result<QImage> readWrittenTestQuestionPicture(QStringView text, QSize bound)
 {
     Result<QByteArray> decoded = bytesOf(text);
     if (const Error* error = decoded.error())
