@@ -2,6 +2,7 @@
 
 #include "data/repositories/user/user_rating_repository.h"
 #include "routing/route_page.h"
+#include "routing/route_stack.h"
 #include "routing/router.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
@@ -86,11 +87,17 @@ public:
         };
         const qint64 answeredBefore = answered();
         screen->requestScreenshot();
-        if (!QTest::qWaitFor([&] { return router.currentPage()->name() == u"ImageCropScreen"; }, 10000))
-            return m_sink.fail(u"the crop screen did not show"_qs);
+        const RouteStack& stack = *router.rootStack();
+        const auto top = [&] { return stack.page(stack.count() - 1); };
+        if (!QTest::qWaitFor([&] { return top()->name() == u"ImageCropScreen"; }, 10000))
+            return m_sink.fail(u"the crop screen did not show: "_qs
+                               + (viewModel->requestScreenshot()->result()
+                                      ? viewModel->requestScreenshot()->result()->toString()
+                                      : u"no result"_qs)
+                               + u", on "_qs + top()->name());
         QTest::qWait(kSettleMs);
         m_sink.save(u"written-test-crop.png"_qs);
-        qobject_cast<ImageCropScreenModel*>(router.currentPage()->viewModel())->confirm();
+        qobject_cast<ImageCropScreenModel*>(top()->viewModel())->confirm();
 
         const auto answer = [&] {
             const QList<WrittenQuestionAnswer> pages = viewModel->writtenQuestionAnswers();
