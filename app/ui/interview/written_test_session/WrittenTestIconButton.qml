@@ -12,8 +12,8 @@ T.AbstractButton {
     property bool busy: false
     property string label
 
-    implicitWidth: 44
-    implicitHeight: 44
+    implicitWidth: 40
+    implicitHeight: 40
     enabled: !busy
     focusPolicy: Qt.StrongFocus
     Accessible.name: label

@@ -14,7 +14,9 @@ Flickable {
 
     signal answerMenuRequested(string answer, point position)
 
-    contentHeight: Math.max(height + 1, column.implicitHeight + 32)
+    contentHeight: Math.max(height, column.implicitHeight + 32)
+    // Short pages still follow the finger.
+    flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.DragOverBounds
     clip: true
 
@@ -56,8 +58,11 @@ Flickable {
                     }
                 }
 
+                // 16:9, and in wide windows no wider than a screenshot needs to be read.
                 Rectangle {
                     Layout.fillWidth: true
+                    Layout.maximumWidth: 640
+                    Layout.alignment: Qt.AlignHCenter
                     Layout.preferredHeight: width * 9 / 16
                     radius: 6
                     color: Theme.pageBackground

@@ -42,6 +42,8 @@ Rectangle {
             onBackRequested: root.viewModel.requestExit()
 
             WrittenTestIconButton {
+                id: settingsButton
+
                 objectName: "written-test-settings"
                 iconName: "settings"
                 //% "Settings"
@@ -50,6 +52,8 @@ Rectangle {
             }
 
             WrittenTestIconButton {
+                id: connectionButton
+
                 objectName: "written-test-connection"
                 busy: root.viewModel.isConnecting
                 iconName: root.viewModel.isConnected ? "stop_circle" : "play_arrow"
@@ -116,11 +120,16 @@ Rectangle {
         }
     }
 
+    // Centred on the bar when there is room, else in the room between back and the actions.
     WrittenTestStatusPill {
+        readonly property real start: 56
+        // The bar's actions: two buttons 4 apart, 8 from the edge, and 8 clear of the pill.
+        readonly property real room: root.width - start - settingsButton.width - connectionButton.width - 20
+
         objectName: "written-test-status-pill"
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, room)
+        x: Math.max(start, Math.min((root.width - width) / 2, start + room - width))
         y: (appBar.height - height) / 2
-        width: Math.min(implicitWidth, root.width - 2 * 104)
         connected: root.viewModel.isConnected
         algorithm: root.viewModel.isAlgorithmMode
         text: root.viewModel.statusText

@@ -12,7 +12,7 @@ Rectangle {
     property string text
     readonly property color modeColor: algorithm ? Theme.accent : Theme.live
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: row.implicitWidth + 20
     implicitHeight: Math.max(32, row.implicitHeight + 12)
     radius: height / 2
     color: Theme.surface
@@ -32,7 +32,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 24)
+        width: Math.min(implicitWidth, root.width - 20)
         spacing: 8
 
         Rectangle {
@@ -47,7 +47,7 @@ Rectangle {
             objectName: "written-test-status"
             Layout.fillWidth: true
             text: root.text
-            font: Theme.scaled.font(14, Font.DemiBold)
+            font: Theme.scaled.font(13, Font.DemiBold)
             color: Theme.ink
             elide: Text.ElideRight
             maximumLineCount: 1

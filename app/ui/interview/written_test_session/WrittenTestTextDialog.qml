@@ -26,6 +26,8 @@ AdaptiveAppDialog {
 
     Rectangle {
         Layout.fillWidth: true
+        // As wide as the dialog may be.
+        Layout.preferredWidth: root.maximumWidth
         Layout.preferredHeight: Math.max(220, Math.min(500, (root.parent ? root.parent.height : 0) - 220))
         radius: 8
         color: Theme.surface
