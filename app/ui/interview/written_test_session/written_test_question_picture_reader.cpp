@@ -9,7 +9,7 @@ namespace vantoro {
 
 namespace {
 
-Result<QByteArray> base64Bytes(QStringView text)
+Result<QByteArray> pictureBase64Bytes(QStringView text)
 {
     auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
@@ -17,17 +17,17 @@ Result<QByteArray> base64Bytes(QStringView text)
     return Ok{std::move(*decoded)};
 }
 
-Result<QByteArray> bytesOf(QStringView text)
+Result<QByteArray> pictureBytesOf(QStringView text)
 {
     const qsizetype comma = text.indexOf(u',');
     if (!text.trimmed().startsWith(u"data:"_qs, Qt::CaseInsensitive))
-        return base64Bytes(comma < 0 ? text : text.mid(comma + 1));
+        return pictureBase64Bytes(comma < 0 ? text : text.mid(comma + 1));
     if (comma < 0)
         return Error{makeFailure<FormatException>(u"a data URI without data"_qs)};
     const QStringView header = text.left(comma);
     const QStringView payload = text.mid(comma + 1);
     if (header.endsWith(u";base64"_qs, Qt::CaseInsensitive))
-        return base64Bytes(payload);
+        return pictureBase64Bytes(payload);
     return Ok{QByteArray::fromPercentEncoding(payload.toLatin1())};
 }
 
@@ -35,7 +35,7 @@ Result<QByteArray> bytesOf(QStringView text)
 
 Result<QImage> readWrittenTestQuestionPicture(QStringView text, QSize bound)
 {
-    Result<QByteArray> decoded = bytesOf(text);
+    Result<QByteArray> decoded = pictureBytesOf(text);
     if (const Error* error = decoded.error())
         return *error;
     QByteArray bytes = std::move(decoded).takeValue();

@@ -8,19 +8,19 @@ namespace vantoro {
 
 namespace {
 
-QString connectionInterruptedText()
+QString sessionConnectionInterruptedText()
 {
     //% "The connection to the computer was interrupted. Reconnect and try again."
     return qtTrId("written_test_session_connection_interrupted");
 }
 
-QString failedTitle()
+QString sessionFailedTitle()
 {
     //% "An error occurred, please try again later."
     return qtTrId("written_test_session_error_title");
 }
 
-QString screenshotErrorMessage(const Failure& failure)
+QString sessionScreenshotErrorMessage(const Failure& failure)
 {
     const auto* request = dynamic_cast<const WrittenTestScreenshotRequestException*>(failure.get());
     if (!request)
@@ -32,7 +32,7 @@ QString screenshotErrorMessage(const Failure& failure)
         //% "No screenshot was received. Make sure the desktop relay is running and screen recording is allowed."
         return qtTrId("written_test_session_screenshot_timeout");
     case WrittenTestScreenshotRequestFailure::disconnected:
-        return connectionInterruptedText();
+        return sessionConnectionInterruptedText();
     case WrittenTestScreenshotRequestFailure::sendFailed:
         break;
     }
@@ -81,7 +81,7 @@ QString writtenTestStatusText(WrittenTestRequestQuestionType mode, bool connecte
 
 WrittenTestBanner writtenTestScreenshotErrorBanner(const Failure& failure)
 {
-    return {failedTitle(), screenshotErrorMessage(failure)};
+    return {sessionFailedTitle(), sessionScreenshotErrorMessage(failure)};
 }
 
 WrittenTestBanner writtenTestErrorBanner(qint64 code, const std::optional<QString>& message,
@@ -90,10 +90,10 @@ WrittenTestBanner writtenTestErrorBanner(qint64 code, const std::optional<QStrin
     //% "Network Error"
     const QString networkError = qtTrId("written_test_session_network_error");
     if (code == WrittenTestCopilotViewModel::kConnectionEndedError)
-        return {networkError, connectionInterruptedText()};
+        return {networkError, sessionConnectionInterruptedText()};
     if (code == WrittenTestCopilotViewModel::kDesktopError)
         return {networkError, writtenTestRelayErrorMessage(relayCode)};
-    return {failedTitle(), message.value_or(u"Unknown error"_qs)};
+    return {sessionFailedTitle(), message.value_or(u"Unknown error"_qs)};
 }
 
 } // namespace vantoro
