@@ -51,8 +51,8 @@ protected:
             return;
         viewModel->processImage(questionScreenshot());
         if (shot.scene != u"streaming") {
-            ASSERT_TRUE(eventually([&] { return viewModel->writtenQuestionAnswers().front().answer.endsWith(u"42."_qs); },
-                                   5s));
+            ASSERT_TRUE(
+                eventually([&] { return viewModel->writtenQuestionAnswers().front().answer.endsWith(u"42."_qs); }, 5s));
         }
         ASSERT_TRUE(eventually([&] { return shown(u"written-test-question-image-failed"_qs) == nullptr; }, 5s));
         settle();
@@ -81,8 +81,8 @@ TEST_P(WrittenTestScreenShotsTest, RendersWithoutQmlWarnings)
 TEST_P(WrittenTestScreenShotsTest, EveryTextGrowsWithTheFontScale)
 {
     showScene();
-    keepPicture(expectTextsGrowWithFontScale(*window), u"written-test-session-"_qs + shotFileName(GetParam())
-                                                           + u"-scaled"_qs);
+    keepPicture(expectTextsGrowWithFontScale(*window),
+                u"written-test-session-"_qs + shotFileName(GetParam()) + u"-scaled"_qs);
 }
 
 std::vector<Shot> allShots()

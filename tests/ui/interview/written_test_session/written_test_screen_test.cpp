@@ -4,6 +4,7 @@
 #include "written_test_screen_fixture.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 
@@ -201,6 +202,46 @@ TEST_F(WrittenTestScreenTest, ErrorsShowOnceEachInTheirTopBars)
                            u"网络错误 | 与电脑的连接已中断，请重新连接后重试。"_qs,
                            u"出错了，请稍后再试。 | unsupported image type"_qs}));
     EXPECT_FALSE(viewModel->errorCode().has_value());
+}
+
+TEST_F(WrittenTestScreenTest, AConnectionLostWhileAScreenshotIsAwaitedIsToldOnceByTheRequest)
+{
+    show();
+    connect();
+    desktop.shots.holdCapture = true;
+    click(u"written-test-screenshot"_qs);
+    ASSERT_TRUE(eventually([&] { return !desktop.shots.methodsCalled().isEmpty(); }, 5s));
+    desktop.shots.holdCapture = false;
+    desktop.shots.releaseCapture();
+    runTask(desktop.service->dispose());
+    ASSERT_TRUE(eventually([&] { return !viewModel->requestScreenshot()->running(); }, 5s));
+    settle();
+
+    EXPECT_EQ(banners(), QStringList{u"出错了，请稍后再试。 | 与电脑的连接已中断，请重新连接后重试。"_qs});
+    EXPECT_FALSE(viewModel->errorCode().has_value());
+    EXPECT_EQ(shown(u"written-test-screenshot"_qs), nullptr);
+    // The pill keeps the connection only until the first question.
+    EXPECT_EQ(text(u"written-test-status"_qs), u"通用模式 · 未连接"_qs);
+    viewModel->processImage(ScriptedScreenshotHost::dataAddressOf(desktop.shots.image));
+    settle();
+    EXPECT_EQ(text(u"written-test-status"_qs), u"通用模式 · 1/1"_qs);
+    EXPECT_TRUE(shown(u"written-test-generating"_qs) || shown(u"written-test-answer-card"_qs));
+}
+
+TEST_F(WrittenTestScreenTest, AScreenshotCroppedAfterTheScreenWentBecomesNoQuestion)
+{
+    show();
+    connect();
+    takeScreenshot();
+    ASSERT_TRUE(eventually([&] { return croppingShown(); }, 5s));
+    window.reset();
+    screen.reset();
+    EXPECT_EQ(wakeLockHeld, false);
+
+    cropModel().confirm();
+    ASSERT_TRUE(eventually([&] { return !croppingShown(); }, 5s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(viewModel->writtenQuestionAnswers().isEmpty());
 }
 
 TEST_F(WrittenTestScreenTest, TheSettingsSheetChangesTheSessionsChoicesInPlace)
