@@ -2,6 +2,7 @@
 
 #include "config/build_settings.h"
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
+#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
@@ -37,8 +38,16 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
         return PageRoute{
             .name = u"InterviewSettingsScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
-            .viewModel
-            = std::make_unique<InterviewSettingsRouteHost>(std::move(services), state, router, context.notifications),
+            .viewModel = std::make_unique<InterviewSettingsRouteHost>(
+                std::move(services), state,
+                InterviewSettingsActions::Services{
+                    .dialogs = context.dialogs,
+                    .navigator = router,
+                    .notifications = context.notifications,
+                    .jdAnalysisPages = [&jdAnalyses = context.jdAnalyses](int page) {
+                        return jdAnalyses.listAttempts(page);
+                    },
+                }),
         };
     };
 }

@@ -1,7 +1,7 @@
 // A whole interview through the copilot view model against the sandbox's session server,
 // with the desktop host's capture scripted: from the first load to the recorded minutes.
 
-#include "interview_session_script.h"
+#include "sandbox_copilot.h"
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
 #include "config/app_settings_provider.h"
@@ -9,15 +9,12 @@
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
-#include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "support/eventually.h"
 #include "support/pending.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
 #include "support/running_app.h"
-#include "support/scripted_audio_recorder.h"
-#include "support/scripted_capture_host.h"
 #include "support/test_app_environment.h"
 #include "ui/interview/cooldown_active_exception.h"
 #include "ui/interview/copilot_answer_instructions.h"
@@ -57,25 +54,8 @@ protected:
 
     std::unique_ptr<CopilotViewModel> makeViewModel()
     {
-        auto viewModel = std::make_unique<CopilotViewModel>(CopilotViewModelServices{
-            .analytics = scope().get<AppAnalyticsService>(),
-            .appSettings = scope().get<AppSettingsProvider>(),
-            .preferences = scope().get<InterviewPreferencesRepository>(),
-            .interviews = scope().get<InterviewRepository>(),
-            .ratings = scope().get<UserRatingRepository>(),
-            .clock = *m_clock,
-            .serviceBaseUrl = m_sandbox.baseUrl(),
-            .captureMessenger = &m_messengers.appSide(),
-            .microphoneRecorders = m_recorders.factory(),
-            .latencyProbes =
-                [this] {
-                    // Pings are timed on the wall clock: the sandbox's delays are real.
-                    return std::make_unique<HttpInterviewEdgeLatencyProbe>(scope().get<HttpClientFactory>(),
-                                                                           m_wallClock);
-                },
-        });
-        EXPECT_TRUE(test::eventually([&] { return !viewModel->load()->running(); }));
-        return viewModel;
+        return test::makeSandboxCopilotViewModel(scope(), *m_clock, m_wallClock, m_sandbox.baseUrl(),
+                                                 m_messengers.appSide(), m_recorders);
     }
 
     // The session's text frames the sandbox received, parsed.
@@ -105,14 +85,7 @@ protected:
         return m_log.contains(line);
     }
 
-    // The sandbox takes a scripted step per 1.5 s of one source's audio: 20 ms frames of
-    // 16 kHz 16-bit mono, as the host sends them.
-    void sendAudioForSteps(int steps)
-    {
-        const int frames = steps * static_cast<int>(sandbox::interview_session_script::kAudioMsPerStep) / 20;
-        for (int frame = 0; frame < frames; ++frame)
-            m_host.sendFrame(u"system"_qs, QByteArray(640, '\0'), m_frames++);
-    }
+    void sendAudioForSteps(int steps) { test::sendAudioForSteps(m_host, m_frames, steps); }
 
     static Json fiveKeys(const char* question, const char* cut, const char* tier, Json knowledgeBase,
                          const char* prompt)

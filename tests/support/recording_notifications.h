@@ -9,8 +9,8 @@
 
 namespace vantoro::test {
 
-// Keeps the toasts as "error: …" or "info: …" and banners as "banner: …" instead of showing
-// them; each banner also keeps its title and its tap.
+// Keeps the toasts as "error: …" or "info: …", banners as "banner: …" and message bars as
+// "bar: …" instead of showing them; each banner also keeps its title and its tap.
 class RecordingNotifications final : public NotificationManager {
 public:
     struct Banner {
@@ -28,6 +28,8 @@ public:
         banners.append({title, message, std::move(onTap)});
         return TopSnackBarController([] {});
     }
+
+    void showMessageBar(const QString& message) override { shown.append(u"bar: "_qs + message); }
 
     QStringList shown;
     QList<Banner> banners;

@@ -86,6 +86,37 @@ TEST_F(NotificationHostTest, SwipingTheBannerAwayDismissesIt)
     EXPECT_FALSE(m_manager.bannerShown());
 }
 
+TEST_F(NotificationHostTest, TheMessageBarShowsTheLatestMessageBelowTheToastsUntilItExpires)
+{
+    const auto barText = [this] {
+        m_window.settle();
+        const QQuickItem* bar = m_window.find(u"messageBar"_qs);
+        return bar->isVisible() ? m_window.find(u"messageBarText"_qs)->property("text").toString() : QString();
+    };
+    m_manager.showMessageBar(u"提示词删除失败，请重试"_qs);
+    m_clock.advance(3s);
+    m_manager.showMessageBar(u"提示词选择失败，请重试"_qs);
+    EXPECT_EQ(barText(), u"提示词选择失败，请重试"_qs);
+
+    m_manager.showErrorToast(u"网络异常"_qs);
+    m_window.settle();
+    const QList<QQuickItem*> toasts = m_window.findAll(u"toast"_qs);
+    ASSERT_EQ(toasts.size(), 1);
+    const QQuickItem* toast = toasts.at(0);
+    const QQuickItem* bar = m_window.find(u"messageBar"_qs);
+    EXPECT_LE(toast->mapToScene({0, toast->height()}).y(), bar->y());
+
+    // The replaced message's time does not cut the new one short.
+    m_clock.advance(2s);
+    EXPECT_EQ(barText(), u"提示词选择失败，请重试"_qs);
+    m_clock.advance(2s);
+    EXPECT_EQ(barText(), QString());
+
+    m_manager.showMessageBar(u"m"_qs);
+    m_window.click(m_window.find(u"messageBar"_qs));
+    EXPECT_EQ(m_manager.messageBarText(), QString());
+}
+
 TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
 {
     m_window.load(

@@ -13,6 +13,7 @@ Item {
         model: root.viewModel.screen
         canGoBack: root.viewModel.canGoBack
         onBackRequested: root.viewModel.goBack()
+        onActionRequested: action => root.viewModel.actions.run(action)
     }
 
     ResumeHandoffPanel {

@@ -9,15 +9,18 @@
 namespace vantoro {
 
 InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state,
-                                                       PageNavigator& navigator, NotificationManager& notifications,
+                                                       InterviewSettingsActions::Services screenServices,
                                                        QObject* parent)
     : QObject(parent)
     , m_viewModel(new CopilotViewModel(std::move(services), this))
     , m_startSteps(*m_viewModel, m_microphonePermission)
-    , m_startFlow(new InterviewStartFlow(m_startSteps, notifications, navigator, QVariant::fromValue(m_viewModel), this))
-    , m_screen(new InterviewSettingsScreenModel(*m_viewModel, notifications, m_startFlow, this))
-    , m_navigator(&navigator)
+    , m_startFlow(new InterviewStartFlow(m_startSteps, screenServices.notifications, screenServices.navigator,
+                                         QVariant::fromValue(m_viewModel), this))
+    , m_screen(new InterviewSettingsScreenModel(*m_viewModel, screenServices.notifications, m_startFlow, this))
+    , m_actions(new InterviewSettingsActions(*m_viewModel, screenServices, this))
+    , m_navigator(&screenServices.navigator)
 {
+    PageNavigator& navigator = screenServices.navigator;
     connect(m_viewModel, &CopilotViewModel::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
     connect(m_viewModel->getResume(), &CommandBase::changed, this, &InterviewSettingsRouteHost::continueResumeHandoff);
     connect(&navigator, &PageNavigator::canPopChanged, this, &InterviewSettingsRouteHost::canGoBackChanged);

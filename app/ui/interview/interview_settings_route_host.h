@@ -5,6 +5,7 @@
 #include "ui/core/navigation/route_state_receiver.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/settings/copilot_interview_start_steps.h"
+#include "ui/interview/settings/interview_settings_actions.h"
 #include "ui/interview/settings/interview_settings_screen_model.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ class InterviewSettingsRouteHost final : public QObject, public RouteStateReceiv
     Q_PROPERTY(bool resumeHandoffFailed READ resumeHandoffFailed NOTIFY resumeHandoffChanged)
     Q_PROPERTY(QString resumeHandoffFailure READ resumeHandoffFailure NOTIFY resumeHandoffChanged)
     Q_PROPERTY(vantoro::InterviewSettingsScreenModel* screen READ screen CONSTANT)
+    Q_PROPERTY(vantoro::InterviewSettingsActions* actions READ actions CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 
 public:
@@ -47,9 +49,9 @@ public:
     };
     Q_ENUM(ResumeHandoff)
 
-    // The navigator and the notifications outlive the host.
-    InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state, PageNavigator& navigator,
-                               NotificationManager& notifications, QObject* parent = nullptr);
+    // The screen's services outlive the host.
+    InterviewSettingsRouteHost(CopilotViewModelServices services, const RouteState& state,
+                               InterviewSettingsActions::Services screenServices, QObject* parent = nullptr);
     ~InterviewSettingsRouteHost() override;
 
     [[nodiscard]] CopilotViewModel* viewModel() const { return m_viewModel; }
@@ -57,6 +59,7 @@ public:
     [[nodiscard]] bool resumeHandoffLoading() const { return m_resumeHandoff == ResumeHandoff::loading; }
     [[nodiscard]] bool resumeHandoffFailed() const { return m_resumeHandoff == ResumeHandoff::failed; }
     [[nodiscard]] InterviewSettingsScreenModel* screen() const { return m_screen; }
+    [[nodiscard]] InterviewSettingsActions* actions() const { return m_actions; }
     // The failure's text after a failed handoff.
     [[nodiscard]] const QString& resumeHandoffFailure() const { return m_resumeHandoffFailure; }
     [[nodiscard]] bool canGoBack() const;
@@ -81,6 +84,7 @@ private:
     CopilotInterviewStartSteps m_startSteps;
     InterviewStartFlow* m_startFlow;
     InterviewSettingsScreenModel* m_screen;
+    InterviewSettingsActions* m_actions;
     QPointer<PageNavigator> m_navigator;
     std::optional<InterviewJdAttachment> m_lastJdAttachment;
     std::optional<QString> m_lastResumeId;

@@ -72,9 +72,18 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     QTextDocument read;
     read.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
     dropPictures(read);
+    // One change for the document's views: each change lays the whole document out again.
+    QTextCursor editing(&m_document);
+    editing.beginEditBlock();
     m_document.clear();
-    QTextCursor(&m_document).insertFragment(QTextDocumentFragment(&read));
+    editing.insertFragment(QTextDocumentFragment(&read));
     shapeBlocks();
+    replacePlaceholders(service);
+    editing.endEditBlock();
+}
+
+void AnswerDocument::replacePlaceholders(MathService* service)
+{
     if (m_extraction.formulas.isEmpty())
         return;
     QList<int> positions;
@@ -84,11 +93,8 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
             positions.append(position);
     }
     // From the end, so replacing one never moves the next.
-    QTextCursor editing(&m_document);
-    editing.beginEditBlock();
     for (auto it = positions.crbegin(); it != positions.crend(); ++it)
         replacePlaceholder(*it, service);
-    editing.endEditBlock();
 }
 
 // Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them) and

@@ -34,6 +34,7 @@ public:
 
 private:
     void shapeBlocks();
+    void replacePlaceholders(MathService* service);
     void replacePlaceholder(int position, MathService* service);
 
     QTextDocument& m_document;

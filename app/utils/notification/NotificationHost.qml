@@ -41,8 +41,8 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             // Low in the window, where pages keep little, clear of a bottom navigation.
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: AppLayout.usesSidebarShell ? 40 : 80
+            anchors.bottom: messageBar.visible ? messageBar.top : parent.bottom
+            anchors.bottomMargin: messageBar.visible ? 12 : messageBar.anchors.bottomMargin + 16
             spacing: 8
 
             Repeater {
@@ -86,6 +86,42 @@ Item {
                         wrapMode: Text.Wrap
                     }
                 }
+            }
+        }
+
+        Rectangle {
+            id: messageBar
+
+            objectName: "messageBar"
+            visible: surface.manager.messageBarText !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            // Clear of a bottom navigation where the window has one.
+            anchors.bottomMargin: AppLayout.usesSidebarShell ? 24 : 64
+            width: Math.min(parent.width - 32, 560)
+            height: messageBarText.implicitHeight + 28
+            radius: 8
+            color: Theme.ink
+
+            AppText {
+                id: messageBarText
+
+                objectName: "messageBarText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                textStyle: AppTextStyle.BodyMedium
+                text: surface.manager.messageBarText
+                color: Theme.surface
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
+            TapHandler {
+                onTapped: surface.manager.dismissMessageBar()
             }
         }
 

@@ -4,6 +4,12 @@
 
 namespace vantoro {
 
+namespace {
+
+constexpr std::chrono::seconds messageBarDuration{4};
+
+} // namespace
+
 FlashNotificationManager::FlashNotificationManager(Clock& clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
@@ -39,6 +45,22 @@ TopSnackBarController FlashNotificationManager::showTopSnackBar(std::chrono::sec
         if (self)
             self->dismissBanner(id);
     });
+}
+
+void FlashNotificationManager::showMessageBar(const QString& message)
+{
+    m_messageBarText = message;
+    m_messageBarExpiry = m_clock.startTimer(messageBarDuration, false, [this] { dismissMessageBar(); });
+    emit messageBarChanged();
+}
+
+void FlashNotificationManager::dismissMessageBar()
+{
+    m_messageBarExpiry.reset();
+    if (m_messageBarText.isEmpty())
+        return;
+    m_messageBarText.clear();
+    emit messageBarChanged();
 }
 
 QString FlashNotificationManager::bannerTitle() const

@@ -39,6 +39,9 @@ public:
     virtual TopSnackBarController showTopSnackBar(std::chrono::seconds duration, const QString& message,
                                                   const QString& title, std::function<void()> onTap = {})
         = 0;
+    // A one-line bar at the bottom of the window for the outcome of an action taken in a
+    // dialog; the next one replaces it.
+    virtual void showMessageBar(const QString& message) = 0;
 
 protected:
     NotificationManager() = default;

@@ -1,3 +1,4 @@
+#include "desktop_host/x11/other_x_client.h"
 #include "desktop_host/x11/xdotool.h"
 #include "os/x11_global_hotkeys.h"
 #include "overlay/desktop_overlay_channel.h"
@@ -17,9 +18,6 @@
 #include <QRasterWindow>
 
 #include <gtest/gtest.h>
-
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 
 namespace vantoro {
 namespace {
@@ -42,34 +40,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::darkGray); }
     void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
-
-// A second X client holding a key combination, as another program would.
-class OtherClient {
-public:
-    OtherClient()
-        : m_connection(xcb_connect(nullptr, nullptr))
-        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
-    {
-    }
-    ~OtherClient() { xcb_disconnect(m_connection); }
-    OtherClient(const OtherClient&) = delete;
-    OtherClient& operator=(const OtherClient&) = delete;
-
-    void grab(xcb_keysym_t keysym, quint16 modifiers)
-    {
-        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
-        for (xcb_keycode_t* code = codes; code && *code != XCB_NO_SYMBOL; ++code)
-            xcb_grab_key(m_connection, 1, m_root, modifiers, *code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        free(codes);
-        xcb_key_symbols_free(symbols);
-        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-private:
-    xcb_connection_t* m_connection;
-    xcb_window_t m_root;
 };
 
 QString xprop(WId window)
@@ -197,8 +167,8 @@ TEST_F(OverlayX11Test, ClicksPassThroughThePanelUnlessItIsInteractive)
 
 TEST_F(OverlayX11Test, AKeyAnotherProgramHoldsIsLoggedAndTheOthersWork)
 {
-    OtherClient other;
-    other.grab(0x2d, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4); // minus
+    test::OtherXClient other;
+    ASSERT_TRUE(other.grab(0x2d, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4)); // minus
     EXPECT_FALSE(m_keys.registerKey(99, 0x2d, host::kHotKeyModifiers));
 
     QLoggingCategory::setFilterRules(u"vantoro.overlay=true"_qs);

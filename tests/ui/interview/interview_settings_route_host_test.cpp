@@ -7,6 +7,7 @@
 #include "support/fake_socket_server.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
+#include "support/scripted_dialog_presenter.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_edge_nodes.h"
@@ -29,9 +30,18 @@ class InterviewSettingsRouteHostTest : public ::testing::Test {
 protected:
     InterviewSettingsRouteHost& open(const QVariant& extra)
     {
-        m_host = std::make_unique<InterviewSettingsRouteHost>(services.services(true),
-                                                              RouteState::of(u"/copilot/interview/settings"_qs, extra),
-                                                              navigator, notifications);
+        m_host = std::make_unique<InterviewSettingsRouteHost>(
+            services.services(true), RouteState::of(u"/copilot/interview/settings"_qs, extra),
+            InterviewSettingsActions::Services{
+                .dialogs = dialogs,
+                .navigator = navigator,
+                .notifications = notifications,
+                .jdAnalysisPages = [](int /*page*/) -> QCoro::Task<Result<JdAnalysisAttemptList>> {
+                    co_return Ok(JdAnalysisAttemptList{
+                        .attempts = {{.attemptId = 41, .status = JdAnalysisAttemptStatus::succeeded,
+                                      .title = u"Backend engineer"_qs}}});
+                },
+            });
         return *m_host;
     }
     bool settled() const
@@ -55,6 +65,7 @@ protected:
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
+    test::ScriptedDialogPresenter dialogs;
     std::unique_ptr<InterviewSettingsRouteHost> m_host;
 };
 
@@ -173,6 +184,50 @@ TEST_F(InterviewSettingsRouteHostTest, TheDesktopTwoStreamStartAsksTheHostAndOpe
         }
         navigator.go(u"/"_qs, {});
     }
+}
+
+TEST_F(InterviewSettingsRouteHostTest, RowActionsOpenTheirPickersAndPagesAndApplyWhatComesBack)
+{
+    open({});
+    ASSERT_TRUE(test::eventually([&] { return settled(); }));
+    InterviewSettingsActions& actions = *m_host->actions();
+    const auto top = [&] { return navigator.stack().empty() ? QString() : navigator.stack().back()->location; };
+
+    actions.run(u"selectJd"_qs);
+    ASSERT_TRUE(test::eventually([&] {
+        return dialogs.isOpen() && !dialogs.viewModel()->property("rows").toList().isEmpty();
+    }));
+    dialogs.close(0);
+    ASSERT_TRUE(test::eventually([&] { return record().jdAttachment.has_value(); }));
+    EXPECT_EQ(*record().jdAttachment, (InterviewJdAttachment{.attemptId = 41, .title = u"Backend engineer"_qs}));
+
+    // A new analysis is made on its own page, which hands back what to attach.
+    actions.run(u"selectJd"_qs);
+    ASSERT_TRUE(test::eventually([&] { return dialogs.isOpen(); }));
+    dialogs.close(u"create"_qs);
+    ASSERT_TRUE(test::eventually([&] { return top() == u"/copilot/interview/jd-picker"_qs; }));
+    EXPECT_TRUE(route_extra::holds<InterviewJdPickerRouteExtra>(navigator.stack().back()->extra));
+    const InterviewJdAttachment picked{.attemptId = 7, .title = u"Data analyst"_qs};
+    navigator.pop(QVariant::fromValue(picked));
+    ASSERT_TRUE(test::eventually([&] { return record().jdAttachment == picked; }));
+
+    // Coming back from the resume workspace reloads, so a resume imported there shows.
+    actions.run(u"openResumes"_qs);
+    ASSERT_TRUE(test::eventually([&] { return top() == u"/resumes"_qs; }));
+    const size_t requestsBefore = services.api.service.requests().all().size();
+    navigator.pop({});
+    ASSERT_TRUE(test::eventually([&] {
+        return !m_host->viewModel()->load()->running()
+            && services.api.service.requests().all().size() > requestsBefore;
+    }));
+
+    actions.run(u"manageKnowledgeBase"_qs);
+    EXPECT_EQ(top(), u"/knowledge-base"_qs);
+    navigator.pop({});
+
+    actions.run(u"noSuchAction"_qs);
+    EXPECT_TRUE(navigator.stack().empty());
+    EXPECT_FALSE(dialogs.isOpen());
 }
 
 TEST_F(InterviewSettingsRouteHostTest, LeavingTheRouteDisposesTheViewModel)

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
+#include "support/scripted_dialog_presenter.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
@@ -34,7 +35,9 @@ protected:
             extra.pendingResumeId = u"777"_qs;
         m_host = std::make_unique<InterviewSettingsRouteHost>(
             services.services(nativeCapture),
-            RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)), navigator, notifications);
+            RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)),
+            InterviewSettingsActions::Services{
+                .dialogs = dialogs, .navigator = navigator, .notifications = notifications, .jdAnalysisPages = {}});
         QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
                                           {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
         m_window->settle();
@@ -46,6 +49,7 @@ protected:
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
     test::RecordingNotifications notifications;
+    test::ScriptedDialogPresenter dialogs;
     AppLocalizations m_texts;
     std::optional<test::QmlWindow> m_window;
     std::unique_ptr<InterviewSettingsRouteHost> m_host;

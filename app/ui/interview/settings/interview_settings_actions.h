@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/interview/interview_jd_selector.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantoro {
+
+class CopilotViewModel;
+class DialogPresenter;
+class NotificationManager;
+class PageNavigator;
+
+// What the settings screen's rows open by name: its dialogs, pickers and editors, and the
+// pages of other parts of the app. Each handler checks after every wait that the screen is
+// still there before it changes anything.
+class InterviewSettingsActions final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The interview settings route makes it")
+
+public:
+    // App-wide services that outlive the screen.
+    struct Services {
+        DialogPresenter& dialogs;
+        PageNavigator& navigator;
+        NotificationManager& notifications;
+        JdAnalysisPageReader jdAnalysisPages;
+    };
+
+    // The view model outlives the actions.
+    InterviewSettingsActions(CopilotViewModel& viewModel, Services services, QObject* parent = nullptr);
+
+    // An action a row announced; an unknown name is logged and does nothing.
+    Q_INVOKABLE void run(const QString& action);
+
+private:
+    [[nodiscard]] QCoro::Task<void> openResumes();
+    [[nodiscard]] QCoro::Task<void> selectJd();
+
+    CopilotViewModel& m_viewModel;
+    Services m_services;
+};
+
+} // namespace vantoro

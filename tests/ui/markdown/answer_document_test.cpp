@@ -1,0 +1,142 @@
+#include "ui/markdown/answer_document.h"
+
+#include <QDebug>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vantoro {
+namespace {
+
+// Every kind of block the answers use: lists that grow item by item and nest, a table, code,
+// a quote and formulas, some of them still open while the answer streams in.
+const QString streamedAnswer = uR"(## 估算实例数
+
+**结论**：按峰值 QPS 和单实例能力估算，再留出余量 $n = \lceil Q/q \rceil$。
+
+1. 峰值 QPS 约为 $Q = \frac{N \times r}{T}$；
+2. 实例数再乘 1.5：
+   - 连接池上限 `512`
+   - 扩容阈值 *70%*
+3. 延迟看 $\sigma$。
+
+| 指标 | 取值 |
+|---|---|
+| QPS | 1200 |
+| 实例 | 6 |
+
+```go
+func replicas(q, per float64) int {
+	return int(math.Ceil(q / per * 1.5))
+}
+```
+
+> 先说思路，再写推导。
+
+$$\sum_{i=1}^{n} i = \frac{n(n+1)}{2}$$
+
+最后检查边界。)"_qs;
+
+// What a block shows, with the document's own object numbers left out.
+struct BlockShape {
+    QString text;
+    QMap<int, QVariant> blockFormat;
+    QMap<int, QVariant> charFormat;
+    std::optional<QMap<int, QVariant>> listFormat;
+    int itemNumber = -1;
+    bool inTable = false;
+    QList<std::pair<int, QMap<int, QVariant>>> fragments;
+
+    friend bool operator==(const BlockShape&, const BlockShape&) = default;
+    friend void PrintTo(const BlockShape& shape, std::ostream* out)
+    {
+        QString text;
+        QDebug(&text) << shape.text << "block" << shape.blockFormat << "char" << shape.charFormat << "list"
+                      << shape.listFormat.value_or(QMap<int, QVariant>()) << shape.itemNumber << "table"
+                      << shape.inTable << "fragments" << shape.fragments;
+        *out << text.toStdString();
+    }
+};
+
+QMap<int, QVariant> propertiesOf(QTextFormat format)
+{
+    format.clearProperty(QTextFormat::ObjectIndex);
+    return format.properties();
+}
+
+QList<BlockShape> shapeOf(QTextDocument& document)
+{
+    QList<BlockShape> shapes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        BlockShape shape;
+        shape.text = block.text();
+        shape.blockFormat = propertiesOf(block.blockFormat());
+        shape.charFormat = propertiesOf(block.charFormat());
+        shape.inTable = QTextCursor(block).currentTable() != nullptr;
+        if (QTextList* list = block.textList()) {
+            shape.listFormat = propertiesOf(list->format());
+            shape.itemNumber = list->itemNumber(block);
+        }
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            shape.fragments.append({fragment.fragment().length(), propertiesOf(fragment.fragment().charFormat())});
+        shapes.append(shape);
+    }
+    return shapes;
+}
+
+QList<BlockShape> freshShape(const QString& markdown, bool streaming)
+{
+    QTextDocument document;
+    AnswerDocument(document).fill(markdown, streaming, nullptr);
+    return shapeOf(document);
+}
+
+// Filled again and again as the answer grows, and back to a shorter or another answer, the
+// document always reads as one filled once with the same text.
+TEST(AnswerDocumentTest, RefillingShowsWhatAFreshFillShows)
+{
+    QTextDocument document;
+    AnswerDocument answer(document);
+    const auto expectRefillMatches = [&](const QString& markdown, bool streaming) {
+        answer.fill(markdown, streaming, nullptr);
+        const QList<BlockShape> refilled = shapeOf(document);
+        const QList<BlockShape> fresh = freshShape(markdown, streaming);
+        ASSERT_EQ(refilled.size(), fresh.size()) << markdown.toStdString();
+        for (qsizetype block = 0; block < fresh.size(); ++block)
+            ASSERT_EQ(refilled[block], fresh[block]) << "block " << block << " of:\n" << markdown.toStdString();
+    };
+    for (qsizetype length = 1; length <= streamedAnswer.size(); length += 3)
+        expectRefillMatches(streamedAnswer.left(length), true);
+    expectRefillMatches(streamedAnswer, false);
+    expectRefillMatches(streamedAnswer.left(streamedAnswer.indexOf(u"| 指标"_qs)), false);
+    expectRefillMatches(u"1. 另一题的第一点\n2. 第二点"_qs, true);
+    expectRefillMatches(u"- 换成无序列表\n- 第二点"_qs, true);
+    expectRefillMatches(QString(), false);
+}
+
+// The views of the document lay it out again on each change it reports: a refill reports as
+// many changes for a long answer as for a short one.
+TEST(AnswerDocumentTest, ARefillReachesTheViewsAsAFixedNumberOfChanges)
+{
+    QTextDocument document;
+    AnswerDocument answer(document);
+    int changes = 0;
+    QObject::connect(&document, &QTextDocument::contentsChange, &document, [&] { ++changes; });
+    const auto changesOfFill = [&](const QString& markdown) {
+        changes = 0;
+        answer.fill(markdown, true, nullptr);
+        return changes;
+    };
+    const int shortAnswer = changesOfFill(streamedAnswer.left(40));
+    EXPECT_EQ(changesOfFill(streamedAnswer.repeated(8)), shortAnswer);
+    EXPECT_EQ(changesOfFill(streamedAnswer.left(40)), shortAnswer);
+}
+
+} // namespace
+} // namespace vantoro
