@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Vantoro
 
 // The running written test: one page per question, swiped sideways; the screenshot button asks
@@ -135,67 +134,15 @@ Rectangle {
         text: root.viewModel.statusText
     }
 
-    T.AbstractButton {
-        id: screenshotButton
-
+    WrittenTestScreenshotButton {
         objectName: "written-test-screenshot"
         visible: root.viewModel.isConnected
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
-        width: 50
-        height: 50
+        waiting: root.viewModel.isWaitingForScreenshot
         enabled: !root.viewModel.isWaitingForScreenshot && !root.viewModel.isProcessingScreenshot
-        focusPolicy: Qt.StrongFocus
-        Accessible.name: root.viewModel.isWaitingForScreenshot
-                         //% "Waiting for a screenshot from the computer…"
-                         ? qsTrId("written_test_session_waiting_screenshot")
-                         //% "Screenshot"
-                         : qsTrId("written_test_session_screenshot")
-        ToolTip.visible: hovered
-        ToolTip.text: Accessible.name
-        ToolTip.delay: 500
         onClicked: root.viewModel.requestScreenshot()
-
-        contentItem: Item {
-            Spinner {
-                objectName: "written-test-screenshot-waiting"
-                anchors.centerIn: parent
-                width: 22
-                height: 22
-                visible: root.viewModel.isWaitingForScreenshot
-                color: "white"
-            }
-
-            AppIcon {
-                anchors.centerIn: parent
-                visible: !root.viewModel.isWaitingForScreenshot
-                name: "screenshot"
-                size: 24
-                color: "white"
-            }
-        }
-
-        background: Item {
-            SoftShadow {
-                anchors.fill: parent
-                cornerRadius: 14
-                blur: 14
-                offsetY: 4
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 14
-                color: Theme.ink
-                opacity: screenshotButton.enabled || root.viewModel.isWaitingForScreenshot ? 1 : 0.45
-            }
-
-            FocusRing {
-                shown: screenshotButton.visualFocus
-                controlRadius: 14
-            }
-        }
     }
 
     WrittenTestSessionSheet {
