@@ -25,6 +25,12 @@ Rectangle {
         function onExitConfirmationRequested() {
             exitDialog.open();
         }
+
+        // A new question makes its page current, whatever page was swiped to.
+        function onChanged() {
+            if (pager.count > 0 && pager.currentIndex !== root.viewModel.currentQuestionIndex)
+                pager.currentIndex = root.viewModel.currentQuestionIndex;
+        }
     }
 
     ColumnLayout {
@@ -107,7 +113,7 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 model: root.viewModel.pages
-                currentIndex: root.viewModel.currentQuestionIndex
+                Component.onCompleted: currentIndex = root.viewModel.currentQuestionIndex
                 onCurrentIndexChanged: if (count > 0) root.viewModel.currentQuestionIndex = currentIndex
 
                 delegate: WrittenTestQuestionPage {

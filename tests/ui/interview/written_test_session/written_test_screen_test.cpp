@@ -118,6 +118,13 @@ TEST_F(WrittenTestScreenTest, EachScreenshotBecomesTheLastPageWithItsAnswerAndTh
     settle();
     EXPECT_EQ(viewModel->currentQuestionIndex(), 0);
     EXPECT_EQ(text(u"written-test-status"_qs), u"通用模式 · 1/2"_qs);
+
+    // The next question brings its page into view.
+    takeScreenshot();
+    ASSERT_TRUE(eventually([&] { return pageCount() == 3; }, 5s));
+    settle();
+    EXPECT_EQ(QQmlProperty::read(shown(u"written-test-pager"_qs), u"currentIndex"_qs).toInt(), 2);
+    EXPECT_EQ(text(u"written-test-status"_qs), u"通用模式 · 3/3"_qs);
     EXPECT_EQ(window->warnings(), QStringList());
 }
 
