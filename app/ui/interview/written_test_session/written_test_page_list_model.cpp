@@ -18,11 +18,18 @@ void WrittenTestPageListModel::sync(const QList<WrittenQuestionAnswer>& pages)
     }
     const qsizetype kept = m_pages.size();
     for (qsizetype row = 0; row < kept; ++row) {
-        if (m_pages.at(row) == pages.at(row))
+        // Only the roles that changed: a page's screenshot is megabytes that views need not read
+        // again for each piece of its answer.
+        QList<int> roles;
+        if (m_pages.at(row).questionImg != pages.at(row).questionImg)
+            roles.append(QuestionImageRole);
+        if (m_pages.at(row).answer != pages.at(row).answer)
+            roles.append(AnswerRole);
+        if (roles.isEmpty())
             continue;
         m_pages[row] = pages.at(row);
         const QModelIndex changed = index(static_cast<int>(row));
-        emit dataChanged(changed, changed, {QuestionImageRole, AnswerRole});
+        emit dataChanged(changed, changed, roles);
     }
     if (pages.size() == kept)
         return;

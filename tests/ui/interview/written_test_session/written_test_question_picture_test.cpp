@@ -110,6 +110,7 @@ TEST(WrittenTestPageListModelTest, ANewPageIsInsertedAndAGrowingAnswerChangesOnl
     EXPECT_EQ(inserted.at(1).at(1).toInt(), 1);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.front().at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.front().at(2).value<QList<int>>(), QList<int>{WrittenTestPageListModel::AnswerRole});
     EXPECT_EQ(rows.data(rows.index(0), WrittenTestPageListModel::AnswerRole), u"grows"_qs);
     EXPECT_EQ(rows.data(rows.index(1), WrittenTestPageListModel::NumberRole), 2);
     EXPECT_EQ(rows.answerAt(0), u"grows"_qs);
