@@ -251,6 +251,19 @@ TEST_F(WrittenTestScreenTest, AScreenshotCroppedAfterTheScreenWentBecomesNoQuest
     EXPECT_TRUE(viewModel->writtenQuestionAnswers().isEmpty());
 }
 
+TEST_F(WrittenTestScreenTest, OpenedAgainItShowsTheQuestionsSoFarAndWhatWentWrongMeanwhile)
+{
+    viewModel->processImage(ScriptedScreenshotHost::dataAddressOf(desktop.shots.image));
+    ASSERT_TRUE(eventually([&] { return viewModel->writtenQuestionAnswers().front().answer.endsWith(u"42."_qs); }, 5s));
+    viewModel->processImage(u"data:image/bmp;base64,Qk0="_qs);
+
+    show();
+    EXPECT_EQ(pageCount(), 1);
+    EXPECT_EQ(text(u"written-test-status"_qs), u"通用模式 · 1/1"_qs);
+    EXPECT_TRUE(shown(u"written-test-answer-card"_qs));
+    EXPECT_EQ(banners(), QStringList{u"出错了，请稍后再试。 | unsupported image type"_qs});
+}
+
 TEST_F(WrittenTestScreenTest, TheSettingsSheetChangesTheSessionsChoicesInPlace)
 {
     show();
