@@ -23,11 +23,22 @@ QString questionScreenshot()
     return ScriptedScreenshotHost::dataAddressOf(image);
 }
 
-// The answer's stream: held for the streaming scene, which then shows the note that it comes.
+// The answer's stream: held for the streaming scene, which then shows the note that it comes;
+// an algorithm question's answer is code.
 FakeWrittenTestRoutes routesFor(const QString& scene)
 {
     FakeWrittenTestRoutes routes;
     routes.holdReservation = scene == u"streaming";
+    if (scene == u"algorithm") {
+        routes.answerEvents = {
+            FakeWrittenTestRoutes::event({{"process", "Reading the question"}}),
+            FakeWrittenTestRoutes::event(
+                {{"content",
+                  "Use a hash map of the values seen so far.\n\n```python\ndef two_sum(nums, target):\n"
+                  "    seen = {}\n    for i, n in enumerate(nums):\n        if target - n in seen:\n"
+                  "            return [seen[target - n], i]\n        seen[n] = i\n```\n\nThe answer is 42."}}),
+        };
+    }
     return routes;
 }
 
@@ -49,6 +60,8 @@ protected:
         show(shot.size);
         if (shot.scene == u"empty")
             return;
+        if (shot.scene == u"algorithm")
+            viewModel->setMode(WrittenTestRequestQuestionType::algorithm);
         viewModel->processImage(questionScreenshot());
         if (shot.scene != u"streaming") {
             ASSERT_TRUE(
@@ -90,7 +103,7 @@ std::vector<Shot> allShots()
     std::vector<Shot> shots;
     for (const QString& language : {u"zh"_qs, u"en"_qs}) {
         for (const QString& scene :
-             {u"empty"_qs, u"streaming"_qs, u"answered"_qs, u"sheet"_qs, u"exit"_qs, u"text"_qs}) {
+             {u"empty"_qs, u"streaming"_qs, u"answered"_qs, u"algorithm"_qs, u"sheet"_qs, u"exit"_qs, u"text"_qs}) {
             shots.push_back({scene, language, QSize(390, 844)});
             shots.push_back({scene, language, QSize(1280, 832)});
         }
