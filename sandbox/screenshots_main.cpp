@@ -1,13 +1,21 @@
 #include "config/app_settings_provider.h"
+#include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/interview/interview_preferences_repository.h"
+#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/user/user_rating_repository.h"
+#include "data/services/analytics/app_analytics_service.h"
 #include "interview_session_script.h"
+#include "loopback_desktop_relay.h"
 #include "main/main_app_state.h"
 #include "overlay_card_shots.h"
+#include "platform/pc_relay/canonical_pairing_address.h"
 #include "reachable_locations.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
 #include "sandbox_service.h"
+#include "support/memory_preference_store.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/scripted_capture_host.h"
@@ -20,11 +28,14 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/interview/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 #include "written_test_session_shots.h"
+#include "utils/notification/flash_notification.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 #include <QTextStream>
@@ -58,6 +69,7 @@ public:
         m_sandbox.applyTo(environment.environment.settings);
         m_clock = environment.clock;
         m_app.start(std::move(environment.environment));
+        m_unreadableStore.failReads(true);
     }
 
     bool run()
@@ -76,10 +88,13 @@ public:
                     if (signedIn) {
                         shootModeDialogs(QString::fromUtf16(language), size);
                         shootSession(QString::fromUtf16(language), size);
+                        shootSettingsPickers(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
-                        if (AppPlatform::current().canReceiveWrittenTest())
+                        if (AppPlatform::current().canReceiveWrittenTest()) {
+                            shootWrittenTestSettings(QString::fromUtf16(language), size);
                             shootWrittenTestSession(QString::fromUtf16(language), size);
+                        }
                     }
                 }
             }
@@ -231,6 +246,39 @@ private:
         QTest::qWait(kPageSettleMs);
     }
 
+    // The region picker and the terms editor over the interview settings: dialogs on wide
+    // windows, pages on narrow ones. Esc leaves each unchanged.
+    void shootSettingsPickers(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        router.go(u"/"_qs);
+        const QString settingsPath = u"/copilot/interview/settings"_qs;
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the settings pickers"_qs));
+        m_pushed.emplace(router.pushLocation(settingsPath));
+        auto* settings = m_app.waitForPath(settingsPath)
+            ? qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!settings || !QTest::qWaitFor([&] { return !settings->viewModel()->load()->running(); }))
+            return void(fail(u"the interview settings did not load for the pickers"_qs));
+        const std::pair<const char16_t*, const char16_t*> shots[] = {
+            {u"selectRegion", u"copilot-interview-settings-region-picker.png"},
+            {u"manageTerms", u"copilot-interview-settings-terms-editor.png"},
+        };
+        for (const auto& [action, file] : shots) {
+            settings->actions()->run(QString::fromUtf16(action));
+            // The pings are timed on the virtual clock: it keeps pace with the sandbox's
+            // delays, the farthest node answering after 450 ms.
+            for (int step = 0; step < 120; ++step) {
+                QTest::qWait(10);
+                m_clock->advance(std::chrono::milliseconds(10));
+            }
+            save(language, size, QString::fromUtf16(file));
+            QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+            QTest::qWait(kPageSettleMs);
+        }
+    }
+
     // The relay screen of both purposes, before and after its start.
     void shootRelay(const QString& language, QSize size)
     {
@@ -264,6 +312,124 @@ private:
                     .fail = [this](const QString& why) { fail(why); }});
     }
 
+    // The written-test settings beyond their first state: the instruction dialogs, algorithm
+    // mode, paired with a desktop relay on loopback, and asking before changing computers.
+    void shootWrittenTestSettings(const QString& language, QSize size)
+    {
+        Router& router = m_app.router();
+        const QString path = u"/copilot/written-test/settings"_qs;
+        router.go(u"/"_qs);
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the written-test settings"_qs));
+        m_pushed.emplace(router.pushLocation(path));
+        auto* host = m_app.waitForPath(path)
+            ? qobject_cast<WrittenTestSettingsRouteHost*>(router.currentPage()->viewModel())
+            : nullptr;
+        if (!host || !QTest::qWaitFor([&] { return !host->viewModel()->load()->running(); }))
+            return void(fail(path + u" did not load"_qs));
+        WrittenTestCopilotViewModel& viewModel = *host->viewModel();
+        WrittenTestSettingsScreenModel& screen = *host->screen();
+        const QString name = u"copilot-written-test-settings"_qs;
+
+        for (const auto& [title, description] :
+             {std::pair(u"详细步骤 Steps"_qs, u"请根据题目要求，给出详细的解题步骤。Give every step."_qs),
+              std::pair(u"Python"_qs, u"用Python给出答案 Answer in Python"_qs)})
+            static_cast<void>(test::runTask(viewModel.addSimpleWrittenTestQuestionInstruction({title, description})));
+        screen.showInstructions();
+        shootDialog(language, size, name + u"-instructions.png"_qs);
+        for (const auto& [control, picture] :
+             {std::pair(u"writtenTestInstructionListAdd"_qs, u"-instruction-add.png"_qs),
+              std::pair(u"writtenTestInstructionDelete"_qs, u"-instruction-delete.png"_qs)}) {
+            screen.showInstructions();
+            QTest::qWait(kPageSettleMs);
+            if (!clickNamed(control))
+                return;
+            shootDialog(language, size, name + picture);
+        }
+
+        viewModel.setMode(WrittenTestRequestQuestionType::algorithm);
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name + u"-algorithm.png"_qs);
+        viewModel.setMode(WrittenTestRequestQuestionType::simple);
+
+        sandbox::LoopbackDesktopRelay desktop(*m_clock);
+        const QString address = desktop.start();
+        if (address.isEmpty() || !viewModel.applyPairingAddress(address, WrittenTestPairingSource::paste)
+            || test::runTask(viewModel.connectToPc()).error())
+            return void(fail(u"the written-test settings did not pair with the loopback relay"_qs));
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name + u"-connected.png"_qs);
+        screen.scanPairingCode();
+        shootDialog(language, size, name + u"-change-computer.png"_qs);
+        static_cast<void>(test::runTask(viewModel.disconnectFromPc()));
+        shootWrittenTestSettingsFailed(language, size);
+    }
+
+    // The settings over preferences that cannot be read: the load fails.
+    void shootWrittenTestSettingsFailed(const QString& language, QSize size)
+    {
+        DependencyScope& scope = m_app.app().scope();
+        Router& router = m_app.router();
+        const QString path = u"/copilot/written-test/settings"_qs;
+        auto host = std::make_unique<WrittenTestSettingsRouteHost>(
+            WrittenTestCopilotServices{
+                .analytics = scope.get<AppAnalyticsService>(),
+                .preferences = m_unreadablePreferences,
+                .interviews = scope.get<InterviewRepository>(),
+                .ratings = scope.get<UserRatingRepository>(),
+                .clock = *m_clock,
+            },
+            WrittenTestSettingsScreenServices{
+                .navigator = router,
+                .dialogs = m_app.app().state().dialogs(),
+                .notifications = scope.get<FlashNotificationManager>(),
+                .reader = readCanonicalPairingAddress,
+            },
+            RouteState::of(path));
+        m_pushed.emplace(router.push(PageRoute{
+            .name = u"WrittenTestSettingsScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/WrittenTestSettingsRoutePage.qml"_qs),
+            .viewModel = std::move(host),
+        }));
+        QTest::qWait(kPageSettleMs);
+        save(language, size, u"copilot-written-test-settings-failed.png"_qs);
+        router.pop();
+        QTest::qWait(kPageSettleMs);
+    }
+
+    // The dialog shown, then closed with Esc.
+    void shootDialog(const QString& language, QSize size, const QString& name)
+    {
+        QTest::qWait(kPageSettleMs);
+        save(language, size, name);
+        QTest::keyClick(&m_app.view(), Qt::Key_Escape);
+        QTest::qWait(kPageSettleMs);
+    }
+
+    // Clicks the first visible control of that name in the window's item tree, dialogs included.
+    bool clickNamed(const QString& objectName)
+    {
+        if (QQuickItem* item = visibleItemNamed(m_app.view().contentItem(), objectName)) {
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(&m_app.view(), Qt::LeftButton, {}, centre.toPoint());
+            return true;
+        }
+        return fail(objectName + u" was not there to click"_qs);
+    }
+
+    static QQuickItem* visibleItemNamed(QQuickItem* under, const QString& objectName)
+    {
+        for (QQuickItem* child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == objectName)
+                return child;
+            if (QQuickItem* found = visibleItemNamed(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
     void save(const QString& language, QSize size, const QString& name)
     {
         const QString file = m_output.filePath(folderOf(language, size) + u'/' + name);
@@ -288,6 +454,9 @@ private:
 
     QDir m_output;
     sandbox::SandboxService m_sandbox;
+    // Preferences no read of which succeeds, for the written-test settings' failed load.
+    test::MemoryPreferenceStore m_unreadableStore;
+    InterviewPreferencesRepository m_unreadablePreferences{m_unreadableStore};
     test::VirtualClock* m_clock = nullptr;
     test::RunningApp m_app;
     // The page opened last over its start page, until the next one replaces it.
@@ -304,8 +473,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The phone edition's pages: fixed before anything reads which edition runs.
     const bool phone = argc > 1 && qstrcmp(argv[1], "--phone") == 0;
-    if (phone)
+    if (phone) {
         AppPlatform::configure(AppPlatformFlags::phone());
+        // The phone pairs with a desktop relay in this process.
+        qputenv("VANTORO_RELAY_LOOPBACK", "1");
+    }
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(u"vantoro-screenshots"_qs);
 

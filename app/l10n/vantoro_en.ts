@@ -791,6 +791,166 @@
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message id="written_test_settings_title">
+        <source>Assessment Settings</source>
+        <translation>Assessment Settings</translation>
+    </message>
+    <message id="written_test_start">
+        <source>Start Assessment Copilot</source>
+        <translation>Start Assessment Copilot</translation>
+    </message>
+    <message id="written_test_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="written_test_mode_general">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="written_test_mode_algorithm">
+        <source>Algorithm</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message id="written_test_algorithm_note">
+        <source>Algorithm mode takes 1-3 minutes to solve the problem, please be patient. </source>
+        <translation>Algorithm mode takes 1-3 minutes to solve the problem, please be patient. </translation>
+    </message>
+    <message id="written_test_instruction_title">
+        <source>Instruction Title</source>
+        <translation>Instruction Title</translation>
+    </message>
+    <message id="written_test_instruction_help">
+        <source>Add instructions to the description, for example: "Please give a detailed solution to the problem" or "Use Python to give the answer"</source>
+        <translation>Add instructions to the description, for example: "Please give a detailed solution to the problem" or "Use Python to give the answer"</translation>
+    </message>
+    <message id="written_test_instruction_view">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="written_test_instruction_none">
+        <source>No instruction set, please click "View" button to add instructions</source>
+        <translation>No instruction set, please click "View" button to add instructions</translation>
+    </message>
+    <message id="written_test_instruction_current">
+        <source>Current instruction: </source>
+        <translation>Current instruction: </translation>
+    </message>
+    <message id="written_test_language_title">
+        <source>Programming Language</source>
+        <translation>Programming Language</translation>
+    </message>
+    <message id="written_test_language_hint">
+        <source>More languages support are in development</source>
+        <translation>More languages support are in development</translation>
+    </message>
+    <message id="written_test_pairing_title">
+        <source>Computer Pairing Address</source>
+        <translation>Computer Pairing Address</translation>
+    </message>
+    <message id="written_test_pairing_help">
+        <source>On the computer, open Written Test Screenshot Relay and start the service, then scan its pairing QR code. If scanning is unavailable, paste the full pairing address instead. The computer captures the screen; this device receives, crops, and displays the answer.</source>
+        <translation>On the computer, open Written Test Screenshot Relay and start the service, then scan its pairing QR code. If scanning is unavailable, paste the full pairing address instead. The computer captures the screen; this device receives, crops, and displays the answer.</translation>
+    </message>
+    <message id="written_test_pairing_hint">
+        <source>Scan the pairing QR code shown on the computer; paste the full address only if scanning is unavailable</source>
+        <translation>Scan the pairing QR code shown on the computer; paste the full address only if scanning is unavailable</translation>
+    </message>
+    <message id="written_test_pairing_recognized">
+        <source>Recognized. Returning…</source>
+        <translation>Recognized. Returning…</translation>
+    </message>
+    <message id="written_test_pairing_connecting">
+        <source>Connecting to computer…</source>
+        <translation>Connecting to computer…</translation>
+    </message>
+    <message id="written_test_pairing_connected">
+        <source>Connected · </source>
+        <translation>Connected · </translation>
+    </message>
+    <message id="written_test_scan_to_connect">
+        <source>Scan to connect</source>
+        <translation>Scan to connect</translation>
+    </message>
+    <message id="written_test_change_computer">
+        <source>Change computer</source>
+        <translation>Change computer</translation>
+    </message>
+    <message id="written_test_change_computer_message">
+        <source>Changing computers will disconnect the current connection. You will need to scan again or paste a pairing address.</source>
+        <translation>Changing computers will disconnect the current connection. You will need to scan again or paste a pairing address.</translation>
+    </message>
+    <message id="written_test_paste_pairing">
+        <source>Can't scan? Paste pairing address</source>
+        <translation>Can't scan? Paste pairing address</translation>
+    </message>
+    <message id="written_test_retry_pairing">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="written_test_network_error">
+        <source>Network Error</source>
+        <translation>Network Error</translation>
+    </message>
+    <message id="written_test_tips_title">
+        <source>Tips: </source>
+        <translation>Tips: </translation>
+    </message>
+    <message id="written_test_tip_network">
+        <source>1. Keep both devices on the same trusted local network</source>
+        <translation>1. Keep both devices on the same trusted local network</translation>
+    </message>
+    <message id="written_test_tip_fresh_address">
+        <source>2. Use a fresh address each time the desktop relay starts</source>
+        <translation>2. Use a fresh address each time the desktop relay starts</translation>
+    </message>
+    <message id="written_test_instruction_list_title">
+        <source>Instruction List</source>
+        <translation>Instruction List</translation>
+    </message>
+    <message id="written_test_instruction_list_empty">
+        <source>No instruction available, please click the button to create</source>
+        <translation>No instruction available, please click the button to create</translation>
+    </message>
+    <message id="written_test_instruction_add_title">
+        <source>Add Instruction</source>
+        <translation>Add Instruction</translation>
+    </message>
+    <message id="written_test_instruction_edit_title">
+        <source>Edit Instruction</source>
+        <translation>Edit Instruction</translation>
+    </message>
+    <message id="written_test_instruction_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="written_test_instruction_description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="written_test_instruction_add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="written_test_instruction_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="written_test_instruction_save_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="written_test_instruction_delete_title">
+        <source>Delete Instruction</source>
+        <translation>Delete Instruction</translation>
+    </message>
+    <message id="written_test_instruction_delete_message">
+        <source>Are you sure you want to delete this instruction?</source>
+        <translation>Are you sure you want to delete this instruction?</translation>
+    </message>
+    <message id="written_test_instruction_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
     <message id="interview_settings_resume_loading">
         <source>Loading the selected resume…</source>
         <translation>Loading the selected resume…</translation>
@@ -1404,6 +1564,78 @@ Swipe left and right to switch questions.</translation>
     <message id="interview_jd_selector_create">
         <source>Create JD analysis</source>
         <translation>Create JD analysis</translation>
+    </message>
+    <message id="core_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="core_discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="core_save_changes_title">
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message id="core_save_changes_message">
+        <source>You have unsaved changes, do you want to save?</source>
+        <translation>You have unsaved changes, do you want to save?</translation>
+    </message>
+    <message id="interview_region_picker_title">
+        <source>Select region</source>
+        <translation>Select region</translation>
+    </message>
+    <message id="interview_region_test_again">
+        <source>Test again</source>
+        <translation>Test again</translation>
+    </message>
+    <message id="interview_region_load_failed">
+        <source>Failed to load processing regions. Beijing is still available.</source>
+        <translation>Failed to load processing regions. Beijing is still available.</translation>
+    </message>
+    <message id="hotword_editor_title">
+        <source>Edit professional terms</source>
+        <translation>Edit professional terms</translation>
+    </message>
+    <message id="hotword_editor_intro">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>Prioritize company names, project names, and technical terms</translation>
+    </message>
+    <message id="hotword_editor_one_per_line">
+        <source>One term per line</source>
+        <translation>One term per line</translation>
+    </message>
+    <message id="hotword_editor_limits">
+        <source>Up to 200 terms, 64 characters each. Saved terms improve speech recognition in future interviews.</source>
+        <translation>Up to 200 terms, 64 characters each. Saved terms improve speech recognition in future interviews.</translation>
+    </message>
+    <message id="hotword_editor_generate">
+        <source>Generate from resume</source>
+        <translation>Generate from resume</translation>
+    </message>
+    <message id="hotword_save_failed">
+        <source>Failed to save professional terms</source>
+        <translation>Failed to save professional terms</translation>
+    </message>
+    <message id="hotword_generate_needs_resume">
+        <source>Select a resume before generating terms</source>
+        <translation>Select a resume before generating terms</translation>
+    </message>
+    <message id="hotword_generate_failed">
+        <source>Failed to generate professional terms</source>
+        <translation>Failed to generate professional terms</translation>
+    </message>
+    <message id="hotword_generated">
+        <source>Professional terms generated from the current material</source>
+        <translation>Professional terms generated from the current material</translation>
+    </message>
+    <message id="hotword_load_failed">
+        <source>Failed to load professional terms</source>
+        <translation>Failed to load professional terms</translation>
+    </message>
+    <message id="hotword_saved">
+        <source>Professional terms saved</source>
+        <translation>Professional terms saved</translation>
     </message>
 </context>
 </TS>

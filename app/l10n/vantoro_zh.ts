@@ -791,6 +791,166 @@
         <source>Exit</source>
         <translation>退出</translation>
     </message>
+    <message id="written_test_settings_title">
+        <source>Assessment Settings</source>
+        <translation>笔试</translation>
+    </message>
+    <message id="written_test_start">
+        <source>Start Assessment Copilot</source>
+        <translation>开始笔试</translation>
+    </message>
+    <message id="written_test_help">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="written_test_mode_general">
+        <source>General</source>
+        <translation>通用模式</translation>
+    </message>
+    <message id="written_test_mode_algorithm">
+        <source>Algorithm</source>
+        <translation>算法模式</translation>
+    </message>
+    <message id="written_test_algorithm_note">
+        <source>Algorithm mode takes 1-3 minutes to solve the problem, please be patient. </source>
+        <translation>算法模式解题需要一到三分钟，请耐心等待。</translation>
+    </message>
+    <message id="written_test_instruction_title">
+        <source>Instruction Title</source>
+        <translation>题目指令</translation>
+    </message>
+    <message id="written_test_instruction_help">
+        <source>Add instructions to the description, for example: "Please give a detailed solution to the problem" or "Use Python to give the answer"</source>
+        <translation>在描述中添加对AI的指令，例如：“请根据题目要求，给出详细的解题步骤”、“用Python给出答案”</translation>
+    </message>
+    <message id="written_test_instruction_view">
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message id="written_test_instruction_none">
+        <source>No instruction set, please click "View" button to add instructions</source>
+        <translation>未设置指令，请点击"查看"按钮添加指令</translation>
+    </message>
+    <message id="written_test_instruction_current">
+        <source>Current instruction: </source>
+        <translation>当前启用指令: </translation>
+    </message>
+    <message id="written_test_language_title">
+        <source>Programming Language</source>
+        <translation>编程语言</translation>
+    </message>
+    <message id="written_test_language_hint">
+        <source>More languages support are in development</source>
+        <translation>选择算法模式使用的编程语言，更多语言支持正在开发中~</translation>
+    </message>
+    <message id="written_test_pairing_title">
+        <source>Computer Pairing Address</source>
+        <translation>电脑配对地址</translation>
+    </message>
+    <message id="written_test_pairing_help">
+        <source>On the computer, open Written Test Screenshot Relay and start the service, then scan its pairing QR code. If scanning is unavailable, paste the full pairing address instead. The computer captures the screen; this device receives, crops, and displays the answer.</source>
+        <translation>在电脑端打开“笔试截图转发”并启动服务，然后扫描配对二维码；无法扫码时，再粘贴完整配对地址。电脑负责截图；本设备负责接收、裁剪并显示答案。</translation>
+    </message>
+    <message id="written_test_pairing_hint">
+        <source>Scan the pairing QR code shown on the computer; paste the full address only if scanning is unavailable</source>
+        <translation>扫描电脑端显示的配对二维码；无法扫码时再粘贴完整地址</translation>
+    </message>
+    <message id="written_test_pairing_recognized">
+        <source>Recognized. Returning…</source>
+        <translation>已识别，正在返回…</translation>
+    </message>
+    <message id="written_test_pairing_connecting">
+        <source>Connecting to computer…</source>
+        <translation>正在连接电脑…</translation>
+    </message>
+    <message id="written_test_pairing_connected">
+        <source>Connected · </source>
+        <translation>已连接 · </translation>
+    </message>
+    <message id="written_test_scan_to_connect">
+        <source>Scan to connect</source>
+        <translation>扫码连接电脑</translation>
+    </message>
+    <message id="written_test_change_computer">
+        <source>Change computer</source>
+        <translation>更换电脑</translation>
+    </message>
+    <message id="written_test_change_computer_message">
+        <source>Changing computers will disconnect the current connection. You will need to scan again or paste a pairing address.</source>
+        <translation>更换电脑会断开当前连接，需要重新扫码或粘贴配对地址。</translation>
+    </message>
+    <message id="written_test_paste_pairing">
+        <source>Can't scan? Paste pairing address</source>
+        <translation>无法扫码？粘贴配对地址</translation>
+    </message>
+    <message id="written_test_retry_pairing">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="written_test_network_error">
+        <source>Network Error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message id="written_test_tips_title">
+        <source>Tips: </source>
+        <translation>温馨提示：</translation>
+    </message>
+    <message id="written_test_tip_network">
+        <source>1. Keep both devices on the same trusted local network</source>
+        <translation>1. 请让两台设备保持在同一个可信局域网内</translation>
+    </message>
+    <message id="written_test_tip_fresh_address">
+        <source>2. Use a fresh address each time the desktop relay starts</source>
+        <translation>2. 电脑端每次重启转发后，请使用新的配对地址</translation>
+    </message>
+    <message id="written_test_instruction_list_title">
+        <source>Instruction List</source>
+        <translation>指令列表</translation>
+    </message>
+    <message id="written_test_instruction_list_empty">
+        <source>No instruction available, please click the button to create</source>
+        <translation>暂无指令，请点击"添加指令"按钮创建</translation>
+    </message>
+    <message id="written_test_instruction_add_title">
+        <source>Add Instruction</source>
+        <translation>添加指令</translation>
+    </message>
+    <message id="written_test_instruction_edit_title">
+        <source>Edit Instruction</source>
+        <translation>编辑指令</translation>
+    </message>
+    <message id="written_test_instruction_name">
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message id="written_test_instruction_description">
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message id="written_test_instruction_add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="written_test_instruction_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="written_test_instruction_save_failed">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="written_test_instruction_delete_title">
+        <source>Delete Instruction</source>
+        <translation>删除指令</translation>
+    </message>
+    <message id="written_test_instruction_delete_message">
+        <source>Are you sure you want to delete this instruction?</source>
+        <translation>确定要删除此指令吗？</translation>
+    </message>
+    <message id="written_test_instruction_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
     <message id="interview_settings_resume_loading">
         <source>Loading the selected resume…</source>
         <translation>正在载入所选简历…</translation>
@@ -1404,6 +1564,78 @@ Swipe left and right to switch questions.</source>
     <message id="interview_jd_selector_create">
         <source>Create JD analysis</source>
         <translation>新建 JD 分析</translation>
+    </message>
+    <message id="core_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="core_discard">
+        <source>Discard</source>
+        <translation>不保存</translation>
+    </message>
+    <message id="core_save_changes_title">
+        <source>Save changes</source>
+        <translation>保存修改</translation>
+    </message>
+    <message id="core_save_changes_message">
+        <source>You have unsaved changes, do you want to save?</source>
+        <translation>您有未保存的修改，是否要保存？</translation>
+    </message>
+    <message id="interview_region_picker_title">
+        <source>Select region</source>
+        <translation>选择区域</translation>
+    </message>
+    <message id="interview_region_test_again">
+        <source>Test again</source>
+        <translation>重新测速</translation>
+    </message>
+    <message id="interview_region_load_failed">
+        <source>Failed to load processing regions. Beijing is still available.</source>
+        <translation>处理区域加载失败，仍可选择北京</translation>
+    </message>
+    <message id="hotword_editor_title">
+        <source>Edit professional terms</source>
+        <translation>编辑专业词</translation>
+    </message>
+    <message id="hotword_editor_intro">
+        <source>Prioritize company names, project names, and technical terms</source>
+        <translation>优先识别公司名、项目名和技术栈</translation>
+    </message>
+    <message id="hotword_editor_one_per_line">
+        <source>One term per line</source>
+        <translation>每行一个专业词</translation>
+    </message>
+    <message id="hotword_editor_limits">
+        <source>Up to 200 terms, 64 characters each. Saved terms improve speech recognition in future interviews.</source>
+        <translation>最多 200 个，单个不超过 64 个字符。保存后会用于后续面试的语音识别。</translation>
+    </message>
+    <message id="hotword_editor_generate">
+        <source>Generate from resume</source>
+        <translation>根据简历生成</translation>
+    </message>
+    <message id="hotword_save_failed">
+        <source>Failed to save professional terms</source>
+        <translation>专业词保存失败</translation>
+    </message>
+    <message id="hotword_generate_needs_resume">
+        <source>Select a resume before generating terms</source>
+        <translation>请先选择简历，再生成专业词</translation>
+    </message>
+    <message id="hotword_generate_failed">
+        <source>Failed to generate professional terms</source>
+        <translation>专业词生成失败</translation>
+    </message>
+    <message id="hotword_generated">
+        <source>Professional terms generated from the current material</source>
+        <translation>已根据当前资料生成专业词</translation>
+    </message>
+    <message id="hotword_load_failed">
+        <source>Failed to load professional terms</source>
+        <translation>专业词加载失败</translation>
+    </message>
+    <message id="hotword_saved">
+        <source>Professional terms saved</source>
+        <translation>专业词已保存</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,12 @@ Item {
 
     required property InterviewSettingsRouteHost viewModel
 
+    Binding {
+        target: root.viewModel.actions
+        property: "usesExpandedContent"
+        value: root.AppLayout.usesExpandedContent
+    }
+
     InterviewSettingsScreen {
         anchors.fill: parent
         model: root.viewModel.screen

@@ -40,6 +40,13 @@ public:
     }
     void close() override { ++closes; }
 
+    // Answers every ping still held as unreachable, so no measurement waits past the test.
+    void answerAllUnreachable()
+    {
+        while (!pending.isEmpty())
+            answer(pending.first().first, Ok{std::optional<std::chrono::microseconds>()});
+    }
+
     // Answers the oldest unanswered ping of `address`.
     void answer(const QString& address, Answer value)
     {

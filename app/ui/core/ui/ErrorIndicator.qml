@@ -16,6 +16,8 @@ ColumnLayout {
     spacing: 10
 
     RowLayout {
+        // A nested layout fills its column unless told not to.
+        Layout.fillWidth: false
         Layout.alignment: Qt.AlignHCenter
         Layout.maximumWidth: root.width
         spacing: 10
@@ -28,7 +30,8 @@ ColumnLayout {
 
         AppText {
             objectName: "errorIndicatorMessage"
-            Layout.fillWidth: true
+            // As wide as the message, so the row stays centred; wrapped only when it must.
+            Layout.maximumWidth: root.width - 34
             textStyle: AppTextStyle.BodyLarge
             text: root.message
             wrapMode: Text.Wrap

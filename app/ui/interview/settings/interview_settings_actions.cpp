@@ -1,9 +1,12 @@
 #include "ui/interview/settings/interview_settings_actions.h"
 
+#include "ui/core/layout/app_layout.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
+#include "ui/interview/settings/interview_edge_node_picker.h"
+#include "ui/interview/settings/interview_hotword_editor.h"
 #include "utils/detached.h"
 #include "utils/logging.h"
 #include "utils/page_navigator.h"
@@ -33,6 +36,8 @@ void InterviewSettingsActions::run(const QString& action)
     static const QHash<QString, Handler> handlers{
         {u"openResumes"_qs, &InterviewSettingsActions::openResumes},
         {u"selectJd"_qs, &InterviewSettingsActions::selectJd},
+        {u"selectRegion"_qs, &InterviewSettingsActions::selectRegion},
+        {u"manageTerms"_qs, &InterviewSettingsActions::manageTerms},
     };
     if (action == u"manageKnowledgeBase"_qs) {
         runDetached(this, m_services.navigator.pushLocation(u"/knowledge-base"_qs));
@@ -73,6 +78,23 @@ QCoro::Task<void> InterviewSettingsActions::selectJd()
         co_return;
     if (const auto attachment = route_extra::as<InterviewJdAttachment>(picked))
         m_viewModel.settings().setInterviewJdAttachment(*attachment);
+}
+
+AppLayoutData InterviewSettingsActions::layout() const
+{
+    return AppLayoutData(m_usesExpandedContent ? AppLayoutSize::Expanded : AppLayoutSize::Compact);
+}
+
+QCoro::Task<void> InterviewSettingsActions::selectRegion()
+{
+    co_await presentEdgeNodePicker(layout(), m_services.dialogs, m_services.navigator, m_viewModel.edgeNodes(),
+                                   m_viewModel.settings());
+}
+
+QCoro::Task<void> InterviewSettingsActions::manageTerms()
+{
+    co_await presentHotwordSettings(layout(), m_services.dialogs, m_services.navigator, m_services.notifications,
+                                    m_viewModel.hotwords(), m_viewModel.settings(), this);
 }
 
 } // namespace vantoro

@@ -10,6 +10,7 @@
 
 namespace vantoro {
 
+class AppLayoutData;
 class CopilotViewModel;
 class DialogPresenter;
 class NotificationManager;
@@ -22,6 +23,8 @@ class InterviewSettingsActions final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The interview settings route makes it")
+    // Whether the window is wide enough for dialogs in place of pages; the screen binds it.
+    Q_PROPERTY(bool usesExpandedContent MEMBER m_usesExpandedContent)
 
 public:
     // App-wide services that outlive the screen.
@@ -39,11 +42,15 @@ public:
     Q_INVOKABLE void run(const QString& action);
 
 private:
+    [[nodiscard]] AppLayoutData layout() const;
     [[nodiscard]] QCoro::Task<void> openResumes();
     [[nodiscard]] QCoro::Task<void> selectJd();
+    [[nodiscard]] QCoro::Task<void> selectRegion();
+    [[nodiscard]] QCoro::Task<void> manageTerms();
 
     CopilotViewModel& m_viewModel;
     Services m_services;
+    bool m_usesExpandedContent = true;
 };
 
 } // namespace vantoro

@@ -4,11 +4,13 @@
 
 namespace vantoro {
 
-WrittenTestSettingsRouteHost::WrittenTestSettingsRouteHost(WrittenTestCopilotServices services, const RouteState& state,
-                                                           QObject* parent)
+WrittenTestSettingsRouteHost::WrittenTestSettingsRouteHost(WrittenTestCopilotServices services,
+                                                           WrittenTestSettingsScreenServices screenServices,
+                                                           const RouteState& state, QObject* parent)
     : QObject(parent)
     , m_viewModel(
           new WrittenTestCopilotViewModel(std::move(services), writtenTestModeFromRouteExtra(state.extra), this))
+    , m_screen(new WrittenTestSettingsScreenModel(*m_viewModel, std::move(screenServices), this))
 {
 }
 

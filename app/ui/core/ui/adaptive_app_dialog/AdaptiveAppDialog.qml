@@ -21,6 +21,8 @@ T.Popup {
     property bool scrollable: false
     property bool showCloseButton: true
     property bool barrierDismissible: true
+    // The close button and Esc then only announce `closeRequested`; the owner decides.
+    property bool guardsClose: false
     default property alias content: body.data
     property alias actions: actionGrid.data
     // A dialog whose actions all hide at times says when it has any to show.
@@ -30,6 +32,7 @@ T.Popup {
     property var result
 
     signal finished(var result)
+    signal closeRequested()
 
     function closeWith(value) {
         result = value;
@@ -41,7 +44,9 @@ T.Popup {
     modal: true
     focus: true
     padding: 0
-    closePolicy: barrierDismissible ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside : T.Popup.NoAutoClose
+    closePolicy: guardsClose ? T.Popup.NoAutoClose
+                             : barrierDismissible ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+                                                  : T.Popup.NoAutoClose
     width: Math.min(limits.width, panel.implicitWidth)
     height: Math.min(limits.height, panel.implicitHeight)
     onAboutToShow: {
@@ -85,6 +90,12 @@ T.Popup {
         id: panel
 
         spacing: 0
+        // Esc wherever the focus is; a dialog opened over this one takes its own Esc first.
+        Shortcut {
+            sequences: ["Esc"]
+            enabled: root.guardsClose && root.opened
+            onActivated: root.closeRequested()
+        }
 
         RowLayout {
             Layout.fillWidth: true
@@ -115,7 +126,7 @@ T.Popup {
             CloseIconButton {
                 objectName: "adaptiveAppDialogClose"
                 visible: root.showCloseButton
-                onClicked: root.close()
+                onClicked: root.guardsClose ? root.closeRequested() : root.close()
             }
         }
 
