@@ -23,6 +23,7 @@ PageBuilder writtenTestSessionPage(const AppRouteContext& context)
                 WrittenTestScreenServices{
                     .notifications = context.notifications,
                     .navigator = router,
+                    .dialogs = context.dialogs,
                     .cropper = ImageCropper(std::make_shared<PageImageCropScreen>(router)),
                     .wakeLock = std::make_unique<DesktopDisplayWakeLock>(),
                 }),

@@ -9,8 +9,6 @@ ConstrainedSettingsSheet {
 
     required property WrittenTestScreenModel screen
 
-    signal instructionsRequested()
-
     objectName: "written-test-settings-sheet"
     //% "Settings"
     title: qsTrId("written_test_session_settings")
@@ -110,7 +108,7 @@ ConstrainedSettingsSheet {
             text: qsTrId("written_test_session_view")
             variant: AppButtonVariant.Text
             dense: true
-            onClicked: root.instructionsRequested()
+            onClicked: root.screen.showInstructions()
         }
     }
 

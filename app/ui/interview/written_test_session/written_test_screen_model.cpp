@@ -1,5 +1,6 @@
 #include "written_test_screen_model.h"
 
+#include "ui/written_test_instructions/written_test_instruction_dialogs.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
@@ -17,6 +18,10 @@ WrittenTestScreenModel::WrittenTestScreenModel(WrittenTestCopilotViewModel& view
     : QObject(parent)
     , m_viewModel(&viewModel)
     , m_services(std::move(services))
+    // The sheet follows the view model by itself, so the dialogs need not redraw it.
+    , m_instructions(new WrittenTestInstructionDialogs(
+          {.viewModel = viewModel, .dialogs = m_services.dialogs, .notifications = m_services.notifications},
+          WrittenTestInstructionDialogs::Variant::sheet, {}, this))
 {
     m_pages.sync(viewModel.writtenQuestionAnswers());
     connect(&viewModel, &WrittenTestCopilotViewModel::changed, this, &WrittenTestScreenModel::onViewModelChanged);
@@ -203,6 +208,11 @@ void WrittenTestScreenModel::toggleCropping()
 {
     if (m_viewModel)
         m_viewModel->setEnableImageCropping(!m_viewModel->enableImageCropping());
+}
+
+void WrittenTestScreenModel::showInstructions()
+{
+    runDetached(this, m_instructions->showList());
 }
 
 void WrittenTestScreenModel::onViewModelChanged()

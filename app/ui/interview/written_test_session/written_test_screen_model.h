@@ -14,12 +14,16 @@
 
 namespace vantoro {
 
+class DialogPresenter;
 class NotificationManager;
 class PageNavigator;
+class WrittenTestInstructionDialogs;
 
 struct WrittenTestScreenServices {
     NotificationManager& notifications;
     PageNavigator& navigator;
+    // Where the instruction dialogs of the settings sheet show.
+    DialogPresenter& dialogs;
     // Where the user crops a screenshot before it becomes a question.
     ImageCropper cropper;
     // Kept on while the screen shows; none where nothing keeps the display awake.
@@ -94,6 +98,8 @@ public:
     Q_INVOKABLE void chooseMode(bool algorithm);
     Q_INVOKABLE void chooseLanguage(int index);
     Q_INVOKABLE void toggleCropping();
+    // The sheet's "View": the instruction list, kept open over edits and deletions.
+    Q_INVOKABLE void showInstructions();
 
 signals:
     void changed();
@@ -113,6 +119,7 @@ private:
     QPointer<WrittenTestCopilotViewModel> m_viewModel;
     WrittenTestScreenServices m_services;
     WrittenTestPageListModel m_pages;
+    WrittenTestInstructionDialogs* m_instructions;
     bool m_isProcessingScreenshot = false;
     bool m_isExitDialogShowing = false;
 };

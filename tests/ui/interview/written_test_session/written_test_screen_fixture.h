@@ -8,6 +8,7 @@
 #include "ui/interview/written_test_session/written_test_screen_model.h"
 #include "ui/qml_window.h"
 #include "utils/fake_navigation.h"
+#include "utils/qml_dialog_presenter.h"
 
 #include <QQmlProperty>
 
@@ -46,6 +47,7 @@ protected:
 
     ~WrittenTestScreenFixture() override
     {
+        presenter.reset();
         window.reset();
         screen.reset();
         // Answers every page still pushed, so no push waits past the test.
@@ -65,17 +67,22 @@ protected:
 
     void show(QSize size = kPhone)
     {
+        window.emplace(size);
+        presenter.emplace(window->engine());
         screen = std::make_unique<WrittenTestScreenModel>(
             *viewModel,
             WrittenTestScreenServices{
                 .notifications = notifications,
                 .navigator = navigator,
+                .dialogs = *presenter,
                 .cropper = ImageCropper(std::make_shared<PageImageCropScreen>(navigator)),
                 .wakeLock = std::make_unique<FlagWakeLock>(wakeLockHeld),
             });
-        window.emplace(size);
-        window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/written_test_session/WrittenTestScreen.qml"_qs),
-                     {{u"viewModel"_qs, QVariant::fromValue(screen.get())}});
+        QQuickItem* page
+            = window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/written_test_session/WrittenTestScreen.qml"_qs),
+                           {{u"viewModel"_qs, QVariant::fromValue(screen.get())}});
+        if (page)
+            presenter->setHost(*page);
         settle();
     }
 
@@ -148,6 +155,7 @@ protected:
     std::optional<bool> wakeLockHeld;
     std::unique_ptr<WrittenTestScreenModel> screen;
     std::optional<QmlWindow> window;
+    std::optional<QmlDialogPresenter> presenter;
 };
 
 } // namespace vantoro::test

@@ -82,6 +82,7 @@ TEST_F(WrittenTestScreenTest, TheScreenshotButtonFollowsTheConnectionTheRequestA
     EXPECT_TRUE(notifications.shown.isEmpty()) << notifications.shown.join(u'\n').toStdString();
     EXPECT_EQ(window->warnings(), QStringList());
 
+    presenter.reset();
     window.reset();
     screen.reset();
     EXPECT_EQ(wakeLockHeld, false);
@@ -241,6 +242,7 @@ TEST_F(WrittenTestScreenTest, AScreenshotCroppedAfterTheScreenWentBecomesNoQuest
     connect();
     takeScreenshot();
     ASSERT_TRUE(eventually([&] { return croppingShown(); }, 5s));
+    presenter.reset();
     window.reset();
     screen.reset();
     EXPECT_EQ(wakeLockHeld, false);
@@ -286,6 +288,14 @@ TEST_F(WrittenTestScreenTest, TheSettingsSheetChangesTheSessionsChoicesInPlace)
             return stored.ok() && stored.value() == WrittenTestAlgoProgrammingLang::cpp;
         },
         5s));
+
+    // In general mode "View" lists the instructions over the sheet.
+    click(u"written-test-mode-general"_qs);
+    click(u"written-test-instructions-view"_qs);
+    ASSERT_TRUE(eventually([&] { return popupOpen(u"writtenTestInstructionListDialog"_qs); }, 5s));
+    EXPECT_TRUE(popupOpen(u"written-test-settings-sheet"_qs));
+    click(u"writtenTestInstructionListClose"_qs);
+    ASSERT_TRUE(eventually([&] { return !popupOpen(u"writtenTestInstructionListDialog"_qs); }, 5s));
 
     click(u"written-test-cropping"_qs);
     EXPECT_FALSE(viewModel->enableImageCropping());
