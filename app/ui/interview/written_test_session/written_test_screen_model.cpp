@@ -1,6 +1,7 @@
 #include "written_test_screen_model.h"
 
 #include "ui/written_test_instructions/written_test_instruction_dialogs.h"
+#include "ui/written_test_settings/written_test_settings_screen_model.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
@@ -79,10 +80,8 @@ void WrittenTestScreenModel::setCurrentQuestionIndex(int index)
 
 QStringList WrittenTestScreenModel::languageLabels()
 {
-    QStringList labels;
-    for (const WrittenTestAlgoProgrammingLang lang : kWrittenTestAlgoProgrammingLangs)
-        labels.append(writtenTestLanguageLabel(lang));
-    return labels;
+    // Listed as on the settings screen.
+    return WrittenTestSettingsScreenModel::languages();
 }
 
 int WrittenTestScreenModel::languageIndex() const

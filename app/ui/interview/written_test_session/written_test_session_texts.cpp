@@ -49,23 +49,6 @@ QString writtenTestModeLabel(WrittenTestRequestQuestionType mode)
                                                              : qtTrId("written_test_session_mode_general");
 }
 
-QString writtenTestLanguageLabel(WrittenTestAlgoProgrammingLang lang)
-{
-    switch (lang) {
-    case WrittenTestAlgoProgrammingLang::python:
-        return u"Python"_qs;
-    case WrittenTestAlgoProgrammingLang::java:
-        return u"Java"_qs;
-    case WrittenTestAlgoProgrammingLang::cpp:
-        return u"C++"_qs;
-    case WrittenTestAlgoProgrammingLang::javascript:
-        return u"JavaScript"_qs;
-    case WrittenTestAlgoProgrammingLang::golang:
-        return u"Golang"_qs;
-    }
-    Q_UNREACHABLE();
-}
-
 QString writtenTestStatusText(WrittenTestRequestQuestionType mode, bool connected, int questionCount, int currentIndex)
 {
     QString state;

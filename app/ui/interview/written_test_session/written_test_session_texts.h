@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/models/interview/written_test_algo_programming_lang.h"
 #include "domain/models/interview/written_test_request_question_type.h"
 #include "utils/exception.h"
 
@@ -20,8 +19,6 @@ struct WrittenTestBanner {
 
 // "算法模式" / "Algorithm" or "通用模式" / "General".
 [[nodiscard]] QString writtenTestModeLabel(WrittenTestRequestQuestionType mode);
-// The name a language is listed under.
-[[nodiscard]] QString writtenTestLanguageLabel(WrittenTestAlgoProgrammingLang lang);
 // The status pill: the mode, then the connection while there is no question, else the page
 // shown of all pages.
 [[nodiscard]] QString writtenTestStatusText(WrittenTestRequestQuestionType mode, bool connected, int questionCount,
