@@ -25,6 +25,8 @@ const QString kSettingsPath = u"/copilot/written-test/settings"_qs;
 const QString kSessionPath = u"/copilot/written-test/session"_qs;
 // Time for a page's pictures to be read and laid out.
 constexpr int kSettleMs = 400;
+// Time for a frame with the first pieces of an answer.
+constexpr int kStreamingFrameMs = 50;
 // Time for the math engine, loaded on the first formula, to typeset an answer.
 constexpr int kMathSettleMs = 3000;
 
@@ -103,9 +105,10 @@ public:
             const QList<WrittenQuestionAnswer> pages = viewModel->writtenQuestionAnswers();
             return pages.isEmpty() ? QString() : pages.back().answer;
         };
-        if (!QTest::qWaitFor([&] { return answer().size() > 40; }, 10000))
+        // Caught early, while the sandbox is still sending pieces.
+        if (!QTest::qWaitFor([&] { return !answer().isEmpty(); }, 10000))
             return m_sink.fail(u"the sandbox's answer did not stream"_qs);
-        QTest::qWait(kSettleMs);
+        QTest::qWait(kStreamingFrameMs);
         m_sink.save(u"written-test-session-streaming.png"_qs);
         if (!QTest::qWaitFor([&] { return answered() > answeredBefore; }, 30000))
             return m_sink.fail(u"the sandbox's answer did not end"_qs);
