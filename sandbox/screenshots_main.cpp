@@ -32,6 +32,7 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/interview/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
+#include "written_test_session_shots.h"
 #include "utils/notification/flash_notification.h"
 
 #include <QDir>
@@ -98,8 +99,10 @@ public:
                         shootSettingsDialogs(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
-                        if (AppPlatform::current().canReceiveWrittenTest())
+                        if (AppPlatform::current().canReceiveWrittenTest()) {
                             shootWrittenTestSettings(QString::fromUtf16(language), size);
+                            shootWrittenTestSession(QString::fromUtf16(language), size);
+                        }
                     }
                 }
             }
@@ -488,6 +491,13 @@ private:
             QTest::qWait(kPageSettleMs);
             save(language, size, name + u"-started.png"_qs);
         }
+    }
+
+    void shootWrittenTestSession(const QString& language, QSize size)
+    {
+        sandbox::shootWrittenTestSession(
+            m_app, {.save = [&](const QString& name) { save(language, size, name); },
+                    .fail = [this](const QString& why) { fail(why); }});
     }
 
     // The written-test settings beyond their first state: the instruction dialogs, algorithm

@@ -647,6 +647,150 @@
         <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
         <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
     </message>
+    <message id="written_test_session_mode_algorithm">
+        <source>Algorithm</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message id="written_test_session_mode_general">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="written_test_session_connected">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="written_test_session_not_connected">
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message id="written_test_session_error_title">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="written_test_session_network_error">
+        <source>Network Error</source>
+        <translation>Network Error</translation>
+    </message>
+    <message id="written_test_session_connection_interrupted">
+        <source>The connection to the computer was interrupted. Reconnect and try again.</source>
+        <translation>The connection to the computer was interrupted. Reconnect and try again.</translation>
+    </message>
+    <message id="written_test_session_screenshot_timeout">
+        <source>No screenshot was received. Make sure the desktop relay is running and screen recording is allowed.</source>
+        <translation>No screenshot was received. Make sure the desktop relay is running and screen recording is allowed.</translation>
+    </message>
+    <message id="written_test_session_image_failed">
+        <source>Failed to load</source>
+        <translation>Failed to load</translation>
+    </message>
+    <message id="written_test_session_copied">
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+    <message id="written_test_session_empty_hint">
+        <source>Swipe left and right to switch questions</source>
+        <translation>Swipe left and right to switch questions</translation>
+    </message>
+    <message id="written_test_session_question">
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message id="written_test_session_answer">
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message id="written_test_session_long_press">
+        <source>Long press to copy</source>
+        <translation>Long press to copy</translation>
+    </message>
+    <message id="written_test_session_generating">
+        <source>Generating answer...</source>
+        <translation>Generating answer...</translation>
+    </message>
+    <message id="written_test_session_waiting_screenshot">
+        <source>Waiting for a screenshot from the computer…</source>
+        <translation>Waiting for a screenshot from the computer…</translation>
+    </message>
+    <message id="written_test_session_screenshot">
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message id="written_test_session_settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="written_test_session_connect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="written_test_session_disconnect">
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="written_test_session_copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="written_test_session_select_text">
+        <source>Select text</source>
+        <translation>Select text</translation>
+    </message>
+    <message id="written_test_session_select_markdown">
+        <source>Select markdown</source>
+        <translation>Select markdown</translation>
+    </message>
+    <message id="written_test_session_copy_all">
+        <source>Copy All</source>
+        <translation>Copy All</translation>
+    </message>
+    <message id="written_test_session_confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="written_test_session_select_mode">
+        <source>Select Assessment Mode</source>
+        <translation>Select Assessment Mode</translation>
+    </message>
+    <message id="written_test_session_language">
+        <source>Programming Language</source>
+        <translation>Programming Language</translation>
+    </message>
+    <message id="written_test_session_instruction">
+        <source>Instruction Title</source>
+        <translation>Instruction Title</translation>
+    </message>
+    <message id="written_test_session_view">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="written_test_session_no_instruction">
+        <source>No instruction set, please click &quot;View&quot; button to add instructions</source>
+        <translation>No instruction set, please click &quot;View&quot; button to add instructions</translation>
+    </message>
+    <message id="written_test_session_current_instruction">
+        <source>Current instruction: </source>
+        <translation>Current instruction: </translation>
+    </message>
+    <message id="written_test_session_cropping_on">
+        <source>Cropping Enabled</source>
+        <translation>Cropping Enabled</translation>
+    </message>
+    <message id="written_test_session_cropping_off">
+        <source>Cropping Disabled</source>
+        <translation>Cropping Disabled</translation>
+    </message>
+    <message id="written_test_session_exit_title">
+        <source>Confirm Exit</source>
+        <translation>Confirm Exit</translation>
+    </message>
+    <message id="written_test_session_exit_message">
+        <source>Are you sure you want to disconnect and exit?</source>
+        <translation>Are you sure you want to disconnect and exit?</translation>
+    </message>
+    <message id="written_test_session_exit">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
     <message id="written_test_settings_title">
         <source>Assessment Settings</source>
         <translation>Assessment Settings</translation>

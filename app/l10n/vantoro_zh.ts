@@ -647,6 +647,150 @@
         <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
         <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
     </message>
+    <message id="written_test_session_mode_algorithm">
+        <source>Algorithm</source>
+        <translation>算法模式</translation>
+    </message>
+    <message id="written_test_session_mode_general">
+        <source>General</source>
+        <translation>通用模式</translation>
+    </message>
+    <message id="written_test_session_connected">
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message id="written_test_session_not_connected">
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message id="written_test_session_error_title">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="written_test_session_network_error">
+        <source>Network Error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message id="written_test_session_connection_interrupted">
+        <source>The connection to the computer was interrupted. Reconnect and try again.</source>
+        <translation>与电脑的连接已中断，请重新连接后重试。</translation>
+    </message>
+    <message id="written_test_session_screenshot_timeout">
+        <source>No screenshot was received. Make sure the desktop relay is running and screen recording is allowed.</source>
+        <translation>未收到电脑截图，请确认电脑端转发已启动并允许屏幕录制。</translation>
+    </message>
+    <message id="written_test_session_image_failed">
+        <source>Failed to load</source>
+        <translation>加载失败</translation>
+    </message>
+    <message id="written_test_session_copied">
+        <source>Copied to clipboard</source>
+        <translation>复制成功</translation>
+    </message>
+    <message id="written_test_session_empty_hint">
+        <source>Swipe left and right to switch questions</source>
+        <translation>左右滑动以切换题目</translation>
+    </message>
+    <message id="written_test_session_question">
+        <source>Question</source>
+        <translation>题目</translation>
+    </message>
+    <message id="written_test_session_answer">
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message id="written_test_session_long_press">
+        <source>Long press to copy</source>
+        <translation>长按复制</translation>
+    </message>
+    <message id="written_test_session_generating">
+        <source>Generating answer...</source>
+        <translation>正在生成答案...</translation>
+    </message>
+    <message id="written_test_session_waiting_screenshot">
+        <source>Waiting for a screenshot from the computer…</source>
+        <translation>正在等待电脑截图…</translation>
+    </message>
+    <message id="written_test_session_screenshot">
+        <source>Screenshot</source>
+        <translation>截图识别</translation>
+    </message>
+    <message id="written_test_session_settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="written_test_session_connect">
+        <source>Connect</source>
+        <translation>连接电脑</translation>
+    </message>
+    <message id="written_test_session_disconnect">
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message id="written_test_session_copy">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="written_test_session_select_text">
+        <source>Select text</source>
+        <translation>选取文字</translation>
+    </message>
+    <message id="written_test_session_select_markdown">
+        <source>Select markdown</source>
+        <translation>选取Markdown</translation>
+    </message>
+    <message id="written_test_session_copy_all">
+        <source>Copy All</source>
+        <translation>全部复制</translation>
+    </message>
+    <message id="written_test_session_confirm">
+        <source>Confirm</source>
+        <translation>完成</translation>
+    </message>
+    <message id="written_test_session_select_mode">
+        <source>Select Assessment Mode</source>
+        <translation>选择笔试模式</translation>
+    </message>
+    <message id="written_test_session_language">
+        <source>Programming Language</source>
+        <translation>编程语言</translation>
+    </message>
+    <message id="written_test_session_instruction">
+        <source>Instruction Title</source>
+        <translation>题目指令</translation>
+    </message>
+    <message id="written_test_session_view">
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message id="written_test_session_no_instruction">
+        <source>No instruction set, please click &quot;View&quot; button to add instructions</source>
+        <translation>未设置指令，请点击&quot;查看&quot;按钮添加指令</translation>
+    </message>
+    <message id="written_test_session_current_instruction">
+        <source>Current instruction: </source>
+        <translation>当前启用指令: </translation>
+    </message>
+    <message id="written_test_session_cropping_on">
+        <source>Cropping Enabled</source>
+        <translation>裁剪已开启</translation>
+    </message>
+    <message id="written_test_session_cropping_off">
+        <source>Cropping Disabled</source>
+        <translation>裁剪已关闭</translation>
+    </message>
+    <message id="written_test_session_exit_title">
+        <source>Confirm Exit</source>
+        <translation>确认退出</translation>
+    </message>
+    <message id="written_test_session_exit_message">
+        <source>Are you sure you want to disconnect and exit?</source>
+        <translation>当前连接还在继续，确定断开连接并退出吗？</translation>
+    </message>
+    <message id="written_test_session_exit">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
     <message id="written_test_settings_title">
         <source>Assessment Settings</source>
         <translation>笔试</translation>

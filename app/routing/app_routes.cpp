@@ -9,6 +9,7 @@
 #include "routing/route_placeholder_model.h"
 #include "routing/router.h"
 #include "routing/setting_routes.h"
+#include "routing/written_test_session_route.h"
 #include "routing/written_test_settings_route.h"
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
@@ -180,7 +181,7 @@ RouteTable appRoutes(const AppRouteContext& context)
              redirectUnless(
                  [](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::WrittenTestCopilotViewModel"); },
                  writtenTestSettings),
-             receiverOnly(placeholder(u"WrittenTestScreen"_qs, &extraOf))},
+             receiverOnly(writtenTestSessionPage(context))},
             {u"/copilot/written-test/unavailable"_qs, RoutePlace::top, {}, unavailable},
             {u"/knowledge-base"_qs, RoutePlace::top, {}, placeholder(u"KnowledgeBaseMainScreen"_qs)},
             {u"/resumes/upload"_qs, RoutePlace::top,

@@ -1,8 +1,12 @@
 // What a written-test answer costs while it streams in: one piece applied to a page that
-// already holds a long answer, and a 4K screenshot read from its data URI.
+// already holds a long answer, and the session screen's rows taking it; and a 4K screenshot
+// read from its data URI, for the question and as the picture the screen draws.
 
 #include "ui/interview/written_test/written_test_answer_text.h"
 #include "ui/interview/written_test/written_test_question_image_reader.h"
+#include "ui/interview/written_test_session/written_test_page_list_model.h"
+#include "ui/interview/written_test_session/written_test_question_picture.h"
+#include "ui/interview/written_test_session/written_test_question_picture_reader.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -41,6 +45,28 @@ void applyOnePiece(benchmark::State& state)
 }
 BENCHMARK(applyOnePiece)->Arg(1024)->Arg(20 * 1024)->Arg(100 * 1024);
 
+// The session screen's rows after a piece: three pages, the last one growing.
+void screenRowsTakeOnePiece(benchmark::State& state)
+{
+    const QString piece = u"so the answer is **42**. "_qs;
+    const QString screenshot = u"data:image/png;base64,iVBORw0KGgo="_qs;
+    QList<WrittenQuestionAnswer> pages{{screenshot, pageHolding(2048).shown()},
+                                       {screenshot, pageHolding(2048).shown()},
+                                       {screenshot, pageHolding(state.range(0)).shown()}};
+    const QString before = pages.last().answer;
+    WrittenTestPageListModel rows;
+    for (auto _ : state) {
+        // The rows as they were before the piece, their text not shared with the pages.
+        state.PauseTiming();
+        pages.last().answer = before;
+        rows.sync(pages);
+        pages.last().answer = QString(before.constData(), before.size()) + piece;
+        state.ResumeTiming();
+        rows.sync(pages);
+    }
+}
+BENCHMARK(screenRowsTakeOnePiece)->Arg(1024)->Arg(20 * 1024)->Arg(100 * 1024);
+
 // A 3840x2160 screenshot of a page of text, as the desktop sends it.
 QString screenshotDataUri()
 {
@@ -66,6 +92,16 @@ void readScreenshot(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * dataUri.size());
 }
 BENCHMARK(readScreenshot)->Unit(benchmark::kMillisecond);
+
+// The picture the session screen draws from the same data URI, scaled down as it is read.
+void readScreenshotPicture(benchmark::State& state)
+{
+    const QString dataUri = screenshotDataUri();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readWrittenTestQuestionPicture(dataUri, WrittenTestQuestionPicture::kDecodeBound));
+    state.SetBytesProcessed(state.iterations() * dataUri.size());
+}
+BENCHMARK(readScreenshotPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantoro

@@ -10,6 +10,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/interview/written_test/written_test_settings_route_host.h"
+#include "ui/interview/written_test_session/written_test_screen_model.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QObject>
@@ -257,7 +258,9 @@ TEST_F(AppRoutesTest, TheWrittenTestSettingsRouteHoldsTheViewModelTheSessionBorr
 
     auto session = router.pushLocation(u"/copilot/written-test/session"_qs, QVariant::fromValue(viewModel.data()));
     EXPECT_EQ(shownName(), u"WrittenTestScreen"_qs);
-    EXPECT_EQ(shownArgument().value<QObject*>(), viewModel.data());
+    const auto* screen = qobject_cast<const WrittenTestScreenModel*>(shown()->viewModel());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->viewModel(), viewModel.data());
 
     router.go(u"/"_qs);
     EXPECT_TRUE(test::eventually([&] { return viewModel.isNull(); }, std::chrono::seconds(5)));

@@ -1,7 +1,7 @@
 #include "ui/markdown/answer_document.h"
 
-#include "ui/math/math_service.h"
 #include "ui/markdown/math_text_object.h"
+#include "ui/math/math_service.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace vantoro {
 
@@ -35,6 +36,26 @@ ReservedBox reservedBox(qreal ascent, qreal descent, const QFont& font)
     return {QTextCharFormat::AlignMiddle, qMax(2 * ascent - halfX, 2 * descent + halfX)};
 }
 
+void dropPictures(QTextDocument& document)
+{
+    QList<int> positions;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            for (int offset = 0; offset < fragment.length(); ++offset)
+                positions.append(fragment.position() + offset);
+        }
+    }
+    QTextCursor cursor(&document);
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+}
+
 } // namespace
 
 AnswerDocument::AnswerDocument(QTextDocument& document)
@@ -46,10 +67,16 @@ AnswerDocument::AnswerDocument(QTextDocument& document)
 void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* service)
 {
     m_extraction = extractMath(markdown, streaming);
+    // Read apart from the shown document, which would fetch the answer's pictures from wherever
+    // its Markdown points as soon as it laid them out; none is shown.
+    QTextDocument read;
+    read.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
+    dropPictures(read);
     // One change for the document's views: each change lays the whole document out again.
     QTextCursor editing(&m_document);
     editing.beginEditBlock();
-    m_document.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
+    m_document.clear();
+    editing.insertFragment(QTextDocumentFragment(&read));
     shapeBlocks();
     replacePlaceholders(service);
     editing.endEditBlock();
@@ -80,8 +107,8 @@ void AnswerDocument::shapeBlocks()
         QTextBlockFormat format = block.blockFormat();
         const bool code = format.nonBreakableLines();
         const bool withinCode = code && block.next().blockFormat().nonBreakableLines();
-        const bool spaced = !block.textList() && !withinCode && block.next().isValid()
-            && format.bottomMargin() < spacing;
+        const bool spaced
+            = !block.textList() && !withinCode && block.next().isValid() && format.bottomMargin() < spacing;
         if (!spaced && !code)
             continue;
         if (spaced)
