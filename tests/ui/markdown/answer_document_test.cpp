@@ -97,6 +97,25 @@ QList<BlockShape> freshShape(const QString& markdown, bool streaming)
     return shapeOf(document);
 }
 
+// Blocks, their text and which of them sit in a table, as Qt's own Markdown reads them: the
+// answer's own shaping changes formats only.
+TEST(AnswerDocumentTest, KeepsTheBlocksQtsMarkdownReads)
+{
+    const auto layoutOf = [](const QList<BlockShape>& shapes) {
+        QList<std::pair<QString, bool>> blocks;
+        for (const BlockShape& shape : shapes)
+            blocks.append({shape.text, shape.inTable});
+        return blocks;
+    };
+    for (const QString& markdown :
+         {u"前言\n\n| 指标 | 取值 |\n|---|---|\n| QPS | 1200 |\n\n结语"_qs,
+          u"| a | b |\n|---|---|\n| 1 | 2 |"_qs, u"- 一\n- 二\n\n| x |\n|---|\n| y |\n\n> 引用"_qs}) {
+        QTextDocument plain;
+        plain.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+        EXPECT_EQ(layoutOf(freshShape(markdown, false)), layoutOf(shapeOf(plain))) << markdown.toStdString();
+    }
+}
+
 // Filled again and again as the answer grows, and back to a shorter or another answer, the
 // document always reads as one filled once with the same text.
 TEST(AnswerDocumentTest, RefillingShowsWhatAFreshFillShows)
