@@ -387,8 +387,6 @@ TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigato
         QQuickItem* field = page.findAll(u"hotwordField"_qs).value(0);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->property("text").toString(), u"Kubernetes\ngRPC"_qs);
-        // Later ones come from the page this navigator leaves without its model.
-        EXPECT_EQ(page.warnings(), QStringList());
         if (save) {
             field->setProperty("text", u"Raft"_qs);
             page.click(page.findAll(u"hotwordSave"_qs).value(0));
@@ -398,6 +396,8 @@ TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigato
         expectClosed();
         EXPECT_TRUE(navigator.stack().empty());
         EXPECT_EQ(notifications.shown, save ? QStringList{kSaved} : QStringList());
+        // The navigator drops the model while the page still shows.
+        EXPECT_EQ(page.warnings(), QStringList());
     }
     EXPECT_EQ(savedTerms(), QStringList{u"Raft"_qs});
 }
