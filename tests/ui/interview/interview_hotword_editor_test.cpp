@@ -372,6 +372,21 @@ TEST_F(InterviewHotwordEditorTest, WhileARequestRunsNothingCanBeEditedStartedOrL
     EXPECT_EQ(window.warnings(), QStringList());
 }
 
+TEST_F(InterviewHotwordEditorTest, TabLeavesTheTermsForTheButtonsAndBacktabReturns)
+{
+    openDialog();
+    QQuickItem* field = item(u"hotwordField"_qs);
+    field->forceActiveFocus();
+    const QString terms = field->property("text").toString();
+    QTest::keyClick(&window.window(), Qt::Key_Tab);
+    EXPECT_TRUE(item(u"hotwordGenerate"_qs)->isAncestorOf(window.window().activeFocusItem()));
+    QTest::keyClick(&window.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("text").toString(), terms);
+    leave(true);
+    expectClosed();
+}
+
 TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigator)
 {
     for (const bool save : {false, true}) {

@@ -72,6 +72,9 @@ ColumnLayout {
             selectedTextColor: Theme.ink
             placeholderText: "GraphQL\nKubernetes\n字节跳动"
             Accessible.name: qsTrId("hotword_editor_one_per_line")
+            // Tab leaves the field as it leaves every other one; a term never holds a tab.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             onTextChanged: root.model?.edit(text, cursorPosition)
             onCursorPositionChanged: root.model?.edit(text, cursorPosition)
 
