@@ -48,7 +48,7 @@ AppCard {
             textStyle: AppTextStyle.BodySmall
             color: Theme.mutedText
             text: "这里是当前会话真正会使用的配置。"
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
 
         ListView {
@@ -95,7 +95,7 @@ AppCard {
                         Layout.fillWidth: true
                         textStyle: AppTextStyle.BodyMedium
                         text: modelData.value
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
