@@ -160,6 +160,24 @@ TEST_F(InterviewSessionScreenTest, ASignInThatExpiresMidSessionEndsOnTheSignInPa
 // The walk of a user through a wide window, by what the screen shows and names: start, the
 // columns fill and follow, the transcript read back, an earlier question, a typed question and
 // a second one too soon, the cut, the end that keeps the screen, a new start, and back.
+TEST_F(InterviewSessionScreenTest, TheScreensOwnDialogsDimThePageBehindThemInThePageStack)
+{
+    InterviewScreenModel* screen = openSession();
+    ASSERT_NE(screen, nullptr);
+    // The page's edge, well away from a centred dialog.
+    const QPoint edge(5, m_app.view().height() / 2);
+    const int undimmed = qGray(m_app.view().grabWindow().pixel(edge));
+    for (const QString& name : {u"interviewEndDialog"_qs, u"interviewSendDialog"_qs}) {
+        SCOPED_TRACE(name.toStdString());
+        QObject* dialog = m_app.view().rootObject()->findChild<QObject*>(name);
+        ASSERT_TRUE(dialog && QMetaObject::invokeMethod(dialog, "open"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }));
+        EXPECT_LT(qGray(m_app.view().grabWindow().pixel(edge)), undimmed * 0.6);
+        QMetaObject::invokeMethod(dialog, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }));
+    }
+}
+
 TEST_F(InterviewSessionScreenTest, AUserWalksThroughARunningInterview)
 {
     ASSERT_TRUE(m_app.show());

@@ -372,6 +372,21 @@ TEST_F(InterviewHotwordEditorTest, WhileARequestRunsNothingCanBeEditedStartedOrL
     EXPECT_EQ(window.warnings(), QStringList());
 }
 
+TEST_F(InterviewHotwordEditorTest, TabLeavesTheTermsForTheButtonsAndBacktabReturns)
+{
+    openDialog();
+    QQuickItem* field = item(u"hotwordField"_qs);
+    field->forceActiveFocus();
+    const QString terms = field->property("text").toString();
+    QTest::keyClick(&window.window(), Qt::Key_Tab);
+    EXPECT_TRUE(item(u"hotwordGenerate"_qs)->isAncestorOf(window.window().activeFocusItem()));
+    QTest::keyClick(&window.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("text").toString(), terms);
+    leave(true);
+    expectClosed();
+}
+
 TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigator)
 {
     for (const bool save : {false, true}) {
@@ -387,8 +402,6 @@ TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigato
         QQuickItem* field = page.findAll(u"hotwordField"_qs).value(0);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->property("text").toString(), u"Kubernetes\ngRPC"_qs);
-        // Later ones come from the page this navigator leaves without its model.
-        EXPECT_EQ(page.warnings(), QStringList());
         if (save) {
             field->setProperty("text", u"Raft"_qs);
             page.click(page.findAll(u"hotwordSave"_qs).value(0));
@@ -398,6 +411,8 @@ TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigato
         expectClosed();
         EXPECT_TRUE(navigator.stack().empty());
         EXPECT_EQ(notifications.shown, save ? QStringList{kSaved} : QStringList());
+        // The navigator drops the model while the page still shows.
+        EXPECT_EQ(page.warnings(), QStringList());
     }
     EXPECT_EQ(savedTerms(), QStringList{u"Raft"_qs});
 }

@@ -11,7 +11,10 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
+#include "ui/text_scale_check.h"
 #include "utils/fake_navigation.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,30 @@ TEST_F(InterviewSettingsRoutePageTest, TheKnowledgeBaseLinkStaysInsideItsRowAbov
         const QRectF rowArea = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
         const QRectF linkArea = link->mapRectToScene(QRectF(0, 0, link->width(), link->height()));
         EXPECT_LE(linkArea.bottom(), rowArea.bottom());
+        EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(InterviewSettingsRoutePageTest, ReadinessLabelsBreakOnlyBetweenWordsAndShowWhole)
+{
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        ASSERT_NE(open(language, {1280, 832}, false), nullptr);
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        test::FontScaleGuard scale;
+        for (const qreal factor : {1.0, 1.5}) {
+            SCOPED_TRACE(QString(language + u" scale "_qs + QString::number(factor)).toStdString());
+            scale.set(factor);
+            m_window->settle();
+            const QList<QQuickItem*> labels = m_window->findAll(u"readinessLabel"_qs);
+            ASSERT_EQ(labels.size(), 10);
+            for (const QQuickItem* label : labels) {
+                const QString text = label->property("text").toString();
+                const QFontMetricsF metrics(label->property("font").value<QFont>());
+                for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << word.toStdString();
+                EXPECT_FALSE(label->property("truncated").toBool()) << text.toStdString();
+            }
+        }
         EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
     }
 }

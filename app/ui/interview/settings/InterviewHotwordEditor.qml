@@ -9,7 +9,10 @@ import Vantoro
 ColumnLayout {
     id: root
 
+    // The model goes before the editor when the page that shows it is left; the bindings
+    // then read nothing rather than fail.
     required property InterviewHotwordEditorModel model
+    readonly property bool editable: model !== null && !model.busy
 
     spacing: 10
 
@@ -40,8 +43,8 @@ ColumnLayout {
         }
         AppText {
             objectName: "hotwordCounter"
-            color: root.model.tooManyTerms ? Theme.danger : Theme.mutedText
-            text: root.model.counterText
+            color: root.model?.tooManyTerms ? Theme.danger : Theme.mutedText
+            text: root.model?.counterText ?? ""
         }
     }
 
@@ -56,8 +59,8 @@ ColumnLayout {
 
             objectName: "hotwordField"
             focus: true
-            text: root.model.openingText
-            enabled: !root.model.busy
+            text: root.model?.openingText ?? ""
+            enabled: root.editable
             leftPadding: 14
             rightPadding: 14
             topPadding: 12
@@ -69,8 +72,11 @@ ColumnLayout {
             selectedTextColor: Theme.ink
             placeholderText: "GraphQL\nKubernetes\n字节跳动"
             Accessible.name: qsTrId("hotword_editor_one_per_line")
-            onTextChanged: root.model.edit(text, cursorPosition)
-            onCursorPositionChanged: root.model.edit(text, cursorPosition)
+            // Tab leaves the field as it leaves every other one; a term never holds a tab.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            onTextChanged: root.model?.edit(text, cursorPosition)
+            onCursorPositionChanged: root.model?.edit(text, cursorPosition)
 
             Text {
                 x: field.leftPadding
@@ -104,11 +110,11 @@ ColumnLayout {
     Rectangle {
         id: message
 
-        readonly property bool isError: root.model.errorMessage.length > 0
+        readonly property bool isError: root.model?.errorMessage.length > 0
 
         objectName: isError ? "hotwordError" : "hotwordNotice"
         Layout.fillWidth: true
-        visible: isError || root.model.notice.length > 0
+        visible: isError || root.model?.notice.length > 0
         implicitHeight: messageRow.implicitHeight + 20
         radius: 8
         color: isError ? "#FEECEC" : "#E4F3EA"
@@ -128,7 +134,7 @@ ColumnLayout {
                 objectName: "hotwordMessage"
                 Layout.fillWidth: true
                 color: message.isError ? Theme.danger : "#0A6E3A"
-                text: message.isError ? root.model.errorMessage : root.model.notice
+                text: (message.isError ? root.model?.errorMessage : root.model?.notice) ?? ""
                 wrapMode: Text.Wrap
             }
         }
@@ -143,8 +149,8 @@ ColumnLayout {
             Layout.fillWidth: true
             variant: AppButtonVariant.Secondary
             iconName: "auto_awesome"
-            loading: root.model.generating
-            enabled: !root.model.busy
+            loading: root.model?.generating ?? false
+            enabled: root.editable
             //% "Generate from resume"
             text: qsTrId("hotword_editor_generate")
             onClicked: root.model.generate()
@@ -152,8 +158,8 @@ ColumnLayout {
         AppButton {
             objectName: "hotwordSave"
             Layout.fillWidth: true
-            loading: root.model.saving
-            enabled: !root.model.busy
+            loading: root.model?.saving ?? false
+            enabled: root.editable
             //% "Save"
             text: qsTrId("core_save")
             onClicked: root.model.save()

@@ -13,6 +13,27 @@ AppCard {
     radius: 16
     padding: 20
 
+    // The labels' column: as wide as the widest label up to 40 % of a row, never narrower than
+    // the longest word, so labels break only between words in any language and font scale.
+    readonly property real labelColumnWidth: {
+        // Measuring reads no property, so the font is read here to measure again on a new scale.
+        void labelMetrics.font;
+        let widest = 0;
+        let longestWord = 0;
+        for (const row of root.model.readinessRows) {
+            widest = Math.max(widest, labelMetrics.advanceWidth(row.label));
+            for (const word of row.label.split(/\s+/))
+                longestWord = Math.max(longestWord, labelMetrics.advanceWidth(word));
+        }
+        return Math.ceil(Math.max(longestWord, Math.min(widest, rows.width * 0.4)));
+    }
+
+    FontMetrics {
+        id: labelMetrics
+
+        font: Theme.textFonts[AppTextStyle.BodySmall]
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
@@ -31,6 +52,8 @@ AppCard {
         }
 
         ListView {
+            id: rows
+
             objectName: "readinessRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -59,13 +82,13 @@ AppCard {
                     spacing: 8
 
                     AppText {
-                        Layout.preferredWidth: 76
+                        objectName: "readinessLabel"
+                        Layout.preferredWidth: root.labelColumnWidth
+                        Layout.minimumWidth: root.labelColumnWidth
                         textStyle: AppTextStyle.BodySmall
                         color: Theme.mutedText
                         text: modelData.label
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                     }
 
                     AppText {
