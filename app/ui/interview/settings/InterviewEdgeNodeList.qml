@@ -10,6 +10,11 @@ ColumnLayout {
     id: root
 
     required property InterviewEdgeNodePickerModel model
+    // What the default tile shows once a page form has outlived its model.
+    readonly property var noRow: ({
+            key: "", title: "", secondary: "", latencyText: "", badgeText: "", badgeKey: "",
+            badgeBackground: "transparent", icon: "", enabled: false, selected: false, measuring: false
+        })
 
     spacing: 12
 
@@ -130,18 +135,18 @@ ColumnLayout {
             variant: AppButtonVariant.Text
             dense: true
             iconName: "speed"
-            loading: root.model.busy
-            enabled: !root.model.busy
+            loading: root.model?.busy ?? false
+            enabled: !(root.model?.busy ?? true)
             //% "Test again"
             text: qsTrId("interview_region_test_again")
-            onClicked: root.model.refresh()
+            onClicked: root.model?.refresh()
         }
     }
 
     NodeTile {
         Layout.fillWidth: true
-        row: root.model.defaultRow
-        onClicked: root.model.select(-1)
+        row: root.model?.defaultRow ?? root.noRow
+        onClicked: root.model?.select(-1)
     }
 
     Item {
@@ -152,7 +157,7 @@ ColumnLayout {
         Spinner {
             objectName: "edgeNodeListSpinner"
             anchors.centerIn: parent
-            visible: root.model.loadingEmptyList
+            visible: root.model?.loadingEmptyList ?? false
             implicitWidth: 24
             implicitHeight: 24
             color: Theme.accent
@@ -163,7 +168,7 @@ ColumnLayout {
             clip: true
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
-            model: root.model.nodeRows
+            model: root.model?.nodeRows ?? []
             ScrollBar.vertical: AppScrollBar {}
 
             delegate: NodeTile {
@@ -172,7 +177,7 @@ ColumnLayout {
 
                 width: ListView.view.width
                 row: modelData
-                onClicked: root.model.select(index)
+                onClicked: root.model?.select(index)
             }
         }
     }
@@ -180,7 +185,7 @@ ColumnLayout {
     Rectangle {
         objectName: "edgeNodeLoadFailed"
         Layout.fillWidth: true
-        visible: root.model.failed
+        visible: root.model?.failed ?? false
         implicitHeight: failedRow.implicitHeight + 24
         radius: 12
         color: Theme.tileFill
@@ -208,9 +213,9 @@ ColumnLayout {
                 objectName: "edgeNodeRetry"
                 variant: AppButtonVariant.Secondary
                 dense: true
-                enabled: !root.model.busy
+                enabled: !(root.model?.busy ?? true)
                 text: qsTrId("core_retry")
-                onClicked: root.model.refresh()
+                onClicked: root.model?.refresh()
             }
         }
     }
