@@ -71,11 +71,14 @@ std::size_t stepsDue(qint64 audioMs)
     return audioMs <= 0 ? 0 : static_cast<std::size_t>(audioMs / kAudioMsPerStep);
 }
 
-QString frame(std::size_t step, bool translating)
+QString frame(std::size_t step, bool translating, std::size_t session)
 {
     const Step& scripted = kSteps.at(step % kSteps.size());
     const std::size_t round = step / kSteps.size() + 1;
-    Json data{{"id", std::string(scripted.id) + "-round-" + std::to_string(round)}, {scripted.field, scripted.text}};
+    // A session started again on the same screen adds its messages under the earlier ones.
+    const std::string sessionPart = session > 1 ? "-session-" + std::to_string(session) : std::string();
+    Json data{{"id", std::string(scripted.id) + sessionPart + "-round-" + std::to_string(round)},
+              {scripted.field, scripted.text}};
     if (translating && scripted.translation)
         data[std::string(scripted.field) + "_translation"] = scripted.translation;
     return serverFrame(data);

@@ -17,9 +17,10 @@ inline constexpr qint64 kAudioMsPerStep = 1500;
 
 // How many steps are due once the busiest source sent `audioMs` of audio.
 [[nodiscard]] std::size_t stepsDue(qint64 audioMs);
-// The frame of step `step`, counted over every round from 0; with the translations of the
-// interviewer's words and the questions when the session asked for a translation.
-[[nodiscard]] QString frame(std::size_t step, bool translating);
+// The frame of step `step`, counted over every round from 0, in the server's `session`th
+// session (from 1); with the translations of the interviewer's words and the questions when
+// the session asked for a translation.
+[[nodiscard]] QString frame(std::size_t step, bool translating, std::size_t session);
 [[nodiscard]] std::size_t stepsPerRound();
 
 // The frames that answer the `number`th typed question: the question, then its answer.

@@ -62,13 +62,13 @@ void InterviewSessionServer::accept()
         if (onNode)
             socket->sendTextMessage(u"{\"type\":\"edge_session_ready\"}"_qs);
         connect(socket, &QWebSocket::binaryMessageReceived, socket,
-                [this, socket, translating, audio = InterviewAudioTally(),
+                [this, socket, translating, session = ++m_sessionsStarted, audio = InterviewAudioTally(),
                  stepsSent = std::size_t{0}](const QByteArray& message) mutable {
                     Q_EMIT audioReceived(message);
                     audio.add(message);
                     const std::size_t due = interview_session_script::stepsDue(audio.busiestSourceMs());
                     while (stepsSent < due)
-                        socket->sendTextMessage(interview_session_script::frame(stepsSent++, translating));
+                        socket->sendTextMessage(interview_session_script::frame(stepsSent++, translating, session));
                 });
     }
 }

@@ -60,6 +60,7 @@ private:
     Log m_log;
     QList<QPointer<QWebSocket>> m_sessions;
     int m_typedQuestions = 0;
+    std::size_t m_sessionsStarted = 0;
 };
 
 } // namespace vantoro::sandbox

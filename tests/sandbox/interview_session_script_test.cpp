@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace vantoro {
@@ -60,29 +61,38 @@ TEST(InterviewSessionScriptTest, TheTallyCountsTheBusiestSourcesAudioTime)
 TEST(InterviewSessionScriptTest, EveryFrameIsAnInterviewMessageTheAppReads)
 {
     InterviewServerFrameReader reader;
-    std::set<QString> firstRound;
-    std::set<QString> secondRound;
+    // Ids of the first session's two rounds and of a second session's first round: a round or
+    // a session started again on the same screen adds messages instead of rewriting old ones.
+    std::array<std::set<QString>, 3> ids;
     bool interviewerHeard = false;
     bool asked = false;
     bool answered = false;
     bool candidateHeard = false;
-    for (std::size_t step = 0; step < 2 * script::stepsPerRound(); ++step) {
-        SCOPED_TRACE(step);
-        const InterviewSessionTransportEvent event = reader.read(WebSocketMessage(script::frame(step, false)));
+    const auto read = [&](std::size_t step, std::size_t session, std::set<QString>& into) {
+        const InterviewSessionTransportEvent event
+            = reader.read(WebSocketMessage(script::frame(step, false, session)));
         const auto* message = std::get_if<InterviewSessionMessageEvent>(&event);
         ASSERT_NE(message, nullptr);
-        (step < script::stepsPerRound() ? firstRound : secondRound).insert(message->message.id);
+        into.insert(message->message.id);
         interviewerHeard = interviewerHeard || !message->message.sound.isEmpty();
         asked = asked || !message->message.question.isEmpty();
         answered = answered || !message->message.answer.isEmpty();
         candidateHeard = candidateHeard || !message->message.microphone.isEmpty();
+    };
+    for (std::size_t step = 0; step < 2 * script::stepsPerRound(); ++step) {
+        SCOPED_TRACE(step);
+        read(step, 1, ids[step < script::stepsPerRound() ? 0 : 1]);
+        if (step < script::stepsPerRound())
+            read(step, 2, ids[2]);
     }
     EXPECT_TRUE(interviewerHeard);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(answered);
     EXPECT_TRUE(candidateHeard);
-    for (const QString& id : secondRound)
-        EXPECT_FALSE(firstRound.contains(id)) << id.toStdString();
+    for (const QString& id : ids[0]) {
+        EXPECT_FALSE(ids[1].contains(id)) << id.toStdString();
+        EXPECT_FALSE(ids[2].contains(id)) << id.toStdString();
+    }
 }
 
 // The interviewer's words and the questions come translated to a session that named a target,
@@ -94,7 +104,7 @@ TEST(InterviewSessionScriptTest, TranslationsGoOnlyToSessionsThatNameATarget)
         SCOPED_TRACE(step);
         for (const bool translating : {false, true}) {
             const InterviewSessionTransportEvent event
-                = reader.read(WebSocketMessage(script::frame(step, translating)));
+                = reader.read(WebSocketMessage(script::frame(step, translating, 1)));
             const auto* read = std::get_if<InterviewSessionMessageEvent>(&event);
             ASSERT_NE(read, nullptr);
             const InterviewCopilotMessage& message = read->message;
