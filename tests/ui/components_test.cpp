@@ -79,6 +79,28 @@ TEST(ComponentsTest, TheFocusRingShowsForTheKeyboardOnly)
     EXPECT_FALSE(ring->isVisible());
 }
 
+TEST(ComponentsTest, TabLeavesATextAreaInsteadOfTypingATab)
+{
+    test::QmlWindow window({600, 400});
+    ASSERT_NE(window.load(u"Column {\n"
+                          "    AppTextField { objectName: \"before\"; width: 200 }\n"
+                          "    AppTextArea { objectName: \"area\"; fieldObjectName: \"areaField\"; width: 300 }\n"
+                          "    AppButton { objectName: \"button\"; text: \"Send\" }\n"
+                          "}"_qs),
+              nullptr);
+    const QStringList names{u"before"_qs, u"areaField"_qs, u"button"_qs};
+    window.click(window.find(u"areaField"_qs));
+    QTest::keyClick(&window.window(), Qt::Key_A);
+    QTest::keyClick(&window.window(), Qt::Key_B);
+    QTest::keyClick(&window.window(), Qt::Key_Tab);
+    EXPECT_EQ(test::focusedName(window, names), u"button"_qs);
+    QTest::keyClick(&window.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(test::focusedName(window, names), u"areaField"_qs);
+    QTest::keyClick(&window.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(test::focusedName(window, names), u"before"_qs);
+    EXPECT_EQ(window.find(u"area"_qs)->property("text").toString(), u"ab"_qs);
+}
+
 TEST(ComponentsTest, CtrlQQuitsAndCtrlWClosesTheWindow)
 {
     test::QmlWindow window({600, 400});

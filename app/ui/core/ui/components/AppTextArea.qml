@@ -35,6 +35,10 @@ ScrollView {
         color: Theme.ink
         selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
         selectedTextColor: Theme.ink
+        // Tab leaves the field as it leaves every other one, so the keyboard reaches the
+        // buttons after it.
+        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
         FontMetrics {
             id: fontMetrics
