@@ -23,7 +23,10 @@ protected:
 // The time source of logic whose outcome depends on time, so tests can drive it.
 class Clock {
 public:
+    Clock() = default;
     virtual ~Clock() = default;
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
 
     [[nodiscard]] virtual QDateTime now() const = 0;
     // Monotonic milliseconds, for measuring spans.
@@ -33,6 +36,13 @@ public:
     [[nodiscard]] virtual std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds interval, bool repeating,
                                                                   std::function<void()> callback)
         = 0;
+
+    // Expires with the clock. Work that can outlive the app (a close the host answers after
+    // the app's services are gone) checks it before it uses the clock again.
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
+private:
+    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 
 // The wall clock and Qt's timers.

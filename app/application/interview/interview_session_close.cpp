@@ -6,9 +6,11 @@
 #include "platform/audio/interview_audio_source.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "utils/await_all.h"
+#include "utils/clock.h"
 
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 namespace vantoro {
@@ -46,6 +48,8 @@ QCoro::Task<void> InterviewSessionCoordinator::closeCurrentResources(quint64 clo
                                                                      bool stopMicrophone)
 {
     const QPointer<InterviewSessionCoordinator> self(this);
+    // The app may go while a step waits; what is left then must not start timers on its clock.
+    const std::weak_ptr<const void> clock = m_clock.lifetime();
     // Copied: the release steps may outlive the coordinator.
     const OwnedCleanups cleanups = m_cleanups;
     const std::shared_ptr<MobileMicrophoneAudioSource> microphone = m_sources.microphone;
@@ -64,7 +68,7 @@ QCoro::Task<void> InterviewSessionCoordinator::closeCurrentResources(quint64 clo
         co_await stopMicrophoneRecording(flush && transport, true);
 
     std::vector<QCoro::Task<void>> steps;
-    if (self) {
+    if (self && !clock.expired()) {
         if (transport && m_transport == transport) {
             ++m_serverGeneration;
             m_transport.reset();
@@ -82,16 +86,18 @@ QCoro::Task<void> InterviewSessionCoordinator::closeCurrentResources(quint64 clo
     }
     if (pendingRelay)
         pendingRelay->placeholder.cancel();
-    if (transport)
-        steps.push_back(cleanups.run(closeSessionTransport(transport)));
-    if (relay)
-        steps.push_back(cleanups.run(closeRelayClient(relay)));
-    if (pendingRelay)
-        steps.push_back(cleanups.run(closeRelayClient(pendingRelay->client)));
-    if (stopMicrophone)
-        steps.push_back(cleanups.run(closeMicrophoneRecorder(microphone)));
+    if (!clock.expired()) {
+        if (transport)
+            steps.push_back(cleanups.run(closeSessionTransport(transport)));
+        if (relay)
+            steps.push_back(cleanups.run(closeRelayClient(relay)));
+        if (pendingRelay)
+            steps.push_back(cleanups.run(closeRelayClient(pendingRelay->client)));
+        if (stopMicrophone)
+            steps.push_back(cleanups.run(closeMicrophoneRecorder(microphone)));
+    }
     co_await awaitAll(std::move(steps));
-    if (pendingStart)
+    if (pendingStart && !clock.expired())
         co_await cleanups.waitAtMost(*pendingStart);
 
     if (self) {
@@ -156,12 +162,15 @@ QCoro::Task<void> InterviewSessionCoordinator::dispose()
     m_disposed = true;
     const QPointer<InterviewSessionCoordinator> self(this);
     const std::shared_ptr<MobileMicrophoneAudioSource> microphone = m_sources.microphone;
+    const std::weak_ptr<const void> clock = m_clock.lifetime();
     co_await beginClose(false, false, false);
     if (self) {
         m_microphonePackets.cancel();
         m_microphoneHealth.cancel();
     }
-    co_await microphone->dispose();
+    // Once the app is gone the microphone goes with its last holder, without a last report.
+    if (!clock.expired())
+        co_await microphone->dispose();
 }
 
 } // namespace vantoro

@@ -9,8 +9,6 @@
 #include "utils/detached.h"
 #include "utils/timeout_exception.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <utility>
 
@@ -89,7 +87,7 @@ QCoro::Task<Result<void>> MobileMicrophoneAudioSource::start()
     }
     transition(Phase::starting, Reason::startRequested);
 
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     Result<void> outcome = Ok();
     if (!m_recorder) {
         outcome = co_await open();
@@ -132,7 +130,7 @@ QCoro::Task<Result<void>> MobileMicrophoneAudioSource::open()
     m_openInFlight->id = id;
     m_openInFlight->outcome = outcome;
 
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     const Result<void> opened = co_await openRecorder();
     if (self && m_openInFlight && m_openInFlight->id == id)
         m_openInFlight.reset();
@@ -144,7 +142,7 @@ QCoro::Task<Result<void>> MobileMicrophoneAudioSource::openRecorder()
 {
     const std::shared_ptr<MicrophoneAudioRecorder> adapter = makeRecorder();
     auto opening = runTracked(adapter->open(), adapter);
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     Result<void> opened
         = co_await microphoneBoundedWait(&m_clock, std::move(opening), u"open"_qs, Policy::kOpenLimit, std::nullopt);
     if (!self)
@@ -173,7 +171,7 @@ MobileMicrophoneAudioSource::attachCapture(quint64 startGeneration, std::shared_
     m_recorderRecording = true;
     m_startCallInFlight = true;
     auto starting = runTracked(recorder->start(*m_chunkStream), recorder);
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     const Result<void> started
         = co_await microphoneBoundedWait(&m_clock, std::move(starting), u"start"_qs, Policy::kStartLimit, deadlineMs);
     if (!self)
@@ -333,7 +331,7 @@ void MobileMicrophoneAudioSource::requestRecovery(Reason reason, Failure error)
 QCoro::Task<void> MobileMicrophoneAudioSource::runRecovery(quint64 startGeneration, Reason reason, Failure error,
                                                            quint64 id, Completer<bool> done)
 {
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     co_await recover(startGeneration, reason, std::move(error));
     if (self && m_recovery && m_recovery->id == id)
         m_recovery.reset();
@@ -342,7 +340,7 @@ QCoro::Task<void> MobileMicrophoneAudioSource::runRecovery(quint64 startGenerati
 
 QCoro::Task<void> MobileMicrophoneAudioSource::recover(quint64 generation, Reason reason, Failure error)
 {
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     const qint64 recoveryDeadline = nowMs() + Policy::kRecoveryDeadline.count();
     m_watchdog.reset();
     transition(Phase::stalled, reason, error);
@@ -466,7 +464,7 @@ QCoro::Task<void> MobileMicrophoneAudioSource::retireActiveRecorder(std::optiona
     detachCapture(false);
     if (!recorder)
         co_return;
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     if (recording) {
         auto stopping = runTracked(recorder->stop(), recorder);
         co_await microphoneBoundedWait(&m_clock, std::move(stopping), u"stop"_qs, Policy::kStopLimit, deadlineMs);
@@ -522,7 +520,7 @@ QCoro::Task<Result<void>> MobileMicrophoneAudioSource::stop(bool flush)
     m_startRequested = false;
     m_startGeneration.invalidate();
     m_watchdog.reset();
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     if (recovery) {
         co_await recovery->outcome.future();
         if (!self)
@@ -560,7 +558,7 @@ QCoro::Task<Result<void>> MobileMicrophoneAudioSource::stop(bool flush)
 
 QCoro::Task<Result<void>> MobileMicrophoneAudioSource::close()
 {
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     const Result<void> stopped = co_await stop(true);
     if (!self)
         co_return stopped;
@@ -583,7 +581,7 @@ QCoro::Task<void> MobileMicrophoneAudioSource::dispose()
     m_startRequested = false;
     m_startGeneration.invalidate();
     m_watchdog.reset();
-    const QPointer<MobileMicrophoneAudioSource> self(this);
+    const Alive self = alive();
     co_await stop(false);
     if (!self)
         co_return;
@@ -605,6 +603,11 @@ void MobileMicrophoneAudioSource::resetDiagnostics()
     m_lastAudioChunkAt.reset();
     m_lastPacketSentAt.reset();
     m_droppedAudioBytesTotal = 0;
+}
+
+MobileMicrophoneAudioSource::Alive MobileMicrophoneAudioSource::alive()
+{
+    return {.source = this, .clock = m_clock.lifetime()};
 }
 
 std::shared_ptr<MicrophoneAudioRecorder> MobileMicrophoneAudioSource::makeRecorder() const

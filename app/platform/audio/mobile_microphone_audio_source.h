@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,15 @@ private:
         Completer<T> outcome{};
     };
 
+    // The source is still there, and so is its clock: the app may go while a recorder's
+    // answer is awaited.
+    struct Alive {
+        QPointer<MobileMicrophoneAudioSource> source;
+        std::weak_ptr<const void> clock;
+        explicit operator bool() const { return source && !clock.expired(); }
+    };
+
+    [[nodiscard]] Alive alive();
     [[nodiscard]] std::shared_ptr<MicrophoneAudioRecorder> makeRecorder() const;
     [[nodiscard]] bool wantsCapture(quint64 startGeneration) const;
     [[nodiscard]] qint64 nowMs() const;

@@ -130,8 +130,10 @@ QCoro::Task<void> showInterviewSettingsMenu(DialogPresenter& dialogs, Notificati
         co_return;
     // Lives until the sheet has closed.
     InterviewSettingsMenuModel menu(*viewModel, dialogs, notifications);
-    co_await dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsMenu.qml"_qs), .viewModel = &menu});
+    // Named: GCC 12 lets the presenter's frame destroy a braced route again after this frame has gone.
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsMenu.qml"_qs),
+                      .viewModel = &menu};
+    co_await dialogs.showDialog(std::move(route));
 }
 
 } // namespace vantoro

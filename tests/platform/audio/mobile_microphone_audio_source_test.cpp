@@ -502,5 +502,23 @@ TEST(MicrophoneBoundedWaitTest, WaitsAtMostTheLimitAndNeverPastTheDeadline)
     }
 }
 
+TEST(MobileMicrophoneTeardownTest, ARecorderAnsweringAfterTheAppsClockIsGoneLeavesTheStopWithoutTouchingIt)
+{
+    test::ScriptedAudioRecorders recorders;
+    auto clock = std::make_unique<test::VirtualClock>();
+    MobileMicrophoneAudioSource source(*clock, recorders.factory());
+    const Pending<Result<void>> started(source.start());
+    ASSERT_TRUE(started.done() && started.value().ok());
+    recorders.last().script(RecorderStep::stop, RecorderAnswer::hold);
+    const Pending<Result<void>> stopping(source.stop());
+    ASSERT_TRUE(recorders.last().isHeld(RecorderStep::stop));
+
+    clock.reset();
+    recorders.last().release(RecorderStep::stop);
+    ASSERT_TRUE(stopping.done());
+    EXPECT_TRUE(stopping.value().ok());
+    EXPECT_FALSE(recorders.last().isRecording());
+}
+
 } // namespace
 } // namespace vantoro

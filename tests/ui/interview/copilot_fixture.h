@@ -69,7 +69,8 @@ public:
 struct CopilotServicesFixture {
     CopilotServicesFixture() { routes.installOn(api.service); }
 
-    [[nodiscard]] CopilotViewModelServices services(bool nativeCapture = true)
+    // Times the session with `clock` when given, so a test can let it go before the session.
+    [[nodiscard]] CopilotViewModelServices services(bool nativeCapture = true, Clock* clock = nullptr)
     {
         return CopilotViewModelServices{
             .analytics = analytics,
@@ -77,7 +78,7 @@ struct CopilotServicesFixture {
             .preferences = interviewPreferences,
             .interviews = interviews,
             .ratings = ratings,
-            .clock = api.clock,
+            .clock = clock ? *clock : api.clock,
             .serviceBaseUrl = api.service.baseUrl(),
             .captureMessenger = nativeCapture ? &pair.appSide() : nullptr,
             .microphoneRecorders = recorders.factory(),

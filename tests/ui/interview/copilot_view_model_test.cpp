@@ -4,8 +4,10 @@
 #include "copilot_fixture.h"
 #include "platform/audio/channel_desktop_audio_capture_client.h"
 #include "support/eventually.h"
+#include "support/fake_socket_server.h"
 #include "support/printers.h"
 #include "support/run_task.h"
+#include "support/virtual_clock.h"
 #include "ui/interview/copilot_audio_preflight.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_resume_list.h"
@@ -245,6 +247,32 @@ TEST_F(CopilotViewModelTest, TheAudioCheckStopsBeforeASessionStartsOnAModeChange
         ChannelDesktopAudioCaptureClient probe(services().pair.appSide(), services().api.clock);
         static_cast<void>(test::runTask(probe.checkPermissions()));
     }
+}
+
+TEST_F(CopilotViewModelTest, AClosePendingOnTheHostWhenTheAppGoesEndsWithoutTouchingTheApp)
+{
+    test::FakeSocketServer node;
+    services().routes.edgeSocketUrl = node.baseUrl();
+    services().routes.installOn(services().api.service);
+    auto clock = std::make_unique<test::VirtualClock>();
+    m_viewModel = std::make_unique<CopilotViewModel>(services().services(true, clock.get()));
+    ASSERT_TRUE(test::eventually([&] { return !m_viewModel->load()->running(); }));
+    ASSERT_TRUE(
+        m_viewModel->edgeNodes().selectInterviewEdgeNode(m_viewModel->edgeNodes().interviewEdgeNodes().first()));
+    runDetached(m_viewModel.get(), m_viewModel->startInterviewCopilotSession()->execute());
+    ASSERT_TRUE(test::eventually([&] { return m_viewModel->isConnected() && services().host.isCapturing(); }));
+
+    // The app goes while the host has not answered the session's stop.
+    services().host.holdAnswersFrom(u"stop"_qs);
+    m_viewModel.reset();
+    ASSERT_TRUE(test::eventually([&] { return services().host.methodsCalled().contains(u"stop"_qs); }));
+    clock.reset();
+
+    services().host.releaseAnswers();
+    // The listener's cancel follows the stop's answer, which resumes what is left of the close.
+    ASSERT_TRUE(test::eventually([&] { return !services().host.isListening(); }));
+    EXPECT_FALSE(services().host.isCapturing());
+    EXPECT_EQ(services().host.methodsCalled().count(u"stop"_qs), 1);
 }
 
 } // namespace

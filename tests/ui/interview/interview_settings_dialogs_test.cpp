@@ -282,6 +282,37 @@ TEST_F(InterviewSettingsDialogsTest, ScrollingNearTheEndAsksForEachResumePageOnc
     EXPECT_EQ(m_window->warnings(), QStringList());
 }
 
+// The way the optimised program once aborted; a memory checker (valgrind) sees the dialog's
+// ending touch freed memory where ASan does not.
+TEST_F(InterviewSettingsDialogsTest, AResumeChosenWithTheKeyboardAfterEveryPageLoadedLeavesTheSettingsSound)
+{
+    serveResumePages(services.api.service, 3, 10);
+    open();
+    run(u"selectResume"_qs);
+    auto* list = item(u"resumeDialogList"_qs);
+    ASSERT_NE(list, nullptr);
+    const auto scrollToEnd = [&] {
+        list->setProperty(
+            "contentY", list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height());
+        m_window->settle();
+    };
+    for (const int rows : {20, 30}) {
+        scrollToEnd();
+        ASSERT_TRUE(test::eventually([&] { return list->property("count").toInt() == rows; }));
+    }
+    scrollToEnd();
+    ASSERT_NE(item(u"resumeRow_29"_qs), nullptr);
+    item(u"resumeRow_29"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&m_window->window(), Qt::Key_Space);
+    ASSERT_TRUE(closed());
+    EXPECT_TRUE(test::eventually([&] { return record().resume && record().resume->id == u"30"_qs; }));
+    // The list starts over while the settings stay open.
+    static_cast<void>(m_host->viewModel()->load()->execute());
+    ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+    m_window->settle();
+    EXPECT_EQ(m_window->warnings(), QStringList());
+}
+
 TEST_F(InterviewSettingsDialogsTest, ShortResumePagesAreFetchedUntilTheListFillsItsBox)
 {
     // Two resumes a page never fill the box, so it could never be scrolled to the rest.

@@ -47,8 +47,10 @@ QCoro::Task<void> selectModelTier(DialogPresenter& dialogs, QPointer<CopilotSett
         co_return;
     // Lives until the dialog has closed.
     ModelTierDialogModel model(settings->interviewModelTierCatalog(), settings->record().modelTier->id);
-    const QVariant closedWith = co_await dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/prompts/ModelTierDialog.qml"_qs), .viewModel = &model});
+    // Named: GCC 12 lets the presenter's frame destroy a braced route again after this frame has gone.
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/prompts/ModelTierDialog.qml"_qs),
+                      .viewModel = &model};
+    const QVariant closedWith = co_await dialogs.showDialog(std::move(route));
     const SharedInterviewModelTier chosen = model.tierOf(closedWith);
     if (settings && chosen)
         settings->setInterviewModelTier(chosen->id);

@@ -64,8 +64,9 @@ showTranslationLanguageDialog(DialogPresenter& dialogs, SpeechLanguage speech, s
 {
     // Lives until the dialog has closed.
     InterviewLanguageChoiceModel model(translationChoiceRows(speech, target), !target.has_value());
-    const QVariant closedWith = co_await dialogs.showDialog(
-        {.dialog = languageDialog(u"InterviewTranslationDialog.qml"_qs), .viewModel = &model});
+    // Named, like every route awaited here (see showResumeSelectDialog).
+    DialogRoute route{.dialog = languageDialog(u"InterviewTranslationDialog.qml"_qs), .viewModel = &model};
+    const QVariant closedWith = co_await dialogs.showDialog(std::move(route));
     if (closedWith.typeId() == QMetaType::QString && closedWith.toString() == u"disabled")
         co_return TranslationTargetChoice{};
     if (const std::optional<SpeechLanguage> language = model.languageOf(closedWith))
@@ -76,8 +77,9 @@ showTranslationLanguageDialog(DialogPresenter& dialogs, SpeechLanguage speech, s
 QCoro::Task<std::optional<SpeechLanguage>> showSpeechLanguageDialog(DialogPresenter& dialogs, SpeechLanguage current)
 {
     InterviewLanguageChoiceModel model(speechLanguageChoiceRows(current));
-    const QVariant closedWith = co_await dialogs.showDialog(
-        {.dialog = languageDialog(u"InterviewSpeechLanguageDialog.qml"_qs), .viewModel = &model});
+    // Named, like every route awaited here (see showResumeSelectDialog).
+    DialogRoute route{.dialog = languageDialog(u"InterviewSpeechLanguageDialog.qml"_qs), .viewModel = &model};
+    const QVariant closedWith = co_await dialogs.showDialog(std::move(route));
     co_return model.languageOf(closedWith);
 }
 

@@ -132,9 +132,11 @@ QCoro::Task<std::optional<Thread>> showResumeSelectDialog(DialogPresenter& dialo
 {
     // Lives until the dialog has closed.
     InterviewResumeChoiceModel model(viewModel);
-    const QVariant closedWith = co_await dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewResumeDialog.qml"_qs),
-         .viewModel = &model});
+    // Named: GCC 12 lets the presenter's frame destroy a braced route a second time, after
+    // this frame has gone.
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewResumeDialog.qml"_qs),
+                      .viewModel = &model};
+    const QVariant closedWith = co_await dialogs.showDialog(std::move(route));
     co_return model.resumeOf(closedWith);
 }
 

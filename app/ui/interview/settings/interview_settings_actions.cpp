@@ -178,9 +178,11 @@ void InterviewSettingsActions::showPermissionSettingsDialog()
 QCoro::Task<void> InterviewSettingsActions::openPermissionSettings()
 {
     const QPointer<InterviewSettingsActions> self(this);
-    const QVariant answer = co_await m_services.dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewPermissionSettingsDialog.qml"_qs),
-         .viewModel = this});
+    // Named, like every route awaited here (see showResumeSelectDialog).
+    DialogRoute route{
+        .dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewPermissionSettingsDialog.qml"_qs),
+        .viewModel = this};
+    const QVariant answer = co_await m_services.dialogs.showDialog(std::move(route));
     if (!self || answer != QVariant(u"settings"_qs))
         co_return;
     const Result<void> opened = co_await m_services.microphonePermission.openAppSettings();
