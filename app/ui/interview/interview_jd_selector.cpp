@@ -100,8 +100,9 @@ showInterviewJdSelectorDialog(DialogPresenter& dialogs, JdAnalysisPageReader rea
 {
     // Lives until the dialog has closed.
     InterviewJdSelectorModel model(std::move(readPage), std::move(current));
-    const QVariant closedWith = co_await dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewJdSelectorDialog.qml"_qs), .viewModel = &model});
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewJdSelectorDialog.qml"_qs),
+                      .viewModel = &model};
+    const QVariant closedWith = co_await dialogs.showDialog(std::move(route));
     co_return model.resultOf(closedWith);
 }
 

@@ -176,10 +176,12 @@ QCoro::Task<void> InterviewHomeScreenModel::checkAndShowRatingPrompt()
     if (!due || !due->ok() || !due->value())
         co_return;
     RatingPromptModel prompt;
-    co_await dialogs.showDialog(homeDialog(u"RatingDialog.qml"_qs, prompt));
+    DialogRoute rating = homeDialog(u"RatingDialog.qml"_qs, prompt);
+    co_await dialogs.showDialog(std::move(rating));
     if (!self || !prompt.rating())
         co_return;
-    co_await dialogs.showDialog(homeDialog(u"FeedbackDialog.qml"_qs, prompt));
+    DialogRoute feedback = homeDialog(u"FeedbackDialog.qml"_qs, prompt);
+    co_await dialogs.showDialog(std::move(feedback));
     if (!self || !prompt.ratingData())
         co_return;
     sendRatingData(*prompt.ratingData());

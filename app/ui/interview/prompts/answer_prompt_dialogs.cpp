@@ -97,8 +97,8 @@ QCoro::Task<QVariant> AnswerPromptDialogs::showListOnce()
                 [this](AnswerPromptListModel::Action action, const std::optional<InterviewAnswerInstruction>& prompt) {
                     runDetached(this, run(action, prompt));
                 });
-        co_return co_await m_services.dialogs.showDialog(
-            {.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = model.get()});
+        DialogRoute route{.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = model.get()};
+        co_return co_await m_services.dialogs.showDialog(std::move(route));
     }
     // The settings screen closes the list for what was asked and opens it again afterwards.
     AnswerPromptListModel* list = model.get();
@@ -108,8 +108,8 @@ QCoro::Task<QVariant> AnswerPromptDialogs::showListOnce()
             });
     const bool expanded = !m_services.usesExpandedContent || m_services.usesExpandedContent();
     if (expanded || !m_services.navigator) {
-        co_return co_await m_services.dialogs.showDialog(
-            {.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = list});
+        DialogRoute route{.dialog = promptQml(u"AnswerPromptListDialog.qml"_qs), .viewModel = list};
+        co_return co_await m_services.dialogs.showDialog(std::move(route));
     }
     PageNavigator& navigator = *m_services.navigator;
     // Once, and after the signal has returned: the page and its model go with the pop. A page
@@ -142,15 +142,15 @@ QCoro::Task<void> AnswerPromptDialogs::showAddOrEdit(std::optional<InterviewAnsw
     // Lives until the dialog has closed.
     AnswerPromptEditorModel editor(m_viewModel->answerInstructions(), std::move(instruction), onSettingsScreen(),
                                    {.dialogs = m_services.dialogs, .notifications = m_services.notifications});
-    co_await m_services.dialogs.showDialog(
-        {.dialog = promptQml(u"AnswerPromptEditDialog.qml"_qs), .viewModel = &editor});
+    DialogRoute route{.dialog = promptQml(u"AnswerPromptEditDialog.qml"_qs), .viewModel = &editor};
+    co_await m_services.dialogs.showDialog(std::move(route));
 }
 
 QCoro::Task<void> AnswerPromptDialogs::showDelete(InterviewAnswerInstruction instruction)
 {
     const QPointer<AnswerPromptDialogs> self(this);
-    const QVariant confirmed = co_await m_services.dialogs.showDialog(
-        {.dialog = promptQml(u"AnswerPromptDeleteDialog.qml"_qs), .viewModel = this});
+    DialogRoute route{.dialog = promptQml(u"AnswerPromptDeleteDialog.qml"_qs), .viewModel = this};
+    const QVariant confirmed = co_await m_services.dialogs.showDialog(std::move(route));
     if (!present(self) || !confirmed.toBool())
         co_return;
     const Result<bool> removed

@@ -121,9 +121,8 @@ void AnswerPromptEditorModel::requestClose()
 QCoro::Task<void> AnswerPromptEditorModel::askToDiscard()
 {
     const QPointer<AnswerPromptEditorModel> self(this);
-    const QVariant discard = co_await m_services.dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs),
-         .viewModel = this});
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this};
+    const QVariant discard = co_await m_services.dialogs.showDialog(std::move(route));
     if (self && m_guard.confirmationClosed(discard.toBool()))
         emit closeRequested();
 }
