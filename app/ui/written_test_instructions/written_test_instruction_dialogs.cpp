@@ -149,7 +149,7 @@ QCoro::Task<bool> WrittenTestInstructionDialogs::deleteAfterAsking(SimpleWritten
     const QPointer<WrittenTestInstructionDialogs> self(this);
     WrittenTestCopilotViewModel* viewModel = &m_services.viewModel;
     NotificationManager& notifications = m_services.notifications;
-    ConfirmDialogModel question({
+    ConfirmDialogModel::Texts question{
         //% "Delete Instruction"
         .title = qtTrId("written_test_instruction_delete_title"),
         .iconName = u"warning_amber"_qs,
@@ -158,11 +158,9 @@ QCoro::Task<bool> WrittenTestInstructionDialogs::deleteAfterAsking(SimpleWritten
         //% "Delete"
         .confirmText = qtTrId("written_test_instruction_delete"),
         .destructive = true,
-    });
-    const DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/ConfirmDialog.qml"_qs),
-                            .viewModel = &question};
-    const QVariant answer = co_await m_services.dialogs.showDialog(route);
-    if (!self || !ConfirmDialogModel::confirmed(answer))
+    };
+    const bool confirmed = co_await askToConfirm(m_services.dialogs, std::move(question));
+    if (!self || !confirmed)
         co_return false;
     const Result<bool> removed = co_await viewModel->removeSimpleWrittenTestQuestionInstruction(instruction);
     if (removed.error())

@@ -68,7 +68,7 @@ QCoro::Task<bool> WrittenTestPairingFlow::prepareForNewPairing()
     const QPointer<WrittenTestPairingFlow> self(this);
     WrittenTestCopilotViewModel* viewModel = &m_services.viewModel;
     NotificationManager& notifications = m_services.notifications;
-    ConfirmDialogModel question({
+    ConfirmDialogModel::Texts question{
         //% "Change computer"
         .title = qtTrId("written_test_change_computer"),
         .iconName = u"sync"_qs,
@@ -77,11 +77,9 @@ QCoro::Task<bool> WrittenTestPairingFlow::prepareForNewPairing()
         .message = qtTrId("written_test_change_computer_message"),
         .confirmText = qtTrId("written_test_change_computer"),
         .destructive = false,
-    });
-    const DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/ConfirmDialog.qml"_qs),
-                            .viewModel = &question};
-    const QVariant answer = co_await m_services.dialogs.showDialog(route);
-    if (!self || !ConfirmDialogModel::confirmed(answer))
+    };
+    const bool confirmed = co_await askToConfirm(m_services.dialogs, std::move(question));
+    if (!self || !confirmed)
         co_return false;
     const Result<void> disconnected = co_await viewModel->disconnectFromPc();
     if (!self)

@@ -1,5 +1,8 @@
 #include "ui/core/ui/confirm_dialog_model.h"
 
+#include "utils/dialog_presenter.h"
+
+#include <QUrl>
 #include <QVariant>
 
 namespace vantoro {
@@ -17,6 +20,14 @@ ConfirmDialogModel::ConfirmDialogModel(Texts texts, QObject* parent)
 bool ConfirmDialogModel::confirmed(const QVariant& result)
 {
     return result.typeId() == QMetaType::Bool && result.toBool();
+}
+
+QCoro::Task<bool> askToConfirm(DialogPresenter& dialogs, ConfirmDialogModel::Texts texts)
+{
+    // Lives until the dialog has closed.
+    ConfirmDialogModel question(std::move(texts));
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/ConfirmDialog.qml"_qs), .viewModel = &question};
+    co_return ConfirmDialogModel::confirmed(co_await dialogs.showDialog(std::move(route)));
 }
 
 } // namespace vantoro

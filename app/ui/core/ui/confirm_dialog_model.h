@@ -2,6 +2,7 @@
 
 #include "ui/core/ui/components/app_button_variant.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -47,5 +48,11 @@ private:
     QString m_confirmText;
     bool m_destructive;
 };
+
+class DialogPresenter;
+
+// Asks the question over the current screen; true only for the confirming action. The
+// presenter outlives the question.
+[[nodiscard]] QCoro::Task<bool> askToConfirm(DialogPresenter& dialogs, ConfirmDialogModel::Texts texts);
 
 } // namespace vantoro
