@@ -1,15 +1,15 @@
 #include "ui/interview/settings/interview_settings_actions.h"
 
-#include "ui/core/layout/app_layout.h"
 #include "platform/audio/microphone_permission.h"
+#include "ui/core/layout/app_layout.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
-#include "ui/interview/settings/interview_edge_node_picker.h"
-#include "ui/interview/settings/interview_hotword_editor.h"
 #include "ui/interview/prompts/answer_prompt_dialogs.h"
 #include "ui/interview/prompts/model_tier_dialog.h"
+#include "ui/interview/settings/interview_edge_node_picker.h"
+#include "ui/interview/settings/interview_hotword_editor.h"
 #include "ui/interview/settings/interview_language_dialogs.h"
 #include "ui/interview/settings/interview_resume_dialog.h"
 #include "utils/detached.h"
@@ -49,6 +49,10 @@ void InterviewSettingsActions::run(const QString& action)
     using Handler = std::function<QCoro::Task<void>(InterviewSettingsActions&)>;
     static const QHash<QString, Handler> handlers{
         {u"openResumes"_qs, &InterviewSettingsActions::openResumes},
+        {u"manageKnowledgeBase"_qs,
+         [](InterviewSettingsActions& actions) -> QCoro::Task<void> {
+             co_await actions.m_services.navigator.pushLocation(u"/knowledge-base"_qs);
+         }},
         {u"selectJd"_qs, &InterviewSettingsActions::selectJd},
         {u"selectRegion"_qs, &InterviewSettingsActions::selectRegion},
         {u"manageTerms"_qs, &InterviewSettingsActions::manageTerms},
@@ -62,10 +66,6 @@ void InterviewSettingsActions::run(const QString& action)
         {u"selectTranslation"_qs, &InterviewSettingsActions::selectTranslation},
         {u"requestMicrophonePermission"_qs, &InterviewSettingsActions::requestMicrophonePermission},
     };
-    if (action == u"manageKnowledgeBase"_qs) {
-        runDetached(this, m_services.navigator.pushLocation(u"/knowledge-base"_qs));
-        return;
-    }
     const auto handler = handlers.constFind(action);
     if (handler == handlers.cend()) {
         qCWarning(lcInterviewSettingsActions) << "No handler for the interview settings action" << action;
