@@ -12,6 +12,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/interview/settings/interview_edge_node_picker.h"
+#include "ui/pushed_page.h"
 #include "ui/qml_window.h"
 #include "ui/shot_checks.h"
 #include "ui/shots.h"
@@ -274,9 +275,7 @@ TEST_F(InterviewEdgeNodePickerTest, ThePageFormPopsOnBackWithoutAChoiceAndOnACho
         EXPECT_EQ(navigator.stack().back()->page.fileName(), u"InterviewEdgeNodePickerPage.qml"_qs);
         test::QmlWindow page({390, 844});
         ASSERT_TRUE(texts.apply(AppLocale::parse(u"en"_qs), page.engine()));
-        ASSERT_NE(page.load(navigator.stack().back()->page,
-                            {{u"viewModel"_qs, QVariant::fromValue(navigator.stack().back()->viewModel.get())}}),
-                  nullptr);
+        ASSERT_NE(test::loadPushedPage(page, navigator), nullptr);
         ASSERT_TRUE(test::eventually([&] { return rowIn(page, kFrankfurt) != nullptr; }));
         // Later ones come from the page this navigator leaves without its model.
         EXPECT_EQ(page.warnings(), QStringList());
@@ -304,9 +303,7 @@ protected:
         shown.emplace(presentEdgeNodePicker(layout, *presenter, navigator, edges, settings));
         if (!layout.usesExpandedContent()) {
             ASSERT_EQ(navigator.stack().size(), 1U);
-            ASSERT_NE(window.load(navigator.stack().back()->page,
-                                  {{u"viewModel"_qs, QVariant::fromValue(navigator.stack().back()->viewModel.get())}}),
-                      nullptr);
+            ASSERT_NE(test::loadPushedPage(window, navigator), nullptr);
         }
         answer(ping("/ping"), after(30ms));
         if (shot.scene == u"measured") {

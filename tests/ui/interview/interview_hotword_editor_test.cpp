@@ -12,6 +12,7 @@
 #include "ui/interview/copilot_hotwords.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/settings/interview_hotword_editor.h"
+#include "ui/pushed_page.h"
 #include "ui/qml_window.h"
 #include "ui/shot_checks.h"
 #include "ui/shots.h"
@@ -396,9 +397,7 @@ TEST_F(InterviewHotwordEditorTest, ThePageFormSavesAndGoesBackThroughTheNavigato
         EXPECT_EQ(navigator.stack().back()->page.fileName(), u"InterviewHotwordEditorPage.qml"_qs);
         test::QmlWindow page({390, 844});
         ASSERT_TRUE(texts.apply(AppLocale::parse(u"en"_qs), page.engine()));
-        ASSERT_NE(page.load(navigator.stack().back()->page,
-                            {{u"viewModel"_qs, QVariant::fromValue(navigator.stack().back()->viewModel.get())}}),
-                  nullptr);
+        ASSERT_NE(test::loadPushedPage(page, navigator), nullptr);
         QQuickItem* field = page.findAll(u"hotwordField"_qs).value(0);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->property("text").toString(), u"Kubernetes\ngRPC"_qs);
@@ -452,9 +451,7 @@ protected:
         open(layout.size());
         if (!layout.usesExpandedContent()) {
             ASSERT_EQ(navigator.stack().size(), 1U);
-            ASSERT_NE(window.load(navigator.stack().back()->page,
-                                  {{u"viewModel"_qs, QVariant::fromValue(navigator.stack().back()->viewModel.get())}}),
-                      nullptr);
+            ASSERT_NE(test::loadPushedPage(window, navigator), nullptr);
         }
         ASSERT_TRUE(test::eventually([&] { return visible(u"hotwordField"_qs); }));
         if (shot.scene == u"tooMany") {
