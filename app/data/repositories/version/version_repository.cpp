@@ -13,8 +13,9 @@ VersionRepositoryImpl::VersionRepositoryImpl(VersionApi& api, PreferencesService
 
 QCoro::Task<Result<VersionActivityInfoResponseApiModel>> VersionRepositoryImpl::getVersionAndActivityInfo()
 {
+    const LifetimeGuard::Watch repository = m_lifetime.watch();
     auto document = co_await m_api.getVersionAndActivityInfo();
-    if (document.error())
+    if (!repository.alive() || document.error())
         co_return document;
     const VersionDetailApiModel mac = document.value().interview.versions.mac;
     // A failed save is logged by the preference service and changes nothing here.

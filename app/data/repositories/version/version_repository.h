@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/services/api/model/version/version_activity_info_response_api_model.h"
+#include "utils/lifetime_guard.h"
 #include "utils/result.h"
 
 #include <QCoroTask>
@@ -29,6 +30,8 @@ public:
 private:
     VersionApi& m_api;
     PreferencesService& m_preferences;
+    // The document's request can answer after the app has gone.
+    LifetimeGuard m_lifetime;
 };
 
 } // namespace vantoro

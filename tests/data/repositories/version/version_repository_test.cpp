@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vantoro {
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(VersionRepositoryTest, ReadsTheDocumentAsUtf8AndSavesTheMacEntry)
     const auto sent = m_host.requests().all().at(0);
     EXPECT_FALSE(sent.header("authorization").has_value());
     EXPECT_FALSE(sent.header("X-App-Biz").has_value());
+}
+
+// The app can go while the document is on its way (the home asks for it on opening): its
+// answer then saves nothing and touches nothing of the repository.
+TEST(VersionRepositoryLifetimeTest, AnAnswerAfterTheRepositoryWentSavesNothing)
+{
+    test::FakeService host;
+    ServiceReply held = ServiceReply{.body = document().dump(), .holdBeforeAnswering = true};
+    host.enqueue("GET", "/", held);
+    test::MemoryPreferenceStore preferences;
+    test::MemoryCredentialStore credentials;
+    PreferencesService preferencesService{preferences, credentials};
+    VersionApiImpl api{host.baseUrl()};
+    std::optional<QCoro::Task<Result<VersionActivityInfoResponseApiModel>>> reading;
+    {
+        VersionRepositoryImpl repository{api, preferencesService};
+        reading.emplace(repository.getVersionAndActivityInfo());
+        ASSERT_TRUE(host.requests().waitFor(1));
+    }
+    host.release();
+    const Result<VersionActivityInfoResponseApiModel> read = runTask(std::move(*reading));
+    EXPECT_TRUE(read.ok());
+    EXPECT_EQ(preferences.get<QString>(u"APP_LATEST_VERSION"_qs).value(), std::nullopt);
 }
 
 TEST_F(VersionRepositoryTest, CharsetOfTheContentTypeDecidesTheDecoding)
