@@ -1585,6 +1585,10 @@ Swipe left and right to switch questions.</translation>
         <source>Network Error</source>
         <translation>Network Error</translation>
     </message>
+    <message id="interview_session_no_answer">
+        <source>No answer was generated for this question</source>
+        <translation>No answer was generated for this question</translation>
+    </message>
     <message id="interview_region_beijing">
         <source>Beijing</source>
         <translation>Beijing</translation>

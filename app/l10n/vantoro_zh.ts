@@ -1585,6 +1585,10 @@ Swipe left and right to switch questions.</source>
         <source>Network Error</source>
         <translation>网络错误</translation>
     </message>
+    <message id="interview_session_no_answer">
+        <source>No answer was generated for this question</source>
+        <translation>这道题没有生成回答</translation>
+    </message>
     <message id="interview_region_beijing">
         <source>Beijing</source>
         <translation>北京</translation>

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
-// One question of the narrow layout's pager: the question, then its answer or a spinner while
-// the answer is generated.
+// One question of the narrow layout's pager: the question, then its answer, a spinner while
+// the answer is generated, or that none came once the session has ended.
 Flickable {
     id: root
 
@@ -96,12 +96,13 @@ Flickable {
                 spacing: 10
 
                 Spinner {
+                    visible: root.screen.isConnected
                     implicitWidth: 18
                     implicitHeight: 18
                 }
                 AppText {
                     Layout.fillWidth: true
-                    text: qsTrId("interview_session_generating")
+                    text: root.screen.missingAnswerText
                     color: Theme.mutedText
                 }
             }

@@ -50,9 +50,14 @@ Item {
             }
 
             InterviewStatusPill {
-                anchors.centerIn: parent
-                // Clear of the back arrow on one side and the two buttons on the other.
-                maximumWidth: parent.width - 2 * 104
+                // Clear of the back arrow on one side and the two buttons on the other: centred
+                // where it can be, moved off the centre where large text needs the room.
+                readonly property real leftClear: 56
+                readonly property real rightClear: 104
+
+                x: Math.max(leftClear, Math.min((parent.width - width) / 2, parent.width - rightClear - width))
+                anchors.verticalCenter: parent.verticalCenter
+                maximumWidth: parent.width - leftClear - rightClear
                 connected: root.screen.isConnected
                 text: root.screen.compactStatus
                 onClicked: root.screen.showSettingsMenu()

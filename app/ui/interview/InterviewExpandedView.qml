@@ -10,7 +10,6 @@ Item {
 
     required property InterviewScreenModel screen
     readonly property CopilotSessionState session: screen.session
-    readonly property int questionCount: pairsList.count
 
     signal endRequested()
     signal sendRequested()
@@ -20,48 +19,10 @@ Item {
         anchors.margins: 18
         spacing: 18
 
-        RowLayout {
-            objectName: "sessionToolbar"
+        SessionToolbar {
             Layout.fillWidth: true
-            spacing: 12
-
-            AppButton {
-                objectName: "sessionBack"
-                iconName: "arrow_back"
-                variant: AppButtonVariant.Secondary
-                ToolTip.text: "返回"
-                onClicked: root.screen.goBack()
-            }
-            AppBadge {
-                text: root.screen.isConnected ? qsTrId("interview_session_connected") : qsTrId("interview_session_not_started")
-                tone: root.screen.isConnected ? AppBadgeTone.Success : AppBadgeTone.Neutral
-            }
-            AppBadge {
-                text: root.questionCount > 0 ? "问题 " + (root.session.currentQuestionIndex + 1) + "/" + root.questionCount : "暂无问题"
-            }
-            AppBadge {
-                visible: root.screen.modelTierLabel !== ""
-                text: root.screen.modelTierLabel
-                tone: AppBadgeTone.Accent
-            }
-            Item { Layout.fillWidth: true }
-            AppButton {
-                objectName: "sessionSettings"
-                iconName: "settings"
-                text: qsTrId("interview_session_settings")
-                variant: AppButtonVariant.Secondary
-                onClicked: root.screen.showSettingsMenu()
-            }
-            AppButton {
-                objectName: "sessionStartOrEnd"
-                implicitHeight: 44
-                enabled: !root.screen.busy
-                loading: root.screen.busy
-                iconName: root.screen.isConnected ? "stop" : "play_arrow"
-                variant: root.screen.isConnected ? AppButtonVariant.Danger : AppButtonVariant.Primary
-                text: root.screen.isConnected ? qsTrId("interview_session_end_title") : qsTrId("interview_session_start_copilot")
-                onClicked: root.screen.isConnected ? root.endRequested() : root.screen.startInterview()
-            }
+            screen: root.screen
+            onEndRequested: root.endRequested()
         }
 
         RowLayout {
@@ -69,99 +30,11 @@ Item {
             Layout.fillHeight: true
             spacing: 18
 
-            AppCard {
+            QuestionsTimelinePanel {
                 Layout.preferredWidth: 300
                 Layout.maximumWidth: 300
                 Layout.fillHeight: true
-                radius: 16
-                padding: 18
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    spacing: 8
-
-                    AppText {
-                        textStyle: AppTextStyle.TitleSmall
-                        text: qsTrId("interview_session_drawer_title") + "  ·  " + root.questionCount + " 个问题"
-                    }
-                    InterviewFollowTailNotice {
-                        visible: pairsFollow.pending
-                        onClicked: pairsFollow.restoreFollowAndScroll()
-                    }
-                    ListView {
-                        id: pairsList
-
-                        objectName: "desktop-question-list"
-                        visible: count > 0
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        clip: true
-                        spacing: 8
-                        model: root.session.questionAnswerPairs
-                        ScrollBar.vertical: AppScrollBar {}
-                        delegate: AppCard {
-                            id: item
-
-                            required property int index
-                            // The role "id" cannot be a property's name.
-                            required property var model
-                            required property string question
-                            required property string answer
-                            readonly property bool selected: index === root.session.currentQuestionIndex
-                            readonly property bool isNew: !selected && root.screen.newQuestionIds.indexOf(model.id) >= 0
-
-                            objectName: "questionTimelineItem"
-                            width: ListView.view.width
-                            padding: 12
-                            fillColor: selected ? Theme.ink : Theme.surface
-                            borderColor: isNew ? Theme.accent : Theme.line
-
-                            ColumnLayout {
-                                width: parent.width
-
-                                AppText {
-                                    Layout.fillWidth: true
-                                    text: (item.index + 1) + ". " + (item.question.trim() || "等待问题内容")
-                                    color: item.selected ? "white" : Theme.ink
-                                    maximumLineCount: 3
-                                    elide: Text.ElideRight
-                                    wrapMode: Text.Wrap
-                                }
-                                AppText {
-                                    text: item.answer.trim() !== "" ? "已生成回答" : "生成中"
-                                    color: item.answer.trim() !== "" ? Theme.live : Theme.mutedText
-                                }
-                                AppBadge {
-                                    visible: item.isNew
-                                    // The same mark in both languages.
-                                    text: "新"
-                                    tone: AppBadgeTone.Accent
-                                }
-                            }
-                            TapHandler {
-                                onTapped: {
-                                    root.session.currentQuestionIndex = item.index;
-                                    root.screen.selectExpandedQuestion(item.model.id);
-                                }
-                            }
-                        }
-                        FollowBottomListAdapter {
-                            id: pairsFollow
-
-                            list: pairsList
-                            contentKey: root.questionCount
-                        }
-                    }
-                    AppText {
-                        visible: root.questionCount === 0
-                        Layout.fillHeight: true
-                        verticalAlignment: Text.AlignVCenter
-                        Layout.fillWidth: true
-                        text: qsTrId("interview_session_drawer_empty") + "\n捕获到面试问题后会显示在这里。"
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                    }
-                }
+                screen: root.screen
             }
 
             AppCard {
@@ -171,13 +44,25 @@ Item {
                 radius: 16
                 padding: 0
 
-                AppText {
+                ColumnLayout {
                     visible: root.session.currentQuestionIndex < 0
                     anchors.centerIn: parent
                     width: Math.min(430, parent.width - 36)
-                    text: root.screen.emptyAnswerMessage
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                    spacing: 12
+
+                    AppIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "question_answer"
+                        size: 40
+                        color: Theme.hint
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: root.screen.emptyAnswerMessage
+                        color: Theme.mutedText
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
                 }
                 Flickable {
                     visible: root.session.currentQuestionIndex >= 0
@@ -230,9 +115,24 @@ Item {
                             markdown: root.session.currentAnswer
                         }
                         RowLayout {
+                            objectName: "answerMissing"
                             visible: root.session.currentAnswer.trim() === ""
-                            Spinner { implicitWidth: 18; implicitHeight: 18 }
-                            AppText { text: qsTrId("interview_session_generating") }
+                            Layout.fillWidth: true
+                            spacing: 8
+
+                            Spinner {
+                                objectName: "answerMissingSpinner"
+                                visible: root.screen.isConnected
+                                implicitWidth: 18
+                                implicitHeight: 18
+                            }
+                            AppText {
+                                objectName: "answerMissingText"
+                                Layout.fillWidth: true
+                                text: root.screen.missingAnswerText
+                                color: Theme.mutedText
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
                 }
@@ -245,127 +145,15 @@ Item {
                 Layout.fillHeight: true
                 spacing: 18
 
-                AppCard {
+                TranscriptPanel {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    radius: 16
-                    padding: 18
-
-                    ColumnLayout {
-                        anchors.fill: parent
-                        AppText {
-                            textStyle: AppTextStyle.TitleSmall
-                            text: qsTrId("interview_session_transcript") + "  ·  " + qsTrId("interview_session_records").arg(transcriptList.count)
-                        }
-                        // The notice lies over the list, not in it, so a tap on it never takes hold of the list.
-                        Item {
-                            visible: transcriptList.count > 0
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-
-                            ListView {
-                                id: transcriptList
-
-                                objectName: "desktop-transcript-list"
-                                anchors.fill: parent
-                                clip: true
-                                spacing: 8
-                                model: root.session.speechToTextMessages
-                                ScrollBar.vertical: AppScrollBar {}
-                                // Room to scroll the last entry clear of the notice.
-                                footer: Item {
-                                    width: ListView.view ? ListView.view.width : 0
-                                    height: transcriptFollow.pending ? 58 : 0
-                                }
-                                delegate: AppCard {
-                                    id: entry
-
-                                    required property string text
-                                    required property string textTranslation
-                                    required property bool fromMicrophone
-                                    readonly property var shown: root.screen.showTranslation >= 0
-                                        ? root.screen.expandedTranscriptText(text, textTranslation, fromMicrophone) : ({})
-
-                                    width: ListView.view.width
-                                    padding: 10
-                                    fillColor: entry.shown.highlighted ? Theme.tileFill : Theme.surface
-
-                                    ColumnLayout {
-                                        width: parent.width
-
-                                        AppText {
-                                            text: entry.shown.label
-                                            color: entry.shown.highlighted ? Theme.accent : Theme.live
-                                        }
-                                        AppText {
-                                            Layout.fillWidth: true
-                                            text: entry.shown.text
-                                            wrapMode: Text.Wrap
-                                        }
-                                    }
-                                }
-                                FollowBottomListAdapter {
-                                    id: transcriptFollow
-
-                                    objectName: "transcriptFollow"
-                                    list: transcriptList
-                                    contentKey: root.screen.transcriptSignature
-                                }
-                            }
-
-                            InterviewTranscriptFollowNotice {
-                                visible: transcriptFollow.pending
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: 10
-                                onClicked: transcriptFollow.restoreFollowAndScroll()
-                            }
-                        }
-                        AppText {
-                            visible: transcriptList.count === 0
-                            Layout.fillHeight: true
-                            verticalAlignment: Text.AlignVCenter
-                            Layout.fillWidth: true
-                            text: qsTrId("interview_session_transcript_empty") + "\n" + root.screen.emptyTranscriptMessage
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                        }
-                    }
+                    screen: root.screen
                 }
-
-                AppCard {
+                SessionControlPanel {
                     Layout.fillWidth: true
-                    radius: 16
-                    padding: 18
-
-                    ColumnLayout {
-                        anchors.fill: parent
-                        AppText {
-                            textStyle: AppTextStyle.TitleSmall
-                            text: "会话控制"
-                        }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            AppButton {
-                                objectName: "sessionSendQuestion"
-                                Layout.fillWidth: true
-                                iconName: "edit"
-                                text: "发送问题"
-                                variant: AppButtonVariant.Secondary
-                                enabled: root.screen.isConnected
-                                onClicked: root.sendRequested()
-                            }
-                            AppButton {
-                                objectName: "sessionCutOff"
-                                Layout.fillWidth: true
-                                iconName: "content_cut"
-                                text: "切断当前题"
-                                variant: AppButtonVariant.Secondary
-                                enabled: root.screen.isConnected && root.session.currentQuestionIndex >= 0
-                                onClicked: root.screen.cutOffCurrentQuestion()
-                            }
-                        }
-                    }
+                    screen: root.screen
+                    onSendRequested: root.sendRequested()
                 }
             }
         }

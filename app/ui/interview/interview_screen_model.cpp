@@ -5,6 +5,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/expanded_transcript_signature.h"
 #include "ui/interview/interview_session_texts.h"
+#include "ui/interview/interview_message_list_model.h"
 #include "ui/interview/interview_settings_menu_model.h"
 #include "utils/detached.h"
 #include "utils/notification/notification.h"
@@ -177,6 +178,21 @@ QString InterviewScreenModel::compactStatus() const
                                 session()->questionAnswerPairs()->rowCount());
 }
 
+QString InterviewScreenModel::questionProgress() const
+{
+    return expandedQuestionProgress(session()->currentQuestionIndex(), session()->questionAnswerPairs()->rowCount());
+}
+
+QString InterviewScreenModel::questionCount() const
+{
+    return expandedQuestionCount(session()->questionAnswerPairs()->rowCount());
+}
+
+QString InterviewScreenModel::missingAnswerText() const
+{
+    return isConnected() ? qtTrId("interview_session_generating") : qtTrId("interview_session_no_answer");
+}
+
 void InterviewScreenModel::goBack()
 {
     if (isConnected())
@@ -250,6 +266,16 @@ void InterviewScreenModel::selectExpandedQuestion(const QString& id)
 {
     if (m_newQuestionIds.removeAll(id) > 0)
         emit newQuestionIdsChanged();
+}
+
+void InterviewScreenModel::selectExpandedQuestionAt(int index)
+{
+    const InterviewMessageListModel& pairs = *session()->questionAnswerPairs();
+    if (pairs.rowCount() == 0)
+        return;
+    const int row = std::clamp(index, 0, pairs.rowCount() - 1);
+    session()->setCurrentQuestionIndex(row);
+    selectExpandedQuestion(pairs.data(pairs.index(row), InterviewMessageListModel::IdRole).toString());
 }
 
 void InterviewScreenModel::handleNewQuestion()
@@ -386,6 +412,11 @@ QStringList InterviewScreenModel::questionList() const
 QString InterviewScreenModel::expandedQuestionText(const QString& question, const QString& translation) const
 {
     return vantoro::expandedQuestionText(question, translation, translating(), showTranslation());
+}
+
+QString InterviewScreenModel::answerStatus(const QString& answer, bool connected) const
+{
+    return expandedAnswerStatus(!answer.trimmed().isEmpty(), connected);
 }
 
 QVariantMap InterviewScreenModel::expandedTranscriptText(const QString& text, const QString& translation,

@@ -66,6 +66,12 @@ class InterviewScreenModel final : public QObject {
     Q_PROPERTY(QString currentQuestionOriginal READ currentQuestionOriginal NOTIFY textsChanged)
     // The narrow layout's title.
     Q_PROPERTY(QString compactStatus READ compactStatus NOTIFY textsChanged)
+    // The wide toolbar's question pill and the questions panel's count.
+    Q_PROPERTY(QString questionProgress READ questionProgress NOTIFY textsChanged)
+    Q_PROPERTY(QString questionCount READ questionCount NOTIFY textsChanged)
+    // In place of a question's missing answer: it is on its way, or, once the session has
+    // ended, that none came.
+    Q_PROPERTY(QString missingAnswerText READ missingAnswerText NOTIFY changed)
 
 public:
     // The view model is the settings route's; when both routes close at once it may go first.
@@ -99,6 +105,9 @@ public:
     [[nodiscard]] QString currentQuestionText() const;
     [[nodiscard]] QString currentQuestionOriginal() const;
     [[nodiscard]] QString compactStatus() const;
+    [[nodiscard]] QString questionProgress() const;
+    [[nodiscard]] QString questionCount() const;
+    [[nodiscard]] QString missingAnswerText() const;
 
     // Leaves at once without a session, otherwise asks to end it first.
     Q_INVOKABLE void goBack();
@@ -111,6 +120,8 @@ public:
     Q_INVOKABLE void showSettingsMenu();
     // The wide layout's selection of a question, which is no longer new.
     Q_INVOKABLE void selectExpandedQuestion(const QString& id);
+    // Shows the question at `index`, kept within the list, as the wide layout's selection.
+    Q_INVOKABLE void selectExpandedQuestionAt(int index);
     // "prev" or "next" from the card's hot keys.
     void handleOverlayCommand(const QString& action);
     void applicationStateChanged(Qt::ApplicationState state);
@@ -124,6 +135,8 @@ public:
     // when it opened.
     Q_INVOKABLE QStringList questionList() const;
     Q_INVOKABLE QString expandedQuestionText(const QString& question, const QString& translation) const;
+    // A wide timeline item's line under its question.
+    Q_INVOKABLE QString answerStatus(const QString& answer, bool connected) const;
     Q_INVOKABLE QVariantMap expandedTranscriptText(const QString& text, const QString& translation,
                                                    bool fromMicrophone) const;
 

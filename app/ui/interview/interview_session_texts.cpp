@@ -32,6 +32,25 @@ QString compactSessionStatus(bool connected, int currentIndex, int questionCount
         + QString::number(questionCount);
 }
 
+QString expandedQuestionProgress(int currentIndex, int questionCount)
+{
+    if (questionCount == 0)
+        return u"暂无问题"_qs;
+    return u"问题 %1/%2"_qs.arg(currentIndex + 1).arg(questionCount);
+}
+
+QString expandedQuestionCount(int questionCount)
+{
+    return u"%1 个问题"_qs.arg(questionCount);
+}
+
+QString expandedAnswerStatus(bool answered, bool connected)
+{
+    if (answered)
+        return u"已生成回答"_qs;
+    return connected ? u"生成中"_qs : u"未生成回答"_qs;
+}
+
 QString emptySessionHint(InterviewCopilotSessionMode mode)
 {
     return mode == InterviewCopilotSessionMode::doubleStream ? qtTrId("interview_session_empty_double")

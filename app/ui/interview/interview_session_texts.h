@@ -71,6 +71,16 @@ enum class ExpandedSpeaker {
 [[nodiscard]] QString emptyAnswerMessage(InterviewCaptureMode mode);
 [[nodiscard]] QString emptyTranscriptMessage(InterviewCaptureMode mode);
 
+// The wide toolbar's question pill: which question shows, or that none has come yet.
+[[nodiscard]] QString expandedQuestionProgress(int currentIndex, int questionCount);
+
+// The wide questions panel's count.
+[[nodiscard]] QString expandedQuestionCount(int questionCount);
+
+// A question's line in the wide timeline: answered, still being answered, or left without an
+// answer by a session that ended.
+[[nodiscard]] QString expandedAnswerStatus(bool answered, bool connected);
+
 // The narrow layout's title: the connection until a question arrives, then which question shows.
 [[nodiscard]] QString compactSessionStatus(bool connected, int currentIndex, int questionCount);
 

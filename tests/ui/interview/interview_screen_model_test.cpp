@@ -166,6 +166,33 @@ TEST_F(InterviewScreenModelTest, NewQuestionsAreMarkedInTheWideLayoutUntilSelect
     EXPECT_TRUE(notifications.banners.isEmpty());
 }
 
+// The keys of the wide list choose by place, past either end to the end itself.
+TEST_F(InterviewScreenModelTest, ChoosingAWideQuestionByPlaceStaysInTheListAndClearsItsMark)
+{
+    InterviewScreenModel& model = open();
+    model.selectExpandedQuestionAt(1);
+    EXPECT_EQ(session().currentQuestionIndex(), -1);
+
+    for (const char* id : {"a", "b", "c"})
+        receive(pair(QString::fromLatin1(id), u"Q"_qs, u"A"_qs));
+    EXPECT_EQ(model.newQuestionIds(), (QStringList{u"a"_qs, u"b"_qs, u"c"_qs}));
+    const struct {
+        int index;
+        int shown;
+        QStringList left;
+    } cases[] = {
+        {5, 2, {u"a"_qs, u"b"_qs}},
+        {1, 1, {u"a"_qs}},
+        {-1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        model.selectExpandedQuestionAt(c.index);
+        EXPECT_EQ(session().currentQuestionIndex(), c.shown);
+        EXPECT_EQ(model.newQuestionIds(), c.left);
+    }
+}
+
 TEST_F(InterviewScreenModelTest, NewQuestionsInTheCompactLayoutJumpOrShowATappableBanner)
 {
     InterviewScreenModel& model = open();

@@ -8,19 +8,24 @@
 #include "support/fake_socket_server.h"
 #include "support/pending.h"
 #include "support/recording_notifications.h"
+#include "ui/core/themes/theme.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/follow_bottom/follow_bottom_list_adapter.h"
 #include "ui/interview/interview_screen_model.h"
+#include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 #include "ui/scoped_language.h"
 #include "ui/shot_checks.h"
 #include "ui/shots.h"
+#include "ui/text_cut_check.h"
 #include "utils/fake_navigation.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,8 @@ using namespace std::chrono_literals;
 
 const QUrl kScreen(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewScreen.qml"_qs);
 constexpr QSize kWide(1280, 832);
+// The narrowest window that still gets the three columns.
+constexpr QSize kWideNarrowest(980, 832);
 constexpr QSize kNarrow(390, 844);
 
 InterviewCopilotMessage pair(int number)
@@ -114,6 +121,22 @@ protected:
     {
         QQuickItem* item = shown(objectName);
         return item ? item->property("text").toString() : QString();
+    }
+    // The text of the part named `part` inside the shown item named `objectName`.
+    [[nodiscard]] QString textIn(const QString& objectName, const QString& part) const
+    {
+        QQuickItem* item = shown(objectName);
+        QQuickItem* inner = item ? item->findChild<QQuickItem*>(part) : nullptr;
+        return inner && inner->isVisible() ? inner->property("text").toString() : QString();
+    }
+    // The wide timeline's items, in the order of the questions.
+    [[nodiscard]] QList<QQuickItem*> timelineItems() const
+    {
+        QList<QQuickItem*> items = window->findAll(u"questionTimelineItem"_qs);
+        std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->property("index").toInt() < b->property("index").toInt();
+        });
+        return items;
     }
     void press(QKeySequence keys)
     {
@@ -252,6 +275,181 @@ TEST_F(InterviewScreenTest, ATranslatedQuestionShowsItsOriginalUnderItOnlyWhenBo
     EXPECT_EQ(shown(u"answerQuestionOriginal"_qs), nullptr);
 }
 
+// With the jump to new questions off, each question that arrives while another is shown is
+// marked until the user selects it; with it on, the newest is shown and nothing is marked.
+TEST_F(InterviewScreenTest, NewWideQuestionsAreMarkedUntilSelected)
+{
+    show(kWide);
+    ASSERT_FALSE(viewModel->settings().autoJumpToNewQuestion());
+    fill(3, 0);
+    const auto marks = [&] {
+        QList<bool> marked;
+        for (QQuickItem* item : timelineItems()) {
+            const bool badge = item->findChild<QQuickItem*>(u"questionNewBadge"_qs)->isVisible();
+            const bool bar = item->findChild<QQuickItem*>(u"questionNewBar"_qs)->isVisible();
+            EXPECT_EQ(badge, bar);
+            marked << badge;
+        }
+        return marked;
+    };
+    // The shown question carries no mark, though the user has not chosen it yet.
+    EXPECT_EQ(marks(), (QList<bool>{false, true, true}));
+    EXPECT_EQ(timelineItems()[1]->property("borderColor").value<QColor>(), Theme::accent());
+
+    window->click(timelineItems()[2]);
+    EXPECT_EQ(session().currentQuestionIndex(), 2);
+    EXPECT_EQ(marks(), (QList<bool>{true, true, false}));
+    window->click(timelineItems()[0]);
+    EXPECT_EQ(marks(), (QList<bool>{false, true, false}));
+
+    viewModel->settings().setAutoJumpToNewQuestion(true);
+    receive(pair(4));
+    window->settle();
+    EXPECT_EQ(session().currentQuestionIndex(), 3);
+    EXPECT_EQ(marks(), (QList<bool>{false, true, false, false}));
+}
+
+TEST_F(InterviewScreenTest, TheWidePanelsAndPillsSayWhatTheyHoldWithTheirIcons)
+{
+    show(kWide);
+    fill(3, 5);
+    // The loaded catalog's default tier.
+    ASSERT_FALSE(screen->modelTierLabel().isEmpty());
+    EXPECT_EQ(textIn(u"questionsHeader"_qs, u"panelTitle"_qs), u"Q&A List"_qs);
+    EXPECT_EQ(textIn(u"questionsHeader"_qs, u"panelSubtitle"_qs), u"3 个问题"_qs);
+    EXPECT_EQ(textIn(u"transcriptHeader"_qs, u"panelTitle"_qs), u"Transcript"_qs);
+    EXPECT_EQ(textIn(u"transcriptHeader"_qs, u"panelSubtitle"_qs), u"5 records"_qs);
+    EXPECT_EQ(textIn(u"sessionControlPanel"_qs, u"panelTitle"_qs), u"会话控制"_qs);
+    EXPECT_EQ(textIn(u"sessionControlPanel"_qs, u"panelSubtitle"_qs), u"面试中的即时操作"_qs);
+
+    const struct {
+        QString pill;
+        QString text;
+    } pills[] = {
+        {u"sessionConnectionPill"_qs, u"Not started"_qs},
+        {u"sessionQuestionPill"_qs, u"问题 1/3"_qs},
+        {u"sessionModelTierPill"_qs, screen->modelTierLabel()},
+    };
+    for (const auto& pill : pills) {
+        SCOPED_TRACE(pill.pill.toStdString());
+        EXPECT_EQ(textIn(pill.pill, u"appBadgeLabel"_qs), pill.text);
+        const QQuickItem* icon = shown(pill.pill)->findChild<QQuickItem*>(u"appBadgeIcon"_qs);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_FALSE(icon->property("text").toString().isEmpty());
+    }
+}
+
+// While a session starts, the main button keeps its label and its size and takes no second
+// tap; nothing beside it moves, then or once the session runs.
+TEST_F(InterviewScreenTest, TheMainButtonKeepsItsLabelAndPlaceWhileTheSessionStarts)
+{
+    show(kWide);
+    QQuickItem* button = shown(u"sessionStartOrEnd"_qs);
+    QQuickItem* settingsButton = shown(u"sessionSettings"_qs);
+    ASSERT_TRUE(button && settingsButton);
+    const QRectF before = button->mapRectToScene({0, 0, button->width(), button->height()});
+    const qreal settingsX = settingsButton->mapToScene({0, 0}).x();
+    const auto spinnerShown = [&] {
+        return button->findChild<QQuickItem*>(u"progressButtonSpinner"_qs)->isVisible();
+    };
+    EXPECT_FALSE(spinnerShown());
+
+    CopilotEdgeNodes& nodes = viewModel->edgeNodes();
+    ASSERT_TRUE(nodes.selectInterviewEdgeNode(nodes.interviewEdgeNodes().first()));
+    window->click(button);
+    ASSERT_TRUE(screen->busy());
+    window->settle();
+    EXPECT_EQ(textIn(u"sessionStartOrEnd"_qs, u"progressButtonLabel"_qs), u"Start Interview Copilot"_qs);
+    EXPECT_TRUE(spinnerShown());
+    EXPECT_FALSE(button->findChild<QQuickItem*>(u"progressButtonIcon"_qs)->isVisible());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->mapRectToScene({0, 0, button->width(), button->height()}), before);
+    EXPECT_EQ(settingsButton->mapToScene({0, 0}).x(), settingsX);
+
+    ASSERT_TRUE(test::eventually([&] { return screen->isConnected() && !screen->busy(); }));
+    window->settle();
+    EXPECT_EQ(textIn(u"sessionStartOrEnd"_qs, u"progressButtonLabel"_qs), u"End Interview"_qs);
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(button->mapRectToScene({0, 0, button->width(), button->height()}), before);
+    EXPECT_EQ(settingsButton->mapToScene({0, 0}).x(), settingsX);
+}
+
+// WCAG's contrast of two opaque colours.
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](qreal value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const qreal first = luminance(a);
+    const qreal second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A question without an answer is being answered only while the session runs; the status
+// reads well on the shown question too.
+TEST_F(InterviewScreenTest, AQuestionLeftWithoutAnAnswerSaysSoOnceTheSessionEnds)
+{
+    show(kWide);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    receive({.id = u"open"_qs, .question = u"你为什么离开上一家公司？"_qs});
+    receive(pair(2));
+    window->settle();
+    const auto statusOf = [&](int index) { return timelineItems()[index]->findChild<QQuickItem*>(u"questionTimelineStatus"_qs); };
+    EXPECT_EQ(statusOf(0)->property("text").toString(), u"生成中"_qs);
+    EXPECT_EQ(statusOf(1)->property("text").toString(), u"已生成回答"_qs);
+    EXPECT_TRUE(shown(u"answerMissing"_qs)->findChild<QQuickItem*>(u"answerMissingSpinner"_qs)->isVisible());
+
+    for (int selected : {0, 1}) {
+        session().setCurrentQuestionIndex(selected);
+        window->settle();
+        for (int index : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "selected " << selected << ", item " << index);
+            const QColor fill = timelineItems()[index]->property("fillColor").value<QColor>();
+            EXPECT_GE(contrast(statusOf(index)->property("color").value<QColor>(), fill), 4.5);
+        }
+    }
+
+    session().setCurrentQuestionIndex(0);
+    screen->endInterview(false);
+    ASSERT_TRUE(test::eventually([&] { return !screen->isConnected(); }));
+    window->settle();
+    EXPECT_EQ(statusOf(0)->property("text").toString(), u"未生成回答"_qs);
+    EXPECT_EQ(textIn(u"answerMissing"_qs, u"answerMissingText"_qs), u"No answer was generated for this question"_qs);
+    EXPECT_FALSE(shown(u"answerMissing"_qs)->findChild<QQuickItem*>(u"answerMissingSpinner"_qs)->isVisible());
+}
+
+// Tab reaches the questions after the toolbar; the arrow keys, Home and End then choose the
+// question shown, and the list shows that it has the keyboard.
+TEST_F(InterviewScreenTest, TabReachesTheWideQuestionsAndTheKeysChooseAmongThem)
+{
+    show(kWide);
+    fill(4, 2);
+    const QStringList names{u"sessionBack"_qs, u"sessionSettings"_qs, u"sessionStartOrEnd"_qs,
+                            u"desktop-question-list"_qs};
+    const QStringList visited = test::tabThrough(*window, names, 4);
+    EXPECT_EQ(visited, names);
+    QQuickItem* list = shown(u"desktop-question-list"_qs);
+    ASSERT_TRUE(list && list->hasActiveFocus());
+    EXPECT_TRUE(test::showsFocus(*list));
+
+    const struct {
+        Qt::Key key;
+        int shown;
+    } presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, 3},
+                   {Qt::Key_Down, 3}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0}};
+    for (const auto& press : presses) {
+        QTest::keyClick(&window->window(), press.key);
+        window->settle();
+        EXPECT_EQ(session().currentQuestionIndex(), press.shown) << press.key;
+    }
+    // Seen by keyboard, the questions are no longer new.
+    EXPECT_EQ(screen->newQuestionIds(), QStringList{});
+}
+
 // The app going to the background pauses the session's microphone and coming back resumes
 // it; the session itself goes on. Seen in the diagnostics the session sends every 10 s.
 TEST_F(InterviewScreenTest, TheAppsLifecycleReachesTheMicrophoneAndLeavesTheSessionRunning)
@@ -372,10 +570,17 @@ TEST_P(InterviewScreenShotsTest, RendersWithoutQmlWarnings)
                       u"interview-screen-"_qs + test::shotFileName(GetParam()));
 }
 
-TEST_P(InterviewScreenShotsTest, EveryTextGrowsWithTheFontScale)
+// At the largest text size every text grows and shows whole. A timeline question may be
+// shortened, as the answer column shows it whole; the kit's text area cuts its hint to one
+// line, which the narrow send dialog shows.
+TEST_P(InterviewScreenShotsTest, EveryTextGrowsAndShowsWholeWithTheFontScale)
 {
     ASSERT_NO_FATAL_FAILURE(showScene());
-    test::expectTextsGrowWithFontScale(*window);
+    test::FontScaleGuard scale;
+    EXPECT_EQ(test::textsThatDoNotGrow(*window, scale), QStringList());
+    EXPECT_EQ(test::textsThatAreCut(*window, {u"questionTimelineText"_qs, u"interviewSendText"_qs}), QStringList());
+    test::keepPicture(test::expectCleanShot(*window, GetParam().size),
+                      u"interview-screen-"_qs + test::shotFileName(GetParam()) + u"-x1.5"_qs);
 }
 
 std::vector<test::Shot> allShots()
@@ -386,6 +591,8 @@ std::vector<test::Shot> allShots()
             shots.push_back({scene, language, kWide});
             shots.push_back({scene, language, kNarrow});
         }
+        for (const QString& scene : {u"empty"_qs, u"session"_qs})
+            shots.push_back({scene, language, kWideNarrowest});
         shots.push_back({u"drawer"_qs, language, kNarrow});
         shots.push_back({u"transcript"_qs, language, kNarrow});
         shots.push_back({u"notices"_qs, language, kWide});

@@ -106,6 +106,21 @@ TEST(InterviewSessionTextsTest, TheNarrowTitleShowsTheConnectionUntilAQuestionAr
     EXPECT_EQ(compactSessionStatus(true, 0, 1), u"问题 1/1"_qs);
 }
 
+// The wide view's own words are the same in both languages.
+TEST(InterviewSessionTextsTest, TheWideQuestionTextsSayTheSameInBothLanguages)
+{
+    for (const QString& language : {u"en"_qs, u"zh"_qs}) {
+        const test::ScopedLanguage shown(language);
+        EXPECT_EQ(expandedQuestionProgress(-1, 0), u"暂无问题"_qs);
+        EXPECT_EQ(expandedQuestionProgress(1, 5), u"问题 2/5"_qs);
+        EXPECT_EQ(expandedQuestionCount(3), u"3 个问题"_qs);
+        EXPECT_EQ(expandedAnswerStatus(true, false), u"已生成回答"_qs);
+        EXPECT_EQ(expandedAnswerStatus(false, true), u"生成中"_qs);
+        // Nothing answers once the session has ended.
+        EXPECT_EQ(expandedAnswerStatus(false, false), u"未生成回答"_qs);
+    }
+}
+
 TEST(InterviewSessionTextsTest, EmptyTextsFollowWhereTheQuestionsComeFrom)
 {
     const test::ScopedLanguage english(u"en"_qs);

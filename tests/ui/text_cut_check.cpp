@@ -1,0 +1,111 @@
+#include "ui/text_cut_check.h"
+
+#include "ui/core/themes/theme.h"
+#include "ui/qml_window.h"
+
+#include <QFont>
+#include <QQuickItem>
+
+#include <optional>
+
+namespace vantoro::test {
+
+namespace {
+
+// Less than this past an edge is the rounding of text metrics, not a cut.
+constexpr qreal kTolerance = 1.0;
+
+bool isText(const QQuickItem& item)
+{
+    return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+const QQuickItem& nearestNamed(const QQuickItem& item)
+{
+    const QQuickItem* named = &item;
+    while (named->objectName().isEmpty() && named->parentItem())
+        named = named->parentItem();
+    return *named;
+}
+
+QString describe(const QQuickItem& text)
+{
+    return nearestNamed(text).objectName() + u": "_qs + text.property("text").toString().left(40);
+}
+
+QRectF sceneRect(const QQuickItem& item, const QRectF& local)
+{
+    return item.mapRectToScene(local);
+}
+
+// Where the text's glyphs are drawn, in its own coordinates.
+QRectF drawnArea(const QQuickItem& text)
+{
+    const qreal contentWidth = text.property("contentWidth").toReal();
+    const qreal contentHeight = text.property("contentHeight").toReal();
+    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text.property("verticalAlignment").toInt();
+    qreal x = 0;
+    if (horizontal & Qt::AlignRight)
+        x = text.width() - contentWidth;
+    else if (horizontal & Qt::AlignHCenter)
+        x = (text.width() - contentWidth) / 2;
+    qreal y = 0;
+    if (vertical & Qt::AlignBottom)
+        y = text.height() - contentHeight;
+    else if (vertical & Qt::AlignVCenter)
+        y = (text.height() - contentHeight) / 2;
+    return {x, y, contentWidth, contentHeight};
+}
+
+// The area the text must stay inside: its card or dialog, an item that clips, or the window's
+// content (the last ancestor). None inside a scrolling area without a card of its own around
+// the text.
+std::optional<const QQuickItem*> frameOf(const QQuickItem& text)
+{
+    const QQuickItem* item = text.parentItem();
+    for (; item && item->parentItem(); item = item->parentItem()) {
+        if (item->inherits("QQuickPane") || item->clip())
+            return item;
+        if (item->parentItem()->inherits("QQuickFlickable"))
+            return std::nullopt;
+    }
+    return item;
+}
+
+bool isOutside(const QRectF& drawn, const QRectF& frame)
+{
+    return drawn.left() < frame.left() - kTolerance || drawn.right() > frame.right() + kTolerance
+        || drawn.top() < frame.top() - kTolerance || drawn.bottom() > frame.bottom() + kTolerance;
+}
+
+void collectCut(QQuickItem& item, const QStringList& mayShorten, QStringList& cut)
+{
+    if (!item.isVisible())
+        return;
+    if (isText(item) && !item.property("text").toString().isEmpty()
+        && item.property("font").value<QFont>().family() != Theme::iconFamily()) {
+        const std::optional<const QQuickItem*> frame = frameOf(item);
+        if (item.property("truncated").toBool()) {
+            if (!mayShorten.contains(nearestNamed(item).objectName()))
+                cut.append(describe(item) + u" (shortened)"_qs);
+        } else if (frame && *frame
+                   && isOutside(sceneRect(item, drawnArea(item)),
+                                sceneRect(**frame, QRectF(0, 0, (*frame)->width(), (*frame)->height())))) {
+            cut.append(describe(item) + u" (overflows)"_qs);
+        }
+    }
+    for (QQuickItem* child : item.childItems())
+        collectCut(*child, mayShorten, cut);
+}
+
+} // namespace
+
+QStringList textsThatAreCut(QmlWindow& window, const QStringList& mayShorten)
+{
+    QStringList cut;
+    collectCut(*window.window().contentItem(), mayShorten, cut);
+    return cut;
+}
+
+} // namespace vantoro::test
