@@ -508,7 +508,8 @@ TEST_F(InterviewScreenTest, AViewModelGoneBeforeThePageLeavesNoErrors)
 
 // The screen's pictures: a scene is "empty", "session" (connected, with questions and a
 // translated transcript), "drawer" and "transcript" (narrow only), "send" and "end" (the two
-// dialogs over a session), "notices" (wide only, both follow notices).
+// dialogs over a session), "notices" (wide only, both follow notices and the second question
+// selected).
 class InterviewScreenShotsTest : public InterviewScreenTest, public testing::WithParamInterface<test::Shot> {
 protected:
     InterviewScreenShotsTest()
@@ -538,6 +539,8 @@ protected:
         if (shot.scene == u"end")
             screen->goBack();
         if (shot.scene == u"notices") {
+            // A question near the top, so the picture shows it selected among new ones.
+            screen->selectExpandedQuestionAt(1);
             for (const QString& list : {u"desktop-question-list"_qs, u"desktop-transcript-list"_qs}) {
                 QQuickItem* item = shown(list);
                 ASSERT_TRUE(test::eventually([&] {
