@@ -94,6 +94,31 @@ void BM_NewFormula(benchmark::State& state)
 }
 BENCHMARK(BM_NewFormula)->Unit(benchmark::kMillisecond);
 
+// A formula of the given length: the typesetter's bounds keep its cost below the time a formula
+// may take (one at the length cap), or refuse it at once (a longer one).
+void BM_LongFormula(benchmark::State& state)
+{
+    MathTypesetter typesetter;
+    typesetter.load();
+    int serial = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        QString tex = u"%1+"_qs.arg(++serial);
+        QString piece = u"\\frac{a}{b^{2}}+"_qs;
+        while (tex.size() + piece.size() < state.range(0)) {
+            tex += piece;
+            piece = u"\\frac{a_{%1}}{b^{2}}+"_qs.arg(tex.size() % 97);
+        }
+        tex += QString(state.range(0) - tex.size(), u'y');
+        const TypesetFormula drawn = typesetter.typeset({tex, true});
+        failed = drawn.failed();
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.counters["failed"] = failed ? 1 : 0;
+}
+BENCHMARK(BM_LongFormula)->Arg(1024)->Arg(MathTypesetter::Settings().maxLength)->Arg(4096)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A formula typeset before, drawn at a size drawn before: what every repaint after the first asks.
 void BM_CachedFormula(benchmark::State& state)
 {

@@ -82,7 +82,9 @@ Item {
                 Text {
                     objectName: "overlayCardTitle"
                     width: parent.width - (position.visible ? position.width + 21 : 0) - (live.visible ? 16 : 0)
+                    // The service's question: shown as written, never as markup that loads pictures.
                     text: root.model.title
+                    textFormat: Text.PlainText
                     color: "white"
                     font: root.cardFont(15, Font.DemiBold)
                     elide: Text.ElideRight
@@ -133,6 +135,7 @@ Item {
                 markdown: root.model.answer
                 streaming: root.model.isLive
                 color: Qt.rgba(1, 1, 1, 0.9)
+                codeBackground: Qt.rgba(1, 1, 1, 0.12)
             }
 
             ScrollBar.vertical: ScrollBar {

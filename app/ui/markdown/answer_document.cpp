@@ -19,6 +19,14 @@ namespace {
 constexpr qreal mathScale = 1.15;
 // Room between paragraphs and around a formula on a line of its own, in the text's em.
 constexpr qreal paragraphSpacing = 0.5;
+// Code runs a little smaller than the text around it, at the same scale.
+constexpr qreal codeScale = 0.9;
+
+// Reads the answer's Markdown. An answer is outside input: nothing it names is ever loaded.
+class ResourcelessDocument final : public QTextDocument {
+public:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
 
 struct ReservedBox {
     QTextCharFormat::VerticalAlignment alignment;
@@ -68,9 +76,11 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
 {
     m_extraction = extractMath(markdown, streaming);
     // Read apart from the shown document, which would fetch the answer's pictures from wherever
-    // its Markdown points as soon as it laid them out; none is shown.
-    QTextDocument read;
-    read.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownDialectGitHub);
+    // its Markdown points as soon as it laid them out; none is shown. Raw HTML stays text: Qt's
+    // HTML reader loads the pictures and backgrounds it names while it reads them.
+    ResourcelessDocument read;
+    read.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
+                                                | QTextDocument::MarkdownNoHTML);
     dropPictures(read);
     // One change for the document's views: each change lays the whole document out again.
     QTextCursor editing(&m_document);
@@ -89,7 +99,8 @@ void AnswerDocument::replacePlaceholders(MathService* service)
     QList<int> positions;
     const QString text = m_document.toRawText();
     for (int position = 0; position < text.size(); ++position) {
-        if (MathExtraction::formulaIndex(text[position]) >= 0)
+        const qsizetype index = MathExtraction::formulaIndex(text[position]);
+        if (index >= 0 && index < m_extraction.formulas.size())
             positions.append(position);
     }
     // From the end, so replacing one never moves the next.
@@ -97,25 +108,60 @@ void AnswerDocument::replacePlaceholders(MathService* service)
         replacePlaceholder(*it, service);
 }
 
-// Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them) and
-// code lines unbroken, which a narrow view cuts off.
+// Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them),
+// code lines unbroken, which a narrow view cuts off, and code in a fixed size of its own.
 void AnswerDocument::shapeBlocks()
 {
-    const qreal spacing = QFontInfo(m_document.defaultFont()).pixelSize() * paragraphSpacing;
+    const int textPixels = QFontInfo(m_document.defaultFont()).pixelSize();
+    const qreal spacing = textPixels * paragraphSpacing;
+    const int codePixels = qMax(1, qRound(textPixels * codeScale));
+    const auto codeFormat = [&](QTextCharFormat format) {
+        format.clearProperty(QTextFormat::FontPointSize);
+        format.setProperty(QTextFormat::FontPixelSize, codePixels);
+        return format;
+    };
     QTextCursor cursor(&m_document);
+    struct CodeSpan {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    // Shaped once the blocks are walked: a new format may merge fragments the walk still holds.
+    QList<CodeSpan> codeSpans;
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        const bool code = format.nonBreakableLines();
-        const bool withinCode = code && block.next().blockFormat().nonBreakableLines();
+        const bool code = format.hasProperty(QTextFormat::BlockCodeLanguage);
+        const bool withinCode = code && block.next().blockFormat().hasProperty(QTextFormat::BlockCodeLanguage);
         const bool spaced
             = !block.textList() && !withinCode && block.next().isValid() && format.bottomMargin() < spacing;
-        if (!spaced && !code)
-            continue;
+        if (code) {
+            format.setNonBreakableLines(false);
+            format.setBackground(m_codeBackground);
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            const QTextCharFormat codeText = codeFormat(block.charFormat());
+            cursor.setCharFormat(codeText);
+            cursor.setBlockCharFormat(codeText);
+        } else {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextFragment span = fragment.fragment();
+                if (span.charFormat().fontFixedPitch())
+                    codeSpans.append({span.position(), span.length(), span.charFormat()});
+            }
+        }
         if (spaced)
             format.setBottomMargin(spacing);
-        format.setNonBreakableLines(false);
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
+        if (spaced || code) {
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+    }
+    for (const CodeSpan& span : std::as_const(codeSpans)) {
+        QTextCharFormat shaped = codeFormat(span.format);
+        shaped.setBackground(m_codeBackground);
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(shaped);
     }
 }
 
@@ -182,6 +228,8 @@ QList<FormulaPlacement> AnswerDocument::placements() const
                 const qreal ascent = format.doubleProperty(MathTextObject::Ascent);
                 const qreal baseline = blockRect.y() + line.y() + line.ascent();
                 const qsizetype index = format.intProperty(MathTextObject::FormulaIndex);
+                if (index < 0 || index >= m_extraction.formulas.size())
+                    continue;
                 placed.append({
                     .formula = m_extraction.formulas.at(index).formula,
                     .rect = QRectF(blockRect.x() + line.cursorToX(inBlock), baseline - ascent,

@@ -2,6 +2,7 @@
 
 #include "ui/markdown/math_extraction.h"
 
+#include <QColor>
 #include <QList>
 #include <QRectF>
 
@@ -27,6 +28,8 @@ public:
     explicit AnswerDocument(QTextDocument& document);
 
     void fill(QStringView markdown, bool streaming, MathService* service);
+    // Behind code blocks and spans from the next fill on.
+    void setCodeBackground(const QColor& color) { m_codeBackground = color; }
     [[nodiscard]] const MathExtraction& extraction() const { return m_extraction; }
     [[nodiscard]] bool holds(const MathFormula& formula) const;
     // Reads the current layout: call after the document was laid out at its width.
@@ -39,6 +42,7 @@ private:
 
     QTextDocument& m_document;
     MathExtraction m_extraction;
+    QColor m_codeBackground = Qt::transparent;
 };
 
 } // namespace vantoro

@@ -63,6 +63,25 @@ void MarkdownAnswerLayout::setColor(const QColor& color)
     emit colorChanged();
 }
 
+void MarkdownAnswerLayout::setCodeBackground(const QColor& color)
+{
+    if (m_codeBackground == color)
+        return;
+    m_codeBackground = color;
+    scheduleRefill();
+    emit codeBackgroundChanged();
+}
+
+// The text item hands the same font to the document; the refill waits until it has.
+void MarkdownAnswerLayout::setFont(const QFont& font)
+{
+    if (m_font == font)
+        return;
+    m_font = font;
+    scheduleRefill();
+    emit fontChanged();
+}
+
 bool MarkdownAnswerLayout::openLink(const QString& link) const
 {
     const QUrl url(link, QUrl::StrictMode);
@@ -96,6 +115,7 @@ void MarkdownAnswerLayout::refill()
     m_refillScheduled = false;
     if (!hasDocument())
         return;
+    m_answer->setCodeBackground(m_codeBackground);
     m_answer->fill(m_markdown, m_streaming, service());
     place();
 }
@@ -116,6 +136,11 @@ void MarkdownAnswerLayout::place()
 {
     if (!hasDocument())
         return;
+    const qreal width = m_document->textDocument()->documentLayout()->documentSize().width();
+    if (width != m_documentWidth) {
+        m_documentWidth = width;
+        emit documentWidthChanged();
+    }
     const QList<FormulaPlacement> placements = m_answer->placements();
     const auto common = std::min(placements.size(), m_placements.size());
     const auto oldSize = m_placements.size();

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickTextDocument>
@@ -24,6 +25,12 @@ class MarkdownAnswerLayout : public QAbstractListModel {
     Q_PROPERTY(QString markdown READ markdown WRITE setMarkdown NOTIFY markdownChanged)
     Q_PROPERTY(bool streaming READ streaming WRITE setStreaming NOTIFY streamingChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor codeBackground READ codeBackground WRITE setCodeBackground NOTIFY codeBackgroundChanged)
+    // The text's font: code and formulas are sized from it.
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    // How wide the laid-out answer is: wider than the text's width when a formula, a table or a
+    // long word in code cannot be broken.
+    Q_PROPERTY(qreal documentWidth READ documentWidth NOTIFY documentWidthChanged)
 
 public:
     enum Role {
@@ -45,6 +52,11 @@ public:
     void setStreaming(bool streaming);
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    [[nodiscard]] QColor codeBackground() const { return m_codeBackground; }
+    void setCodeBackground(const QColor& color);
+    [[nodiscard]] QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    [[nodiscard]] qreal documentWidth() const { return m_documentWidth; }
 
     // Opens a tapped link in the browser; only https links open.
     Q_INVOKABLE bool openLink(const QString& link) const;
@@ -58,6 +70,9 @@ signals:
     void markdownChanged();
     void streamingChanged();
     void colorChanged();
+    void codeBackgroundChanged();
+    void fontChanged();
+    void documentWidthChanged();
 
 private:
     [[nodiscard]] bool hasDocument() const;
@@ -72,6 +87,9 @@ private:
     QString m_markdown;
     bool m_streaming = false;
     QColor m_color = Qt::black;
+    QColor m_codeBackground = Qt::transparent;
+    QFont m_font;
+    qreal m_documentWidth = 0;
     bool m_refillScheduled = false;
     QList<FormulaPlacement> m_placements;
 };

@@ -1,22 +1,35 @@
 #include "ui/markdown/math_extraction.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 namespace vantoro {
 
 namespace {
 
-// Placeholders come from the Private Use Area, which an answer's text does not use.
+// Placeholders come from the Private Use Area. An answer may hold such characters too (a
+// terminal's prompt glyphs in its code): each of them is shown as the replacement character.
 constexpr char16_t firstPlaceholder = 0xE000;
 constexpr char16_t lastPlaceholder = 0xF8FF;
 
-// Steps through an answer once, copying text and code through and formulas out.
+// Numeric character references, which Markdown turns into the characters they name.
+constexpr qsizetype maxDecimalDigits = 7;
+constexpr qsizetype maxHexDigits = 6;
+
+bool isPlaceholderLookalike(char32_t code)
+{
+    return code >= firstPlaceholder && code <= lastPlaceholder;
+}
+
+// Steps through an answer once, copying text and code through and formulas out. Every look ahead
+// is either consumed or remembered, so no part of the answer is read more than a few times.
 class MathScanner {
 public:
     MathScanner(QStringView text, bool streaming)
         : m_text(text)
         , m_streaming(streaming)
+        , m_lastParagraphBreak(text.lastIndexOf(u"\n\n"))
     {
+        m_result.markdown.reserve(text.size());
     }
 
     MathExtraction run()
@@ -24,17 +37,22 @@ public:
         while (m_at < m_text.size() && !m_waiting) {
             if (atLineStart() && copyFence())
                 continue;
-            const QChar c = m_text[m_at];
-            if (c == u'`')
+            switch (m_text[m_at].unicode()) {
+            case u'`':
                 copyCodeSpan();
-            else if (c == u'\\')
+                break;
+            case u'\\':
                 readBackslash();
-            else if (c == u'$')
+                break;
+            case u'$':
                 readDollar();
-            else if (MathExtraction::formulaIndex(c) >= 0)
-                skipPlaceholderLookalike();
-            else
-                copy(1);
+                break;
+            case u'&':
+                readCharacterReference();
+                break;
+            default:
+                copyText();
+            }
         }
         return std::move(m_result);
     }
@@ -49,29 +67,70 @@ private:
     void copy(qsizetype count)
     {
         count = qMin(count, m_text.size() - m_at);
+        const qsizetype from = m_result.markdown.size();
         m_result.markdown += m_text.mid(m_at, count);
+        for (qsizetype i = from; i < m_result.markdown.size(); ++i) {
+            if (isPlaceholderLookalike(m_result.markdown[i].unicode()))
+                m_result.markdown[i] = QChar::ReplacementCharacter;
+        }
         m_at += count;
     }
 
-    void skipPlaceholderLookalike()
+    // Plain text up to the next character that may start something, or the next line.
+    void copyText()
     {
-        m_result.markdown += QChar::ReplacementCharacter;
-        ++m_at;
+        qsizetype end = m_at;
+        while (end < m_text.size()) {
+            const char16_t c = m_text[end].unicode();
+            if (c == u'`' || c == u'\\' || c == u'$' || c == u'&')
+                break;
+            ++end;
+            if (c == u'\n')
+                break;
+        }
+        copy(end - m_at);
     }
 
     // A fenced code block, up to its closing fence or the end of the answer.
     bool copyFence()
     {
-        static const QRegularExpression opening(u"^ {0,3}(`{3,}|~{3,})"_qs);
-        const auto match = opening.match(m_text.mid(m_at));
-        if (!match.hasMatch())
+        qsizetype start = m_at;
+        while (start - m_at < 3 && at(start) == u' ')
+            ++start;
+        const QChar mark = at(start);
+        if (mark != u'`' && mark != u'~')
             return false;
-        const QString fence = match.captured(1);
-        const QRegularExpression closing(u"\n {0,3}"_qs % QRegularExpression::escape(fence)
-                                         % u"[`~]*[ \\t]*(?=\n|$)"_qs);
-        const auto close = closing.match(m_text, m_at);
-        copy(close.hasMatch() ? close.capturedEnd() - m_at : m_text.size() - m_at);
+        qsizetype fenceEnd = start;
+        while (at(fenceEnd) == mark)
+            ++fenceEnd;
+        if (fenceEnd - start < 3)
+            return false;
+        const QStringView fence = m_text.mid(start, fenceEnd - start);
+        for (qsizetype newline = m_text.indexOf(u'\n', fenceEnd); newline >= 0;
+             newline = m_text.indexOf(u'\n', newline + 1)) {
+            if (const qsizetype close = closingFenceEnd(newline + 1, fence); close >= 0) {
+                copy(close - m_at);
+                return true;
+            }
+        }
+        copy(m_text.size() - m_at);
         return true;
+    }
+
+    // Where a line closing the fence ends, or -1 when the line at `line` does not close it.
+    [[nodiscard]] qsizetype closingFenceEnd(qsizetype line, QStringView fence) const
+    {
+        qsizetype end = line;
+        while (end - line < 3 && at(end) == u' ')
+            ++end;
+        if (!m_text.mid(end).startsWith(fence))
+            return -1;
+        end += fence.size();
+        while (at(end) == u'`' || at(end) == u'~')
+            ++end;
+        while (at(end) == u' ' || at(end) == u'\t')
+            ++end;
+        return end == m_text.size() || m_text[end] == u'\n' ? end : -1;
     }
 
     // A code span closes on a run of as many backticks; an unclosed run is plain text.
@@ -80,38 +139,90 @@ private:
         qsizetype run = 0;
         while (at(m_at + run) == u'`')
             ++run;
-        for (qsizetype i = m_at + run; i < m_text.size();) {
-            if (m_text[i] != u'`') {
-                ++i;
-                continue;
+        const qsizetype closer = nextBacktickRun(run, m_at + run);
+        copy(closer >= 0 ? closer + run - m_at : run);
+    }
+
+    // The first run of exactly `length` backticks starting at `from` or later. The runs are
+    // indexed once; the runs of each length are then passed in order, never read again.
+    qsizetype nextBacktickRun(qsizetype length, qsizetype from)
+    {
+        if (!m_runsIndexed) {
+            m_runsIndexed = true;
+            for (qsizetype i = 0; i < m_text.size();) {
+                if (m_text[i] != u'`') {
+                    ++i;
+                    continue;
+                }
+                qsizetype end = i;
+                while (end < m_text.size() && m_text[end] == u'`')
+                    ++end;
+                m_runs[end - i].positions.append(i);
+                i = end;
             }
-            qsizetype other = 0;
-            while (at(i + other) == u'`')
-                ++other;
-            if (other == run) {
-                copy(i + run - m_at);
-                return;
-            }
-            i += other;
         }
-        copy(run);
+        const auto found = m_runs.find(length);
+        if (found == m_runs.end())
+            return -1;
+        BacktickRuns& runs = *found;
+        while (runs.next < runs.positions.size() && runs.positions[runs.next] < from)
+            ++runs.next;
+        return runs.next < runs.positions.size() ? runs.positions[runs.next] : -1;
     }
 
     void readBackslash()
     {
         const QChar next = at(m_at + 1);
         if (next == u'(')
-            readDelimited(2, u"\\)", false);
+            readDelimited(2, Closer::Parenthesis, false);
         else if (next == u'[')
-            readDelimited(2, u"\\]", true);
+            readDelimited(2, Closer::Bracket, true);
         else
             copy(2); // an escaped character, \$ among them, stays text for the parser
+    }
+
+    // A reference naming a private-use character would become a placeholder once parsed.
+    void readCharacterReference()
+    {
+        if (at(m_at + 1) != u'#') {
+            copy(1);
+            return;
+        }
+        const bool hex = at(m_at + 2) == u'x' || at(m_at + 2) == u'X';
+        const qsizetype digitsStart = m_at + (hex ? 3 : 2);
+        const qsizetype maxDigits = hex ? maxHexDigits : maxDecimalDigits;
+        char32_t code = 0;
+        qsizetype end = digitsStart;
+        for (; end < m_text.size() && end - digitsStart < maxDigits; ++end) {
+            const int digit = digitValue(m_text[end], hex);
+            if (digit < 0)
+                break;
+            code = code * (hex ? 16 : 10) + char32_t(digit);
+        }
+        if (end > digitsStart && at(end) == u';' && isPlaceholderLookalike(code)) {
+            m_result.markdown += QChar::ReplacementCharacter;
+            m_at = end + 1;
+            return;
+        }
+        copy(1);
+    }
+
+    [[nodiscard]] static int digitValue(QChar c, bool hex)
+    {
+        const char16_t unit = c.unicode();
+        if (unit >= u'0' && unit <= u'9')
+            return unit - u'0';
+        if (hex && unit >= u'a' && unit <= u'f')
+            return unit - u'a' + 10;
+        if (hex && unit >= u'A' && unit <= u'F')
+            return unit - u'A' + 10;
+        return -1;
     }
 
     void readDollar()
     {
         if (at(m_at + 1) == u'$') {
-            readDelimited(2, u"$$", true);
+            readDelimited(2, Closer::Dollars, true);
             return;
         }
         // Pandoc's rule, so "$5 and $10" stays text.
@@ -126,33 +237,46 @@ private:
             copy(1);
             return;
         }
-        for (qsizetype i = m_at + 1; i < m_text.size(); ++i) {
-            const QChar c = m_text[i];
-            if (c == u'\\') {
-                ++i;
-            } else if ((c == u'\n' && at(i + 1) == u'\n') || c == u'`') {
-                break; // a formula never crosses a paragraph, and code binds tighter
-            } else if (c == u'$' && !m_text[i - 1].isSpace() && !at(i + 1).isDigit()) {
-                take(m_at + 1, i, 1, false);
-                return;
+        // A dollar inside the stretch that an earlier one searched in vain finds no closer either.
+        if (m_at >= m_dollarSearchedTo) {
+            qsizetype i = m_at + 1;
+            for (; i < m_text.size(); ++i) {
+                const QChar c = m_text[i];
+                if (c == u'\\') {
+                    ++i;
+                } else if ((c == u'\n' && at(i + 1) == u'\n') || c == u'`') {
+                    break; // a formula never crosses a paragraph, and code binds tighter
+                } else if (c == u'$' && !m_text[i - 1].isSpace() && !at(i + 1).isDigit()) {
+                    take(m_at + 1, i, 1, false);
+                    return;
+                }
             }
+            m_dollarSearchedTo = i;
         }
-        const bool paragraphOpen = !m_text.mid(m_at).contains(u"\n\n");
+        const bool paragraphOpen = m_lastParagraphBreak < m_at;
         m_waiting = m_streaming && paragraphOpen;
         if (!m_waiting)
             copy(1);
     }
 
+    enum class Closer { Parenthesis, Bracket, Dollars };
+
     // A formula between two fixed delimiters; `opener` is the length of the opening one.
-    void readDelimited(qsizetype opener, QStringView closer, bool display)
+    void readDelimited(qsizetype opener, Closer kind, bool display)
     {
-        for (qsizetype i = m_at + opener; i < m_text.size(); ++i) {
-            if (m_text.mid(i).startsWith(closer)) {
-                take(m_at + opener, i, closer.size(), display);
-                return;
+        static constexpr QStringView closers[] = {u"\\)", u"\\]", u"$$"};
+        const QStringView closer = closers[int(kind)];
+        // Once a closer was searched for up to the answer's end, no later opener finds one.
+        if (!m_unclosed[int(kind)]) {
+            for (qsizetype i = m_at + opener; i < m_text.size(); ++i) {
+                if (m_text.mid(i).startsWith(closer)) {
+                    take(m_at + opener, i, closer.size(), display);
+                    return;
+                }
+                if (m_text[i] == u'\\')
+                    ++i;
             }
-            if (m_text[i] == u'\\')
-                ++i;
+            m_unclosed[int(kind)] = true;
         }
         m_waiting = m_streaming;
         if (!m_waiting)
@@ -164,17 +288,17 @@ private:
     {
         const QString tex = m_text.mid(begin, end - begin).trimmed().toString();
         const qsizetype after = end + closer;
-        const QString source = m_text.mid(m_at, after - m_at).toString();
         const auto index = m_result.formulas.size();
         if (tex.isEmpty() || index > lastPlaceholder - firstPlaceholder) {
             copy(after - m_at);
             return;
         }
+        const QString source = m_text.mid(m_at, after - m_at).toString();
         m_result.formulas.append({.formula = {.tex = tex, .display = display}, .source = source});
         const QChar mark = MathExtraction::placeholder(index);
         if (display) {
             // On a paragraph of its own, indented like the line it is on (a list item's content).
-            const QString indent = u"\n\n"_qs % lineIndent();
+            const QString indent = u"\n\n"_qs % QString(lineIndent(), u' ');
             m_result.markdown += indent % mark % indent;
         } else {
             m_result.markdown += mark;
@@ -182,19 +306,62 @@ private:
         m_at = after;
     }
 
-    [[nodiscard]] QString lineIndent() const
+    // How far the line m_at is on indents its content: its leading blanks, and a list item's
+    // marker with the blanks after it.
+    qsizetype lineIndent()
     {
-        static const QRegularExpression item(u"^\\s*(?:[-*+]|\\d{1,9}[.)])?\\s*"_qs);
-        const qsizetype lineStart = m_text.left(m_at).lastIndexOf(u'\n') + 1;
-        const QStringView line = m_text.mid(lineStart, m_at - lineStart);
-        return QString(item.match(line).capturedLength(), u' ');
+        for (; m_newlinesSearchedTo < m_at; ++m_newlinesSearchedTo) {
+            if (m_text[m_newlinesSearchedTo] == u'\n')
+                m_lineStart = m_newlinesSearchedTo + 1;
+        }
+        if (m_indentOfLine != m_lineStart) {
+            m_indentOfLine = m_lineStart;
+            m_indent = measureIndent(m_text.mid(m_lineStart, m_at - m_lineStart));
+        }
+        return m_indent;
     }
+
+    [[nodiscard]] static qsizetype measureIndent(QStringView line)
+    {
+        const auto skipBlanks = [&](qsizetype from) {
+            while (from < line.size() && line[from].isSpace())
+                ++from;
+            return from;
+        };
+        const qsizetype blanks = skipBlanks(0);
+        qsizetype marker = blanks;
+        if (marker < line.size() && (line[marker] == u'-' || line[marker] == u'*' || line[marker] == u'+')) {
+            ++marker;
+        } else {
+            while (marker < line.size() && marker - blanks < 9 && line[marker].isDigit())
+                ++marker;
+            const bool numbered = marker > blanks && marker < line.size()
+                && (line[marker] == u'.' || line[marker] == u')');
+            marker = numbered ? marker + 1 : blanks;
+        }
+        return skipBlanks(marker);
+    }
+
+    struct BacktickRuns {
+        QList<qsizetype> positions;
+        qsizetype next = 0;
+    };
 
     QStringView m_text;
     bool m_streaming;
+    qsizetype m_lastParagraphBreak;
     qsizetype m_at = 0;
     bool m_waiting = false;
     MathExtraction m_result;
+
+    bool m_runsIndexed = false;
+    QHash<qsizetype, BacktickRuns> m_runs;
+    qsizetype m_dollarSearchedTo = 0;
+    bool m_unclosed[3] = {false, false, false};
+    qsizetype m_newlinesSearchedTo = 0;
+    qsizetype m_lineStart = 0;
+    qsizetype m_indentOfLine = -1;
+    qsizetype m_indent = 0;
 };
 
 } // namespace
@@ -207,7 +374,7 @@ QChar MathExtraction::placeholder(qsizetype index)
 qsizetype MathExtraction::formulaIndex(QChar character)
 {
     const char16_t unit = character.unicode();
-    return unit >= firstPlaceholder && unit <= lastPlaceholder ? unit - firstPlaceholder : -1;
+    return isPlaceholderLookalike(unit) ? unit - firstPlaceholder : -1;
 }
 
 MathExtraction extractMath(QStringView markdown, bool streaming)

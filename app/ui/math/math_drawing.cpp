@@ -5,9 +5,16 @@
 
 namespace vantoro {
 
+namespace {
+
+// The typesetter lets no formula through that is larger than a few screens at any scale.
+constexpr qint64 maxPixels = 16 * 1024 * 1024;
+
+} // namespace
+
 QImage drawFormula(const TypesetFormula& formula, const QColor& color, QSize size)
 {
-    if (formula.failed() || size.isEmpty())
+    if (formula.failed() || size.isEmpty() || qint64(size.width()) * size.height() > maxPixels)
         return {};
     // QtSvg takes currentColor for black; the drawing names its colour instead.
     QByteArray svg = formula.svg;

@@ -1,7 +1,6 @@
 #include "ui/math/math_service.h"
 
 #include "ui/math/math_drawing.h"
-#include "ui/math/math_typesetter.h"
 
 namespace vantoro {
 
@@ -14,8 +13,13 @@ constexpr qsizetype imageCacheBytes = 32 * 1024 * 1024;
 } // namespace
 
 MathService::MathService(QObject* parent)
+    : MathService(MathTypesetter::Settings(), parent)
+{
+}
+
+MathService::MathService(MathTypesetter::Settings settings, QObject* parent)
     : QObject(parent)
-    , m_typesetter(new MathTypesetter)
+    , m_typesetter(new MathTypesetter(std::move(settings)))
     , m_drawings(drawingCacheBytes)
     , m_images(imageCacheBytes)
 {
@@ -28,6 +32,7 @@ MathService::MathService(QObject* parent)
 
 MathService::~MathService()
 {
+    m_typesetter->stop();
     m_thread.quit();
     m_thread.wait();
 }

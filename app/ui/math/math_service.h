@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/math/math_formula.h"
+#include "ui/math/math_typesetter.h"
 #include "ui/math/typeset_formula.h"
 
 #include <QCache>
@@ -15,8 +16,6 @@
 
 namespace vantoro {
 
-class MathTypesetter;
-
 // The process's one MathJax: typesets formulas on a thread of its own, one request per formula
 // however often it is asked for, and keeps the drawings and the images sized from them.
 // Every engine showing answers reaches it through its own image provider.
@@ -25,6 +24,8 @@ class MathService final : public QObject {
 
 public:
     explicit MathService(QObject* parent = nullptr);
+    explicit MathService(MathTypesetter::Settings settings, QObject* parent = nullptr);
+    // Stops the formula being typeset rather than waiting for it.
     ~MathService() override;
 
     // The drawing of a formula typeset before (or failed); nothing while it is not.

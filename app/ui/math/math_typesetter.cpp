@@ -5,18 +5,25 @@
 #include <QFile>
 #include <QJSEngine>
 
+#include <cmath>
+#include <exception>
+
 namespace vantoro {
 
 namespace {
 
 VANTORO_LOGGING_CATEGORY(mathTypesetterLog, "MathTypesetter")
 
-const auto mathScriptPath = u":/math/tex_to_svg.js"_qs;
-
 } // namespace
 
 MathTypesetter::MathTypesetter(QObject* parent)
+    : MathTypesetter(Settings(), parent)
+{
+}
+
+MathTypesetter::MathTypesetter(Settings settings, QObject* parent)
     : QObject(parent)
+    , m_settings(std::move(settings))
 {
 }
 
@@ -26,16 +33,20 @@ bool MathTypesetter::load()
 {
     if (m_engine || !m_loadError.isEmpty())
         return m_engine != nullptr;
-    QFile file(mathScriptPath);
+    QFile file(m_settings.script);
     if (!file.open(QIODevice::ReadOnly)) {
         m_loadError = u"The math script is missing"_qs;
         qCWarning(mathTypesetterLog) << m_loadError;
         return false;
     }
+    const QString script = QString::fromUtf8(file.readAll());
     auto engine = std::make_unique<QJSEngine>();
-    const QJSValue loaded = engine->evaluate(QString::fromUtf8(file.readAll()), mathScriptPath);
-    if (loaded.isError() || !engine->globalObject().property(u"texToSvg"_qs).isCallable()) {
-        m_loadError = loaded.toString();
+    QJSValue loaded;
+    const bool ran = m_deadline.run(*engine, m_settings.loadTime, [&] {
+        loaded = engine->evaluate(script, m_settings.script);
+    });
+    if (!ran || loaded.isError() || !engine->globalObject().property(u"texToSvg"_qs).isCallable()) {
+        m_loadError = ran ? loaded.toString() : u"The math script was stopped"_qs;
         qCWarning(mathTypesetterLog) << "The math script failed:" << m_loadError;
         return false;
     }
@@ -45,21 +56,53 @@ bool MathTypesetter::load()
 
 TypesetFormula MathTypesetter::typeset(const MathFormula& formula)
 {
+    if (formula.tex.size() > m_settings.maxLength)
+        return TypesetFormula::failure(u"The formula is too long"_qs);
     if (!load())
         return TypesetFormula::failure(m_loadError);
-    QJSValue texToSvg = m_engine->globalObject().property(u"texToSvg"_qs);
-    const QJSValue drawn = texToSvg.call({formula.tex, formula.display});
+    QJSValue drawn;
+    bool ran = false;
+    try {
+        ran = m_deadline.run(*m_engine, m_settings.formulaTime, [&] {
+            drawn = m_engine->globalObject().property(u"texToSvg"_qs).call({formula.tex, formula.display});
+        });
+    } catch (const std::exception& error) {
+        // What the script had built is in an unknown state: the next formula gets a new engine.
+        m_engine.reset();
+        return TypesetFormula::failure(QString::fromLocal8Bit(error.what()));
+    }
+    if (!ran) {
+        m_engine.reset();
+        return TypesetFormula::failure(u"The formula took too long"_qs);
+    }
     if (drawn.isError())
         return TypesetFormula::failure(drawn.toString());
     if (const QJSValue error = drawn.property(u"error"_qs); error.isString())
         return TypesetFormula::failure(error.toString());
-    return {
+    if (!drawn.isObject() || !drawn.property(u"svg"_qs).isString())
+        return TypesetFormula::failure(u"The math script drew nothing"_qs);
+    return bounded({
         .svg = drawn.property(u"svg"_qs).toString().toUtf8(),
         .width = drawn.property(u"width"_qs).toNumber(),
         .ascent = drawn.property(u"ascent"_qs).toNumber(),
         .descent = drawn.property(u"descent"_qs).toNumber(),
         .error = {},
-    };
+    });
+}
+
+// A drawing is made an image at the size of its box, so its box is what is bounded.
+TypesetFormula MathTypesetter::bounded(TypesetFormula drawn) const
+{
+    const bool finite = std::isfinite(drawn.width) && std::isfinite(drawn.ascent) && std::isfinite(drawn.descent);
+    const bool fits = finite && drawn.width >= 0 && drawn.width <= m_settings.maxWidth
+        && std::abs(drawn.ascent) <= m_settings.maxHeight && std::abs(drawn.descent) <= m_settings.maxHeight
+        && drawn.ascent + drawn.descent <= m_settings.maxHeight;
+    return fits ? drawn : TypesetFormula::failure(u"The formula is too large"_qs);
+}
+
+void MathTypesetter::stop()
+{
+    m_deadline.stop();
 }
 
 void MathTypesetter::request(const MathFormula& formula)

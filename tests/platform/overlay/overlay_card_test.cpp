@@ -4,7 +4,9 @@
 #include "platform/overlay/overlay_content_view.h"
 #include "support/run_task.h"
 
+#include <QImage>
 #include <QQmlProperty>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -156,6 +158,22 @@ TEST_F(OverlayCardTest, ScrollsByKeysKeepsTheOffsetForTheSamePairAndReturnsToTop
     EXPECT_DOUBLE_EQ(end, body->property("contentHeight").toDouble() - body->height());
     ASSERT_TRUE(host(u"scrollBy"_qs, QVariantMap{{u"dy"_qs, 1}}).ok());
     EXPECT_DOUBLE_EQ(contentY(), end) << "nothing below the end";
+}
+
+// The question comes from the service: markup in it is shown as written and loads nothing.
+TEST_F(OverlayCardTest, ShowsTheQuestionAsPlainTextAndLoadsNoPicture)
+{
+    QTemporaryDir dir;
+    const QString picturePath = dir.filePath(u"tall.png"_qs);
+    QImage tall(20, 400, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    ASSERT_TRUE(tall.save(picturePath));
+    const QString question = u"<img src=\"%1\"> <b>bold</b>"_qs.arg(QUrl::fromLocalFile(picturePath).toString());
+    ASSERT_TRUE(host(u"setContent"_qs, contentMap(0, 1, question, u"A"_qs, true)).ok());
+    auto* title = find(u"overlayCardTitle"_qs);
+    EXPECT_EQ(title->property("text").toString(), question);
+    EXPECT_EQ(title->property("lineCount").toInt(), 1);
+    EXPECT_LT(title->property("contentHeight").toReal(), 40) << "the picture was loaded into the title";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/markdown/answer_document.h"
 
 #include <QDebug>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -155,6 +156,67 @@ TEST(AnswerDocumentTest, ARefillReachesTheViewsAsAFixedNumberOfChanges)
     const int shortAnswer = changesOfFill(streamedAnswer.left(40));
     EXPECT_EQ(changesOfFill(streamedAnswer.repeated(8)), shortAnswer);
     EXPECT_EQ(changesOfFill(streamedAnswer.left(40)), shortAnswer);
+}
+
+// A shown document that records every resource it is asked for, and loads none.
+class RecordingDocument : public QTextDocument {
+public:
+    QList<QUrl> asked;
+
+    QVariant loadResource(int, const QUrl& name) override
+    {
+        asked.append(name);
+        return {};
+    }
+};
+
+// An answer is outside input: what its raw HTML or pictures name is neither read while the
+// answer is parsed nor when it is laid out and drawn. `/dev/zero` read whole takes all memory.
+TEST(AnswerDocumentTest, LoadsNothingAnAnswerNames)
+{
+    const QStringList answers{
+        u"<table background=\"/dev/zero\"><tr><td>a</td></tr></table>"_qs,
+        u"<p style=\"background-image: url(/dev/zero)\">a</p>"_qs,
+        u"<div style=\"background: url('file:///etc/hostname')\">a</div> $x$"_qs,
+        u"Text <span style=\"background-image:url(/etc/hostname)\">a</span> and <img src=\"http://127.0.0.1:9/a.png\">"_qs,
+        u"![picture](/dev/zero) ![remote](http://127.0.0.1:9/b.png)"_qs,
+    };
+    for (const QString& markdown : answers) {
+        RecordingDocument document;
+        AnswerDocument(document).fill(markdown, false, nullptr);
+        document.setTextWidth(400);
+        QImage canvas(400, 400, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        document.drawContents(&painter);
+        EXPECT_TRUE(document.asked.isEmpty()) << markdown.toStdString() << ": " << document.asked.value(0).toString().toStdString();
+        if (markdown.contains(u'<')) {
+            const QString shown = document.toPlainText();
+            EXPECT_TRUE(shown.contains(markdown.mid(markdown.indexOf(u'<'), 6))) << "raw HTML shows as written: " << shown.toStdString();
+        }
+    }
+}
+
+// Private-use characters in code, escapes and references sit beside formulas: each formula
+// shows once, nothing else becomes one, and no placeholder is left in the text.
+TEST(AnswerDocumentTest, AnAnswersPrivateUseCharactersStandForNoFormula)
+{
+    const QStringList answers{
+        u"`\uE005` $x$"_qs,
+        u"```\n\uE000 \uE001 \uE0B0\n```\n\n$a$ $b$"_qs,
+        u"\\\uE003 and &#xE002; with $y$"_qs,
+        u"\uF8FF$$z$$\uE000"_qs,
+    };
+    for (const QString& markdown : answers) {
+        QTextDocument document;
+        AnswerDocument answer(document);
+        answer.fill(markdown, false, nullptr);
+        const QString shown = document.toPlainText();
+        for (const auto& taken : answer.extraction().formulas)
+            EXPECT_EQ(shown.count(taken.source), 1) << markdown.toStdString();
+        EXPECT_FALSE(std::any_of(shown.cbegin(), shown.cend(),
+                                 [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; }))
+            << shown.toStdString();
+    }
 }
 
 } // namespace

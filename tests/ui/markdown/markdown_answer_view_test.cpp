@@ -2,12 +2,14 @@
 #include "ui/markdown/answer_document.h"
 #include "ui/markdown/markdown_answer_layout.h"
 #include "ui/math/math_image_provider.h"
+#include "ui/core/themes/theme.h"
 #include "ui/math/math_service.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QQuickTextDocument>
 #include <QTest>
 #include <QTextBlock>
@@ -152,6 +154,113 @@ TEST_F(MarkdownAnswerViewTest, AFormulaStillOpenWhileStreamingWaitsAndShowsWhenC
     view->setProperty("markdown", u"Start $\\frac{a}{b}$ end"_qs);
     EXPECT_TRUE(formulasShown(1));
     EXPECT_EQ(document()->toPlainText(), u"Start \uFFFC end"_qs);
+}
+
+const QString wideFormulaAnswer = uR"(Before the sum.
+
+$$a_1 + a_2 + a_3 + a_4 + a_5 + a_6 + a_7 + a_8 + a_9 + a_{10} + a_{11} + a_{12} = \sum_{i=1}^{12} a_i$$
+
+After the sum.)"_qs;
+
+// At 980 pixels the session's answer column is about 240 wide: a formula wider than that is
+// never cut off out of reach.
+TEST_F(MarkdownAnswerViewTest, AFormulaWiderThanTheAnswerScrollsSidewaysIntoView)
+{
+    QQuickItem* view = show(wideFormulaAnswer, 240);
+    ASSERT_TRUE(formulasShown(1));
+    m_window.settle();
+    QQuickItem* formula = formulas().at(0);
+    auto* sideways = m_window.find(u"markdownAnswerSideways"_qs);
+    ASSERT_GT(formula->width(), view->width());
+    EXPECT_TRUE(sideways->property("wide").toBool());
+    EXPECT_TRUE(m_window.find(u"markdownAnswerSidewaysBar"_qs)->isVisible());
+    const qreal lastText = document()->documentLayout()->documentSize().height();
+    EXPECT_GE(view->height(), lastText + m_window.find(u"markdownAnswerSidewaysBar"_qs)->height())
+        << "the bar lies below the text, not over it";
+
+    // A sideways wheel over the answer takes it to the formula's end and back to its start.
+    const QPoint over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+    for (const qreal end : {1.0, 0.0}) {
+        QWheelEvent wheel(over, m_window.window().mapToGlobal(over), {}, {end > 0 ? -12000 : 12000, 0}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_window.window(), &wheel);
+        m_window.settle();
+        const QPointF edge = formula->mapToItem(view, QPointF(end * formula->width(), 0));
+        EXPECT_NEAR(edge.x(), end * view->width(), 0.5 + formula->x());
+    }
+}
+
+TEST_F(MarkdownAnswerViewTest, AnAnswerThatFitsNeitherScrollsSidewaysNorTakesTheWheel)
+{
+    ASSERT_TRUE(m_window.load(uR"(
+        Item {
+            id: root
+            property string markdown
+            Flickable {
+                objectName: "outer"
+                width: 300; height: 200
+                contentHeight: answer.height
+                MarkdownAnswerView { id: answer; width: 300; markdown: root.markdown }
+            }
+        })"_qs, {{u"markdown"_qs, QString(englishAnswer + u"\n\n"_qs + wideFormulaAnswer)}}));
+    ASSERT_TRUE(formulasShown(6));
+    m_window.settle();
+    QQuickItem* outer = m_window.find(u"outer"_qs);
+    // The wide formula makes the whole answer scroll sideways; the wheel still scrolls it down.
+    const QPoint centre = outer->mapToScene(QPointF(150, 100)).toPoint();
+    QWheelEvent wheel(centre, m_window.window().mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&m_window.window(), &wheel);
+    EXPECT_TRUE(eventually([&] { return outer->property("contentY").toReal() > 0; }));
+
+    QQuickItem* narrow = show(englishAnswer, 300);
+    ASSERT_TRUE(narrow);
+    EXPECT_FALSE(m_window.find(u"markdownAnswerSideways"_qs)->property("wide").toBool());
+    EXPECT_FALSE(m_window.find(u"markdownAnswerSidewaysBar"_qs)->isVisible());
+}
+
+// Code keeps the theme's code background and grows with the user's text size like the words.
+TEST_F(MarkdownAnswerViewTest, CodeHasItsBackgroundAndFollowsTheTextSize)
+{
+    const auto restoreScale = qScopeGuard([] { Theme::instance().setFontScale(1.0); });
+    QQuickItem* view = show(u"Call `area(r)` first.\n\n```python\ndef area(r):\n    return r * r\n```"_qs, 500);
+    ASSERT_TRUE(view);
+    const auto pixelsOf = [&](const QTextCharFormat& format) {
+        return QFontInfo(format.font().resolve(document()->defaultFont())).pixelSize();
+    };
+    const auto codeLooks = [&] {
+        struct {
+            int textPixels = 0, blockPixels = 0, spanPixels = 0;
+            QColor blockBackground, spanBackground;
+        } looks;
+        looks.textPixels = QFontInfo(document()->defaultFont()).pixelSize();
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage)) {
+                looks.blockPixels = pixelsOf(block.begin().fragment().charFormat());
+                looks.blockBackground = block.blockFormat().background().color();
+                continue;
+            }
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().text() == u"area(r)"_qs) {
+                    looks.spanPixels = pixelsOf(fragment.fragment().charFormat());
+                    looks.spanBackground = fragment.fragment().charFormat().background().color();
+                }
+            }
+        }
+        return looks;
+    };
+    const auto before = codeLooks();
+    EXPECT_EQ(before.blockBackground, Theme::tileFill());
+    EXPECT_EQ(before.spanBackground, Theme::tileFill());
+    EXPECT_NEAR(before.blockPixels, before.textPixels * 0.9, 1);
+    EXPECT_NEAR(before.spanPixels, before.textPixels * 0.9, 1);
+
+    Theme::instance().setFontScale(1.5);
+    ASSERT_TRUE(eventually([&] { return codeLooks().textPixels > before.textPixels; }));
+    ASSERT_TRUE(eventually([&] { return codeLooks().blockPixels > before.blockPixels; }));
+    const auto after = codeLooks();
+    EXPECT_NEAR(after.blockPixels, after.textPixels * 0.9, 1);
+    EXPECT_NEAR(after.spanPixels, after.textPixels * 0.9, 1);
 }
 
 // Records the links the desktop would open.

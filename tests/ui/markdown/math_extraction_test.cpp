@@ -73,7 +73,30 @@ INSTANTIATE_TEST_SUITE_P(Rules, MathExtractionTest, testing::Values(
     ExtractionCase{"streaming_open_dollar_in_finished_paragraph_is_text", u"$5 a\n\nnext"_qs, true,
                    u"$5 a\n\nnext"_qs},
     ExtractionCase{"finished_open_formula_is_text", u"so $\\frac{a"_qs, false, u"so $\\frac{a"_qs},
-    ExtractionCase{"finished_open_display_is_text", u"so $$x"_qs, false, u"so $$x"_qs}),
+    ExtractionCase{"finished_open_display_is_text", u"so $$x"_qs, false, u"so $$x"_qs},
+    // Private-use characters an answer brings with it are never taken for placeholders.
+    ExtractionCase{"private_use_in_code_span", u"`\uE001` $x$"_qs, false, u"`\uFFFD` [i:x]"_qs},
+    ExtractionCase{"private_use_in_fence", u"```\n\uE000\n```\n$y$"_qs, false, u"```\n\uFFFD\n```\n[i:y]"_qs},
+    ExtractionCase{"private_use_escaped", u"\\\uE002 $z$"_qs, false, u"\\\uFFFD [i:z]"_qs},
+    ExtractionCase{"private_use_by_reference", u"&#xE000; &#57345; &#XF8FF; $x$"_qs, false,
+                   u"\uFFFD \uFFFD \uFFFD [i:x]"_qs},
+    ExtractionCase{"other_references_stay", u"&#x41; &amp; &#xE000 &#1234567890; $x$"_qs, false,
+                   u"&#x41; &amp; &#xE000 &#1234567890; [i:x]"_qs},
+    ExtractionCase{"fuzz_found_prompt_glyphs_before_a_formula",
+                   u"```\n~/src \uE0B0 git \uE0A0 main \uE0B1\n```\n\nCost $O(n)$ and $O(1)$."_qs, false,
+                   u"```\n~/src \uFFFD git \uFFFD main \uFFFD\n```\n\nCost [i:O(n)] and [i:O(1)]."_qs},
+    // Each stretch of the answer is searched once for its closer; later openers in it reuse that.
+    ExtractionCase{"dollars_in_a_searched_stretch", u"$a $b $c\n\n$d$"_qs, false, u"$a $b $c\n\n[i:d]"_qs},
+    ExtractionCase{"dollars_until_a_closer", u"$a $b $c$"_qs, false, u"[i:a $b $c]"_qs},
+    ExtractionCase{"unclosed_parens_twice", u"\\(a \\(b"_qs, false, u"\\(a \\(b"_qs},
+    ExtractionCase{"backtick_runs_of_other_lengths", u"`` a ` b ``` c `` $x$"_qs, false, u"`` a ` b ``` c `` [i:x]"_qs},
+    ExtractionCase{"unclosed_backtick_runs", u"` `` $x$ ```"_qs, false, u"` `` [i:x] ```"_qs},
+    ExtractionCase{"display_after_display_in_list_item", u"1. $$a$$ $$b$$"_qs, false,
+                   u"1. \n\n   [d:a]\n\n    \n\n   [d:b]\n\n   "_qs},
+    ExtractionCase{"closing_fence_longer_than_opening", u"```\n$x$\n`````  \n$y$"_qs, false,
+                   u"```\n$x$\n`````  \n[i:y]"_qs},
+    ExtractionCase{"closing_fence_with_text_after_is_no_closer", u"~~~\n~~~ x\n$y$"_qs, false,
+                   u"~~~\n~~~ x\n$y$"_qs}),
     [](const testing::TestParamInfo<ExtractionCase>& row) { return std::string(row.param.name); });
 
 TEST(MathExtraction, KeepsEachFormulasSourceWithItsDelimiters)

@@ -62,18 +62,24 @@ SVGmtable.prototype.setLineThickness = function (t, style, properties) {
 
 const adaptor = liteAdaptor();
 RegisterHTMLHandler(adaptor);
-const tex = new TeX({
-    packages: ['base', 'ams', 'newcommand', 'boldsymbol', 'braket', 'cancel',
-               'color', 'enclose', 'unicode'],
-    // An error becomes an exception, so the caller can show the source instead.
-    formatError: (_jax, error) => { throw error; },
-});
 const svg = new SVG({ fontCache: 'none' });
-const html = mathjax.document('', { InputJax: tex, OutputJax: svg });
+
+// Each formula gets a TeX reader of its own, so what one formula defines (\def, \newcommand,
+// \definecolor, \DeclareMathOperator, \label) never reaches another.
+function freshDocument() {
+    const tex = new TeX({
+        packages: ['base', 'ams', 'newcommand', 'boldsymbol', 'braket', 'cancel',
+                   'color', 'enclose', 'unicode'],
+        // An error becomes an exception, so the caller can show the source instead.
+        formatError: (_jax, error) => { throw error; },
+    });
+    return mathjax.document('', { InputJax: tex, OutputJax: svg });
+}
 
 // The SVG text with its size in em, read from its view box (y runs down from the top of
 // the ink, the baseline at 0): width, height above the baseline and depth below it.
 function draw(source, display) {
+    const html = freshDocument();
     const node = html.convert(source, { display, em: 16, ex: 8, containerWidth: 80 * 16 });
     const root = adaptor.firstChild(node);
     if (adaptor.kind(root) !== 'svg') throw new Error('No drawing');
@@ -82,14 +88,12 @@ function draw(source, display) {
     adaptor.removeAttribute(root, 'style');
     adaptor.removeAttribute(root, 'role');
     adaptor.removeAttribute(root, 'focusable');
-    const result = {
+    return {
         svg: adaptor.outerHTML(root),
         width: width / 1000,
         ascent: -top / 1000,
         descent: (top + height) / 1000,
     };
-    html.clear();
-    return result;
 }
 
 // The build declares `texToSvg` in the script's global scope (Qt's engine has no globalThis).
@@ -98,7 +102,6 @@ texToSvg = function (source, display) {
     try {
         return draw(source, display);
     } catch (error) {
-        html.clear();
         return { error: String((error && error.message) || error) };
     }
 };
