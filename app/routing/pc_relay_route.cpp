@@ -6,6 +6,7 @@
 #include "platform/pc_relay/pc_relay_certificate_store.h"
 #include "platform/screenshot/channel_desktop_screenshot_client.h"
 #include "routing/app_routes.h"
+#include "routing/router.h"
 #include "ui/core/navigation/copilot_route_extras.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/pc_relay/pc_relay_view_model.h"

@@ -6,10 +6,8 @@
 #include "utils/web_page_program.h"
 #include "utils/web_page_protocol.h"
 
-#include <QCoreApplication>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QTimer>
 
 #include <array>
 #include <fcntl.h>
@@ -24,8 +22,6 @@ namespace protocol = web_page_protocol;
 
 // The descriptor the program finds its end of the channel on.
 constexpr int kChildChannelFd = 3;
-// How long a program that was asked to end may take before it is killed.
-constexpr int kEndGraceMs = 5000;
 
 MethodResult refused()
 {
@@ -156,15 +152,7 @@ void WebPage::stop()
     m_socket.reset();
     if (QProcess* process = m_process) {
         disconnect(process, nullptr, this, nullptr);
-        if (process->state() == QProcess::NotRunning) {
-            process->deleteLater();
-        } else if (QCoreApplication* application = QCoreApplication::instance()) {
-            process->setParent(application);
-            connect(process, &QProcess::finished, process, &QObject::deleteLater);
-            QTimer::singleShot(kEndGraceMs, process, &QProcess::kill);
-        } else {
-            delete process;
-        }
+        endWebPageProgram(process);
     }
     m_process = nullptr;
 }

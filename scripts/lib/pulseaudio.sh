@@ -1,7 +1,8 @@
-# Sourced by scripts/test and scripts/bench: starts a private PulseAudio daemon for the
-# capture tests and benchmarks and stops it when the calling shell exits. Its sinks stand in
-# for a desktop's devices: "vantoro_speakers" is the sound output, and "vantoro_microphone" a
-# real input made over a second null sink's monitor, so that tests can play into both.
+# Sourced by scripts/test, scripts/bench and scripts/screenshots: starts a private PulseAudio
+# daemon for the capture tests, benchmarks and picture tours and stops it when the calling shell
+# exits. Its sinks stand in for a desktop's devices: "vantoro_speakers" is the sound output, and
+# "vantoro_microphone" a real input made over a second null sink's monitor, so that tests can
+# play into both.
 # Needs XDG_RUNTIME_DIR; sets PULSE_SERVER for the children and VANTORO_EXPECT_PULSEAUDIO=1, so
 # that the tests that need the daemon fail rather than skip when it is missing.
 

@@ -312,7 +312,7 @@ QCoro::Task<Result<WrittenTestAlgoProgrammingLang>> InterviewPreferencesReposito
     if (const Error* error = stored.error())
         co_return *error;
     for (const WrittenTestAlgoProgrammingLang lang : kWrittenTestAlgoProgrammingLangs) {
-        if (stored.value() == enumText(lang))
+        if (stored.value() == describe(lang))
             co_return Ok{lang};
     }
     co_return Ok{WrittenTestAlgoProgrammingLang::python};
@@ -320,7 +320,7 @@ QCoro::Task<Result<WrittenTestAlgoProgrammingLang>> InterviewPreferencesReposito
 
 QCoro::Task<Result<void>> InterviewPreferencesRepository::saveAlgoProgrammingLang(WrittenTestAlgoProgrammingLang lang)
 {
-    co_return write(m_preferences, kAlgoProgrammingLang, enumText(lang));
+    co_return write(m_preferences, kAlgoProgrammingLang, describe(lang));
 }
 
 } // namespace vantoro

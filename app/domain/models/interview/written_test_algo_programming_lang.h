@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
@@ -9,8 +10,7 @@ namespace vantoro {
 inline namespace written_test_algo_programming_lang_enums {
 Q_NAMESPACE
 
-// The language an algorithm question is answered in. The text form
-// ("WrittenTestAlgoProgrammingLang.cpp") is what the preferences store.
+// The language an algorithm question is answered in.
 enum class WrittenTestAlgoProgrammingLang {
     python,
     java,
@@ -26,5 +26,11 @@ inline constexpr std::array kWrittenTestAlgoProgrammingLangs{
     WrittenTestAlgoProgrammingLang::cpp,    WrittenTestAlgoProgrammingLang::javascript,
     WrittenTestAlgoProgrammingLang::golang,
 };
+
+// The value's name ("cpp"), from a fixed table rather than the enumerator's spelling: stored
+// choices and analytics carry it, so a renamed enumerator must not change them.
+[[nodiscard]] QString name(WrittenTestAlgoProgrammingLang lang);
+// "WrittenTestAlgoProgrammingLang." + name; the preferences keep this form.
+[[nodiscard]] QString describe(WrittenTestAlgoProgrammingLang lang);
 
 } // namespace vantoro

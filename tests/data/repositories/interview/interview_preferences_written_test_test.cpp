@@ -62,7 +62,7 @@ TEST(WrittenTestPreferencesTest, EveryLanguageIsStoredAsItsTextFormAndReadsBack)
         WrittenTestPreferences p;
         ASSERT_TRUE(runTask(p.repository.saveAlgoProgrammingLang(lang)).ok());
 
-        EXPECT_EQ(p.store.get<QString>(kAlgoLangKey).value(), enumText(lang));
+        EXPECT_EQ(p.store.get<QString>(kAlgoLangKey).value(), describe(lang));
         EXPECT_EQ(runTask(p.repository.getAlgoProgrammingLang()).value(), lang);
     }
 }

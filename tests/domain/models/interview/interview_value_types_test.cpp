@@ -5,6 +5,7 @@
 #include "domain/models/interview/interview_jd_attachment.h"
 #include "domain/models/interview/interview_model_tier.h"
 #include "domain/models/interview/interview_printers.h"
+#include "domain/models/interview/written_test_algo_programming_lang.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -195,6 +196,25 @@ TEST(InterviewCopilotSessionOptionsTest, SpeechLanguagesKeepTheirOrderWithDistin
     EXPECT_EQ(describe(Language::elGreek), u"InterviewCopilotSessionSpeechLanguage.elGreek"_qs);
     EXPECT_EQ(describe(InterviewCopilotSessionMode::doubleStream), u"InterviewCopilotSessionMode.doubleStream"_qs);
     EXPECT_EQ(describe(InterviewAudioPacketFormat::pcmS16le16kMono), u"InterviewAudioPacketFormat.pcmS16le16kMono"_qs);
+}
+
+// Stored choices and the wire carry these texts, whatever the enumerators are called.
+TEST(WrittenTestAlgoProgrammingLangTest, EveryLanguageHasItsFixedNameAndStoredForm)
+{
+    const std::array<std::pair<WrittenTestAlgoProgrammingLang, QString>, 5> table{{
+        {WrittenTestAlgoProgrammingLang::python, u"python"_qs},
+        {WrittenTestAlgoProgrammingLang::java, u"java"_qs},
+        {WrittenTestAlgoProgrammingLang::cpp, u"cpp"_qs},
+        {WrittenTestAlgoProgrammingLang::javascript, u"javascript"_qs},
+        {WrittenTestAlgoProgrammingLang::golang, u"golang"_qs},
+    }};
+    ASSERT_EQ(kWrittenTestAlgoProgrammingLangs.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto& [lang, text] = table.at(i);
+        EXPECT_EQ(kWrittenTestAlgoProgrammingLangs.at(i), lang);
+        EXPECT_EQ(name(lang), text);
+        EXPECT_EQ(describe(lang), u"WrittenTestAlgoProgrammingLang."_qs + text);
+    }
 }
 
 bool isFreshUuid(const QString& id)

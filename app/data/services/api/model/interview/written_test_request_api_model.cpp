@@ -1,6 +1,5 @@
 #include "data/services/api/model/interview/written_test_request_api_model.h"
 
-#include "utils/enum_text.h"
 #include "utils/text_form.h"
 
 namespace vantoro {

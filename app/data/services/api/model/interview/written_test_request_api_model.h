@@ -14,7 +14,7 @@ struct WrittenTestRequestQuestionTypeApiConverter {
     [[nodiscard]] static QString toJson(WrittenTestRequestQuestionType type);
 };
 
-// Wire words: the values' names.
+// Wire words: the values' names of the language's fixed table.
 struct WrittenTestAlgoProgrammingLangApiConverter {
     [[nodiscard]] static QString toJson(WrittenTestAlgoProgrammingLang lang);
 };
