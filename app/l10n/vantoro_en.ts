@@ -1191,9 +1191,13 @@
         <source>Connect to the desktop app for better performance</source>
         <translation>Connect to the desktop app for better performance</translation>
     </message>
-    <message id="interview_settings_relay_label">
-        <source>Paste the interview pairing address from the computer</source>
-        <translation>Paste the interview pairing address from the computer</translation>
+    <message id="interview_settings_relay_scan_hint">
+        <source>Scan the interview pairing QR code on the computer, or paste its address</source>
+        <translation>Scan the interview pairing QR code on the computer, or paste its address</translation>
+    </message>
+    <message id="interview_settings_relay_scan">
+        <source>Scan</source>
+        <translation>Scan</translation>
     </message>
     <message id="interview_settings_relay_paired">
         <source>Paired with the computer</source>

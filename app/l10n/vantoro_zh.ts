@@ -1191,9 +1191,13 @@
         <source>Connect to the desktop app for better performance</source>
         <translation>连接到电脑端的面试助手，效果更好</translation>
     </message>
-    <message id="interview_settings_relay_label">
-        <source>Paste the interview pairing address from the computer</source>
-        <translation>粘贴电脑端的面试配对地址</translation>
+    <message id="interview_settings_relay_scan_hint">
+        <source>Scan the interview pairing QR code on the computer, or paste its address</source>
+        <translation>扫描电脑端的面试配对二维码，或粘贴配对地址</translation>
+    </message>
+    <message id="interview_settings_relay_scan">
+        <source>Scan</source>
+        <translation>扫码</translation>
     </message>
     <message id="interview_settings_relay_paired">
         <source>Paired with the computer</source>

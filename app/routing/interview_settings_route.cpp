@@ -3,6 +3,7 @@
 #include "config/build_settings.h"
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "platform/pc_relay/web_socket_pc_relay_client.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
@@ -17,6 +18,7 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
     return [context](const RouteState& state, Router& router) {
         Clock& clock = context.clock;
         const HttpClientFactory httpClients = context.copilot.httpClients;
+        const bool capturesNativeAudio = context.platform.capturesNativeAudio();
         CopilotViewModelServices services{
             .analytics = context.copilot.analytics,
             .appSettings = context.settings,
@@ -25,7 +27,7 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
             .ratings = context.ratings,
             .clock = clock,
             .serviceBaseUrl = context.build.serviceBaseUrl,
-            .captureMessenger = context.platform.capturesNativeAudio() ? &context.copilot.messenger : nullptr,
+            .captureMessenger = capturesNativeAudio ? &context.copilot.messenger : nullptr,
             .microphoneRecorders = context.copilot.microphoneRecorders,
             .latencyProbes =
                 [httpClients, &clock] {
@@ -34,6 +36,8 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
                         InterviewEdgeLatencyProbeOptions{
                             .warmUpAttempts = 1, .measuredAttempts = 3, .attemptTimeout = std::chrono::seconds(3)});
                 },
+            // The phone takes the desktop's audio over the relay; the desktop captures its own.
+            .relayClients = capturesNativeAudio ? PcRelayClientFactory() : webSocketPcRelayClientFactory(clock),
         };
         return PageRoute{
             .name = u"InterviewSettingsScreen"_qs,

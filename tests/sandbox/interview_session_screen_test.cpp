@@ -7,6 +7,7 @@
 #include "routing/router.h"
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
+#include "shown_items.h"
 #include "support/eventually.h"
 #include "support/running_app.h"
 #include "support/scripted_capture_host.h"
@@ -66,39 +67,16 @@ protected:
         });
     }
 
-    // The shown item of that name, dialogs' included; pages below the top one keep theirs.
     [[nodiscard]] QList<QQuickItem*> visibleAll(const QString& objectName)
     {
-        QList<QQuickItem*> found;
-        collectVisible(m_app.view().contentItem(), objectName, found);
-        return found;
+        return test::shownItems(m_app.view(), objectName);
     }
     [[nodiscard]] QQuickItem* visible(const QString& objectName)
     {
-        const QList<QQuickItem*> found = visibleAll(objectName);
-        return found.isEmpty() ? nullptr : found.first();
+        return test::shownItem(m_app.view(), objectName);
     }
-    static void collectVisible(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found)
-    {
-        if (!item->isVisible())
-            return;
-        if (item->objectName() == objectName)
-            found.append(item);
-        for (QQuickItem* child : item->childItems())
-            collectVisible(child, objectName, found);
-    }
-    [[nodiscard]] bool click(const QString& objectName)
-    {
-        if (!QTest::qWaitFor([&] { return visible(objectName) != nullptr; }))
-            return false;
-        click(visible(objectName));
-        return true;
-    }
-    void click(QQuickItem* item)
-    {
-        QTest::mouseClick(&m_app.view(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
+    [[nodiscard]] bool click(const QString& objectName) { return test::clickShown(m_app.view(), objectName); }
+    void click(QQuickItem* item) { test::clickItem(m_app.view(), item); }
     // Audio the scripted host sends until the sandbox's interview reached step `steps`.
     void hearSteps(qint64 steps)
     {

@@ -192,7 +192,7 @@ void CopilotViewModel::createCoordinator()
         InterviewSessionAudioSources{
             .microphone = std::make_shared<MobileMicrophoneAudioSource>(*clock, m_services.microphoneRecorders),
             .desktop = std::move(desktop),
-            .relayClients = {},
+            .relayClients = m_usesNativeAudioCapture ? PcRelayClientFactory() : m_services.relayClients,
         },
         std::move(callbacks), *clock);
 }

@@ -3,6 +3,7 @@
 #include "application/interview/interview_session_start_result.h"
 #include "domain/models/interview/list_threads.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
+#include "platform/pc_relay/pc_relay_client.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "utils/command.h"
 #include "utils/completer.h"
@@ -48,6 +49,8 @@ struct CopilotViewModelServices {
     MobileMicrophoneAudioSource::RecorderFactory microphoneRecorders = MobileMicrophoneAudioSource::platformRecorder;
     // HTTP pings over a plain client when not given.
     CopilotEdgeNodes::ProbeFactory latencyProbes{};
+    // The phone's client of the desktop relay; none where the host captures the audio.
+    PcRelayClientFactory relayClients{};
 };
 
 // The one view model of the live interview, from its settings to its end: it owns the

@@ -26,6 +26,8 @@ InterviewSettingsRouteHost::InterviewSettingsRouteHost(CopilotViewModelServices 
     connect(&navigator, &PageNavigator::canPopChanged, this, &InterviewSettingsRouteHost::canGoBackChanged);
     connect(m_startFlow, &InterviewStartFlow::permissionSettingsRequested, m_actions,
             &InterviewSettingsActions::showPermissionSettingsDialog);
+    connect(m_actions, &InterviewSettingsActions::pairingAddressScanned, m_screen,
+            &InterviewSettingsScreenModel::applyScannedPairingAddress);
     receiveRouteState(state);
     // The phone's own microphone card shows whether it may record.
     if (!m_viewModel->usesNativeAudioCapture()

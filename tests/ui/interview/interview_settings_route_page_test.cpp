@@ -4,10 +4,14 @@
 #include "copilot_fixture.h"
 #include "l10n/app_localizations.h"
 #include "platform/audio/desktop_microphone_permission.h"
+#include "platform/pc_relay/pc_relay_pairing_info.h"
+#include "platform/pc_relay/pc_relay_purpose.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_dialog_presenter.h"
 #include "ui/core/navigation/interview_route_extra.h"
+#include "ui/core/navigation/route_extra_values.h"
+#include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
@@ -53,6 +57,13 @@ protected:
     }
     QString titleShown() const { return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString(); }
     bool panelShown() const { return m_window->find(u"resumeHandoffPanel"_qs)->isVisible(); }
+    // The compact column at its end, where the phone's own card is.
+    void scrollToTheEnd()
+    {
+        QQuickItem* column = m_window->find(u"compactSettingsColumn"_qs);
+        column->setProperty("contentY", column->property("contentHeight").toReal() - column->height());
+        m_window->settle();
+    }
 
     test::CopilotServicesFixture services;
     test::FakePageNavigator navigator;
@@ -129,6 +140,51 @@ TEST_F(InterviewSettingsRoutePageTest, ReadinessLabelsBreakOnlyBetweenWordsAndSh
     }
 }
 
+TEST_F(InterviewSettingsRoutePageTest, ThePhonesRelayCardScansBesideThePasteField)
+{
+    ASSERT_NE(open(u"en"_qs, {390, 844}, false, false, InterviewCopilotSessionMode::doubleStream), nullptr);
+    ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+    scrollToTheEnd();
+    const PcRelayPairingInfo pairing{.host = u"192.168.1.20"_qs,
+                                     .port = 8765,
+                                     .protocolVersion = 1,
+                                     .purpose = PcRelayWirePurpose::interview,
+                                     .token = QString(43, u'A'),
+                                     .certificatePin = QString(43, u'g')};
+    QQuickItem* field = m_window->find(u"pairingAddressField"_qs);
+    QQuickItem* scan = m_window->find(u"scanPairingCodeButton"_qs);
+    ASSERT_TRUE(field && scan && scan->isVisible());
+    // Side by side in one line.
+    const QRectF fieldArea = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    const QRectF scanArea = scan->mapRectToScene(QRectF(0, 0, scan->width(), scan->height()));
+    EXPECT_LE(fieldArea.right(), scanArea.left());
+    EXPECT_LT(scanArea.top(), fieldArea.bottom());
+    EXPECT_LE(scanArea.right(), 390 - 16);
+
+    // A stale paste first: the scanner's address replaces it and its error.
+    field->setProperty("text", u"wss://192.168.1.20:1/"_qs);
+    m_host->screen()->setPairingAddress(field->property("text").toString());
+    ASSERT_FALSE(m_host->screen()->pairingError().isEmpty());
+    m_window->click(scan);
+    ASSERT_EQ(navigator.stack().size(), 1u);
+    EXPECT_EQ(navigator.location(), u"/copilot/written-test/scanner"_qs);
+    EXPECT_EQ(route_extra::as<PcRelayPurpose>(navigator.stack().back()->extra), PcRelayPurpose::interview);
+    navigator.pop(pairing.pairingAddress());
+    m_window->settle();
+    EXPECT_EQ(m_host->viewModel()->settings().interviewPairing(), pairing);
+    EXPECT_TRUE(m_host->screen()->pairingError().isEmpty());
+    EXPECT_EQ(field->property("text").toString(), QString());
+    EXPECT_EQ(m_window->find(u"relayPairingCard"_qs)->findChild<QQuickItem*>(u"settingCaption"_qs)->property("text"),
+              u"Paired with the computer"_qs);
+
+    // Leaving the scanner without a code keeps the pairing.
+    m_window->click(scan);
+    navigator.pop({});
+    m_window->settle();
+    EXPECT_EQ(m_host->viewModel()->settings().interviewPairing(), pairing);
+    EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+}
+
 class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,
                                         public testing::WithParamInterface<Shot> { };
 
@@ -145,12 +201,8 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
         ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
         m_window->settle();
     }
-    if (phone && shot.size.width() < 980) {
-        // The phone's own card is the last one.
-        QQuickItem* column = m_window->find(u"compactSettingsColumn"_qs);
-        column->setProperty("contentY", column->property("contentHeight").toReal() - column->height());
-        m_window->settle();
-    }
+    if (phone && shot.size.width() < 980)
+        scrollToTheEnd();
     if (shot.scene == u"failed") {
         ASSERT_TRUE(test::eventually([&] { return m_host->resumeHandoffFailed(); }));
         m_window->settle();

@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Vantoro
 
 // The phone's audio card: its own microphone's permission for one stream, or the pairing
-// with the desktop's relay for two. The desktop build shows neither.
+// with the desktop's relay for two, scanned or pasted. The desktop build shows neither.
 ColumnLayout {
     id: root
 
     required property InterviewSettingsScreenModel model
 
     signal microphonePermissionRequested()
+    signal pairingScanRequested()
 
     spacing: 16
 
@@ -65,18 +66,44 @@ ColumnLayout {
                 caption: root.model.relayPaired
                          //% "Paired with the computer"
                          ? qsTrId("interview_settings_relay_paired")
-                         //% "Paste the interview pairing address from the computer"
-                         : qsTrId("interview_settings_relay_label")
+                         //% "Scan the interview pairing QR code on the computer, or paste its address"
+                         : qsTrId("interview_settings_relay_scan_hint")
                 //% "Connect to the desktop app for better performance"
                 help: qsTrId("interview_settings_relay_help")
             }
 
-            AppTextField {
-                objectName: "pairingAddressField"
+            RowLayout {
                 Layout.fillWidth: true
-                placeholderText: qsTrId("interview_settings_relay_label")
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-                onTextEdited: root.model.setPairingAddress(text)
+                spacing: 8
+
+                AppTextField {
+                    id: pairingAddressField
+
+                    objectName: "pairingAddressField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("pairing_address_dialog_title")
+                    // The address holds the pairing secret.
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+                    onTextEdited: root.model.setPairingAddress(text)
+                }
+
+                AppButton {
+                    objectName: "scanPairingCodeButton"
+                    dense: true
+                    iconName: "qr_code_scanner"
+                    //% "Scan"
+                    text: qsTrId("interview_settings_relay_scan")
+                    onClicked: root.pairingScanRequested()
+                }
+            }
+
+            Connections {
+                target: root.model
+
+                function onScannedPairingAddressApplied() {
+                    pairingAddressField.clear()
+                }
             }
 
             AppText {

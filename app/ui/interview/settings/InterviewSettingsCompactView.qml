@@ -48,6 +48,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: root.model
                 onMicrophonePermissionRequested: root.actionRequested("requestMicrophonePermission")
+                onPairingScanRequested: root.actionRequested("scanPairingCode")
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/interview/settings/interview_settings_actions.h"
 
 #include "platform/audio/microphone_permission.h"
+#include "platform/pc_relay/pc_relay_purpose.h"
 #include "ui/core/layout/app_layout.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
@@ -65,6 +66,7 @@ void InterviewSettingsActions::run(const QString& action)
         {u"selectLanguage"_qs, &InterviewSettingsActions::selectLanguage},
         {u"selectTranslation"_qs, &InterviewSettingsActions::selectTranslation},
         {u"requestMicrophonePermission"_qs, &InterviewSettingsActions::requestMicrophonePermission},
+        {u"scanPairingCode"_qs, &InterviewSettingsActions::scanPairingCode},
     };
     const auto handler = handlers.constFind(action);
     if (handler == handlers.cend()) {
@@ -154,6 +156,16 @@ QCoro::Task<void> InterviewSettingsActions::requestMicrophonePermission()
     // A refusal changes nothing.
     if (self && granted.ok() && granted.value())
         m_viewModel.settings().setMicrophonePermissionGranted(true);
+}
+
+QCoro::Task<void> InterviewSettingsActions::scanPairingCode()
+{
+    const QPointer<InterviewSettingsActions> self(this);
+    // The written test's scanner, reading only the interview relay's codes.
+    const QVariant scanned = co_await m_services.navigator.pushLocation(
+        u"/copilot/written-test/scanner"_qs, QVariant::fromValue(PcRelayPurpose::interview));
+    if (self && scanned.typeId() == QMetaType::QString && !scanned.toString().isEmpty())
+        emit pairingAddressScanned(scanned.toString());
 }
 
 void InterviewSettingsActions::checkMicrophonePermission()

@@ -52,6 +52,8 @@ public:
 
 signals:
     void usesExpandedContentChanged();
+    // The canonical interview pairing address the scanner closed with.
+    void pairingAddressScanned(const QString& address);
 
 private:
     [[nodiscard]] AppLayoutData layout() const;
@@ -63,6 +65,7 @@ private:
     [[nodiscard]] QCoro::Task<void> selectLanguage();
     [[nodiscard]] QCoro::Task<void> selectTranslation();
     [[nodiscard]] QCoro::Task<void> requestMicrophonePermission();
+    [[nodiscard]] QCoro::Task<void> scanPairingCode();
     [[nodiscard]] QCoro::Task<void> readMicrophonePermission();
     [[nodiscard]] QCoro::Task<void> openPermissionSettings();
 

@@ -248,6 +248,13 @@ void InterviewSettingsScreenModel::setPairingAddress(const QString& address)
     emit changed();
 }
 
+void InterviewSettingsScreenModel::applyScannedPairingAddress(const QString& address)
+{
+    setPairingAddress(address);
+    if (m_pairingError.isEmpty())
+        emit scannedPairingAddressApplied();
+}
+
 bool InterviewSettingsScreenModel::startRunning() const
 {
     return m_viewModel.startInterviewCopilotSession()->running()

@@ -95,9 +95,12 @@ public:
     // A pasted interview pairing address, kept in memory only; an unreadable one says so and
     // keeps the last pairing.
     Q_INVOKABLE void setPairingAddress(const QString& address);
+    // An address the scanner read: it replaces whatever the paste field holds.
+    void applyScannedPairingAddress(const QString& address);
 
 signals:
     void changed();
+    void scannedPairingAddressApplied();
 
 private:
     [[nodiscard]] ReadinessState readinessState() const;
