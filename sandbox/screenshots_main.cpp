@@ -30,7 +30,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/interview/written_test/written_test_settings_route_host.h"
+#include "ui/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 #include "written_test_session_shots.h"
 #include "utils/notification/flash_notification.h"
@@ -576,7 +576,7 @@ private:
             RouteState::of(path));
         m_pushed.emplace(router.push(PageRoute{
             .name = u"WrittenTestSettingsScreen"_qs,
-            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/WrittenTestSettingsRoutePage.qml"_qs),
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test/settings/WrittenTestSettingsRoutePage.qml"_qs),
             .viewModel = std::move(host),
         }));
         QTest::qWait(kPageSettleMs);

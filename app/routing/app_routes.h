@@ -4,7 +4,7 @@
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
-#include "ui/pairing_scanner/pairing_address_reader.h"
+#include "ui/written_test/pairing_scanner/pairing_address_reader.h"
 #include "utils/http_client_factory.h"
 
 #include <QUrl>

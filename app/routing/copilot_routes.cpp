@@ -6,8 +6,8 @@
 #include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/interview/copilot_main_screen_model.h"
 #include "ui/interview/copilot_unavailable_screen_model.h"
-#include "ui/pairing_scanner/camera_qr_scanner_controller.h"
-#include "ui/pairing_scanner/written_test_pairing_scanner_model.h"
+#include "ui/written_test/pairing_scanner/camera_qr_scanner_controller.h"
+#include "ui/written_test/pairing_scanner/written_test_pairing_scanner_model.h"
 
 namespace vantoro {
 
@@ -45,7 +45,7 @@ PageBuilder pairingScannerPage(const AppRouteContext& context)
             = route_extra::as<PcRelayPurpose>(state.extra).value_or(PcRelayPurpose::writtenTest);
         return PageRoute{
             .name = u"WrittenTestPairingScannerScreen"_qs,
-            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/pairing_scanner/WrittenTestPairingScannerScreen.qml"_qs),
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test/pairing_scanner/WrittenTestPairingScannerScreen.qml"_qs),
             .viewModel = std::make_unique<WrittenTestPairingScannerModel>(
                 purpose,
                 WrittenTestPairingScannerModel::Services{

@@ -5,7 +5,7 @@
 #include "routing/router.h"
 #include "ui/core/navigation/route_extra_values.h"
 #include "ui/image_crop/page_image_crop_screen.h"
-#include "ui/interview/written_test_session/written_test_screen_model.h"
+#include "ui/written_test/session/written_test_screen_model.h"
 
 namespace vantoro {
 
@@ -17,7 +17,7 @@ PageBuilder writtenTestSessionPage(const AppRouteContext& context)
         Q_ASSERT(viewModel);
         return PageRoute{
             .name = u"WrittenTestScreen"_qs,
-            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/written_test_session/WrittenTestScreen.qml"_qs),
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test/session/WrittenTestScreen.qml"_qs),
             .viewModel = std::make_unique<WrittenTestScreenModel>(
                 *viewModel,
                 WrittenTestScreenServices{

@@ -2,7 +2,7 @@
 
 #include "routing/app_routes.h"
 #include "routing/router.h"
-#include "ui/interview/written_test/written_test_settings_route_host.h"
+#include "ui/written_test/written_test_settings_route_host.h"
 
 #include <QUrl>
 
@@ -26,7 +26,7 @@ PageBuilder writtenTestSettingsPage(const AppRouteContext& context)
         };
         return PageRoute{
             .name = u"WrittenTestSettingsScreen"_qs,
-            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/WrittenTestSettingsRoutePage.qml"_qs),
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test/settings/WrittenTestSettingsRoutePage.qml"_qs),
             .viewModel = std::make_unique<WrittenTestSettingsRouteHost>(std::move(services), std::move(screen), state),
         };
     };

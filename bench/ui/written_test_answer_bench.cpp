@@ -2,11 +2,11 @@
 // already holds a long answer, and the session screen's rows taking it; and a 4K screenshot
 // read from its data URI, for the question and as the picture the screen draws.
 
-#include "ui/interview/written_test/written_test_answer_text.h"
-#include "ui/interview/written_test/written_test_question_image_reader.h"
-#include "ui/interview/written_test_session/written_test_page_list_model.h"
-#include "ui/interview/written_test_session/written_test_question_picture.h"
-#include "ui/interview/written_test_session/written_test_question_picture_reader.h"
+#include "ui/written_test/written_test_answer_text.h"
+#include "ui/written_test/written_test_question_image_reader.h"
+#include "ui/written_test/session/written_test_page_list_model.h"
+#include "ui/written_test/session/written_test_question_picture.h"
+#include "ui/written_test/session/written_test_question_picture_reader.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -9,8 +9,8 @@
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/interview/written_test/written_test_settings_route_host.h"
-#include "ui/interview/written_test_session/written_test_screen_model.h"
+#include "ui/written_test/written_test_settings_route_host.h"
+#include "ui/written_test/session/written_test_screen_model.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 
 #include <QObject>

@@ -30,7 +30,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/pairing_scanner/qr_code_decoder.h"
+#include "ui/written_test/pairing_scanner/qr_code_decoder.h"
 
 #include <QMutex>
 #include <QPainter>
