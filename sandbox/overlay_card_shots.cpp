@@ -5,7 +5,7 @@
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/method_channel.h"
 #include "platform/overlay/overlay_content.h"
-#include "platform/overlay/overlay_content_view.h"
+#include "ui/overlay/overlay_content_view.h"
 #include "support/run_task.h"
 #include "ui/math/math_service.h"
 
@@ -78,7 +78,7 @@ bool renderOverlayCardShots(const QDir& output)
             LocalMessengerPair channels;
             QQuickView view;
             view.resize(size);
-            runOverlayApp({view, channels.appSide()}, &math);
+            runOverlayApp(view, channels.appSide(), &math);
             view.show();
             const MethodChannel host(u"com.tervask.vantoro/desktop_overlay_content"_qs, channels.hostSide());
             if (state.content)

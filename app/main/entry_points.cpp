@@ -2,7 +2,7 @@
 
 #include "config/dependencies.h"
 #include "platform/channels/binary_messenger.h"
-#include "platform/overlay/overlay_content_view.h"
+#include "ui/overlay/overlay_content_view.h"
 #include "platform/update/desktop_auto_updater.h"
 #include "platform/windows/windows_legacy_preferences_migrator.h"
 #include "ui/core/platform/app_platform.h"
@@ -61,7 +61,7 @@ QCoro::Task<std::unique_ptr<MainAppInstance>> main(UiInstance instance, AppEnvir
 
 void overlayMain(UiInstance instance, MathService* math)
 {
-    runOverlayApp(instance, math);
+    runOverlayApp(instance.view, instance.messenger, math);
 }
 
 } // namespace vantoro::entry

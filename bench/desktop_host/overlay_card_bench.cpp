@@ -7,7 +7,7 @@
 #include "overlay/quick_overlay_panel.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/overlay/channel_desktop_overlay_client.h"
-#include "platform/overlay/overlay_card_model.h"
+#include "ui/overlay/overlay_card_model.h"
 #include "platform/preferences/preference_store.h"
 #include "support/percentile.h"
 #include "ui/math/math_service.h"

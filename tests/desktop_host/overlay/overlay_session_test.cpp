@@ -3,7 +3,7 @@
 #include "overlay/desktop_overlay_channel.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/overlay/channel_desktop_overlay_client.h"
-#include "platform/overlay/overlay_card_model.h"
+#include "ui/overlay/overlay_card_model.h"
 #include "support/eventually.h"
 #include "support/memory_preference_store.h"
 #include "support/scripted_session_screen.h"

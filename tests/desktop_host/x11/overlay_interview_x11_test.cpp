@@ -11,7 +11,7 @@
 #include "overlay/share_notice_window.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/overlay/channel_desktop_overlay_client.h"
-#include "platform/overlay/overlay_card_model.h"
+#include "ui/overlay/overlay_card_model.h"
 #include "sandbox/sandbox_copilot.h"
 #include "sandbox/sandbox_sign_in.h"
 #include "sandbox_service.h"

@@ -1,4 +1,4 @@
-#include "platform/overlay/overlay_card_model.h"
+#include "ui/overlay/overlay_card_model.h"
 
 #include "platform/channels/channel_text.h"
 #include "platform/overlay/desktop_overlay_channels.h"

@@ -1,7 +1,7 @@
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/method_channel.h"
-#include "platform/overlay/overlay_card_model.h"
-#include "platform/overlay/overlay_content_view.h"
+#include "ui/overlay/overlay_card_model.h"
+#include "ui/overlay/overlay_content_view.h"
 #include "support/run_task.h"
 
 #include <QImage>
@@ -54,7 +54,7 @@ protected:
             co_return MethodResult::success();
         });
         m_view.resize(630, 450);
-        runOverlayApp({m_view, m_channels.appSide()}, nullptr);
+        runOverlayApp(m_view, m_channels.appSide(), nullptr);
         m_view.show();
     }
 
