@@ -1,4 +1,4 @@
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 
 #include <QString>
 #include <QTranslator>

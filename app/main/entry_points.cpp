@@ -1,6 +1,6 @@
 #include "main/entry_points.h"
 
-#include "config/dependencies.h"
+#include "main/dependencies.h"
 #include "platform/channels/binary_messenger.h"
 #include "ui/overlay/overlay_content_view.h"
 #include "platform/update/desktop_auto_updater.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_environment.h"
+#include "main/app_environment.h"
 #include "main/main_app_instance.h"
 #include "main/ui_instance.h"
 

@@ -1,6 +1,6 @@
 #include "main/main_app_state.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "config/dependency_scope.h"
 #include "data/repositories/app_update/app_update_repository.h"

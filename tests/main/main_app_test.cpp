@@ -1,4 +1,4 @@
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/auth/auth_repository_impl.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/services/preferences_service.h"

@@ -4,7 +4,7 @@
 #include "sandbox_copilot.h"
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/auth/country_code_repository.h"
 #include "data/services/local/html_loader.h"
 #include "platform/auth/noop_phone_auth_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_environment.h"
+#include "main/app_environment.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
 #include "support/virtual_clock.h"

@@ -1,6 +1,6 @@
 #include "ui/interview/copilot_settings.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "utils/detached.h"

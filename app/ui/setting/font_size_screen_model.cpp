@@ -1,6 +1,6 @@
 #include "ui/setting/font_size_screen_model.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "utils/logging.h"
 #include "utils/page_navigator.h"
 

@@ -1,6 +1,6 @@
 #include "ui/setting/setting_screen_model.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "ui/auth/agreement/agreement_documents.h"
 #include "ui/setting/font_size_screen_model.h"
 #include "ui/update/show_app_update_dialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
 #include "support/eventually.h"
 #include "support/fake_captcha_provider.h"

@@ -1,4 +1,4 @@
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/auth/country_code_repository.h"
 #include "l10n/app_localizations.h"
 #include "support/memory_preference_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/account_fixture.h"
 #include "data/repositories/user/user_repository.h"

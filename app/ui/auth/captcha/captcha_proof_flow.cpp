@@ -1,6 +1,6 @@
 #include "ui/auth/captcha/captcha_proof_flow.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "utils/notification/notification.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/home/view_models/interview_home_screen_model.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "platform/update/desktop_auto_updater.h"
 #include "ui/core/platform/app_platform.h"
 #include "ui/home/view_models/interview_home_view_model.h"

@@ -1,6 +1,6 @@
 #include "ui/auth/login/view_models/country_code_view_model_factory.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "ui/auth/login/view_models/country_code_view_model.h"
 
 #include <QQmlEngine>

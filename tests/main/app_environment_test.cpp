@@ -1,4 +1,4 @@
-#include "config/app_environment.h"
+#include "main/app_environment.h"
 #include "config/build_info.h"
 #include "platform/preferences/json_file_preference_store.h"
 

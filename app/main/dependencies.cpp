@@ -1,6 +1,6 @@
-#include "config/dependencies.h"
+#include "main/dependencies.h"
 
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository_impl.h"

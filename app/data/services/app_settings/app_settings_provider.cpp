@@ -1,4 +1,4 @@
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 
 #include "platform/preferences/preference_store.h"
 

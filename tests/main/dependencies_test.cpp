@@ -1,5 +1,5 @@
-#include "config/app_settings_provider.h"
-#include "config/dependencies.h"
+#include "data/services/app_settings/app_settings_provider.h"
+#include "main/dependencies.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/auth/country_code_repository.h"

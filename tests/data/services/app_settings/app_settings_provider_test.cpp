@@ -1,4 +1,4 @@
-#include "config/app_settings_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "support/memory_preference_store.h"
 #include "support/printers.h"
 
