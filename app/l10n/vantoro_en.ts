@@ -1195,9 +1195,13 @@
         <source>Scan the interview pairing QR code on the computer, or paste its address</source>
         <translation>Scan the interview pairing QR code on the computer, or paste its address</translation>
     </message>
+    <message id="interview_settings_relay_paste">
+        <source>Paste address</source>
+        <translation>Paste address</translation>
+    </message>
     <message id="interview_settings_relay_scan">
-        <source>Scan</source>
-        <translation>Scan</translation>
+        <source>Scan to connect</source>
+        <translation>Scan to connect</translation>
     </message>
     <message id="interview_settings_relay_paired">
         <source>Paired with the computer</source>

@@ -1195,9 +1195,13 @@
         <source>Scan the interview pairing QR code on the computer, or paste its address</source>
         <translation>扫描电脑端的面试配对二维码，或粘贴配对地址</translation>
     </message>
+    <message id="interview_settings_relay_paste">
+        <source>Paste address</source>
+        <translation>粘贴配对地址</translation>
+    </message>
     <message id="interview_settings_relay_scan">
-        <source>Scan</source>
-        <translation>扫码</translation>
+        <source>Scan to connect</source>
+        <translation>扫码连接电脑</translation>
     </message>
     <message id="interview_settings_relay_paired">
         <source>Paired with the computer</source>

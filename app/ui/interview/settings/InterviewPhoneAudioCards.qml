@@ -81,7 +81,8 @@ ColumnLayout {
 
                     objectName: "pairingAddressField"
                     Layout.fillWidth: true
-                    placeholderText: qsTrId("pairing_address_dialog_title")
+                    //% "Paste address"
+                    placeholderText: qsTrId("interview_settings_relay_paste")
                     // The address holds the pairing secret.
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
@@ -92,7 +93,7 @@ ColumnLayout {
                     objectName: "scanPairingCodeButton"
                     dense: true
                     iconName: "qr_code_scanner"
-                    //% "Scan"
+                    //% "Scan to connect"
                     text: qsTrId("interview_settings_relay_scan")
                     onClicked: root.pairingScanRequested()
                 }
