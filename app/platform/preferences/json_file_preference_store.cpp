@@ -116,7 +116,11 @@ Result<void> JsonFilePreferenceStore::save(const Json& document)
         return storageError(u"Cannot write "_qs + m_filePath + u": "_qs + file.errorString());
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const std::string text = document.dump(2);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
+    // The bytes sit in the file's buffer until the flush, and commit replaces the old file even
+    // when that flush failed (a full disk): check it first and leave the old file in place.
+    // Dropping the file uncommitted removes the partial copy.
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || !file.flush() || file.error() != QFileDevice::NoError || !file.commit())
         return storageError(u"Cannot write "_qs + m_filePath + u": "_qs + file.errorString());
     return Ok{};
 }

@@ -7,7 +7,8 @@
 namespace vantoro {
 
 // Preferences kept in one JSON object in a file. Every write replaces the file atomically,
-// so a crash leaves the old or the new file, never a torn one.
+// so a crash leaves the old or the new file, never a torn one; a write that does not reach
+// the disk whole (a full disk) is an error and leaves the old file.
 class JsonFilePreferenceStore final : public PreferenceStore {
 public:
     explicit JsonFilePreferenceStore(QString filePath);

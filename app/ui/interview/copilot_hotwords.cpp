@@ -2,29 +2,12 @@
 
 #include "data/repositories/interview/interview_repository.h"
 #include "ui/interview/copilot_settings.h"
+#include "ui/interview/hotword_terms.h"
 #include "utils/general_exception.h"
 
 #include <QPointer>
-#include <QSet>
 
 namespace vantoro {
-
-QStringList normalizeHotwordTexts(const QStringList& texts)
-{
-    QStringList kept;
-    QSet<QString> seen;
-    for (const QString& text : texts) {
-        const QString trimmed = text.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        const QString folded = trimmed.toLower();
-        if (seen.contains(folded))
-            continue;
-        seen.insert(folded);
-        kept << trimmed;
-    }
-    return kept;
-}
 
 CopilotHotwords::CopilotHotwords(InterviewRepository& interviews, const CopilotSettings& settings, QObject* parent)
     : QObject(parent)

@@ -57,6 +57,4 @@ private:
     std::optional<Failure> m_error;
 };
 
-[[nodiscard]] QStringList normalizeHotwordTexts(const QStringList& texts);
-
 } // namespace vantoro

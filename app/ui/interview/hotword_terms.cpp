@@ -2,6 +2,8 @@
 
 #include "ui/interview/copilot_hotwords.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace vantoro {
@@ -24,6 +26,23 @@ bool separatesTerms(QChar c)
 }
 
 } // namespace
+
+QStringList normalizeHotwordTexts(const QStringList& texts)
+{
+    QStringList kept;
+    QSet<QString> seen;
+    for (const QString& text : texts) {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const QString folded = trimmed.toLower();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        kept << trimmed;
+    }
+    return kept;
+}
 
 QStringList parseHotwordTerms(QStringView text)
 {

@@ -7,6 +7,9 @@
 
 namespace vantoro {
 
+// Trimmed, without empty texts and without repeats that differ only in letter case, in the
+// order they first appear.
+[[nodiscard]] QStringList normalizeHotwordTexts(const QStringList& texts);
 // The terms of the editor's text: cut at line breaks, commas and semicolons (ASCII and
 // full-width), trimmed, without empty ones and without repeats that differ only in letter
 // case, in the order they first appear.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace vantoro {
 namespace {
 
@@ -79,6 +82,62 @@ TEST_F(JsonFilePreferenceStoreTest, RefusedWriteIsAnErrorAndMemoryKeepsTheStored
     EXPECT_TRUE(store.set(u"a"_qs, u"lost"_qs).error());
     EXPECT_TRUE(store.remove(u"a"_qs).error());
     EXPECT_EQ(store.get<QString>(u"a"_qs).value(), u"kept"_qs);
+}
+
+// Files of this process may grow to `bytes` while it lives: past that, writes fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_previousSignal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        m_applied = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    [[nodiscard]] bool applied() const { return m_applied; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int);
+    bool m_applied = false;
+};
+
+TEST_F(JsonFilePreferenceStoreTest, AWriteThatDoesNotReachTheDiskWholeFailsAndKeepsTheFile)
+{
+    JsonFilePreferenceStore store(m_path);
+    ASSERT_TRUE(store.set(u"app_locale"_qs, u"en"_qs).ok());
+    QFile before(m_path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray stored = before.readAll();
+    before.close();
+
+    {
+        // Room for the old file but not for the new one: its bytes fail only at the flush.
+        const FileSizeLimit full(static_cast<rlim_t>(stored.size()) + 8);
+        ASSERT_TRUE(full.applied());
+        const Result<void> written = store.set(u"app_font_scale"_qs, 1.3);
+        ASSERT_TRUE(written.error());
+        EXPECT_TRUE(dynamic_cast<const StorageException*>(written.failure().get()));
+    }
+
+    QFile after(m_path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), stored);
+    EXPECT_EQ(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files), QStringList{u"preferences.json"_qs});
+    EXPECT_FALSE(store.get<double>(u"app_font_scale"_qs).value().has_value());
+    JsonFilePreferenceStore reopened(m_path);
+    EXPECT_EQ(reopened.get<QString>(u"app_locale"_qs).value(), u"en"_qs);
+    EXPECT_FALSE(reopened.get<double>(u"app_font_scale"_qs).value().has_value());
+    EXPECT_FALSE(QFileInfo::exists(m_path + u".unreadable"_qs));
 }
 
 TEST_F(JsonFilePreferenceStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty)
