@@ -255,7 +255,7 @@ Item {
                         anchors.fill: parent
                         AppText {
                             textStyle: AppTextStyle.TitleSmall
-                            text: qsTrId("interview_session_transcript") + "  ·  " + qsTrId("interview_session_records").arg(transcriptList.count)
+                            text: qsTrId("interview_session_transcript") + "  ·  " + qsTrId("interview_session_records", transcriptList.count)
                         }
                         // The notice lies over the list, not in it, so a tap on it never takes hold of the list.
                         Item {
