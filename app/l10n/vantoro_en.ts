@@ -1357,9 +1357,12 @@ Swipe left and right to switch questions.</translation>
         <source>Transcript</source>
         <translation>Transcript</translation>
     </message>
-    <message id="interview_session_records">
-        <source>%1 records</source>
-        <translation>%1 records</translation>
+    <message id="interview_session_records" numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
     </message>
     <message id="interview_session_transcript_empty">
         <source>No content</source>
@@ -1740,6 +1743,46 @@ Swipe left and right to switch questions.</translation>
     <message id="hotword_saved">
         <source>Professional terms saved</source>
         <translation>Professional terms saved</translation>
+    </message>
+    <message id="core_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="interview_settings_error_connection_lost">
+        <source>The connection to the interview service was lost. Check your network, then start the interview again.</source>
+        <translation>The connection to the interview service was lost. Check your network, then start the interview again.</translation>
+    </message>
+    <message id="interview_settings_error_data">
+        <source>The interview service sent data that could not be read. Start the interview again.</source>
+        <translation>The interview service sent data that could not be read. Start the interview again.</translation>
+    </message>
+    <message id="interview_settings_error_start">
+        <source>The interview could not start. Check your network and try again.</source>
+        <translation>The interview could not start. Check your network and try again.</translation>
+    </message>
+    <message id="interview_settings_error_unreachable">
+        <source>Couldn&apos;t reach the interview service. Check your network, then start the interview again.</source>
+        <translation>Couldn&apos;t reach the interview service. Check your network, then start the interview again.</translation>
+    </message>
+    <message id="interview_settings_error_audio_permissions">
+        <source>Couldn&apos;t ask this computer for the audio permissions. Restart Vantoro and try again.</source>
+        <translation>Couldn&apos;t ask this computer for the audio permissions. Restart Vantoro and try again.</translation>
+    </message>
+    <message id="interview_settings_error_address_missing">
+        <source>Enter the desktop&apos;s connection address first, for example 192.168.1.8:8080.</source>
+        <translation>Enter the desktop&apos;s connection address first, for example 192.168.1.8:8080.</translation>
+    </message>
+    <message id="interview_settings_error_address_not_saved">
+        <source>Couldn&apos;t save the connection address. Try again.</source>
+        <translation>Couldn&apos;t save the connection address. Try again.</translation>
+    </message>
+    <message id="written_test_session_pair_again">
+        <source>Pair with the computer again on the settings page: scan its code or paste its pairing address.</source>
+        <translation>Pair with the computer again on the settings page: scan its code or paste its pairing address.</translation>
+    </message>
+    <message id="written_test_session_disconnect_unclean">
+        <source>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</source>
+        <translation>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</translation>
     </message>
 </context>
 </TS>

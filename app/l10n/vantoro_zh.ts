@@ -1357,9 +1357,11 @@ Swipe left and right to switch questions.</source>
         <source>Transcript</source>
         <translation>对话记录</translation>
     </message>
-    <message id="interview_session_records">
-        <source>%1 records</source>
-        <translation>%1 条记录</translation>
+    <message id="interview_session_records" numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n 条记录</numerusform>
+        </translation>
     </message>
     <message id="interview_session_transcript_empty">
         <source>No content</source>
@@ -1740,6 +1742,46 @@ Swipe left and right to switch questions.</source>
     <message id="hotword_saved">
         <source>Professional terms saved</source>
         <translation>专业词已保存</translation>
+    </message>
+    <message id="core_help">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="interview_settings_error_connection_lost">
+        <source>The connection to the interview service was lost. Check your network, then start the interview again.</source>
+        <translation>与面试服务的连接已断开，请检查网络后重新开始面试。</translation>
+    </message>
+    <message id="interview_settings_error_data">
+        <source>The interview service sent data that could not be read. Start the interview again.</source>
+        <translation>面试服务返回的数据无法读取，请重新开始面试。</translation>
+    </message>
+    <message id="interview_settings_error_start">
+        <source>The interview could not start. Check your network and try again.</source>
+        <translation>面试未能开始，请检查网络后重试。</translation>
+    </message>
+    <message id="interview_settings_error_unreachable">
+        <source>Couldn&apos;t reach the interview service. Check your network, then start the interview again.</source>
+        <translation>无法连接面试服务，请检查网络后重新开始面试。</translation>
+    </message>
+    <message id="interview_settings_error_audio_permissions">
+        <source>Couldn&apos;t ask this computer for the audio permissions. Restart Vantoro and try again.</source>
+        <translation>无法向这台电脑请求音频权限，请重启 Vantoro 后重试。</translation>
+    </message>
+    <message id="interview_settings_error_address_missing">
+        <source>Enter the desktop&apos;s connection address first, for example 192.168.1.8:8080.</source>
+        <translation>请先输入电脑端的连接地址，例如 192.168.1.8:8080。</translation>
+    </message>
+    <message id="interview_settings_error_address_not_saved">
+        <source>Couldn&apos;t save the connection address. Try again.</source>
+        <translation>连接地址保存失败，请重试。</translation>
+    </message>
+    <message id="written_test_session_pair_again">
+        <source>Pair with the computer again on the settings page: scan its code or paste its pairing address.</source>
+        <translation>请回到设置页重新配对电脑：扫描二维码或粘贴配对地址。</translation>
+    </message>
+    <message id="written_test_session_disconnect_unclean">
+        <source>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</source>
+        <translation>已断开与电脑的连接，但连接未能正常关闭。如果重新连接失败，请重启电脑端转发。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "overlay/share_notice_window.h"
 
+#include "ui/core/themes/palette.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +14,6 @@ namespace {
 constexpr int kPadding = 16;
 constexpr int kGap = 12;
 const QColor kBackground(24, 24, 27);
-const QColor kAccent(64, 156, 255);
 
 QFont noticeFont(int pixelSize, QFont::Weight weight)
 {
@@ -97,7 +98,7 @@ void ShareNoticeWindow::paintOn(QPainter& painter) const
     painter.drawText(QRect(kPadding, kPadding + 30, textWidth, buttonArea().top() - kPadding - 38),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kAccent);
+    painter.setBrush(palette::accent);
     painter.drawRoundedRect(buttonArea(), 6, 6);
     painter.setPen(Qt::white);
     painter.setFont(noticeFont(14, QFont::DemiBold));

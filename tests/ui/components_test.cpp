@@ -1,7 +1,9 @@
+#include "support/eventually.h"
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -274,6 +276,62 @@ TEST(ComponentsTest, HiddenActionsNeitherShowTheBarNorCrowdTheRest)
     // The hidden button takes no room: the two shown ones share a row.
     EXPECT_EQ(window.find(u"no"_qs)->y(), window.find(u"yes"_qs)->y());
     EXPECT_LT(window.find(u"no"_qs)->x(), window.find(u"yes"_qs)->x());
+}
+
+// A mouse wheel's notches over the item's centre.
+void turnWheelOver(test::QmlWindow& window, const QQuickItem& item, int notches)
+{
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    for (int notch = 0; notch < notches; ++notch) {
+        QWheelEvent wheel(centre, window.window().mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window.window(), &wheel);
+    }
+    window.settle();
+}
+
+TEST(ComponentsTest, TheWheelScrollsADialogsBodyAndTheListsInIt)
+{
+    test::QmlWindow window({1280, 600});
+    QQuickItem* root = window.load(u"Item {\n"
+                                   "    property alias scrolling: scrolling\n"
+                                   "    property alias listing: listing\n"
+                                   "    AdaptiveAppDialog {\n"
+                                   "        id: scrolling\n"
+                                   "        title: \"Language\"\n"
+                                   "        scrollable: true\n"
+                                   "        Repeater { model: 33; ChoiceRow { Layout.fillWidth: true;"
+                                   "                   title: \"Language \" + index } }\n"
+                                   "    }\n"
+                                   "    AdaptiveAppDialog {\n"
+                                   "        id: listing\n"
+                                   "        title: \"Region\"\n"
+                                   "        ListView { objectName: \"dialogList\"; Layout.fillWidth: true;"
+                                   "                   implicitHeight: 300; clip: true; model: 30;"
+                                   "                   delegate: ChoiceRow { width: ListView.view.width;"
+                                   "                   title: \"Region \" + index } }\n"
+                                   "    }\n"
+                                   "}"_qs);
+    ASSERT_NE(root, nullptr);
+
+    QObject* scrolling = root->property("scrolling").value<QObject*>();
+    QMetaObject::invokeMethod(scrolling, "open");
+    window.settle();
+    QQuickItem* body = window.find(u"adaptiveAppDialogBody"_qs);
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->property("contentHeight").toReal(), body->height());
+    turnWheelOver(window, *body, 3);
+    EXPECT_TRUE(test::eventually([&] { return body->property("contentY").toReal() > 0; }, std::chrono::seconds(2)));
+    QMetaObject::invokeMethod(scrolling, "close");
+    window.settle();
+
+    QMetaObject::invokeMethod(root->property("listing").value<QObject*>(), "open");
+    window.settle();
+    QQuickItem* list = window.find(u"dialogList"_qs);
+    ASSERT_NE(list, nullptr);
+    turnWheelOver(window, *list, 3);
+    EXPECT_TRUE(test::eventually([&] { return list->property("contentY").toReal() > 0; }, std::chrono::seconds(2)));
+    EXPECT_EQ(window.warnings(), QStringList());
 }
 
 TEST(ComponentsTest, SettingsSheetDocksInCompactWindowsAndFloatsInExpandedOnes)

@@ -51,5 +51,23 @@ TEST(LocalizationTest, BothTablesHoldEveryMessage)
     }
 }
 
+TEST(LocalizationTest, CountsTakeTheLanguagesPluralForms)
+{
+    QTranslator zh;
+    QTranslator en;
+    ASSERT_TRUE(zh.load(u":/i18n/vantoro_zh.qm"_qs));
+    ASSERT_TRUE(en.load(u":/i18n/vantoro_en.qm"_qs));
+    // The count goes in for %n as the UI's own texts read it.
+    const auto read = [](const QTranslator& table, int count) {
+        return table.translate(nullptr, "interview_session_records", nullptr, count).replace(u"%n"_qs,
+                                                                                            QString::number(count));
+    };
+    EXPECT_EQ(read(en, 1), u"1 record"_qs);
+    EXPECT_EQ(read(en, 2), u"2 records"_qs);
+    EXPECT_EQ(read(en, 0), u"0 records"_qs);
+    EXPECT_EQ(read(zh, 1), u"1 条记录"_qs);
+    EXPECT_EQ(read(zh, 5), u"5 条记录"_qs);
+}
+
 } // namespace
 } // namespace vantoro

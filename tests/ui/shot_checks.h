@@ -31,4 +31,15 @@ inline QImage expectTextsGrowWithFontScale(QmlWindow& window)
     return image;
 }
 
+// As `expectTextsGrowWithFontScale`, and every text shows whole at 1.5.
+inline QImage expectTextsGrowWholeWithFontScale(QmlWindow& window)
+{
+    FontScaleGuard scale;
+    EXPECT_EQ(textsThatDoNotGrow(window, scale), QStringList());
+    EXPECT_EQ(textsThatAreCut(window), QStringList());
+    QImage image = window.grab();
+    EXPECT_EQ(window.warnings(), QStringList());
+    return image;
+}
+
 } // namespace vantoro::test

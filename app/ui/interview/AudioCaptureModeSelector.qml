@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantoro
 
 // The two capture modes, side by side from 620 wide, stacked below.
@@ -23,7 +24,8 @@ GridLayout {
               description: "只调用系统麦克风收声。适用于用手机等其他设备进行电话面试，桌面端只监听麦克风。" }
         ]
 
-        delegate: Rectangle {
+        // A button, so Tab reaches each option and Space chooses it.
+        delegate: T.AbstractButton {
             id: option
 
             required property var modelData
@@ -33,24 +35,29 @@ GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 1
-            implicitHeight: optionRow.implicitHeight + 2 * Theme.spacingMd
-            radius: Theme.radiusMd
-            color: current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06) : Theme.surface
-            border.width: 1
-            border.color: current ? Theme.accent : Theme.line
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            padding: Theme.spacingMd
+            focusPolicy: Qt.StrongFocus
+            onClicked: root.chosen(modelData.advanced)
 
             Accessible.role: Accessible.RadioButton
             Accessible.name: modelData.title
+            Accessible.checkable: true
             Accessible.checked: current
-            Accessible.onPressAction: root.chosen(modelData.advanced)
 
-            RowLayout {
-                id: optionRow
+            background: Rectangle {
+                radius: Theme.radiusMd
+                color: option.current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06) : Theme.surface
+                border.width: 1
+                border.color: option.current ? Theme.accent : Theme.line
 
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: Theme.spacingMd
+                FocusRing {
+                    shown: option.visualFocus
+                    controlRadius: parent.radius
+                }
+            }
+
+            contentItem: RowLayout {
                 spacing: Theme.spacingSm
 
                 AppIcon {
@@ -61,6 +68,7 @@ GridLayout {
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacingXs
 
                     AppText {
@@ -76,10 +84,6 @@ GridLayout {
                         font: Theme.scaled.font(13)
                     }
                 }
-            }
-
-            TapHandler {
-                onTapped: root.chosen(option.modelData.advanced)
             }
         }
     }

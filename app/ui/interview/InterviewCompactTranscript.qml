@@ -60,7 +60,7 @@ Rectangle {
                 }
                 AppBadge {
                     objectName: "compactTranscriptCount"
-                    text: qsTrId("interview_session_records").arg(entries.count)
+                    text: qsTrId("interview_session_records", entries.count)
                 }
                 Item { Layout.fillWidth: true }
                 AppIcon {

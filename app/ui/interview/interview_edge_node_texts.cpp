@@ -38,6 +38,23 @@ QString interviewEdgeRegionDisplayName(const QString& region)
     Q_UNREACHABLE();
 }
 
+QString interviewEdgeNodeTitle(const InterviewEdgeNode& node, const QList<InterviewEdgeNode>& nodes)
+{
+    const QString name = interviewEdgeRegionDisplayName(node.region);
+    const QString region = node.region.trimmed();
+    bool nameShared = name == interviewEdgeRegionDisplayName({});
+    bool regionShared = false;
+    for (const InterviewEdgeNode& other : nodes) {
+        if ((other.id == node.id && other.region == node.region) || interviewEdgeRegionDisplayName(other.region) != name)
+            continue;
+        nameShared = true;
+        regionShared = regionShared || other.region.trimmed().compare(region, Qt::CaseInsensitive) == 0;
+    }
+    if (!nameShared)
+        return name;
+    return name + u" · "_qs + (regionShared || region.isEmpty() ? node.id : region);
+}
+
 std::optional<QString> interviewEdgeNodeReadinessLabel(const InterviewEdgeNode& node)
 {
     if (node.healthy && node.ready)

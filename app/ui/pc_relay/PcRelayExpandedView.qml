@@ -17,6 +17,11 @@ Flickable {
 
     ScrollBar.vertical: AppScrollBar {}
 
+    BackKeys {
+        enabled: root.visible
+        onActivated: root.viewModel.goBack()
+    }
+
     ColumnLayout {
         id: column
 

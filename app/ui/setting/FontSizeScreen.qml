@@ -107,7 +107,7 @@ Rectangle {
                             textFormat: Text.PlainText
                         }
 
-                        FontScaleSlider {
+                        AppSlider {
                             objectName: "fontSizeSlider"
                             Layout.fillWidth: true
                             from: root.viewModel.minimumScale

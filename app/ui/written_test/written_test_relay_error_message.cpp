@@ -1,5 +1,8 @@
 #include "ui/written_test/written_test_relay_error_message.h"
 
+#include "platform/pc_relay/pc_relay_client_exception.h"
+#include "utils/general_exception.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -40,6 +43,23 @@ QString writtenTestRelayErrorMessage(const std::optional<QString>& code)
         }
     }
     return qtTrId("written_test_relay_error_fallback");
+}
+
+QString writtenTestConnectFailureMessage(const Failure& failure)
+{
+    if (const auto* refused = dynamic_cast<const PcRelayClientException*>(failure.get()))
+        return writtenTestRelayErrorMessage(refused->code());
+    // The view model's own failure: the pairing address is gone, so only a new pairing helps.
+    if (dynamic_cast<const GeneralException*>(failure.get()))
+        //% "Pair with the computer again on the settings page: scan its code or paste its pairing address."
+        return qtTrId("written_test_session_pair_again");
+    return writtenTestRelayErrorMessage(std::nullopt);
+}
+
+QString writtenTestDisconnectFailureMessage()
+{
+    //% "Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay."
+    return qtTrId("written_test_session_disconnect_unclean");
 }
 
 } // namespace vantoro

@@ -37,6 +37,30 @@ TEST(InterviewEdgeNodeTextsTest, RegionNamesTakeTheFirstMatchingLine)
     }
 }
 
+TEST(InterviewEdgeNodeTextsTest, NodesWhoseNamesCollapseAreToldApartByRegionThenById)
+{
+    const QList<InterviewEdgeNode> nodes{
+        {.id = u"bj-1"_qs, .region = u"cn-beijing"_qs},    {.id = u"fra-1"_qs, .region = u"eu-frankfurt"_qs},
+        {.id = u"sh-2"_qs, .region = u"cn-shanghai"_qs},   {.id = u"sg-1"_qs, .region = u" ap-singapore"_qs},
+        {.id = u"sg-2"_qs, .region = u"AP-Singapore"_qs},
+    };
+    const std::pair<QString, QString> shown[] = {
+        // The default route is Beijing too.
+        {u"北京 · cn-beijing"_qs, u"Beijing · cn-beijing"_qs},
+        {u"法兰克福"_qs, u"Frankfurt"_qs},
+        {u"其他区域 · cn-shanghai"_qs, u"Other region · cn-shanghai"_qs},
+        // The same region twice: only the ids differ.
+        {u"其他区域 · sg-1"_qs, u"Other region · sg-1"_qs},
+        {u"其他区域 · sg-2"_qs, u"Other region · sg-2"_qs},
+    };
+    for (qsizetype index = 0; index < nodes.size(); ++index) {
+        SCOPED_TRACE(nodes[index].id.toStdString());
+        EXPECT_EQ(test::inBothLanguages([&] { return interviewEdgeNodeTitle(nodes[index], nodes); }), shown[index]);
+    }
+    // Alone in the list, a node keeps its plain name.
+    EXPECT_EQ(interviewEdgeNodeTitle(nodes[2], {nodes[2]}), interviewEdgeRegionDisplayName(u"cn-shanghai"_qs));
+}
+
 TEST(InterviewEdgeNodeTextsTest, ReadinessLabelsNameWhyANodeCannotBeChosen)
 {
     struct Case {

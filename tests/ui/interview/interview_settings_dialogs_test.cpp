@@ -9,6 +9,8 @@
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "ui/core/navigation/interview_route_extra.h"
+#include "support/run_task.h"
+#include "ui/interview/copilot_answer_instructions.h"
 #include "ui/interview/copilot_resume_list.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
@@ -422,6 +424,14 @@ TEST_P(InterviewSettingsDialogShotsTest, Renders)
     const bool permission = shot.scene == u"permission";
     open(shot.language, shot.size, !permission, permission ? Mode::singleStream : Mode::doubleStream);
     m_host->viewModel()->settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+    if (shot.scene == u"prompts") {
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        CopilotAnswerInstructions& prompts = m_host->viewModel()->answerInstructions();
+        ASSERT_TRUE(test::runTask(prompts.addInterviewAnswerInstruction(
+                                {u"Structured answers"_qs, u"Conclusion first, then two points with an example."_qs}))
+                        .ok());
+        ASSERT_TRUE(test::runTask(prompts.addInterviewAnswerInstruction({u"Short"_qs, u"Keep it under a minute."_qs})).ok());
+    }
     if (permission) {
         microphone.current = MicrophonePermissionStatus::permanentlyDenied;
         m_host->screen()->startInterview();
@@ -429,11 +439,13 @@ TEST_P(InterviewSettingsDialogShotsTest, Renders)
     } else {
         run(shot.scene == u"translation" ? u"selectTranslation"_qs
             : shot.scene == u"language"  ? u"selectLanguage"_qs
+            : shot.scene == u"tier"      ? u"selectTier"_qs
+            : shot.scene == u"prompts"   ? u"managePrompts"_qs
                                          : u"selectResume"_qs);
     }
     m_window->settle();
     test::keepPicture(test::expectCleanShot(*m_window, shot.size), u"settings-dialog-"_qs + test::shotFileName(shot));
-    test::keepPicture(test::expectTextsGrowWithFontScale(*m_window),
+    test::keepPicture(test::expectTextsGrowWholeWithFontScale(*m_window),
                       u"settings-dialog-"_qs + test::shotFileName(shot) + u"-large"_qs);
     click(u"adaptiveAppDialogClose"_qs);
     ASSERT_TRUE(closed());
@@ -441,7 +453,15 @@ TEST_P(InterviewSettingsDialogShotsTest, Renders)
 
 std::vector<test::Shot> dialogShots()
 {
-    return test::everyShotOf({u"translation"_qs, u"language"_qs, u"resume"_qs, u"resume-empty"_qs, u"permission"_qs});
+    std::vector<test::Shot> shots = test::everyShotOf(
+        {u"translation"_qs, u"language"_qs, u"resume"_qs, u"resume-empty"_qs, u"permission"_qs, u"tier"_qs});
+    // Below the wide layout the prompts are a page of their own.
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        for (const QSize size : {QSize(1280, 832), QSize(980, 832)})
+            shots.push_back({u"prompts"_qs, language, size});
+        shots.push_back({u"tier"_qs, language, QSize(980, 832)});
+    }
+    return shots;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, InterviewSettingsDialogShotsTest, testing::ValuesIn(dialogShots()), test::shotName);

@@ -151,7 +151,7 @@ TEST_F(InterviewSettingsRouteHostTest, TheDesktopTwoStreamStartAsksTheHostAndOpe
     };
     const Row rows[] = {
         {"host allows", true, u"/copilot/interview/session"_qs, {}},
-        {"host refuses the microphone", false, {}, {u"error: Exception: 请先允许麦克风权限。"_qs}},
+        {"host refuses the microphone", false, {}, {u"error: 请先允许麦克风权限。"_qs}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -11,14 +11,19 @@
 #include "support/scripted_dialog_presenter.h"
 #include "ui/core/navigation/interview_route_extra.h"
 #include "ui/core/navigation/route_extra_values.h"
+#include "ui/interview/copilot_hotwords.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
+#include "ui/shot_checks.h"
 #include "ui/shots.h"
 #include "ui/text_scale_check.h"
 #include "utils/fake_navigation.h"
 
 #include <QFontMetricsF>
+#include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,43 @@ protected:
     // `nativeCapture` false opens it as the phone does.
     QQuickItem* open(const QString& language, QSize size, bool handsOver = true, bool nativeCapture = true,
                      InterviewCopilotSessionMode mode = InterviewCopilotSessionMode::singleStream)
+    {
+        prepare(language, size, handsOver, nativeCapture, mode);
+        QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
+                                          {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
+        m_window->settle();
+        return page;
+    }
+    // The page at the bottom of a page stack, as the router shows it; `openPage` and `closePage`
+    // put another page over it and take it away again.
+    QQuickItem* openStacked(QSize size)
+    {
+        prepare(u"en"_qs, size, false, true, InterviewCopilotSessionMode::singleStream);
+        QQuickItem* stack = m_window->load(uR"(
+import QtQuick.Controls
+
+StackView {
+    id: stack
+
+    required property InterviewSettingsRouteHost host
+
+    function openPage() { push(coverPage, {}, StackView.Immediate) }
+    function closePage() { pop(StackView.Immediate) }
+
+    initialItem: InterviewSettingsRoutePage { viewModel: stack.host }
+
+    Component {
+        id: coverPage
+
+        Rectangle { color: "white" }
+    }
+})"_qs,
+                                           {{u"host"_qs, QVariant::fromValue(m_host.get())}});
+        m_window->settle();
+        return stack;
+    }
+    void prepare(const QString& language, QSize size, bool handsOver, bool nativeCapture,
+                 InterviewCopilotSessionMode mode)
     {
         services.api.service.route("GET", "/api/resumes/777", test::ServiceReply{.status = 503});
         m_window.emplace(size);
@@ -50,10 +92,6 @@ protected:
                 .notifications = notifications,
                 .jdAnalysisPages = {},
                 .microphonePermission = microphone});
-        QQuickItem* page = m_window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewSettingsRoutePage.qml"_qs),
-                                          {{u"viewModel"_qs, QVariant::fromValue(m_host.get())}});
-        m_window->settle();
-        return page;
     }
     QString titleShown() const { return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString(); }
     bool panelShown() const { return m_window->find(u"resumeHandoffPanel"_qs)->isVisible(); }
@@ -116,6 +154,104 @@ TEST_F(InterviewSettingsRoutePageTest, TheKnowledgeBaseLinkStaysInsideItsRowAbov
     }
 }
 
+TEST_F(InterviewSettingsRoutePageTest, EveryRowKeepsItsPartsAfterAPageOverItHasClosed)
+{
+    const auto shownParts = [&] {
+        QStringList shown;
+        for (const QString& name : {u"jdClear"_qs, u"termChip"_qs, u"manageKnowledgeBase"_qs, u"silenceSlider"_qs,
+                                    u"silenceRange"_qs}) {
+            for (const QQuickItem* part : m_window->findAll(name)) {
+                if (part->isVisible() && part->width() > 0 && part->height() > 0)
+                    shown.append(name);
+            }
+        }
+        return shown;
+    };
+    // The service's two terms, each a chip.
+    const QStringList everyPart{u"jdClear"_qs,      u"termChip"_qs,       u"termChip"_qs,
+                                u"manageKnowledgeBase"_qs, u"silenceSlider"_qs, u"silenceRange"_qs};
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        QQuickItem* stack = openStacked(size);
+        ASSERT_NE(stack, nullptr);
+        // The terms and the job description arrive while the screen shows.
+        ASSERT_TRUE(test::eventually([&] {
+            return !m_host->viewModel()->load()->running() && !m_host->viewModel()->hotwords().isLoading();
+        }));
+        m_host->viewModel()->settings().setInterviewJdAttachment(
+            InterviewJdAttachment{.attemptId = 4, .title = u"Product manager"_qs});
+        m_window->settle();
+        EXPECT_EQ(shownParts(), everyPart);
+
+        QMetaObject::invokeMethod(stack, "openPage");
+        m_window->settle();
+        EXPECT_FALSE(m_window->find(u"interviewSettingsScreen"_qs)->isVisible());
+        QMetaObject::invokeMethod(stack, "closePage");
+        m_window->settle();
+        EXPECT_EQ(shownParts(), everyPart);
+        EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(InterviewSettingsRoutePageTest, EscAltLeftAndBackspaceGoBackInBothLayouts)
+{
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        ASSERT_NE(open(u"en"_qs, size, false), nullptr);
+        for (const auto& [key, modifiers] : {std::pair(Qt::Key_Escape, Qt::NoModifier),
+                                             std::pair(Qt::Key_Left, Qt::AltModifier),
+                                             std::pair(Qt::Key_Backspace, Qt::NoModifier)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " key " << key);
+            const QCoro::Task<QVariant> below = navigator.pushLocation(u"/copilot/interview/settings"_qs, {});
+            m_window->settle();
+            ASSERT_TRUE(m_host->canGoBack());
+            QTest::keyClick(&m_window->window(), key, modifiers);
+            m_window->settle();
+            EXPECT_TRUE(navigator.stack().empty());
+        }
+    }
+}
+
+TEST_F(InterviewSettingsRoutePageTest, TabReachesTheCaptureModesTheSliderAndEveryHelpMark)
+{
+    ASSERT_NE(open(u"en"_qs, {1280, 832}, false), nullptr);
+    ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+    m_window->settle();
+    QStringList reached;
+    int helpMarks = 0;
+    QSet<const QQuickItem*> seen;
+    for (int press = 0; press < 80; ++press) {
+        QTest::keyClick(&m_window->window(), Qt::Key_Tab);
+        m_window->settle();
+        const QQuickItem* focused = m_window->window().activeFocusItem();
+        if (!focused || seen.contains(focused))
+            continue;
+        seen.insert(focused);
+        EXPECT_TRUE(test::showsFocus(*focused)) << focused->objectName().toStdString();
+        const QString name = test::focusedName(
+            *m_window, {u"captureMode_advanced"_qs, u"captureMode_automatic"_qs, u"silenceSlider"_qs,
+                        u"settingHelp"_qs});
+        if (name == u"settingHelp")
+            ++helpMarks;
+        else if (!name.startsWith(u'<'))
+            reached.append(name);
+    }
+    EXPECT_EQ(reached, (QStringList{u"silenceSlider"_qs, u"captureMode_advanced"_qs, u"captureMode_automatic"_qs}));
+    // Every row of the three cards explains itself; the tier's help is its description.
+    const QList<QQuickItem*> marks = m_window->findAll(u"settingHelp"_qs);
+    EXPECT_EQ(helpMarks, std::count_if(marks.begin(), marks.end(), [](const QQuickItem* mark) {
+                  return mark->isVisible();
+              }));
+    EXPECT_GE(helpMarks, 9);
+
+    // Space on a mode chooses it.
+    const QList<QQuickItem*> automatic = m_window->findAll(u"captureMode_automatic"_qs);
+    ASSERT_EQ(automatic.size(), 1);
+    automatic.first()->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&m_window->window(), Qt::Key_Space);
+    m_window->settle();
+    EXPECT_EQ(m_host->viewModel()->settings().interviewCaptureMode(), InterviewCaptureMode::automatic);
+}
+
 TEST_F(InterviewSettingsRoutePageTest, ReadinessLabelsBreakOnlyBetweenWordsAndShowWhole)
 {
     for (const QString& language : {u"zh"_qs, u"en"_qs}) {
@@ -134,6 +270,14 @@ TEST_F(InterviewSettingsRoutePageTest, ReadinessLabelsBreakOnlyBetweenWordsAndSh
                 for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
                     EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << word.toStdString();
                 EXPECT_FALSE(label->property("truncated").toBool()) << text.toStdString();
+            }
+            // When the rows scroll, their bar lies beside the marks, never over them.
+            const QQuickItem* rows = m_window->find(u"readinessRows"_qs);
+            const auto* bar = rows->findChild<QQuickItem*>(u"appScrollBar"_qs);
+            if (bar && bar->isVisible()) {
+                const qreal barLeft = bar->mapToScene(QPointF(0, 0)).x();
+                for (const QQuickItem* mark : m_window->findAll(u"readinessMark"_qs))
+                    EXPECT_LE(mark->mapToScene(QPointF(mark->width(), 0)).x(), barLeft);
             }
         }
         EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
@@ -210,11 +354,25 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
     const QImage picture = m_window->grab();
     EXPECT_EQ(picture.size(), shot.size * picture.devicePixelRatio());
     test::keepPicture(picture, u"interview-settings-"_qs + test::shotFileName(shot));
+    if (shot.scene == u"settings") {
+        // The rows' parts show, so the large text reaches them too.
+        m_host->viewModel()->settings().setInterviewJdAttachment(
+            InterviewJdAttachment{.attemptId = 4, .title = u"Product manager"_qs});
+        // The phone's rows still keep a caption's height from before it wrapped.
+        const QImage large = shot.size.width() >= 980 ? test::expectTextsGrowWholeWithFontScale(*m_window)
+                                                      : test::expectTextsGrowWithFontScale(*m_window);
+        test::keepPicture(large, u"interview-settings-"_qs + test::shotFileName(shot) + u"-large"_qs);
+    }
 }
 
 std::vector<Shot> shots()
 {
-    return test::everyShotOf({u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs, u"relay"_qs});
+    std::vector<Shot> shots
+        = test::everyShotOf({u"loading"_qs, u"failed"_qs, u"settings"_qs, u"phone"_qs, u"relay"_qs});
+    // The narrowest wide layout.
+    for (const QString& language : {u"zh"_qs, u"en"_qs})
+        shots.push_back({u"settings"_qs, language, QSize(980, 832)});
+    return shots;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, InterviewSettingsRouteShotsTest, testing::ValuesIn(shots()), test::shotName);

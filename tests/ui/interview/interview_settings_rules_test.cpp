@@ -1,4 +1,5 @@
 #include "ui/interview/settings/interview_settings_rules.h"
+#include "utils/general_exception.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -161,15 +162,79 @@ TEST_F(InterviewSettingsRulesTest, DialogListHeightShrinksWithTheWindowDownToIts
     }
 }
 
-TEST_F(InterviewSettingsRulesTest, OnlyTheExactNetworkErrorIsShownAsTheRelayHint)
+TEST_F(InterviewSettingsRulesTest, SessionErrorsShowUnderTheNetworkTitleAndTextFormsAsSentences)
 {
-    const SessionErrorBanner network = sessionErrorBanner(u"network error"_qs);
-    EXPECT_EQ(network.title, u"Network Error"_qs);
-    EXPECT_TRUE(network.message.startsWith(u"Make sure the phone and computer"_qs));
-    EXPECT_EQ(sessionErrorBanner(u"a network error happened"_qs),
-              (SessionErrorBanner{u"An error occurred, please try again later."_qs, u"a network error happened"_qs}));
-    EXPECT_EQ(sessionErrorBanner(u"Microphone start failed"_qs).title,
-              u"An error occurred, please try again later."_qs);
+    const QString unreachable = u"Couldn't reach the interview service. Check your network, then start the interview again."_qs;
+    const struct {
+        QString report;
+        QString shown;
+        bool textForm;
+    } cases[] = {
+        {u"network error"_qs,
+         u"Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and "
+         u"Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection."_qs,
+         false},
+        // Only the exact text is the relay's.
+        {u"a network error happened"_qs, u"a network error happened"_qs, false},
+        {u"麦克风采集已中断，请重新开始面试。"_qs, u"麦克风采集已中断，请重新开始面试。"_qs, false},
+        {u"Connection error: NetworkException: The remote host closed the connection (ws://127.0.0.1:9/session)"_qs,
+         u"The connection to the interview service was lost. Check your network, then start the interview again."_qs,
+         true},
+        {u"Failed to process data: FormatException: Server response code is missing"_qs,
+         u"The interview service sent data that could not be read. Start the interview again."_qs, true},
+        {u"Failed to start interview copilot session: Exception: broken"_qs,
+         u"The interview could not start. Check your network and try again."_qs, true},
+        {u"NetworkException: Connection refused (ws://127.0.0.1:9/session)"_qs, unreachable, true},
+        {u"TimeoutException after 0:00:20.000000: interview server connection timed out"_qs, unreachable, true},
+        {u"Result<void>.error(Exception: Network connection URL is not set)"_qs, unreachable, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.report.toStdString());
+        const SessionErrorBanner banner = sessionErrorBanner(row.report);
+        EXPECT_EQ(banner.title, u"Network Error"_qs);
+        EXPECT_EQ(banner.message, row.shown);
+        EXPECT_EQ(sessionErrorIsTextForm(row.report), row.textForm);
+    }
+}
+
+TEST_F(InterviewSettingsRulesTest, StartFailuresReadAsSentencesNotTextForms)
+{
+    const Failure missing = makeFailure<GeneralException>(u"Network connection URL is not set"_qs);
+    const Failure storage = makeFailure<StorageException>(u"disk full"_qs);
+    const Failure ownAudio = makeFailure<GeneralException>(u"请先允许麦克风权限。"_qs);
+    const Failure channel = makeFailure<FormatException>(u"no reply"_qs);
+    EXPECT_EQ(connectionAddressFailureText(missing),
+              u"Enter the desktop's connection address first, for example 192.168.1.8:8080."_qs);
+    EXPECT_EQ(connectionAddressFailureText(storage), u"Couldn't save the connection address. Try again."_qs);
+    EXPECT_EQ(audioPermissionFailureText(ownAudio), u"请先允许麦克风权限。"_qs);
+    EXPECT_EQ(audioPermissionFailureText(channel),
+              u"Couldn't ask this computer for the audio permissions. Restart Vantoro and try again."_qs);
+}
+
+TEST_F(InterviewSettingsRulesTest, TheReadinessPanelMarksTheLanguagesTheStartRefuses)
+{
+    using Language = InterviewCopilotSessionSpeechLanguage;
+    const struct {
+        Language speech;
+        std::optional<Language> target;
+        bool refused;
+    } cases[] = {
+        {Language::cnMandarin, std::nullopt, false},
+        {Language::cnInformationTechnology, std::nullopt, false},
+        {Language::cnMandarin, Language::usEnglish, false},
+        {Language::cnInformationTechnology, Language::usEnglish, true},
+        {Language::usEnglish, Language::cnInformationTechnology, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(row.speech) << " to "
+                                        << (row.target ? static_cast<int>(*row.target) : -1));
+        EXPECT_EQ(translationBlocked(row.speech, row.target), row.refused);
+        ReadinessState state;
+        state.translationBlocked = translationBlocked(row.speech, row.target);
+        const QList<ReadinessRow> rows = readinessRows(state);
+        EXPECT_EQ(rows[2].ready, !row.refused) << rows[2].label.toStdString();
+        EXPECT_EQ(rows[7].ready, !row.refused) << rows[7].label.toStdString();
+    }
 }
 
 } // namespace

@@ -49,9 +49,15 @@ TEST_F(InterviewSettingsScreenModelTest, EachSessionErrorShowsOnceAndOnlyTheExac
     CopilotSessionState& session = *m_viewModel->session();
     session.setSessionErrorMessage(u"network error"_qs);
     session.setSessionErrorMessage(u"Microphone start failed: network error"_qs);
-    ASSERT_EQ(notifications.shown.size(), 2);
+    session.setSessionErrorMessage(u"Connection error: NetworkException: Connection refused (ws://127.0.0.1:9)"_qs);
+    ASSERT_EQ(notifications.shown.size(), 3);
     EXPECT_TRUE(notifications.shown[0].startsWith(u"banner: Make sure the phone and computer"_qs));
     EXPECT_EQ(notifications.shown[1], u"banner: Microphone start failed: network error"_qs);
+    EXPECT_EQ(notifications.shown[2],
+              u"banner: The connection to the interview service was lost. Check your network, then start the "
+              u"interview again."_qs);
+    for (const test::RecordingNotifications::Banner& banner : notifications.banners)
+        EXPECT_EQ(banner.title, u"Network Error"_qs);
     // Cleared once shown, so the session screen's listener finds nothing.
     EXPECT_TRUE(session.sessionErrorMessage().isEmpty());
 }
@@ -174,7 +180,9 @@ TEST_F(InterviewSettingsScreenModelTest, TheRegionRowNamesTheChosenRegionOrSaysI
     };
     const Row rows[] = {
         {"no choice is the central service", std::nullopt, std::nullopt, u"Beijing"_qs, true},
-        {"a ready node by its region's name", u"sh-1"_qs, u"cn-shanghai"_qs, u"Other region"_qs, true},
+        // The service's other node goes by the same name.
+        {"a ready node by its region's name and region", u"sh-1"_qs, u"cn-shanghai"_qs,
+         u"Other region · cn-shanghai"_qs, true},
         {"a node that is not ready", u"sg-1"_qs, u"ap-singapore"_qs,
          u"The selected region is unavailable. Choose another region."_qs, false},
     };

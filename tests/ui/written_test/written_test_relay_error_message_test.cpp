@@ -1,5 +1,8 @@
 #include "support/printers.h"
+#include "platform/pc_relay/pc_relay_client_exception.h"
 #include "ui/written_test/written_test_relay_error_message.h"
+#include "utils/general_exception.h"
+#include "utils/network_exception.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -82,6 +85,29 @@ TEST(WrittenTestRelayErrorMessageTest, EachCodeHasItsTextInBothLanguagesAndEvery
         for (const Case& c : cases)
             EXPECT_EQ(writtenTestRelayErrorMessage(c.code), c.*pick)
                 << language.toStdString() << ' ' << c.code.value_or(u"(none)"_qs).toStdString();
+    }
+}
+
+TEST(WrittenTestRelayErrorMessageTest, AFailedConnectionSaysWhatToDoAndNeverShowsTheFailure)
+{
+    const InstalledTexts texts(u"en"_qs);
+    const struct {
+        const char* name;
+        Failure failure;
+        QString shown;
+    } cases[] = {
+        {"the desktop refused the phone",
+         makeFailure<PcRelayClientException>(u"pairing_expired"_qs, u"expired"_qs),
+         writtenTestRelayErrorMessage(u"pairing_expired"_qs)},
+        {"no pairing address is left",
+         makeFailure<GeneralException>(u"Network connection URL is not set"_qs),
+         u"Pair with the computer again on the settings page: scan its code or paste its pairing address."_qs},
+        {"the network failed", makeFailure<NetworkException>(u"Connection refused"_qs, QUrl(u"ws://192.168.1.8:8765"_qs)), kFallbackEn},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(writtenTestConnectFailureMessage(row.failure), row.shown);
+        EXPECT_FALSE(writtenTestConnectFailureMessage(row.failure).contains(u"Exception"_qs));
     }
 }
 

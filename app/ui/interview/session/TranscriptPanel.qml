@@ -22,7 +22,7 @@ AppCard {
             Layout.fillWidth: true
             iconName: "graphic_eq"
             title: qsTrId("interview_session_transcript")
-            subtitle: qsTrId("interview_session_records").arg(transcriptList.count)
+            subtitle: qsTrId("interview_session_records", transcriptList.count)
         }
         // The notice lies over the list, not in it, so a tap on it never takes hold of the list.
         Item {

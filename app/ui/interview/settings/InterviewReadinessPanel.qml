@@ -60,51 +60,64 @@ AppCard {
             clip: true
             interactive: contentHeight > height
             model: root.model.readinessRows
-            ScrollBar.vertical: AppScrollBar {}
+            ScrollBar.vertical: AppScrollBar {
+                id: rowsBar
+            }
 
-            delegate: ColumnLayout {
+            // Placed by hand: a wrapped label or value sets the row's height at any text size,
+            // which a layout would keep from before the text wrapped.
+            delegate: Item {
+                id: entry
+
                 required property var modelData
                 required property int index
 
-                width: ListView.view.width
-                spacing: 0
+                objectName: "readinessRow"
+                // Clear of the bar, which would otherwise lie over the marks.
+                width: ListView.view.width - (rowsBar.visible ? rowsBar.width + 4 : 0)
+                height: Math.max(label.implicitHeight, value.implicitHeight, mark.height) + 16
 
-                AppListDivider {
-                    visible: index > 0
-                    Layout.fillWidth: true
+                Rectangle {
+                    visible: entry.index > 0
+                    width: parent.width
+                    height: 1
+                    color: Theme.line
                 }
 
-                RowLayout {
-                    objectName: "readinessRow"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
-                    Layout.bottomMargin: 8
-                    spacing: 8
+                AppText {
+                    id: label
 
-                    AppText {
-                        objectName: "readinessLabel"
-                        Layout.preferredWidth: root.labelColumnWidth
-                        Layout.minimumWidth: root.labelColumnWidth
-                        textStyle: AppTextStyle.BodySmall
-                        color: Theme.mutedText
-                        text: modelData.label
-                        wrapMode: Text.WordWrap
-                    }
+                    objectName: "readinessLabel"
+                    y: (entry.height - implicitHeight) / 2
+                    width: root.labelColumnWidth
+                    textStyle: AppTextStyle.BodySmall
+                    color: Theme.mutedText
+                    text: entry.modelData.label
+                    wrapMode: Text.WordWrap
+                }
 
-                    AppText {
-                        Layout.fillWidth: true
-                        textStyle: AppTextStyle.BodyMedium
-                        text: modelData.value
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                    }
+                AppText {
+                    id: value
 
-                    AppIcon {
-                        name: modelData.ready ? "check_circle" : "warning_amber"
-                        size: 18
-                        color: modelData.ready ? "#16A34A" : "#D97706"
-                    }
+                    x: label.width + 8
+                    y: (entry.height - implicitHeight) / 2
+                    width: mark.x - 8 - x
+                    textStyle: AppTextStyle.BodyMedium
+                    text: entry.modelData.value
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+
+                AppIcon {
+                    id: mark
+
+                    objectName: "readinessMark"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: entry.modelData.ready ? "check_circle" : "warning_amber"
+                    size: 18
+                    color: entry.modelData.ready ? "#16A34A" : "#D97706"
                 }
             }
         }

@@ -19,11 +19,14 @@ Item {
     // Replaces the action button, e.g. with a switch.
     property Component trailing: null
     default property alias below: belowColumn.data
+    // Whether the content below shows. Read from the owner, never from the children's own
+    // visibility: a hidden page hides them all, and the column would then stay hidden.
+    property bool showsBelow: belowColumn.children.length > 0
 
     signal actionTriggered()
 
     implicitWidth: main.implicitWidth
-    implicitHeight: main.implicitHeight + (belowColumn.visible ? 8 + belowColumn.implicitHeight : 0)
+    implicitHeight: main.implicitHeight + (root.showsBelow ? 8 + belowColumn.implicitHeight : 0)
 
     RowLayout {
         id: main
@@ -48,16 +51,11 @@ Item {
                     text: root.title
                 }
 
-                AppIcon {
+                HelpMark {
                     objectName: "settingHelp"
                     visible: root.help.length > 0
-                    name: "help_outline"
-                    size: 16
-                    color: Theme.hint
-
-                    TapHandler {
-                        onTapped: helpDialog.open()
-                    }
+                    topic: root.title
+                    onClicked: helpDialog.open()
                 }
             }
 
@@ -68,7 +66,9 @@ Item {
                 color: Theme.mutedText
                 text: root.caption
                 elide: Text.ElideRight
-                maximumLineCount: 2
+                // Room for the fixed captions at the largest text size; a long resume title
+                // still ends in an ellipsis.
+                maximumLineCount: 3
                 wrapMode: Text.Wrap
             }
         }
@@ -97,7 +97,7 @@ Item {
         x: 50
         y: main.height + 8
         width: root.width - x
-        visible: visibleChildren.length > 0
+        visible: root.showsBelow
         spacing: 4
     }
 

@@ -16,6 +16,11 @@ Item {
 
     objectName: "interviewSettingsExpandedView"
 
+    BackKeys {
+        enabled: root.canGoBack && root.visible
+        onActivated: root.backRequested()
+    }
+
     ConstrainedContent {
         id: content
 

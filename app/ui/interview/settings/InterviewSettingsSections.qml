@@ -84,10 +84,10 @@ ColumnLayout {
             actionLabel: root.model.jdRow.actionLabel
             actionEnabled: true
             onActionTriggered: root.actionRequested("selectJd")
+            showsBelow: root.model.jdAttached
 
             AppButton {
                 objectName: "jdClear"
-                visible: root.model.jdAttached
                 variant: AppButtonVariant.Text
                 dense: true
                 //% "Clear"
@@ -126,10 +126,10 @@ ColumnLayout {
             actionLabel: root.model.termsRow.actionLabel
             actionEnabled: root.model.termsRow.actionEnabled
             onActionTriggered: root.actionRequested("manageTerms")
+            showsBelow: root.model.termChips.length > 0
 
             Flow {
                 Layout.fillWidth: true
-                visible: root.model.termChips.length > 0
                 spacing: 6
 
                 Repeater {
@@ -253,18 +253,18 @@ ColumnLayout {
             //% "How long to consider the current sentence ended"
             help: qsTrId("interview_settings_break_help")
 
-            Slider {
+            AppSlider {
                 objectName: "silenceSlider"
                 Layout.fillWidth: true
                 from: 250
                 to: 2000
                 stepSize: 50
-                snapMode: Slider.SnapAlways
                 value: root.model.silenceTimeout
                 onMoved: root.model.setSilenceTimeout(value)
             }
 
             AppText {
+                objectName: "silenceRange"
                 textStyle: AppTextStyle.BodySmall
                 color: Theme.mutedText
                 //% "Range"

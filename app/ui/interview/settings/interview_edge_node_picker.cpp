@@ -72,7 +72,8 @@ QVariantList InterviewEdgeNodePickerModel::nodeRows() const
     for (const InterviewEdgeNode& node : m_nodes->interviewEdgeNodes()) {
         const bool selected = record.selectedEdgeNodeId == node.id && record.selectedEdgeRegion == node.region;
         rows << edgeNodeRow(QString(node.id + u'-' + node.region), u"cloud"_qs,
-                            interviewEdgeRegionDisplayName(node.region), interviewEdgeNodeReadinessLabel(node),
+                            interviewEdgeNodeTitle(node, m_nodes->interviewEdgeNodes()),
+                            interviewEdgeNodeReadinessLabel(node),
                             m_nodes->interviewEdgeLatencyForNode(node), selected, isChoosable(node));
     }
     return rows;

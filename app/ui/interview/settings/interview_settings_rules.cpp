@@ -1,6 +1,11 @@
 #include "ui/interview/settings/interview_settings_rules.h"
 
+#include "utils/general_exception.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <array>
 
 namespace vantoro {
 
@@ -13,6 +18,13 @@ bool NativeAudioState::permissionsReady() const
 bool NativeAudioState::detectionComplete() const
 {
     return microphoneAudioDetected && (captureMode == InterviewCaptureMode::automatic || systemAudioDetected);
+}
+
+bool translationBlocked(InterviewCopilotSessionSpeechLanguage speech,
+                        const std::optional<InterviewCopilotSessionSpeechLanguage>& target)
+{
+    const auto itChinese = InterviewCopilotSessionSpeechLanguage::cnInformationTechnology;
+    return target && (speech == itChinese || *target == itChinese);
 }
 
 QString hotwordsCountText(qsizetype count)
@@ -111,7 +123,7 @@ QList<ReadinessRow> readinessRows(const ReadinessState& state)
         {.label = qtTrId("interview_settings_jd_title"),
          .value = state.jdTitle.value_or(noJd),
          .ready = state.jdTitle.has_value()},
-        {.label = u"语言"_qs, .value = state.speechLanguageName, .ready = true},
+        {.label = u"语言"_qs, .value = state.speechLanguageName, .ready = !state.translationBlocked},
         {.label = qtTrId("interview_settings_terms_title"), .value = terms, .ready = !state.hotwordsFailed},
         {.label = u"模型"_qs,
          .value = state.modelTier ? state.modelTier->shortLabel : u"加载中"_qs,
@@ -120,7 +132,9 @@ QList<ReadinessRow> readinessRows(const ReadinessState& state)
         {.label = qtTrId("interview_settings_prompt_title"),
          .value = state.answerPromptName.value_or(qtTrId("interview_settings_prompt_default")),
          .ready = true},
-        {.label = u"翻译"_qs, .value = state.translationName.value_or(u"未启用"_qs), .ready = true},
+        {.label = u"翻译"_qs,
+         .value = state.translationName.value_or(u"未启用"_qs),
+         .ready = !state.translationBlocked},
         {.label = qtTrId("interview_settings_region_title"), .value = state.regionName, .ready = state.regionAvailable},
         nativeAudioSummary(state.audio),
     };
@@ -131,12 +145,72 @@ int dialogListHeight(int windowHeight, int maxHeight)
     return std::min(maxHeight, std::max(220, windowHeight - 260));
 }
 
+namespace {
+
+// Reports of the session engine that end in a failure's text form, and what the user reads
+// instead.
+struct TextFormReport {
+    const char16_t* prefix;
+    const char* textId;
+};
+
+constexpr std::array kTextFormReports{
+    TextFormReport{u"Connection error: ", "interview_settings_error_connection_lost"},
+    TextFormReport{u"Failed to process data: ", "interview_settings_error_data"},
+    TextFormReport{u"Failed to start interview copilot session: ", "interview_settings_error_start"},
+};
+
+// A failure's text form as the engine passes it on: "NetworkException: …",
+// "TimeoutException after …", "Result<…>.error(…)".
+bool isBareTextForm(const QString& text)
+{
+    static const QRegularExpression textForm(u"^(Result<[^>]*>\\.error\\(|[A-Z][A-Za-z]*Exception\\b)"_qs);
+    return textForm.match(text).hasMatch();
+}
+
+} // namespace
+
+bool sessionErrorIsTextForm(const QString& text)
+{
+    return std::any_of(kTextFormReports.begin(), kTextFormReports.end(),
+                       [&](const TextFormReport& report) { return text.startsWith(QStringView(report.prefix)); })
+        || isBareTextForm(text);
+}
+
 SessionErrorBanner sessionErrorBanner(const QString& text)
 {
-    if (text == u"network error")
-        return {.title = qtTrId("interview_settings_network_error_title"),
-                .message = qtTrId("interview_settings_network_error_hint")};
-    return {.title = qtTrId("interview_settings_error_generic"), .message = text};
+    SessionErrorBanner banner{.title = qtTrId("interview_settings_network_error_title"), .message = text};
+    if (text == u"network error") {
+        banner.message = qtTrId("interview_settings_network_error_hint");
+        return banner;
+    }
+    for (const TextFormReport& report : kTextFormReports) {
+        if (text.startsWith(QStringView(report.prefix))) {
+            banner.message = qtTrId(report.textId);
+            return banner;
+        }
+    }
+    if (isBareTextForm(text))
+        //% "Couldn't reach the interview service. Check your network, then start the interview again."
+        banner.message = qtTrId("interview_settings_error_unreachable");
+    return banner;
+}
+
+QString audioPermissionFailureText(const Failure& failure)
+{
+    if (const auto* own = dynamic_cast<const GeneralException*>(failure.get()))
+        return own->message();
+    //% "Couldn't ask this computer for the audio permissions. Restart Vantoro and try again."
+    return qtTrId("interview_settings_error_audio_permissions");
+}
+
+QString connectionAddressFailureText(const Failure& failure)
+{
+    if (dynamic_cast<const GeneralException*>(failure.get()))
+        //% "Enter the desktop's connection address first, for example 192.168.1.8:8080."
+        return qtTrId("interview_settings_error_address_missing");
+    //% "Couldn't save the connection address. Try again."
+    return qtTrId("interview_settings_error_address_not_saved");
 }
 
 } // namespace vantoro

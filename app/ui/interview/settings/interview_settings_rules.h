@@ -1,8 +1,10 @@
 #pragma once
 
+#include "domain/models/interview/interview_copilot_session_options.h"
 #include "domain/models/interview/interview_model_tier.h"
 #include "domain/models/interview/thread.h"
 #include "ui/interview/interview_capture_mode.h"
+#include "utils/exception.h"
 
 #include <QList>
 #include <QString>
@@ -64,10 +66,17 @@ struct ReadinessState {
     bool knowledgeBaseEnabled = true;
     std::optional<QString> answerPromptName;
     std::optional<QString> translationName;
+    // The pair of languages the start refuses.
+    bool translationBlocked = false;
     QString regionName;
     bool regionAvailable = true;
     NativeAudioState audio;
 };
+
+// Chinese (information technology) is neither translated nor a translation target: the start
+// refuses the pair and the readiness panel marks both languages.
+[[nodiscard]] bool translationBlocked(InterviewCopilotSessionSpeechLanguage speech,
+                                      const std::optional<InterviewCopilotSessionSpeechLanguage>& target);
 
 [[nodiscard]] SettingsRow resumeRow(bool loaded, bool failed, const std::optional<Thread>& resume);
 [[nodiscard]] SettingsRow hotwordsRow(bool loading, bool failed, qsizetype count);
@@ -88,7 +97,17 @@ struct SessionErrorBanner {
     friend bool operator==(const SessionErrorBanner&, const SessionErrorBanner&) = default;
 };
 
-// Only the engine's exact "network error" is the relay's; every other text is shown as it came.
+// Always under the network title. The engine's exact "network error" is the relay's hint; a
+// report that carries a failure's text form becomes a sentence saying what failed and what to
+// do (the caller logs the report); the engine's own sentences are shown as they came.
 [[nodiscard]] SessionErrorBanner sessionErrorBanner(const QString& text);
+// Whether the banner replaced the report, which then belongs in the log.
+[[nodiscard]] bool sessionErrorIsTextForm(const QString& text);
+
+// A failed request for the host's audio permissions: the view model's own sentence, or what
+// failed and what to do when the host's channel failed.
+[[nodiscard]] QString audioPermissionFailureText(const Failure& failure);
+// A connection address that could not be kept: missing, or not stored.
+[[nodiscard]] QString connectionAddressFailureText(const Failure& failure);
 
 } // namespace vantoro

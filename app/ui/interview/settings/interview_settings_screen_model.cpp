@@ -11,6 +11,7 @@
 #include "ui/interview/interview_edge_node_texts.h"
 #include "ui/interview/settings/interview_start_flow.h"
 #include "utils/detached.h"
+#include "utils/logging.h"
 #include "utils/notification/notification.h"
 
 #include <chrono>
@@ -19,6 +20,8 @@
 namespace vantoro {
 
 namespace {
+
+VANTORO_LOGGING_CATEGORY(lcInterviewSettingsScreen, "InterviewSettingsScreen")
 
 using namespace std::chrono_literals;
 
@@ -147,6 +150,9 @@ QString InterviewSettingsScreenModel::regionName() const
 {
     if (!regionAvailable())
         return qtTrId("interview_settings_region_unavailable");
+    const CopilotEdgeNodes& nodes = m_viewModel.edgeNodes();
+    if (const std::optional<InterviewEdgeNode> selected = nodes.selectedInterviewEdgeNode())
+        return interviewEdgeNodeTitle(*selected, nodes.interviewEdgeNodes());
     return interviewEdgeRegionDisplayName(m_viewModel.settings().record().selectedEdgeRegion.value_or(QString()));
 }
 
@@ -173,6 +179,7 @@ ReadinessState InterviewSettingsScreenModel::readinessState() const
         state.answerPromptName = record.currentInterviewAnswerInstruction->name();
     if (record.translateTo)
         state.translationName = label(*record.translateTo);
+    state.translationBlocked = translationBlocked(record.speechLanguage, record.translateTo);
     state.regionName = regionName();
     state.regionAvailable = regionAvailable();
     const CopilotAudioPreflight& preflight = *m_viewModel.audioPreflight();
@@ -302,7 +309,10 @@ void InterviewSettingsScreenModel::showSessionError()
     CopilotSessionState* session = m_viewModel.session();
     if (session->sessionErrorMessage().isEmpty())
         return;
-    const SessionErrorBanner banner = sessionErrorBanner(session->sessionErrorMessage());
+    const QString report = session->sessionErrorMessage();
+    if (sessionErrorIsTextForm(report))
+        qCWarning(lcInterviewSettingsScreen).noquote() << u"Interview session failed: "_qs + report;
+    const SessionErrorBanner banner = sessionErrorBanner(report);
     m_notifications.showTopSnackBar(5s, banner.message, banner.title);
     session->clearSessionErrorMessage();
 }

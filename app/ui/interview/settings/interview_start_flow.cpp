@@ -1,7 +1,9 @@
 #include "ui/interview/settings/interview_start_flow.h"
 
+#include "ui/interview/settings/interview_settings_rules.h"
 #include "ui/interview/settings/interview_start_steps.h"
 #include "utils/detached.h"
+#include "utils/logging.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
@@ -10,6 +12,8 @@
 namespace vantoro {
 
 namespace {
+
+VANTORO_LOGGING_CATEGORY(lcInterviewStartFlow, "InterviewStartFlow")
 
 using namespace std::chrono_literals;
 
@@ -43,8 +47,7 @@ QCoro::Task<void> InterviewStartFlow::run()
         m_notifications.showErrorToast(qtTrId("interview_settings_error_generic"));
         co_return;
     }
-    const auto itChinese = InterviewCopilotSessionSpeechLanguage::cnInformationTechnology;
-    if (settings.translateTo && (settings.speechLanguage == itChinese || *settings.translateTo == itChinese)) {
+    if (translationBlocked(settings.speechLanguage, settings.translateTo)) {
         m_notifications.showTopSnackBar(5s, qtTrId("interview_settings_translation_conflict"),
                                         qtTrId("interview_settings_error_title"));
         co_return;
@@ -65,7 +68,9 @@ QCoro::Task<bool> InterviewStartFlow::ensureNativePermissions()
     if (!self)
         co_return false;
     if (requested.error()) {
-        m_notifications.showErrorToast(requested.failure()->toString());
+        qCWarning(lcInterviewStartFlow).noquote()
+            << u"Audio permission request failed: "_qs + requested.failure()->toString();
+        m_notifications.showErrorToast(audioPermissionFailureText(requested.failure()));
         co_return false;
     }
     co_return true;
@@ -102,7 +107,8 @@ QCoro::Task<void> InterviewStartFlow::startDoubleStream()
         if (!self || !ready)
             co_return;
     } else if (const Result<void> saved = m_steps.saveNetworkConnectionUrl(); saved.error()) {
-        m_notifications.showErrorToast(saved.failure()->toString());
+        qCWarning(lcInterviewStartFlow).noquote() << u"Connection address not kept: "_qs + saved.failure()->toString();
+        m_notifications.showErrorToast(connectionAddressFailureText(saved.failure()));
         co_return;
     }
     const std::optional<Result<InterviewSessionStartOutcome>> started = co_await m_steps.startInterviewCopilotSession();

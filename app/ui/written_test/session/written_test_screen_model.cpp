@@ -2,7 +2,9 @@
 
 #include "ui/written_test/instructions/written_test_instruction_dialogs.h"
 #include "ui/written_test/settings/written_test_settings_screen_model.h"
+#include "ui/written_test/written_test_relay_error_message.h"
 #include "utils/detached.h"
+#include "utils/logging.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 #include "written_test_session_texts.h"
@@ -13,6 +15,12 @@
 #include <algorithm>
 
 namespace vantoro {
+
+namespace {
+
+VANTORO_LOGGING_CATEGORY(lcWrittenTestScreen, "WrittenTestScreen")
+
+} // namespace
 
 WrittenTestScreenModel::WrittenTestScreenModel(WrittenTestCopilotViewModel& viewModel,
                                                WrittenTestScreenServices services, QObject* parent)
@@ -144,12 +152,16 @@ QCoro::Task<void> WrittenTestScreenModel::runToggleConnection()
     QPointer<WrittenTestScreenModel> self(this);
     QPointer<WrittenTestCopilotViewModel> viewModel = m_viewModel;
     std::optional<Result<void>> result;
-    if (viewModel->isConnected())
-        result = co_await viewModel->disconnectFromPc();
-    else
+    const bool connecting = !viewModel->isConnected();
+    if (connecting)
         result = co_await viewModel->connectToPc();
-    if (self && result->error())
-        m_services.notifications.showErrorToast(result->toString());
+    else
+        result = co_await viewModel->disconnectFromPc();
+    if (!self || !result->error())
+        co_return;
+    qCWarning(lcWrittenTestScreen).noquote() << result->toString();
+    m_services.notifications.showErrorToast(connecting ? writtenTestConnectFailureMessage(result->failure())
+                                                       : writtenTestDisconnectFailureMessage());
 }
 
 void WrittenTestScreenModel::requestExit()

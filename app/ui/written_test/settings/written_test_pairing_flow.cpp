@@ -6,6 +6,7 @@
 #include "ui/written_test/written_test_relay_error_message.h"
 #include "ui/written_test/pairing_scanner/pairing_address_dialog_model.h"
 #include "utils/dialog_presenter.h"
+#include "utils/logging.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
@@ -16,6 +17,8 @@
 namespace vantoro {
 
 namespace {
+
+VANTORO_LOGGING_CATEGORY(lcWrittenTestPairingFlow, "WrittenTestPairingFlow")
 
 constexpr std::chrono::seconds kNetworkBannerDuration{5};
 
@@ -85,8 +88,10 @@ QCoro::Task<bool> WrittenTestPairingFlow::prepareForNewPairing()
     if (!self)
         co_return false;
     // The view model is idle whatever the close reported, so the new pairing goes on.
-    if (disconnected.error())
-        notifications.showErrorToast(disconnected.failure()->toString());
+    if (disconnected.error()) {
+        qCWarning(lcWrittenTestPairingFlow).noquote() << disconnected.failure()->toString();
+        notifications.showErrorToast(writtenTestDisconnectFailureMessage());
+    }
     co_return true;
 }
 

@@ -173,6 +173,7 @@ TEST_F(WrittenTestScreenTest, LeavingAsksOnlyWhileConnectedAndOnlyOnce)
 
 TEST_F(WrittenTestScreenTest, TheStopButtonEndsTheConnectionAndPlayFailsWithoutANewPairing)
 {
+    const ScopedLanguage english(u"en"_qs);
     show();
     connect();
     click(u"written-test-connection"_qs);
@@ -183,7 +184,8 @@ TEST_F(WrittenTestScreenTest, TheStopButtonEndsTheConnectionAndPlayFailsWithoutA
     click(u"written-test-connection"_qs);
     ASSERT_TRUE(eventually([&] { return !notifications.shown.isEmpty(); }, 5s));
     EXPECT_EQ(notifications.shown,
-              QStringList{u"error: Result<void>.error(Exception: Network connection URL is not set)"_qs});
+              QStringList{u"error: Pair with the computer again on the settings page: scan its code or paste its "
+                          u"pairing address."_qs});
 }
 
 TEST_F(WrittenTestScreenTest, ErrorsShowOnceEachInTheirTopBars)

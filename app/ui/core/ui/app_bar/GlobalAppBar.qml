@@ -22,10 +22,7 @@ Rectangle {
     implicitHeight: 56
     color: Theme.surface
 
-    // Wherever the arrow shows, the back keys work too. An editable text field keeps its
-    // Backspace, and an open dialog its Esc.
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Backspace"]
+    BackKeys {
         enabled: root.showBackButton && root.backKeysEnabled && root.visible
         onActivated: root.backRequested()
     }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Vantoro
 
-// The font-scale slider: a thin track, filled in the accent colour up to a white thumb that
-// shows a soft halo while held.
+// The app's slider: a thin track, filled in the accent colour up to a white thumb that shows a
+// soft halo while held and the focus ring while the keyboard is on it.
 T.Slider {
     id: control
 
@@ -28,7 +28,6 @@ T.Slider {
         }
 
         Rectangle {
-            objectName: "fontScaleSliderFill"
             width: control.visualPosition * parent.width
             height: parent.height
             radius: 2
