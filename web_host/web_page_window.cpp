@@ -160,7 +160,8 @@ bool WebPageWindow::follows(const QUrl& url, bool isMainFrame)
     // A page's script may try to leave at any time; only a step right after the user's own
     // press counts as theirs.
     if (!followed && isMainFrame && url.scheme() != u"data")
-        tell(protocol::leave, {{u"url"_qs, url.toString()}, {u"userInitiated"_qs, m_activation.consume(m_clock.elapsed())}});
+        tell(protocol::leave,
+             {{u"url"_qs, url.toString()}, {u"userInitiated"_qs, m_activation.consume(m_clock.elapsed())}});
     return followed;
 }
 

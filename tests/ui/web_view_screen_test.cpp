@@ -280,14 +280,10 @@ TEST_F(WebViewScreenTest, OnlyTheUsersOwnClickOffTheSiteOpensTheBrowserAndOnlyOv
         bool userInitiated;
         bool opens;
     } cases[] = {
-        {"https://github.com/", true, true},
-        {"https://github.com/", false, false},
-        {"http://github.com/", true, false},
-        {"mailto:help@vantoro.test", true, false},
-        {"file:///etc/passwd", true, false},
-        {"javascript:alert(1)", true, false},
-        {"vantoro-helper://run", true, false},
-        {"https:///no-host", true, false},
+        {"https://github.com/", true, true},   {"https://github.com/", false, false},
+        {"http://github.com/", true, false},   {"mailto:help@vantoro.test", true, false},
+        {"file:///etc/passwd", true, false},   {"javascript:alert(1)", true, false},
+        {"vantoro-helper://run", true, false}, {"https:///no-host", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.url) + (c.userInitiated ? " clicked" : " by script"));
