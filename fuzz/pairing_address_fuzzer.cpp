@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = fuzz::textOf(data, size);
     for (const PcRelayPurpose purpose : {PcRelayPurpose::interview, PcRelayPurpose::writtenTest})
         static_cast<void>(readCanonicalPairingAddress(text, purpose));
-    const Result<PcRelayPairingInfo> parsed
-        = PcRelayPairingInfo::parseSecure(text, PcRelayWirePurpose::interview, PcRelayHostRules{.loopbackAllowed = true});
+    const Result<PcRelayPairingInfo> parsed = PcRelayPairingInfo::parseSecure(
+        text, PcRelayWirePurpose::interview, PcRelayHostRules{.loopbackAllowed = true});
     // Whatever the strict reader takes, it gives back as it was written.
     if (parsed.ok() && parsed.value().pairingAddress() != text.trimmed())
         __builtin_trap();

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QJsonValue>
+#include <QScreen>
 #include <QtWebEngineCore/qwebengineloadinginfo.h>
 
 namespace vantoro::web {
@@ -47,6 +48,7 @@ WebPageWindow::WebPageWindow(BinaryMessenger& messenger, QObject* parent)
     , m_channel(protocol::channel, messenger)
 {
     m_channel.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<MethodResult> { co_return handle(call); });
+    m_clock.start();
 }
 
 WebPageWindow::~WebPageWindow()
@@ -94,6 +96,7 @@ bool WebPageWindow::open(const QVariant& arguments)
     }
     m_view = std::make_unique<QQuickView>();
     m_view->setFlag(Qt::FramelessWindowHint);
+    m_view->installEventFilter(this);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setInitialProperties({{u"page"_qs, QVariant::fromValue(static_cast<QObject*>(this))}});
     m_view->setSource(QUrl(u"qrc:/web_host/WebPageArea.qml"_qs));
@@ -132,6 +135,9 @@ bool WebPageWindow::place(const QVariant& arguments)
     QRect rect(static_cast<int>(*x), static_cast<int>(*y), static_cast<int>(*width), static_cast<int>(*height));
     if (!m_appWindow)
         rect.translate(static_cast<int>(*screenX), static_cast<int>(*screenY));
+    // No more of the page can show than the screens hold; a larger window makes the engine
+    // draw beyond its means and end.
+    rect.setSize(rect.size().boundedTo(m_view->screen()->virtualSize()));
     m_view->setGeometry(rect);
     m_view->setVisible(visible.toBool() && !rect.isEmpty());
     return true;
@@ -151,8 +157,11 @@ bool WebPageWindow::follows(const QUrl& url, bool isMainFrame)
     if (!m_policy)
         return false;
     const bool followed = m_policy->follows(url, isMainFrame);
+    // A page's script may try to leave at any time; only a step right after the user's own
+    // press counts as theirs.
     if (!followed && isMainFrame && url.scheme() != u"data")
-        tell(protocol::leave, {{u"url"_qs, url.toString()}, {u"userInitiated"_qs, false}});
+        tell(protocol::leave,
+             {{u"url"_qs, url.toString()}, {u"userInitiated"_qs, m_activation.consume(m_clock.elapsed())}});
     return followed;
 }
 
@@ -162,6 +171,15 @@ bool WebPageWindow::followsNewWindow(const QUrl& url, bool userInitiated)
         return true;
     tell(protocol::leave, {{u"url"_qs, url.toString()}, {u"userInitiated"_qs, userInitiated}});
     return false;
+}
+
+bool WebPageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_view.get()
+        && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin))
+        m_activation.grant(m_clock.elapsed());
+    return QObject::eventFilter(watched, event);
 }
 
 void WebPageWindow::finishLoading(bool ok, int errorDomain, int errorCode)

@@ -2,8 +2,10 @@
 
 #include "page_bridge.h"
 #include "platform/channels/method_channel.h"
+#include "utils/user_activation.h"
 #include "utils/web_page_setup.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QQmlWebChannel>
 #include <QQuickView>
@@ -32,6 +34,10 @@ public:
     Q_INVOKABLE bool followsNewWindow(const QUrl& url, bool userInitiated);
     Q_INVOKABLE void finishLoading(bool ok, int errorDomain, int errorCode);
 
+protected:
+    // Notes the user's presses on the page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void htmlLoadRequested(const QString& html);
     void addressLoadRequested(const QUrl& address);
@@ -47,6 +53,8 @@ private:
     MethodChannel m_channel;
     std::optional<WebPageNavigationPolicy> m_policy;
     bool m_loadedOnce = false;
+    QElapsedTimer m_clock;
+    UserActivation m_activation;
     QQmlWebChannel m_webChannel;
     std::unique_ptr<PageBridge> m_bridge;
     // Declared before the view, which becomes its child while the page shows inside it.

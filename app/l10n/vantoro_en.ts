@@ -243,6 +243,14 @@
         <source>An error occurred, please try again later.</source>
         <translation>An error occurred, please try again later.</translation>
     </message>
+    <message id="setting_language_save_failed">
+        <source>The language could not be saved. Please try again.</source>
+        <translation>The language could not be saved. Please try again.</translation>
+    </message>
+    <message id="font_size_save_failed">
+        <source>The font size could not be saved. Please try again.</source>
+        <translation>The font size could not be saved. Please try again.</translation>
+    </message>
     <message id="setting_copied">
         <source>Copied to clipboard</source>
         <translation>Copied to clipboard</translation>

@@ -243,6 +243,14 @@
         <source>An error occurred, please try again later.</source>
         <translation>出错了，请稍后再试。</translation>
     </message>
+    <message id="setting_language_save_failed">
+        <source>The language could not be saved. Please try again.</source>
+        <translation>语言保存失败，请重试。</translation>
+    </message>
+    <message id="font_size_save_failed">
+        <source>The font size could not be saved. Please try again.</source>
+        <translation>字体大小保存失败，请重试。</translation>
+    </message>
     <message id="setting_copied">
         <source>Copied to clipboard</source>
         <translation>已复制到剪贴板</translation>

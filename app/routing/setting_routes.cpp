@@ -53,11 +53,11 @@ PageBuilder settingScreen(const AppRouteContext& context)
 
 PageBuilder fontSizeScreen(const AppRouteContext& context)
 {
-    return [&settings = context.settings](const RouteState&, Router& router) {
+    return [&settings = context.settings, &notifications = context.notifications](const RouteState&, Router& router) {
         return PageRoute{
             .name = u"FontSizeScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/setting/FontSizeScreen.qml"_qs),
-            .viewModel = std::make_unique<FontSizeScreenModel>(settings, router),
+            .viewModel = std::make_unique<FontSizeScreenModel>(settings, notifications, router),
         };
     };
 }

@@ -15,7 +15,9 @@ inline const QString reload = u"reload"_qs; // nothing
 
 // Program to app.
 inline const QString message = u"message"_qs; // {message}: what the page's script posted
-inline const QString leave = u"leave"_qs; // {url, userInitiated}: a way off the page it did not take
+// {url, userInitiated}: a way off the page it did not take; userInitiated only right after the
+// user pressed on the page.
+inline const QString leave = u"leave"_qs;
 inline const QString loaded = u"loaded"_qs; // {ok, error, code}
 
 // The program's one argument names the descriptor of its end of the channel.

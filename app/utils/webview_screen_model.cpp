@@ -33,8 +33,12 @@ WebViewScreenModel::WebViewScreenModel(Setup setup, UrlLauncher& launcher, PageN
     if (!embedded())
         return;
     m_page = new WebPage({.address = m_setup.address, .site = m_setup.site}, this);
-    // What leaves the site goes to the browser.
-    connect(m_page, &WebPage::leaveRequested, this, [this](const QUrl& url) { m_launcher.openUrl(url); });
+    // What leaves the site goes to the browser, but only on the user's own click and only over
+    // HTTPS: a page's script must not send the user anywhere, nor hand the system other schemes.
+    connect(m_page, &WebPage::leaveRequested, this, [this](const QUrl& url, bool userInitiated) {
+        if (userInitiated && url.isValid() && url.scheme() == u"https" && !url.host().isEmpty())
+            m_launcher.openUrl(url);
+    });
     connect(m_page, &WebPage::loadFinished, this, &WebViewScreenModel::finishLoading);
 }
 

@@ -16,8 +16,9 @@ class PageNavigator;
 class UrlLauncher;
 
 // A page of the product's web site. It shows in an embedded web page only when the platform
-// embeds pages and the address is on the site; links that leave the site open in the
-// external browser instead. A page that cannot be loaded shows why, with a retry.
+// embeds pages and the address is on the site; HTTPS links that the user clicks to leave the
+// site open in the external browser instead, and nothing else does. A page that cannot be
+// loaded shows why, with a retry.
 class WebViewScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QtMath>
 
+#include <cmath>
+
 namespace vantoro::host {
 
 namespace {
@@ -101,7 +103,11 @@ QCoro::Task<Result<QString>> ScreenshotCapture::capture(QPointer<QScreen> screen
     if (!screen)
         co_return displayMissing();
 
-    const QRectF clipped = area.intersected(QRectF(QPointF(0, 0), screen->size()));
+    // A side that is not a number would pass every comparison below and reach the pixel
+    // conversion, whose result is then undefined.
+    const bool finite = std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(area.width())
+        && std::isfinite(area.height());
+    const QRectF clipped = finite ? area.intersected(QRectF(QPointF(0, 0), screen->size())) : QRectF();
     if (clipped.isEmpty() || clipped.width() < 1.0 || clipped.height() < 1.0)
         co_return screenshotError(u"desktop_screenshot_empty_selection"_qs, messages.emptySelection);
     // Whole pixels, never wider than asked: 100.7 × 50.2 gives 100 × 50.

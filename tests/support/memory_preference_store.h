@@ -17,6 +17,7 @@ public:
     [[nodiscard]] Result<QStringList> keys() override;
 
     void refuseWrites(const QString& key) { m_refused.insert(key); }
+    void acceptWrites() { m_refused.clear(); }
     void failReads(bool fail) { m_failReads = fail; }
 
 private:

@@ -268,18 +268,80 @@ TEST_F(WebViewScreenTest, LoadFailuresSayWhatWentWrong)
     EXPECT_FALSE(model.loadFailed());
 }
 
-TEST_F(WebViewScreenTest, WaysOffTheSiteOpenInTheBrowser)
+TEST_F(WebViewScreenTest, OnlyTheUsersOwnClickOffTheSiteOpensTheBrowserAndOnlyOverHttps)
 {
     WebViewScreenModel model({.title = u"帮助"_qs,
                               .address = QUrl(u"https://www.vantoro.test/help"_qs),
                               .site = site,
                               .platformEmbeds = true},
                              m_launcher, m_navigator);
-    const QUrl github(u"https://github.com/"_qs);
-    const QUrl mail(u"mailto:help@vantoro.test"_qs);
-    emit model.page()->leaveRequested(github, false);
-    emit model.page()->leaveRequested(mail, true);
-    EXPECT_EQ(m_launcher.opened(), (QList<QUrl>{github, mail}));
+    const struct {
+        const char* url;
+        bool userInitiated;
+        bool opens;
+    } cases[] = {
+        {"https://github.com/", true, true},   {"https://github.com/", false, false},
+        {"http://github.com/", true, false},   {"mailto:help@vantoro.test", true, false},
+        {"file:///etc/passwd", true, false},   {"javascript:alert(1)", true, false},
+        {"vantoro-helper://run", true, false}, {"https:///no-host", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.url) + (c.userInitiated ? " clicked" : " by script"));
+        const qsizetype before = m_launcher.opened().size();
+        emit model.page()->leaveRequested(QUrl(QString::fromUtf8(c.url)), c.userInitiated);
+        EXPECT_EQ(m_launcher.opened().size() - before, c.opens ? 1 : 0);
+    }
+}
+
+TEST_F(WebViewScreenTest, APagesScriptCannotSendTheUserToTheBrowser)
+{
+    test::FakeService service;
+    service.route("GET", "/help",
+                  {.contentType = "text/html; charset=utf-8",
+                   .body = "<html><body><h1>Help</h1><script>"
+                           "window.open('https://popup.example.org/');"
+                           "setTimeout(function () { location.href = 'https://elsewhere.example.org/'; }, 0);"
+                           "</script></body></html>"});
+    const WebPageOpener opener(m_navigator, m_launcher, service.baseUrl(), true);
+    auto closed = opener.openWebPage(u"帮助"_qs, service.baseUrl().resolved(QUrl(u"/help"_qs)));
+    ASSERT_TRUE(test::eventually([] { return test::childProcessCount() == 0; }));
+    test::QmlWindow window({1280, 832});
+    WebViewScreenModel* model = showPushedPage(window);
+    ASSERT_NE(model, nullptr);
+    QSignalSpy leaves(model->page(), &WebPage::leaveRequested);
+
+    ASSERT_TRUE(test::eventually([&] { return leaves.size() == 2; }));
+    QStringList tried;
+    for (const QList<QVariant>& leave : leaves) {
+        tried << leave.at(0).toUrl().toString();
+        EXPECT_FALSE(leave.at(1).toBool());
+    }
+    tried.sort();
+    EXPECT_EQ(tried, (QStringList{u"https://elsewhere.example.org/"_qs, u"https://popup.example.org/"_qs}));
+    EXPECT_TRUE(m_launcher.opened().isEmpty());
+    m_navigator.pop({});
+}
+
+TEST_F(WebViewScreenTest, APlacementLargerThanAnyScreenLeavesTheProgramRunning)
+{
+    test::FakeService service;
+    service.route("GET", "/help",
+                  {.contentType = "text/html; charset=utf-8", .body = "<html><body><h1>Help</h1></body></html>"});
+    ASSERT_TRUE(test::eventually([] { return test::childProcessCount() == 0; }));
+    WebPage page({.address = service.baseUrl().resolved(QUrl(u"/help"_qs)), .site = service.baseUrl()});
+    QSignalSpy loads(&page, &WebPage::loadFinished);
+    test::QmlWindow window({390, 844});
+
+    page.place({.window = window.window().winId(), .rect = QRect(0, 0, 32767, 32767), .visible = true});
+
+    ASSERT_TRUE(test::eventually([&] { return !loads.isEmpty(); }));
+    EXPECT_EQ(loads.first(), (QVariantList{true, QString(), 0}));
+    // Asked again, the program answers: it is still there.
+    loads.clear();
+    page.reload();
+    ASSERT_TRUE(test::eventually([&] { return !loads.isEmpty(); }));
+    EXPECT_EQ(loads.first(), (QVariantList{true, QString(), 0}));
+    EXPECT_TRUE(page.running());
 }
 
 // Renders the page's own notices: the page opened in the browser or not, and the site that

@@ -119,8 +119,8 @@ Result<void> JsonFilePreferenceStore::save(const Json& document)
     // The bytes sit in the file's buffer until the flush, and commit replaces the old file even
     // when that flush failed (a full disk): check it first and leave the old file in place.
     // Dropping the file uncommitted removes the partial copy.
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.flush() || file.error() != QFileDevice::NoError || !file.commit())
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit())
         return storageError(u"Cannot write "_qs + m_filePath + u": "_qs + file.errorString());
     return Ok{};
 }

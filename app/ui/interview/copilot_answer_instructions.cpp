@@ -229,6 +229,8 @@ QCoro::Task<Result<void>> CopilotAnswerInstructions::load()
     const Result<QList<Instruction>> list = co_await m_storage.readInstructions();
     if (const Error* error = list.error())
         co_return *error;
+    if (!self)
+        co_return Ok{};
     const Result<std::optional<QString>> storedId = co_await m_storage.readCurrentId();
     if (const Error* error = storedId.error())
         co_return *error;

@@ -2,6 +2,7 @@
 
 #include "data/services/app_settings/app_settings_provider.h"
 #include "utils/logging.h"
+#include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
 #include <cmath>
@@ -15,9 +16,11 @@ QString FontSizeScreenModel::scaleText(double scale)
     return QString::number(scale, 'f', 1) + u'x';
 }
 
-FontSizeScreenModel::FontSizeScreenModel(AppSettingsProvider& settings, PageNavigator& navigator, QObject* parent)
+FontSizeScreenModel::FontSizeScreenModel(AppSettingsProvider& settings, NotificationManager& notifications,
+                                         PageNavigator& navigator, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
+    , m_notifications(notifications)
     , m_navigator(navigator)
     , m_pendingScale(settings.fontScale())
 {
@@ -51,6 +54,8 @@ void FontSizeScreenModel::confirm()
 {
     if (const Result<void> stored = m_settings.setFontScale(m_pendingScale); stored.error()) {
         qCWarning(lcFontSizeScreen).noquote() << u"Failed to store the font scale: "_qs + stored.failure()->toString();
+        //% "The font size could not be saved. Please try again."
+        m_notifications.showErrorToast(qtTrId("font_size_save_failed"));
         return;
     }
     m_navigator.pop();

@@ -7,6 +7,7 @@
 namespace vantoro {
 
 class AppSettingsProvider;
+class NotificationManager;
 class PageNavigator;
 
 // The font-size screen's pending scale: the slider moves it and the screen previews it;
@@ -32,7 +33,8 @@ public:
     [[nodiscard]] static QString scaleText(double scale);
 
     // Starts from the scale the app uses now.
-    FontSizeScreenModel(AppSettingsProvider& settings, PageNavigator& navigator, QObject* parent = nullptr);
+    FontSizeScreenModel(AppSettingsProvider& settings, NotificationManager& notifications, PageNavigator& navigator,
+                        QObject* parent = nullptr);
 
     [[nodiscard]] double pendingScale() const { return m_pendingScale; }
     // Held to the slider's range and brought to its nearest stop.
@@ -44,7 +46,7 @@ public:
     [[nodiscard]] static int divisions();
 
     // Stores the pending scale and closes the screen; a scale that cannot be stored keeps
-    // the screen open.
+    // the screen open and says so.
     Q_INVOKABLE void confirm();
     // Closes the screen and leaves the app's scale as it was.
     Q_INVOKABLE void discard();
@@ -54,6 +56,7 @@ signals:
 
 private:
     AppSettingsProvider& m_settings;
+    NotificationManager& m_notifications;
     PageNavigator& m_navigator;
     double m_pendingScale;
 };

@@ -49,6 +49,12 @@ QString updateCheckFailedText()
     return qtTrId("setting_update_failed");
 }
 
+QString languageSaveFailedText()
+{
+    //% "The language could not be saved. Please try again."
+    return qtTrId("setting_language_save_failed");
+}
+
 QString contactFailedText()
 {
     //% "An error occurred, please try again later."
@@ -152,6 +158,7 @@ QCoro::Task<void> SettingScreenModel::chooseLanguage()
     if (const Result<void> stored = m_services.settings.setLocale(AppLocale{.languageCode = code, .countryCode = {}});
         stored.error()) {
         qCWarning(lcSettingScreen).noquote() << u"Failed to store the language: "_qs + stored.failure()->toString();
+        m_services.notifications.showErrorToast(languageSaveFailedText());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/virtual_clock.h"
 
 #include <QGuiApplication>
+#include <QtNumeric>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ TEST(ScreenshotCaptureTest, AreaIsClippedToTheScreenAndTooSmallOnesAreRefused)
         {{10, 10, 20, 0.9}, std::nullopt, tooSmall},
         {{900, 100, 50, 50}, std::nullopt, tooSmall},
         {{799.5, 10, 40, 40}, std::nullopt, tooSmall},
+        // Sides that are not numbers never reach the pixel conversion.
+        {{qQNaN(), 10, 40, 40}, std::nullopt, tooSmall},
+        {{10, 10, qQNaN(), qQNaN()}, std::nullopt, tooSmall},
+        {{10, 10, qInf(), 40}, std::nullopt, tooSmall},
+        {{-qInf(), 10, qInf(), 40}, std::nullopt, tooSmall},
     };
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_EQ(screen->size(), QSize(800, 800));

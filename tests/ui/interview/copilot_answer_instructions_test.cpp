@@ -22,8 +22,17 @@ using Rule = InterviewAnswerInstructionValidationFailure;
 // Stored prompts whose writes wait until the test lets them through, and can be refused.
 class HeldStorage final : public AnswerInstructionStorage {
 public:
-    QCoro::Task<Result<QList<Instruction>>> readInstructions() override { co_return Ok{list}; }
-    QCoro::Task<Result<std::optional<QString>>> readCurrentId() override { co_return Ok{currentId}; }
+    QCoro::Task<Result<QList<Instruction>>> readInstructions() override
+    {
+        if (holdRead)
+            static_cast<void>(co_await heldRead.future());
+        co_return Ok{list};
+    }
+    QCoro::Task<Result<std::optional<QString>>> readCurrentId() override
+    {
+        ++currentIdReads;
+        co_return Ok{currentId};
+    }
 
     QCoro::Task<Result<void>> writeInstructions(QList<Instruction> value) override
     {
@@ -53,6 +62,10 @@ public:
 
     QList<Instruction> list;
     std::optional<QString> currentId;
+    // The list's read waits for `heldRead`.
+    bool holdRead = false;
+    Completer<bool> heldRead;
+    int currentIdReads = 0;
     bool hold = false;
     bool refuseList = false;
     bool refuseId = false;
@@ -233,6 +246,22 @@ TEST_F(CopilotAnswerInstructionsTest, LoadingReplacesAStaleIdAndKeepsAChosenDefa
     ASSERT_TRUE(test::runTask(again.load()).ok());
     EXPECT_EQ(currentId(), u"default"_qs);
     EXPECT_EQ(storage.currentId, QString());
+}
+
+TEST_F(CopilotAnswerInstructionsTest, PromptsThatGoWhileTheirListIsReadReadNothingMore)
+{
+    storage.list << prompt(u"a"_qs);
+    storage.holdRead = true;
+    auto gone = std::make_unique<CopilotAnswerInstructions>(storage, settings, link);
+    test::Pending<Result<void>> loading(gone->load());
+    ASSERT_FALSE(loading.done());
+
+    gone.reset();
+    storage.heldRead.complete(true);
+
+    ASSERT_TRUE(loading.done());
+    EXPECT_TRUE(loading.value().ok());
+    EXPECT_EQ(storage.currentIdReads, 0);
 }
 
 TEST_F(CopilotAnswerInstructionsTest, AFailedListWriteRollsTheListBack)

@@ -1,6 +1,8 @@
 #include "data/services/app_settings/app_settings_provider.h"
 #include "support/memory_preference_store.h"
 #include "support/printers.h"
+#include "support/recording_notifications.h"
+#include "ui/scoped_language.h"
 #include "ui/setting/font_size_screen_model.h"
 #include "utils/fake_navigation.h"
 
@@ -54,6 +56,7 @@ struct FontSizeFixture {
 
     test::MemoryPreferenceStore preferences;
     AppSettingsProvider settings{preferences};
+    test::RecordingNotifications notifications;
     test::FakePageNavigator navigator;
 };
 
@@ -81,7 +84,7 @@ TEST(FontSizeScreenModelTest, OnlyConfirmHandsThePendingScaleToTheApp)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FontSizeFixture f(c.stored);
-        FontSizeScreenModel screen(f.settings, f.navigator);
+        FontSizeScreenModel screen(f.settings, f.notifications, f.navigator);
         QSignalSpy announced(&f.settings, &AppSettingsProvider::changed);
 
         for (const double slide : c.slides) {
@@ -105,7 +108,7 @@ TEST(FontSizeScreenModelTest, OnlyConfirmHandsThePendingScaleToTheApp)
 TEST(FontSizeScreenModelTest, ThePreviewFollowsTheSliderAtOnce)
 {
     FontSizeFixture f(1.0);
-    FontSizeScreenModel screen(f.settings, f.navigator);
+    FontSizeScreenModel screen(f.settings, f.notifications, f.navigator);
     QSignalSpy changed(&screen, &FontSizeScreenModel::pendingScaleChanged);
     EXPECT_EQ(screen.previewPixelSize(), 16);
 
@@ -120,20 +123,40 @@ TEST(FontSizeScreenModelTest, ThePreviewFollowsTheSliderAtOnce)
     EXPECT_EQ(FontSizeScreenModel::maximumScale(), 1.5);
 }
 
-TEST(FontSizeScreenModelTest, AScaleThatCannotBeStoredKeepsTheScreenOpen)
+TEST(FontSizeScreenModelTest, AScaleThatCannotBeStoredKeepsTheScreenOpenAndSaysSo)
 {
-    FontSizeFixture f(1.0);
-    f.preferences.refuseWrites(kScaleKey);
-    FontSizeScreenModel screen(f.settings, f.navigator);
-    QSignalSpy announced(&f.settings, &AppSettingsProvider::changed);
-    screen.setPendingScale(1.4);
+    const struct {
+        const char* language;
+        QString toast;
+    } cases[] = {
+        {"zh", u"error: 字体大小保存失败，请重试。"_qs},
+        {"en", u"error: The font size could not be saved. Please try again."_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const test::ScopedLanguage texts(QString::fromUtf8(c.language));
+        FontSizeFixture f(1.0);
+        f.preferences.refuseWrites(kScaleKey);
+        FontSizeScreenModel screen(f.settings, f.notifications, f.navigator);
+        QSignalSpy announced(&f.settings, &AppSettingsProvider::changed);
+        screen.setPendingScale(1.4);
 
-    screen.confirm();
+        screen.confirm();
 
-    EXPECT_FALSE(f.closed());
-    EXPECT_EQ(announced.count(), 0);
-    expectScale(f.storedScale(), 1.0);
-    EXPECT_DOUBLE_EQ(screen.pendingScale(), 1.4);
+        EXPECT_FALSE(f.closed());
+        EXPECT_EQ(announced.count(), 0);
+        expectScale(f.storedScale(), 1.0);
+        EXPECT_DOUBLE_EQ(f.settings.fontScale(), 1.0);
+        EXPECT_DOUBLE_EQ(screen.pendingScale(), 1.4);
+        EXPECT_EQ(f.notifications.shown, QStringList{c.toast});
+
+        // Confirming again once the store takes it closes the screen with the new scale.
+        f.preferences.acceptWrites();
+        screen.confirm();
+        EXPECT_TRUE(f.closed());
+        expectScale(f.storedScale(), tenth(1.4));
+        EXPECT_EQ(announced.count(), 1);
+    }
 }
 
 } // namespace

@@ -175,6 +175,35 @@ TEST_F(SettingScreenModelTest, TheLanguageDialogSwitchesToThePickedLanguage)
     EXPECT_EQ(screen.languages().constFirst().toMap().value(u"name"_qs), QVariant(u"English"_qs));
 }
 
+TEST_F(SettingScreenModelTest, ALanguageThatCannotBeSavedStaysAsItWasAndTheUserIsTold)
+{
+    const struct {
+        const char* current;
+        const char* picked;
+        QString toast;
+    } cases[] = {
+        {"zh", "en", u"error: 语言保存失败，请重试。"_qs},
+        {"en", "zh", u"error: The language could not be saved. Please try again."_qs},
+    };
+    SettingScreenModel& screen = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        const test::ScopedLanguage texts(QString::fromUtf8(c.current));
+        preferences.acceptWrites();
+        ASSERT_TRUE(settings.setLocale(AppLocale::parse(QString::fromUtf8(c.current))).ok());
+        preferences.refuseWrites(u"app_locale"_qs);
+        QSignalSpy changed(&screen, &SettingScreenModel::appSettingsChanged);
+        forgetToasts();
+
+        runAnswering(screen.chooseLanguage(), QVariant(QString::fromUtf8(c.picked)));
+
+        EXPECT_EQ(settings.languageCode(), QString::fromUtf8(c.current));
+        EXPECT_EQ(preferences.get<QString>(u"app_locale"_qs).value(), std::optional(QString::fromUtf8(c.current)));
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(toasts(), QStringList{c.toast});
+    }
+}
+
 TEST_F(SettingScreenModelTest, SignOutNeedsAConfirmation)
 {
     const struct {

@@ -58,7 +58,7 @@ protected:
         EXPECT_TRUE(settings.setLocale(AppLocale::parse(language)).ok());
         EXPECT_TRUE(m_texts.apply(settings.locale(), m_window->engine()));
         static_cast<void>(navigator.push(PageRoute{.name = u"FontSizeScreen"_qs, .page = {}, .viewModel = {}}));
-        m_fontSize.emplace(settings, navigator);
+        m_fontSize.emplace(settings, notifications, navigator);
         EXPECT_NE(m_window->load(kFontSizeScreen, {{u"viewModel"_qs, QVariant::fromValue(&*m_fontSize)}}), nullptr);
         m_window->settle();
         return *m_fontSize;

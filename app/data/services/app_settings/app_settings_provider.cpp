@@ -72,9 +72,9 @@ Result<void> AppSettingsProvider::setLocale(const AppLocale& locale)
 {
     if (locale == m_locale)
         return Ok{};
-    m_locale = locale;
-    if (auto stored = m_preferences.set(localeKey.toString(), m_locale.toString()); stored.error())
+    if (auto stored = m_preferences.set(localeKey.toString(), locale.toString()); stored.error())
         return *stored.error();
+    m_locale = locale;
     emit changed();
     return Ok{};
 }
@@ -84,9 +84,9 @@ Result<void> AppSettingsProvider::setFontScale(double scale)
     const double normalized = normalizedFontScale(scale);
     if (normalized == m_fontScale)
         return Ok{};
-    m_fontScale = normalized;
-    if (auto stored = m_preferences.set(fontScaleKey.toString(), m_fontScale); stored.error())
+    if (auto stored = m_preferences.set(fontScaleKey.toString(), normalized); stored.error())
         return *stored.error();
+    m_fontScale = normalized;
     emit changed();
     return Ok{};
 }

@@ -22,8 +22,8 @@ struct AppLocale {
     friend bool operator==(const AppLocale&, const AppLocale&) = default;
 };
 
-// The user's language and font scale, kept in the preferences. Each change is announced
-// once it is stored; a store that fails leaves the new value in memory unannounced.
+// The user's language and font scale, kept in the preferences. Each change takes effect and
+// is announced once it is stored; a change the store refuses leaves the old value.
 class AppSettingsProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT

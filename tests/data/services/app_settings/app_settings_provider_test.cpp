@@ -96,17 +96,23 @@ TEST_F(AppSettingsProviderTest, LocaleWithCountryIsStoredInItsTextForm)
     EXPECT_EQ(m_settings.languageCode(), u"zh"_qs);
 }
 
-TEST_F(AppSettingsProviderTest, FailedStoreKeepsTheValueInMemoryWithoutNotifying)
+TEST_F(AppSettingsProviderTest, FailedStoreKeepsTheOldValueAndTheSameChangeCanBeRetried)
 {
     m_preferences.refuseWrites(u"app_font_scale"_qs);
+    m_preferences.refuseWrites(u"app_locale"_qs);
     EXPECT_TRUE(m_settings.setFontScale(1.4).error());
-    EXPECT_DOUBLE_EQ(m_settings.fontScale(), 1.4);
+    EXPECT_TRUE(m_settings.setLocale(AppLocale::parse(u"en"_qs)).error());
+    EXPECT_DOUBLE_EQ(m_settings.fontScale(), 1.0);
+    EXPECT_EQ(m_settings.languageCode(), u"zh"_qs);
     EXPECT_EQ(m_changed.count(), 0);
 
-    m_preferences.refuseWrites(u"app_locale"_qs);
-    EXPECT_TRUE(m_settings.setLocale(AppLocale::parse(u"en"_qs)).error());
-    EXPECT_EQ(m_settings.languageCode(), u"en"_qs);
-    EXPECT_EQ(m_changed.count(), 0);
+    // Once the store takes writes again, the very same change goes through.
+    m_preferences.acceptWrites();
+    ASSERT_TRUE(m_settings.setFontScale(1.4).ok());
+    ASSERT_TRUE(m_settings.setLocale(AppLocale::parse(u"en"_qs)).ok());
+    EXPECT_DOUBLE_EQ(storedScale().value_or(0), 1.4);
+    EXPECT_EQ(storedLocale(), u"en"_qs);
+    EXPECT_EQ(m_changed.count(), 2);
 }
 
 TEST_F(AppSettingsProviderTest, FailedReadPropagatesFromInitialize)
