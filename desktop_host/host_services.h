@@ -45,6 +45,9 @@ public:
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
 
+    // The app's interview records through the host right now.
+    [[nodiscard]] bool isRecording() const { return m_audioCapture.isRunning(); }
+
 private:
     SelfUpdateService m_selfUpdate;
     std::unique_ptr<SoundServer> m_soundServer;

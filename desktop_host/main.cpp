@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
         HostShell{.mainWindow = mainWindow, .hostPreferences = hostPreferences});
 
     SystemTray tray;
-    AppDelegate delegate(mainWindow, tray);
+    AppDelegate delegate(mainWindow, tray, [&services] { return services && services->isRecording(); });
     QObject::connect(&delegate, &AppDelegate::quitRequested, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, &AppDelegate::handleReopen);
@@ -103,6 +103,7 @@ int main(int argc, char* argv[])
     QMetaObject::invokeMethod(&mainWindow, &MainWindow::configureInitialDesktopFrameIfNeeded, Qt::QueuedConnection);
 
     const int exitCode = QApplication::exec();
+    mainWindow.keepFrame();
     // Capture stops first; then the app's pages and services go while the window and the
     // channels still exist.
     services.reset();

@@ -1,5 +1,6 @@
 #include "desktop_audio_capture.h"
 
+#include "os/sound_server_exception.h"
 #include "platform/audio/desktop_audio_capture_channels.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
@@ -145,8 +146,12 @@ QCoro::Task<std::optional<CaptureError>> DesktopAudioCapture::openMicrophone(QSt
         co_return captureGone();
     Capture& microphone = capture(Source::microphone);
     microphone.device = device;
-    if (opened.error())
-        co_return serverError(kMicrophoneStartFailedCode, kMicrophoneStartFailedMessage, opened.error()->error);
+    if (const Error* error = opened.error()) {
+        if (dynamic_cast<const SoundFormatException*>(error->error.get()))
+            co_return CaptureError{.code = text(kMicrophoneFormatUnavailableCode),
+                                   .message = text(kMicrophoneFormatUnavailableMessage)};
+        co_return serverError(kMicrophoneStartFailedCode, kMicrophoneStartFailedMessage, error->error);
+    }
     microphone.stream = opened.value();
     emitEvent(statusEvent(desktop_audio_capture::kRecordingState, {}, Source::microphone));
     co_return std::nullopt;

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<desktop_audio::CaptureError>>
     start(DesktopAudioCaptureSources sources) override;
     [[nodiscard]] QCoro::Task<void> stop() override;
+    // A start succeeded and no stop has followed.
+    [[nodiscard]] bool isRunning() const { return m_running; }
 
 private:
     // One source's stream and the numbering of what it sent since the last start.

@@ -146,8 +146,11 @@ void onStreamState(pa_stream* stream, void* userdata)
     if (state != PA_STREAM_READY && state != PA_STREAM_FAILED && state != PA_STREAM_TERMINATED)
         return;
     const QString reason = state == PA_STREAM_FAILED ? errorText(pa_stream_get_context(stream)) : QString();
-    tag->server->post([server = tag->server, id = tag->id, ready = state == PA_STREAM_READY, reason] {
-        server->streamStateChanged(id, ready, reason);
+    // The server converts to the asked format unless it cannot; samples of another would be misread.
+    const pa_sample_spec* spec = state == PA_STREAM_READY ? pa_stream_get_sample_spec(stream) : nullptr;
+    const bool asked = spec && pa_sample_spec_equal(spec, &kSampleSpec) != 0;
+    tag->server->post([server = tag->server, id = tag->id, ready = state == PA_STREAM_READY, asked, reason] {
+        server->streamStateChanged(id, ready, asked, reason);
     });
 }
 
@@ -254,7 +257,7 @@ void PulseSoundServer::contextStateChanged()
     for (auto& [key, query] : queries)
         query->done.complete(serverError(reason));
     while (!m_streams.empty())
-        endStream(m_streams.begin(), reason, true);
+        endStream(m_streams.begin(), makeFailure<SoundServerException>(reason), true);
 }
 
 QCoro::Task<Result<SoundDevices>> PulseSoundServer::devices()
@@ -334,13 +337,17 @@ QCoro::Task<Result<SoundServer::StreamId>> PulseSoundServer::openRecordStream(QS
     co_return co_await opening.future();
 }
 
-void PulseSoundServer::streamStateChanged(StreamId stream, bool ready, const QString& reason)
+void PulseSoundServer::streamStateChanged(StreamId stream, bool ready, bool formatAsAsked, const QString& reason)
 {
     const auto found = m_streams.find(stream);
     if (found == m_streams.end())
         return;
     if (!ready) {
-        endStream(found, reason, true);
+        endStream(found, makeFailure<SoundServerException>(reason), true);
+        return;
+    }
+    if (!formatAsAsked) {
+        endStream(found, makeFailure<SoundFormatException>(), true);
         return;
     }
     if (auto opening = std::exchange(found->second.opening, std::nullopt))
@@ -358,10 +365,10 @@ void PulseSoundServer::closeRecordStream(StreamId stream)
 {
     const auto found = m_streams.find(stream);
     if (found != m_streams.end())
-        endStream(found, QString::fromUtf8(pa_strerror(PA_ERR_KILLED)), false);
+        endStream(found, makeFailure<SoundServerException>(QString::fromUtf8(pa_strerror(PA_ERR_KILLED))), false);
 }
 
-void PulseSoundServer::endStream(std::map<StreamId, Stream>::iterator stream, const QString& reason, bool announce)
+void PulseSoundServer::endStream(std::map<StreamId, Stream>::iterator stream, const Failure& failure, bool announce)
 {
     {
         const LoopLock lock(m_loop.get());
@@ -376,7 +383,7 @@ void PulseSoundServer::endStream(std::map<StreamId, Stream>::iterator stream, co
     std::optional<Completer<Result<StreamId>>> opening = std::move(stream->second.opening);
     m_streams.erase(stream);
     if (opening)
-        opening->complete(serverError(reason));
+        opening->complete(Error{failure});
     else if (announce)
         Q_EMIT streamEnded(id);
 }

@@ -36,7 +36,7 @@ public:
     void post(std::function<void()> work);
     void queryFinished(Query* query);
     void contextStateChanged();
-    void streamStateChanged(StreamId stream, bool ready, const QString& reason);
+    void streamStateChanged(StreamId stream, bool ready, bool formatAsAsked, const QString& reason);
     void samplesArrived(StreamId stream, const QList<float>& samples);
 
 private:
@@ -47,8 +47,9 @@ private:
     };
 
     [[nodiscard]] QCoro::Task<Result<void>> connected();
-    // Only a stream the server ended is announced; a closed one goes without a word.
-    void endStream(std::map<StreamId, Stream>::iterator stream, const QString& reason, bool announce);
+    // Only a stream the server ended is announced; a closed one goes without a word. A stream
+    // still opening fails with `failure`.
+    void endStream(std::map<StreamId, Stream>::iterator stream, const Failure& failure, bool announce);
     void releaseContext();
     [[nodiscard]] QString contextError() const;
 

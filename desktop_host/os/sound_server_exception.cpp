@@ -7,4 +7,9 @@ SoundServerException::SoundServerException(QString reason)
 {
 }
 
+QString SoundFormatException::toString() const
+{
+    return u"The sound server records in another format than asked"_qs;
+}
+
 } // namespace vantoro::host

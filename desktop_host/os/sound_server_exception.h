@@ -15,4 +15,11 @@ private:
     QString m_reason;
 };
 
+// The server opened a stream in another sample format than the one asked for, so its samples
+// cannot be read.
+class SoundFormatException final : public Exception {
+public:
+    [[nodiscard]] QString toString() const override;
+};
+
 } // namespace vantoro::host

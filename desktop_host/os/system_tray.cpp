@@ -30,4 +30,9 @@ void SystemTray::show()
     m_icon.show();
 }
 
+void SystemTray::showMessage(const QString& title, const QString& message)
+{
+    m_icon.showMessage(title, message, m_icon.icon());
+}
+
 } // namespace vantoro::host

@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] bool isAvailable() const override;
     void show() override;
+    void showMessage(const QString& title, const QString& message) override;
 
 private:
     QMenu m_menu;

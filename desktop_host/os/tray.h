@@ -13,6 +13,8 @@ public:
     // window back.
     [[nodiscard]] virtual bool isAvailable() const = 0;
     virtual void show() = 0;
+    // A short message from the tray item, where the desktop shows such messages.
+    virtual void showMessage(const QString& title, const QString& message) = 0;
 
 Q_SIGNALS:
     void showWindowRequested();

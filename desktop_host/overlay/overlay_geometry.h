@@ -22,5 +22,9 @@ inline constexpr QRect kFallbackScreen{0, 0, 1440, 900};
 [[nodiscard]] QRect firstFrame(const QRect& available, QSize size);
 // `frame` given `size`, its top-right corner where it was.
 [[nodiscard]] QRect resizedKeepingTopRight(const QRect& frame, QSize size);
+// Where a notice of `size` goes beside the panel's `frame`: left of it, else below, right or
+// above it, whichever first lies wholly inside `available`; when none does, left of it pushed
+// inside. Without a known screen, left of it.
+[[nodiscard]] QPoint noticePosition(const QRect& frame, QSize size, const QRect& available);
 
 } // namespace vantoro::host::overlay_geometry

@@ -1,5 +1,6 @@
 #include "overlay/share_notice_window.h"
 
+#include "overlay/overlay_geometry.h"
 #include "ui/core/themes/palette.h"
 
 #include <QGuiApplication>
@@ -12,7 +13,6 @@ namespace vantoro::host {
 namespace {
 
 constexpr int kPadding = 16;
-constexpr int kGap = 12;
 const QColor kBackground(24, 24, 27);
 
 QFont noticeFont(int pixelSize, QFont::Weight weight)
@@ -56,15 +56,14 @@ QRect ShareNoticeWindow::buttonArea()
     return {QPoint(kSize.width() - kPadding - button.width(), kSize.height() - kPadding - button.height()), button};
 }
 
-// Left of the panel when there is room on its screen, else below it.
+// Beside the panel, on the panel's screen.
 void ShareNoticeWindow::showBeside(const QRect& panelFrame)
 {
     const QScreen* screen = QGuiApplication::screenAt(panelFrame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    QPoint place(panelFrame.left() - kGap - width(), panelFrame.top());
-    if (area.isValid() && place.x() < area.left())
-        place = QPoint(panelFrame.right() - width() + 1, panelFrame.bottom() + kGap + 1);
-    setPosition(place);
+    setPosition(overlay_geometry::noticePosition(panelFrame, size(), area));
     show();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWindow;
 
 namespace vantoro::host {
@@ -15,12 +17,18 @@ class AppDelegate final : public QObject {
     Q_OBJECT
 
 public:
+    // Whether an interview records right now.
+    using Recording = std::function<bool()>;
+
     // The window and the tray must outlive the delegate.
-    AppDelegate(QWindow& mainWindow, Tray& tray, QObject* parent = nullptr);
+    AppDelegate(QWindow& mainWindow, Tray& tray, Recording recording, QObject* parent = nullptr);
 
     void showMainWindow();
     // A second start of the program asked for the window; a visible one is left as it is.
     void handleReopen();
+
+    [[nodiscard]] static QString stillRecordingTitle();
+    [[nodiscard]] static QString stillRecordingMessage();
 
 Q_SIGNALS:
     // The user asked to quit; the program stops capture and goes.
@@ -32,6 +40,9 @@ protected:
 private:
     QWindow* m_mainWindow;
     Tray* m_tray;
+    Recording m_recording;
+    // The tray says once per run that a hidden window still records.
+    bool m_toldStillRecording = false;
 };
 
 } // namespace vantoro::host

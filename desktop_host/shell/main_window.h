@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QQuickView>
 #include <QRect>
+
+#include <optional>
 
 namespace vantoro {
 class PreferenceStore;
@@ -9,26 +12,42 @@ class PreferenceStore;
 
 namespace vantoro::host {
 
-// The window of the app's main instance. On the very first run of a user it takes a frame of at
-// most 1280 × 832, centred on the screen; later runs leave the frame alone.
+// The window of the app's main instance. It comes back where the user left it, on a screen that
+// still exists; on the very first run of a user it takes a frame of at most 1280 × 832, centred
+// on the screen.
 class MainWindow final : public QQuickView {
     Q_OBJECT
 
 public:
     static constexpr QSize kMinimumSize{980, 640};
     static constexpr auto kInitialFrameConfiguredKey = u"desktopInitialWindowFrameConfiguredV2";
+    // x, y, width and height of the frame at the last hide or exit, as texts.
+    static constexpr auto kKeptFrameKey = u"desktopMainWindowFrame";
 
     // The host's own preferences must outlive the window.
     explicit MainWindow(PreferenceStore& hostPreferences);
 
     // The first-run frame within `base`, the screen's free area.
     [[nodiscard]] static QRect initialDesktopFrame(const QRect& base);
+    // `kept` on the screen (of the free areas `screens`) it overlaps most, held inside it; none
+    // when it overlaps none of them.
+    [[nodiscard]] static std::optional<QRect> keptFrameOnScreens(const QRect& kept, const QList<QRect>& screens);
 
-    // Runs once the window has woken, on a later turn of the event loop; applied once per user.
+    // Runs once the window has woken, on a later turn of the event loop: the kept frame, else
+    // the first-run frame once per user.
     void configureInitialDesktopFrameIfNeeded();
+    // Keeps the frame for the next run; a window never shown keeps nothing.
+    void keepFrame();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    [[nodiscard]] std::optional<QRect> keptFrame() const;
+
     PreferenceStore* m_hostPreferences;
+    bool m_shown = false;
 };
 
 } // namespace vantoro::host

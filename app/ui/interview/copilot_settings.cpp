@@ -250,14 +250,15 @@ QCoro::Task<Result<void>> CopilotSettings::loadModelTiers()
     if (!self)
         co_return Ok{};
     const SharedInterviewModelTier tier = stored.ok() ? m_catalog->tierForId(stored.value()) : m_catalog->defaultTier();
-    Result<void> written = Ok{};
+    // The tier is loaded even when its id cannot be stored: the next start only reads it again.
+    // The repository logs the failure.
     if (stored.ok() && stored.value() != tier->id)
-        written = co_await m_services.preferences.saveModelTier(tier->id);
+        static_cast<void>(co_await m_services.preferences.saveModelTier(tier->id));
     if (!self)
-        co_return written;
+        co_return Ok{};
     m_record = m_record.copyWith({.modelTier = tier});
     emit changed();
-    co_return written;
+    co_return Ok{};
 }
 
 } // namespace vantoro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/json.h"
+
 #include <QString>
 
 namespace vantoro {
@@ -8,6 +10,10 @@ namespace vantoro {
 struct WrittenQuestionAnswer {
     QString questionImg{};
     QString answer{};
+
+    // {"question_img", "answer"} in this order.
+    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const WrittenQuestionAnswer&, const WrittenQuestionAnswer&) = default;
 };

@@ -271,6 +271,7 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
     }
     if (connected.ok()) {
         m_relayClient = connected.value();
+        m_relayPairing = m_pairingInfo;
         listenTo(m_relayClient);
         clearPairingAddress(true);
         m_pairingErrorCode.reset();
@@ -351,6 +352,7 @@ void WrittenTestCopilotViewModel::onDesktopError(const PcRelayErrorEvent& event)
 void WrittenTestCopilotViewModel::onConnectionTerminated(const Failure& cause)
 {
     auto client = std::exchange(m_relayClient, nullptr);
+    m_relayPairing.reset();
     // Moved out: this runs inside the subscription's own callback, which must outlive the call.
     StreamSubscription ended = std::move(m_relaySubscription);
     clearPairingAddress(true);
@@ -371,6 +373,11 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::runRequestScreenshot()
 {
     if (!m_relayClient)
         co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected)};
+    if (!m_relayPairing || m_relayPairing->protocolVersion != 2
+        || m_relayPairing->purpose != PcRelayWirePurpose::writtenTest)
+        co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::sendFailed,
+                                          u"secure_pairing_required"_qs,
+                                          u"Written-test screenshots require an authenticated v2 pairing"_qs)};
     if (m_pendingScreenshotRequest)
         co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::sendFailed)};
     trackInterviewAction(
@@ -413,6 +420,7 @@ void WrittenTestCopilotViewModel::completeScreenshotRequest(Result<void> result,
 QCoro::Task<Result<void>> WrittenTestCopilotViewModel::disconnectFromPc()
 {
     auto client = std::exchange(m_relayClient, nullptr);
+    m_relayPairing.reset();
     m_relaySubscription.cancel();
     clearPairingAddress(false);
     m_pairingErrorCode.reset();
@@ -494,6 +502,7 @@ void WrittenTestCopilotViewModel::dispose()
     m_screenshotTimer.reset();
     completeScreenshotRequest(Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected)}, false);
     m_relaySubscription.cancel();
+    m_relayPairing.reset();
     closeDetached(std::exchange(m_relayClient, nullptr));
     m_pages.dispose();
 }

@@ -181,6 +181,8 @@ private:
     std::optional<SimpleWrittenTestQuestionInstruction> m_currentInstruction;
 
     std::shared_ptr<WebSocketPcRelayClient> m_relayClient;
+    // The pairing the connection was made with; set together with `m_relayClient`.
+    std::optional<PcRelayPairingInfo> m_relayPairing;
     StreamSubscription m_relaySubscription;
     bool m_isConnecting = false;
     std::optional<PcRelayPairingInfo> m_pairingInfo;

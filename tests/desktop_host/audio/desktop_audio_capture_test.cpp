@@ -172,6 +172,9 @@ TEST_F(DesktopAudioCaptureTest, AFailedStartLeavesNothingRecording)
         {"the microphone's stream fails after the output's opened",
          [](auto& s) { s.failingDevices[kInput] = u"Access denied"_qs; }, kBoth, u"microphone_start_failed"_qs,
          u"麦克风采集启动失败：Access denied"_qs},
+        {"the server gives the microphone's stream another format",
+         [](auto& s) { s.otherFormatDevices.insert(kInput); }, kBoth, u"microphone_format_unavailable"_qs,
+         u"无法读取麦克风输入格式。"_qs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,6 +276,12 @@ TEST_F(DesktopAudioCaptureTest, TheMicrophoneFollowsTheDefaultInput)
     server.changeDevices({.outputMonitor = kMonitor, .input = kInput});
     settle({u"status restarting microphone"_qs, u"status recording microphone"_qs, u"status recording microphone"_qs});
     EXPECT_EQ(server.openedDevices().count(kMonitor), 1);
+
+    // An input that the server gives only in another format cannot be read.
+    server.otherFormatDevices.insert(u"usb"_qs);
+    server.changeDevices({.outputMonitor = kMonitor, .input = u"usb"_qs});
+    settle({u"status restarting microphone"_qs, u"error microphone_reconnect_failed microphone"_qs});
+    EXPECT_EQ(events.back().value(u"message"_qs), u"麦克风设备变化后重新连接失败：无法读取麦克风输入格式。"_qs);
 }
 
 TEST_F(DesktopAudioCaptureTest, TheSystemSoundFollowsANewOutputSilently)

@@ -18,7 +18,8 @@ struct Desk {
 
     QWindow window;
     test::ScriptedTray tray;
-    AppDelegate delegate{window, tray};
+    bool recording = false;
+    AppDelegate delegate{window, tray, [this] { return recording; }};
     QSignalSpy quits{&delegate, &AppDelegate::quitRequested};
 };
 
@@ -36,6 +37,26 @@ TEST(AppDelegateTest, WithATrayClosingHidesTheWindowAndTheTrayBringsItBackOrQuit
 
     desk.tray.chooseQuit();
     EXPECT_EQ(desk.quits.count(), 1);
+}
+
+TEST(AppDelegateTest, TheFirstCloseWhileRecordingSaysOnceThatTheInterviewGoesOnAndHowToGetBack)
+{
+    Desk desk(true);
+    desk.window.close();
+    EXPECT_TRUE(desk.tray.messages().isEmpty()) << "nothing records";
+
+    desk.tray.chooseShow();
+    desk.recording = true;
+    desk.window.close();
+    EXPECT_FALSE(desk.window.isVisible());
+    EXPECT_EQ(desk.quits.count(), 0) << "the interview goes on";
+    ASSERT_EQ(desk.tray.messages(),
+              QStringList{AppDelegate::stillRecordingTitle() + u'\n' + AppDelegate::stillRecordingMessage()});
+    EXPECT_TRUE(AppDelegate::stillRecordingMessage().contains(u"显示Vantoro"_qs));
+
+    desk.tray.chooseShow();
+    desk.window.close();
+    EXPECT_EQ(desk.tray.messages().size(), 1) << "said once per run";
 }
 
 // Hidden with no tray item, the program could be neither seen nor quit.

@@ -54,5 +54,75 @@ TEST(MainWindowTest, TheFirstRunFrameIsAppliedOncePerUser)
     EXPECT_EQ(unsure.geometry(), QRect(5, 5, 1000, 700));
 }
 
+TEST(MainWindowTest, AKeptFrameComesBackOnTheScreenItOverlapsMostHeldInsideIt)
+{
+    const QRect left(0, 0, 1440, 900);
+    const QRect right(1440, 0, 1920, 1080);
+    struct Case {
+        const char* name;
+        QRect kept;
+        QList<QRect> screens;
+        std::optional<QRect> expected;
+    };
+    const std::vector<Case> cases{
+        {"where it was", QRect(100, 60, 1100, 700), {left, right}, QRect(100, 60, 1100, 700)},
+        {"on the second screen", QRect(1600, 100, 1280, 832), {left, right}, QRect(1600, 100, 1280, 832)},
+        {"across both, on the one it covers most",
+         QRect(1200, 100, 1280, 832),
+         {left, right},
+         QRect(1440, 100, 1280, 832)},
+        {"its screen is gone: none", QRect(1600, 100, 1280, 832), {left}, std::nullopt},
+        {"hanging off the edge: moved in", QRect(900, 500, 1000, 700), {left}, QRect(440, 200, 1000, 700)},
+        {"larger than the screen now: shrunk to it", QRect(0, 0, 1920, 1080), {left}, QRect(0, 0, 1440, 900)},
+        {"a screen below the minimum: the minimum at its corner",
+         QRect(50, 50, 1000, 700),
+         {QRect(0, 0, 800, 600)},
+         QRect(0, 0, 980, 640)},
+        {"no screens", QRect(100, 60, 1100, 700), {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MainWindow::keptFrameOnScreens(c.kept, c.screens), c.expected);
+    }
+}
+
+TEST(MainWindowTest, TheFrameIsKeptAtHideAndComesBackAtTheNextRun)
+{
+    test::MemoryPreferenceStore preferences;
+    const QString key = QString::fromUtf16(MainWindow::kKeptFrameKey);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame(available.topLeft() + QPoint(30, 20), QSize(1000, 700));
+    {
+        MainWindow never(preferences);
+        never.keepFrame();
+        EXPECT_FALSE(preferences.get<QStringList>(key).value()) << "a window never shown keeps nothing";
+
+        MainWindow first(preferences);
+        first.configureInitialDesktopFrameIfNeeded();
+        first.show();
+        first.setGeometry(frame);
+        first.hide();
+        EXPECT_EQ(preferences.get<QStringList>(key).value(),
+                  (QStringList{QString::number(frame.x()), QString::number(frame.y()), u"1000"_qs, u"700"_qs}));
+    }
+    MainWindow later(preferences);
+    later.configureInitialDesktopFrameIfNeeded();
+    EXPECT_EQ(later.geometry(), MainWindow::keptFrameOnScreens(frame, {available}));
+
+    // A frame on a screen that has gone, or one that cannot be read, opens as on a first run.
+    const QRect firstRun = MainWindow::initialDesktopFrame(available);
+    for (const QStringList& stored : {QStringList{u"9000"_qs, u"9000"_qs, u"1000"_qs, u"700"_qs},
+                                      QStringList{u"10"_qs, u"ten"_qs, u"1000"_qs, u"700"_qs},
+                                      QStringList{u"10"_qs, u"10"_qs, u"0"_qs, u"700"_qs}}) {
+        SCOPED_TRACE(stored.join(u',').toStdString());
+        test::MemoryPreferenceStore fresh;
+        ASSERT_TRUE(fresh.set(key, stored).ok());
+        MainWindow window(fresh);
+        window.setGeometry(5, 5, 1000, 700);
+        window.configureInitialDesktopFrameIfNeeded();
+        EXPECT_EQ(window.geometry(), firstRun);
+    }
+}
+
 } // namespace
 } // namespace vantoro::host

@@ -38,6 +38,8 @@ QCoro::Task<Result<host::SoundServer::StreamId>> ScriptedSoundServer::openRecord
     }
     if (const auto failing = failingDevices.find(device); failing != failingDevices.end())
         co_return Error{makeFailure<host::SoundServerException>(failing->second)};
+    if (otherFormatDevices.contains(device))
+        co_return Error{makeFailure<host::SoundFormatException>()};
     const StreamId id = m_next++;
     m_open.emplace(id, device);
     co_return Ok{id};

@@ -26,6 +26,8 @@ public:
     QString unreachableReason;
     // Devices whose streams fail to open, with the server's reason.
     std::map<QString, QString> failingDevices;
+    // Devices whose streams the server would give another format than asked.
+    QSet<QString> otherFormatDevices;
     // While true, openings wait for `releaseOpenings`.
     bool holdOpenings = false;
     void releaseOpenings();

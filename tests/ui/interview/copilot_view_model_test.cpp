@@ -116,6 +116,8 @@ TEST_F(CopilotViewModelTest, LoadingStoresTheFirstStartChoicesAndFallsBack)
          },
          u"cnMandarin 800 kb no-jump -"_qs, u"cnMandarin 800 kb no-jump -"_qs,
          u"Exception: Interview model tiers are not available"_qs},
+        {"a tier id that cannot be stored", [](auto& s) { s.preferences.refuseWrites(u"INTERVIEW_MODEL_TIER"_qs); },
+         u"cnMandarin 800 kb no-jump speed"_qs, u"cnMandarin 800 kb no-jump -"_qs, u"ok"_qs},
         {"unreadable preferences", [](auto& s) { s.preferences.failReads(true); }, u"usEnglish 800 kb no-jump speed"_qs,
          u"usEnglish 800 kb - -"_qs, u"StorageException: Preferences could not be read"_qs},
     };

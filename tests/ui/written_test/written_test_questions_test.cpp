@@ -179,6 +179,18 @@ TEST(WrittenTestInstructionsTest, TheChosenLanguageIsStoredAndSentWithEveryQuest
               WrittenTestAlgoProgrammingLang::cpp);
 }
 
+TEST(WrittenTestQuestionPagesTest, APageRecordComparesByValueAndHasItsTextAndJsonForms)
+{
+    const WrittenQuestionAnswer page{.questionImg = u"data:image/png;base64,iVBORw0KGgo="_qs,
+                                     .answer = u"思路\n\n\"答案\""_qs};
+    EXPECT_EQ(page, (WrittenQuestionAnswer{page.questionImg, page.answer}));
+    EXPECT_NE(page, (WrittenQuestionAnswer{page.questionImg, u"思路"_qs}));
+    EXPECT_EQ(page.toString(),
+              u"WrittenQuestionAnswer(questionImg: data:image/png;base64,iVBORw0KGgo=, answer: 思路\n\n\"答案\")"_qs);
+    EXPECT_EQ(page.toJson().dump(),
+              R"({"question_img":"data:image/png;base64,iVBORw0KGgo=","answer":"思路\n\n\"答案\""})");
+}
+
 TEST(WrittenTestQuestionPagesTest, StreamedPiecesBuildThePageAndACompletedQuestionIsCounted)
 {
     struct Row {
