@@ -1,15 +1,13 @@
 #include "platform/pc_relay/pc_relay_server.h"
 
 #include "platform/pc_relay/constant_time_equal.h"
+#include "platform/pc_relay/pc_relay_front_door.h"
 #include "platform/pc_relay/pc_relay_socket_exception.h"
 #include "utils/bounded_json.h"
 
-#include <QNetworkProxy>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QWebSocket>
-#include <QWebSocketCorsAuthenticator>
-#include <QWebSocketServer>
 
 #include <algorithm>
 
@@ -20,10 +18,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kHelloTimeout = 5s;
-constexpr auto kRequestHeadTimeout = 5s;
 constexpr auto kTokenLifetime = 300s;
 constexpr int kTokenBytes = 32;
-constexpr std::size_t kMaxAwaitingHello = 4;
+// A phone whose network dropped says no goodbye: it is let go after 15 to 20 s without an answer.
+constexpr auto kPingInterval = 5s;
+constexpr qint64 kSilenceLimitMs = 15'000;
 // A phone sends only small JSON requests.
 constexpr quint64 kMaxPhoneMessageBytes = 16 * 1024;
 
@@ -82,21 +81,16 @@ QCoro::Task<Result<PcRelayServerEndpoint>> PcRelayServer::start(PcRelayWirePurpo
     if (identity.error())
         co_return *identity.error();
 
-    auto listener = std::make_unique<QWebSocketServer>(u"Vantoro"_qs, QWebSocketServer::SecureMode);
-    listener->setSslConfiguration(tlsFor(identity.value()));
-    listener->setHandshakeTimeout(kRequestHeadTimeout);
-    listener->setProxy(QNetworkProxy::NoProxy);
-    // Browsers always name their page's origin; the phone's client never does.
-    connect(listener.get(), &QWebSocketServer::originAuthenticationRequired, this,
-            [](QWebSocketCorsAuthenticator* check) { check->setAllowed(check->origin().isEmpty()); });
-    connect(listener.get(), &QWebSocketServer::newConnection, this, &PcRelayServer::accept);
-    if (!listener->listen(*address, m_setup.preferredPort) && !listener->listen(*address, 0))
-        co_return Error{makeFailure<PcRelaySocketException>(u"PC relay could not listen: "_qs + listener->errorString())};
+    auto door = std::make_unique<PcRelayFrontDoor>(*m_setup.clock, tlsFor(identity.value()));
+    connect(door.get(), &PcRelayFrontDoor::opened, this, &PcRelayServer::admit);
+    if (!door->listen(*address, m_setup.preferredPort) && !door->listen(*address, 0))
+        co_return Error{makeFailure<PcRelaySocketException>(u"PC relay could not listen: "_qs + door->errorString())};
 
-    m_listener = std::move(listener);
+    m_door = std::move(door);
+    m_tokenSpent = false;
     m_endpoint = PcRelayServerEndpoint{
         .host = address->toString(),
-        .port = m_listener->serverPort(),
+        .port = m_door->serverPort(),
         .protocolVersion = protocolVersion(purpose),
         .purpose = purpose,
         .token = newToken(),
@@ -128,17 +122,13 @@ void PcRelayServer::stopNow()
     }
     if (QPointer<QWebSocket> client = std::exchange(m_client, nullptr))
         client->abort();
+    m_pingTimer.reset();
     m_pendingRequestId.reset();
     emitConnected(false);
-    // Dropping the listener closes the port.
-    m_listener.reset();
+    // Dropping the door closes the port.
+    m_door.reset();
     m_endpoint.reset();
-}
-
-void PcRelayServer::accept()
-{
-    while (m_listener && m_listener->hasPendingConnections())
-        admit(m_listener->nextPendingConnection());
+    m_tokenSpent = false;
 }
 
 void PcRelayServer::admit(QWebSocket* socket)
@@ -158,12 +148,6 @@ void PcRelayServer::admit(QWebSocket* socket)
                u"Another client is already connected"_qs);
         return;
     }
-    if (m_pending.size() == kMaxAwaitingHello) {
-        const QPointer<QWebSocket> oldest = m_pending.front().socket;
-        m_pending.pop_front();
-        if (oldest)
-            reject(oldest, u"authentication_timeout"_qs, u"Pairing authentication timed out"_qs);
-    }
     QPointer<QWebSocket> guarded(socket);
     m_pending.push_back({
         .socket = guarded,
@@ -181,6 +165,8 @@ void PcRelayServer::onText(QWebSocket* socket, const QString& message)
     const bool pending = isPending(socket);
     if (!pending && socket != m_client)
         return;
+    if (socket == m_client)
+        m_clientHeardMs = m_setup.clock->elapsedMs();
     const bool writtenTest = m_endpoint && m_endpoint->purpose == PcRelayWirePurpose::writtenTest;
     const Result<Json> decoded = parseBoundedJson(message.toUtf8(), u"A PC relay request");
     const std::optional<QString> invalid = decoded.error()     ? std::optional(u"Message must be valid JSON"_qs)
@@ -188,7 +174,7 @@ void PcRelayServer::onText(QWebSocket* socket, const QString& message)
                                        : std::nullopt;
     if (invalid) {
         if (pending)
-            reject(socket, u"invalid_message"_qs, *invalid);
+            refuseHello(socket, u"invalid_message"_qs, *invalid);
         else if (writtenTest)
             sendToClient(m_setup.codec.encodeError(u"invalid_message"_qs, *invalid));
         return;
@@ -204,15 +190,15 @@ void PcRelayServer::onText(QWebSocket* socket, const QString& message)
 void PcRelayServer::onBinary(QWebSocket* socket)
 {
     if (isPending(socket))
-        reject(socket, u"invalid_message"_qs, u"Message must be a JSON object"_qs);
+        refuseHello(socket, u"invalid_message"_qs, u"Message must be a JSON object"_qs);
     else if (socket == m_client && m_endpoint && m_endpoint->purpose == PcRelayWirePurpose::writtenTest)
         sendToClient(m_setup.codec.encodeError(u"invalid_message"_qs, u"Message must be a JSON object"_qs));
 }
 
 void PcRelayServer::hello(QWebSocket* socket, const Json& object)
 {
-    if (!m_endpoint || m_setup.clock->now() >= m_endpoint->expiresAt) {
-        reject(socket, u"pairing_expired"_qs, u"The pairing code has expired"_qs);
+    if (!m_endpoint || m_tokenSpent || m_setup.clock->now() >= m_endpoint->expiresAt) {
+        refuseHello(socket, u"pairing_expired"_qs, u"The pairing code has expired"_qs);
         return;
     }
     const auto version = object.find("protocol_version");
@@ -221,7 +207,7 @@ void PcRelayServer::hello(QWebSocket* socket, const Json& object)
         && requestText(object, "purpose") == wireValue(m_endpoint->purpose)
         && constantTimeEqual(requestText(object, "token").value_or(QString()), m_endpoint->token);
     if (!valid) {
-        reject(socket, u"authentication_failed"_qs, u"Invalid pairing credentials"_qs);
+        refuseHello(socket, u"authentication_failed"_qs, u"Invalid pairing credentials"_qs);
         return;
     }
     if (m_client) {
@@ -229,11 +215,44 @@ void PcRelayServer::hello(QWebSocket* socket, const Json& object)
                u"Another client is already connected"_qs);
         return;
     }
+    pair(socket);
+}
+
+void PcRelayServer::refuseHello(QWebSocket* socket, const QString& code, const QString& message)
+{
+    m_door->helloFailed(socket);
+    reject(socket, code, message);
+}
+
+void PcRelayServer::pair(QWebSocket* socket)
+{
     forget(socket);
+    m_door->paired(socket);
+    // Whoever else saw the code cannot use it now; the next phone needs a new one.
+    m_tokenSpent = true;
     m_client = socket;
     m_pendingRequestId.reset();
+    m_clientHeardMs = m_setup.clock->elapsedMs();
+    connect(socket, &QWebSocket::pong, this, [this, socket] {
+        if (socket == m_client)
+            m_clientHeardMs = m_setup.clock->elapsedMs();
+    });
+    m_pingTimer = m_setup.clock->startTimer(kPingInterval, true, [this] { checkClientAnswers(); });
     sendToClient(m_setup.codec.encodeReady(m_endpoint->protocolVersion, m_endpoint->purpose));
     emitConnected(true);
+}
+
+void PcRelayServer::checkClientAnswers()
+{
+    if (!m_client)
+        return;
+    if (m_setup.clock->elapsedMs() - m_clientHeardMs < kSilenceLimitMs) {
+        m_client->ping();
+        return;
+    }
+    QWebSocket* silent = m_client;
+    onGone(silent);
+    silent->abort();
 }
 
 void PcRelayServer::command(const Json& object)
@@ -263,6 +282,7 @@ void PcRelayServer::onGone(QWebSocket* socket)
     forget(socket);
     if (socket == m_client) {
         m_client = nullptr;
+        m_pingTimer.reset();
         m_pendingRequestId.reset();
         emitConnected(false);
     }

@@ -21,9 +21,10 @@
 #include <optional>
 
 class QWebSocket;
-class QWebSocketServer;
 
 namespace vantoro {
+
+class PcRelayFrontDoor;
 
 struct PcRelayServerSetup {
     Clock* clock = nullptr;
@@ -38,7 +39,8 @@ struct PcRelayServerSetup {
 
 // The desktop end of the relay: a TLS web socket server on the local network serving one
 // paired phone at a time. Every phone proves the pairing token in a hello before it receives
-// or asks anything; only written-test phones may ask for screenshots.
+// or asks anything; a token pairs one phone only. Only written-test phones may ask for
+// screenshots. A paired phone that stops answering pings is let go.
 class PcRelayServer final : public QObject {
     Q_OBJECT
 
@@ -56,7 +58,7 @@ public:
     // True when a phone has paired, false when it goes and at every stop.
     [[nodiscard]] Stream<bool> clientConnectedChanges() const { return m_connectedChanges.stream(); }
     [[nodiscard]] std::optional<PcRelayServerEndpoint> endpoint() const { return m_endpoint; }
-    [[nodiscard]] bool isListening() const { return m_listener != nullptr; }
+    [[nodiscard]] bool isListening() const { return m_door != nullptr; }
 
     // Each returns whether the frame went to the paired phone; nothing is queued.
     bool sendSystemAudio(const QByteArray& bytes);
@@ -72,12 +74,15 @@ private:
     };
 
     void stopNow();
-    void accept();
     void admit(QWebSocket* socket);
     void onText(QWebSocket* socket, const QString& message);
     void onBinary(QWebSocket* socket);
     void onGone(QWebSocket* socket);
     void hello(QWebSocket* socket, const Json& object);
+    // Refuses a hello, and makes its peer wait before it tries again.
+    void refuseHello(QWebSocket* socket, const QString& code, const QString& message);
+    void pair(QWebSocket* socket);
+    void checkClientAnswers();
     void command(const Json& object);
     void reject(QWebSocket* socket, const QString& code, const QString& message,
                 const QString& reason = {});
@@ -89,10 +94,14 @@ private:
     PcRelayServerSetup m_setup;
     StreamBroadcast<PcRelayCommand> m_commands;
     StreamBroadcast<bool> m_connectedChanges;
-    std::unique_ptr<QWebSocketServer> m_listener;
+    std::unique_ptr<PcRelayFrontDoor> m_door;
     std::optional<PcRelayServerEndpoint> m_endpoint;
+    // A phone has paired with the endpoint's token.
+    bool m_tokenSpent = false;
     std::deque<Pending> m_pending;
     QPointer<QWebSocket> m_client;
+    std::unique_ptr<TimerHandle> m_pingTimer;
+    qint64 m_clientHeardMs = 0;
     std::optional<QString> m_pendingRequestId;
 };
 

@@ -121,19 +121,14 @@ TEST(PcRelayAttackTest, BrowsersAndPlainRequestsAreTurnedAway)
     EXPECT_EQ(*answer, QByteArray());
 }
 
-TEST(PcRelayAttackTest, IdleSocketsNeitherBlockThePhoneNorReplaceIt)
+TEST(PcRelayAttackTest, OnePhoneAtATimeAndNoSocketReplacesIt)
 {
     PcRelayRig rig;
     const PcRelayServerEndpoint endpoint = rig.start(PcRelayWirePurpose::writtenTest);
-    std::vector<std::unique_ptr<RawRelayClient>> idle;
-    for (int i = 0; i < 4; ++i) {
-        idle.push_back(std::make_unique<RawRelayClient>());
-        ASSERT_TRUE(idle.back()->open(socketAddress(endpoint)));
-    }
+    RawRelayClient early;
+    ASSERT_TRUE(early.open(socketAddress(endpoint)));
     const auto phone = rig.pair(endpoint.pairingAddress(), PcRelayWirePurpose::writtenTest);
     ASSERT_TRUE(phone.ok()) << phone.failure()->toString().toStdString();
-    // The phone's socket, the fifth to wait for its hello, pushed the oldest out.
-    EXPECT_EQ(outcomeOf(*idle.front()), u"authentication_timeout 1008"_qs);
 
     RawRelayClient latecomer;
     ASSERT_TRUE(latecomer.open(socketAddress(endpoint)));
@@ -143,7 +138,9 @@ TEST(PcRelayAttackTest, IdleSocketsNeitherBlockThePhoneNorReplaceIt)
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->code(), u"client_already_connected"_qs);
 
+    // The socket that came before the phone and never said hello runs out of time; the phone stays.
     rig.clock.advance(5s);
+    EXPECT_EQ(outcomeOf(early), u"authentication_timeout 1008"_qs);
     EXPECT_TRUE(phone.value()->isAuthenticated());
     EXPECT_EQ(rig.connectedChanges, QList<bool>{true});
     EXPECT_TRUE(rig.server.sendError(u"x"_qs, u"y"_qs, std::nullopt) == false);

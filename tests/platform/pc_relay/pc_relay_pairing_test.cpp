@@ -132,6 +132,50 @@ TEST(PcRelayPairingTest, EveryOtherDesktopIsRefusedBeforeTheWebSocketOpens)
     }
 }
 
+TEST(PcRelayPairingTest, ACodeServesOnePairingOnly)
+{
+    PcRelayRig rig;
+    const PcRelayServerEndpoint endpoint = rig.start(PcRelayWirePurpose::writtenTest);
+    const auto first = rig.pair(endpoint.pairingAddress(), PcRelayWirePurpose::writtenTest);
+    ASSERT_TRUE(first.ok()) << describe(first);
+    runTask(first.value()->close());
+    ASSERT_TRUE(eventually([&] { return rig.connectedChanges == QList<bool>{true, false}; }, 5s));
+
+    // Whoever saw the code while it was shown cannot pair with it now.
+    const auto second = rig.pair(endpoint.pairingAddress(), PcRelayWirePurpose::writtenTest);
+    const auto* refused = failureAs<PcRelayClientException>(second);
+    ASSERT_NE(refused, nullptr) << describe(second);
+    EXPECT_EQ(refused->code(), u"pairing_expired"_qs);
+
+    runTask(rig.server.stop());
+    const PcRelayServerEndpoint renewed = rig.start(PcRelayWirePurpose::writtenTest);
+    const auto next = rig.pair(renewed.pairingAddress(), PcRelayWirePurpose::writtenTest);
+    EXPECT_TRUE(next.ok()) << describe(next);
+}
+
+TEST(PcRelayPairingTest, APhoneThatFallsSilentIsLetGoWithinTwentySeconds)
+{
+    PcRelayRig rig;
+    const PcRelayServerEndpoint endpoint = rig.start(PcRelayWirePurpose::interview);
+    RecordingTcpProxy network(static_cast<quint16>(endpoint.port));
+    const auto phone = rig.pair(PcRelayRig::addressVia(endpoint, network.port()), PcRelayWirePurpose::interview);
+    ASSERT_TRUE(phone.ok()) << describe(phone);
+
+    // A phone that answers stays paired however long the desktop asks.
+    for (int second = 0; second < 60; second += 5) {
+        const qint64 before = network.bytesToTarget();
+        rig.clock.advance(5s);
+        ASSERT_TRUE(eventually([&] { return network.bytesToTarget() > before; }, 5s)) << "no answer at " << second;
+    }
+    EXPECT_EQ(rig.connectedChanges, QList<bool>{true});
+
+    // Its network drops: nothing more reaches the desktop, and nothing says goodbye.
+    network.alterToTarget = [](QByteArray& chunk, qint64) { chunk.clear(); };
+    rig.clock.advance(15s);
+    EXPECT_TRUE(eventually([&] { return rig.connectedChanges == QList<bool>{true, false}; }, 5s));
+    EXPECT_FALSE(rig.server.sendSystemAudio("after the drop"));
+}
+
 QByteArray testTone()
 {
     QByteArray pcm;

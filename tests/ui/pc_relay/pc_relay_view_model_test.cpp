@@ -95,6 +95,9 @@ TEST(PcRelayViewModelTest, AUsedCodeIsNeverShownAgainUntilRefreshed)
         EXPECT_TRUE(relay.viewModel->requiresSecurePairingRefresh());
         EXPECT_EQ(relay.viewModel->statusLabel(), u"需要重新配对"_qs);
         EXPECT_EQ(relay.viewModel->state(), Running);
+        const auto reused = runTask(WebSocketPcRelayClient::connectPairingAddress(
+            firstAddress, relay.viewModel->endpoint()->purpose, relay.clock, {.loopbackAllowed = true}));
+        EXPECT_TRUE(reused.error()) << "the code paired one phone already";
 
         runTask(relay.viewModel->refreshSecurePairing());
         EXPECT_EQ(relay.viewModel->state(), Running);
