@@ -1729,5 +1729,17 @@ Swipe left and right to switch questions.</translation>
         <source>Professional terms saved</source>
         <translation>Professional terms saved</translation>
     </message>
+    <message id="resume_save_gate_title">
+        <source>Your latest changes are not saved</source>
+        <translation>Your latest changes are not saved</translation>
+    </message>
+    <message id="resume_save_gate_message">
+        <source>Retry saving before analysis so the report includes your latest edits.</source>
+        <translation>Retry saving before analysis so the report includes your latest edits.</translation>
+    </message>
+    <message id="resume_save_gate_retry">
+        <source>Retry save</source>
+        <translation>Retry save</translation>
+    </message>
 </context>
 </TS>

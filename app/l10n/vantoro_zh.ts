@@ -1729,5 +1729,17 @@ Swipe left and right to switch questions.</source>
         <source>Professional terms saved</source>
         <translation>专业词已保存</translation>
     </message>
+    <message id="resume_save_gate_title">
+        <source>Your latest changes are not saved</source>
+        <translation>最新修改还没有保存</translation>
+    </message>
+    <message id="resume_save_gate_message">
+        <source>Retry saving before analysis so the report includes your latest edits.</source>
+        <translation>请先重试保存，再开始分析，避免报告遗漏刚才的修改。</translation>
+    </message>
+    <message id="resume_save_gate_retry">
+        <source>Retry save</source>
+        <translation>重试保存</translation>
+    </message>
 </context>
 </TS>
