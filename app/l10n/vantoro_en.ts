@@ -1792,5 +1792,17 @@ Swipe left and right to switch questions.</translation>
         <source>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</source>
         <translation>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</translation>
     </message>
+    <message id="resume_save_gate_title">
+        <source>Your latest changes are not saved</source>
+        <translation>Your latest changes are not saved</translation>
+    </message>
+    <message id="resume_save_gate_message">
+        <source>Retry saving before analysis so the report includes your latest edits.</source>
+        <translation>Retry saving before analysis so the report includes your latest edits.</translation>
+    </message>
+    <message id="resume_save_gate_retry">
+        <source>Retry save</source>
+        <translation>Retry save</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,17 @@ Swipe left and right to switch questions.</source>
         <source>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</source>
         <translation>已断开与电脑的连接，但连接未能正常关闭。如果重新连接失败，请重启电脑端转发。</translation>
     </message>
+    <message id="resume_save_gate_title">
+        <source>Your latest changes are not saved</source>
+        <translation>最新修改还没有保存</translation>
+    </message>
+    <message id="resume_save_gate_message">
+        <source>Retry saving before analysis so the report includes your latest edits.</source>
+        <translation>请先重试保存，再开始分析，避免报告遗漏刚才的修改。</translation>
+    </message>
+    <message id="resume_save_gate_retry">
+        <source>Retry save</source>
+        <translation>重试保存</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@
 #include "data/repositories/auth/country_code_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/resume_import_account_scope_provider.h"
+#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/interview/resume_import_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
@@ -20,6 +23,7 @@
 #include "data/services/api/auth_api_service.h"
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
+#include "data/services/api/resume_import_job_api.h"
 #include "data/services/api/user_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "data/services/app_info/default_app_info_provider.h"
@@ -29,6 +33,7 @@
 #include "platform/credentials/credential_store.h"
 #include "platform/preferences/preference_store.h"
 #include "ui/math/math_service.h"
+#include "ui/resume/resume_import_coordinator.h"
 #include "utils/clock.h"
 #include "utils/notification/flash_notification.h"
 
@@ -67,6 +72,15 @@ std::unique_ptr<BaseApiClient> apiClient(Scope& scope)
         analyticsHeaders(scope.get<AnalyticsIdentityService>(), scope.get<AnalyticsContextProvider>()));
 }
 
+std::unique_ptr<ResumeImportCoordinator> resumeImportCoordinator(Scope& scope)
+{
+    InterviewRepository& interviews = scope.get<InterviewRepository>();
+    return std::make_unique<ResumeImportCoordinator>(
+        scope.get<ResumeImportAccountScopeProvider>(), scope.get<ResumeImportPendingStore>(),
+        [&interviews](QString id) { return interviews.getResume(std::move(id)); },
+        std::make_unique<ResumeImportRepositoryImpl>(scope.get<ResumeImportJobApi>()), scope.get<Clock>());
+}
+
 } // namespace
 
 std::vector<DependencyProvider> providersRemote()
@@ -80,6 +94,9 @@ std::vector<DependencyProvider> providersRemote()
             [](Scope& s) -> NotificationManager& { return s.get<FlashNotificationManager>(); }),
         P::of<PreferencesService>([](Scope& s) {
             return std::make_unique<PreferencesService>(s.get<PreferenceStore>(), s.get<CredentialStore>());
+        }),
+        P::of<ResumeImportPendingStore>([](Scope& s) {
+            return std::make_unique<PreferencesResumeImportPendingStore>(s.get<PreferencesService>());
         }),
         P::of<AnalyticsIdentityService>(
             [](Scope& s) { return std::make_unique<AnalyticsIdentityService>(s.get<PreferenceStore>()); }),
@@ -99,6 +116,9 @@ std::vector<DependencyProvider> providersRemote()
         P::of<HtmlLoader>([](Scope&) { return std::make_unique<HtmlLoader>(); }),
         P::of<InterviewApi>([](Scope& s) {
             return std::make_unique<InterviewApiImpl>(s.get<BaseApiClient>(), s.get<HttpClientFactory>());
+        }),
+        P::of<ResumeImportJobApi>([](Scope& s) {
+            return std::make_unique<ResumeImportJobApiImpl>(s.get<BaseApiClient>(), s.get<HttpClientFactory>());
         }),
         P::of<JdAnalysisApi>([](Scope& s) { return std::make_unique<JdAnalysisApiImpl>(s.get<BaseApiClient>()); }),
         P::of<VersionApi>([](Scope& s) {
@@ -136,6 +156,11 @@ std::vector<DependencyProvider> providersRemote()
         P::of<UserRatingRepository>([](Scope& s) {
             return std::make_unique<UserRatingRepository>(s.get<UserApi>(), s.get<PreferenceStore>());
         }),
+        P::of<ResumeImportAccountScopeProvider>([](Scope& s) {
+            return std::make_unique<AnalyticsResumeImportAccountScopeProvider>(s.get<AnalyticsIdentityService>(),
+                                                                               s.get<UserRepository>());
+        }),
+        P::of<ResumeImportCoordinator>(&resumeImportCoordinator),
         // Answers' mathematics, for every QML engine of the process.
         P::of<MathService>([](Scope&) { return std::make_unique<MathService>(); }),
     };

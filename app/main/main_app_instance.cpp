@@ -61,6 +61,7 @@ void MainAppInstance::afterFirstFrame()
         qCWarning(lcMainAppInstance).noquote()
             << "The stored app settings cannot be read:" << loaded.error()->error->toString();
     m_state->installSessionExpiryHooks(m_view.rootObject());
+    m_state->startResumeImportSync();
     m_firstFrameShown = true;
 }
 

@@ -25,7 +25,9 @@
 #include "ui/core/themes/theme.h"
 #include "ui/math/math_image_provider.h"
 #include "ui/math/math_service.h"
+#include "ui/resume/resume_import_coordinator.h"
 #include "utils/clock.h"
+#include "utils/detached.h"
 #include "utils/logging.h"
 #include "utils/notification/flash_notification.h"
 
@@ -92,6 +94,7 @@ MainAppState::MainAppState(DependencyScope& scope, QQmlEngine& engine, QObject* 
     , m_settings(scope.get<AppSettingsProvider>())
     , m_notifications(scope.get<FlashNotificationManager>())
     , m_dialogs(engine)
+    , m_resumeImports(scope.get<ResumeImportCoordinator>())
 {
     MathImageProvider::install(engine, scope.get<MathService>());
     m_router = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope, m_dialogs, m_launcher)), m_auth,
@@ -124,6 +127,42 @@ void MainAppState::installSessionExpiryHooks(QObject* toastContext)
     });
     m_auth.setNotificationManager(&m_notifications);
     m_auth.setToastContextProvider([this] { return m_toastContext.data(); });
+}
+
+void MainAppState::startResumeImportSync()
+{
+    if (m_resumeImportSyncStarted)
+        return;
+    m_resumeImportSyncStarted = true;
+    connect(&m_auth, &AuthRepository::changed, this,
+            [this] { runDetached(this, synchronizeResumeImportAuthentication()); });
+    connect(&m_lifecycle, &AppLifecycle::foregroundChanged, this, [this](bool foreground) {
+        if (foreground)
+            runDetached(this, resumeImportsOnForeground());
+    });
+    runDetached(this, synchronizeResumeImportAuthentication());
+}
+
+QCoro::Task<void> MainAppState::synchronizeResumeImportAuthentication()
+{
+    const QPointer<MainAppState> self(this);
+    ResumeImportCoordinator* imports = &m_resumeImports;
+    const bool signedIn = co_await m_auth.isAuthenticated();
+    if (self)
+        co_await imports->onAuthenticationChanged(signedIn);
+}
+
+QCoro::Task<void> MainAppState::resumeImportsOnForeground()
+{
+    const QPointer<MainAppState> self(this);
+    ResumeImportCoordinator* imports = &m_resumeImports;
+    const bool signedIn = co_await m_auth.isAuthenticated();
+    if (!self)
+        co_return;
+    if (signedIn)
+        co_await imports->onForeground();
+    else
+        co_await imports->onAuthenticationChanged(false);
 }
 
 void MainAppState::applySettings()

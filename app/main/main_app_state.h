@@ -1,9 +1,11 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "platform/audio/desktop_app_lifecycle.h"
 #include "utils/desktop_url_launcher.h"
 #include "utils/qml_dialog_presenter.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -21,6 +23,7 @@ class AppSettingsProvider;
 class AuthRepository;
 class DependencyScope;
 class FlashNotificationManager;
+class ResumeImportCoordinator;
 class Router;
 
 // The root view's state for the whole run: the app's router, the toast service it hosts
@@ -47,6 +50,8 @@ public:
     // From the first frame on, an expired session shows its toast over `toastContext` and
     // goes to "/login"; before, it only signs the user out.
     void installSessionExpiryHooks(QObject* toastContext);
+    // Keeps the resume imports in step with the signed-in account from the first frame on.
+    void startResumeImportSync();
     // Dialogs asked for before the root item exists complete with nothing.
     void setDialogHost(QQuickItem& host);
 
@@ -59,6 +64,9 @@ public:
 
 private:
     void applySettings();
+    QCoro::Task<void> synchronizeResumeImportAuthentication();
+    // Back in the foreground, the signed-in account's imports are looked up again.
+    QCoro::Task<void> resumeImportsOnForeground();
 
     QQmlEngine& m_engine;
     AuthRepository& m_auth;
@@ -69,6 +77,9 @@ private:
     QmlDialogPresenter m_dialogs;
     std::unique_ptr<Router> m_router;
     QPointer<QObject> m_toastContext;
+    ResumeImportCoordinator& m_resumeImports;
+    DesktopAppLifecycle m_lifecycle;
+    bool m_resumeImportSyncStarted = false;
 };
 
 } // namespace vantoro

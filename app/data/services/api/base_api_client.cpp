@@ -14,6 +14,7 @@
 #include "utils/strict_utf8.h"
 
 #include <QCoroNetworkReply>
+#include <QHostAddress>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrlQuery>
@@ -69,6 +70,11 @@ ApiClientConfig ApiClientConfig::fromBaseUrl(const QUrl& baseUrl)
         .scheme = secure ? u"https"_qs : u"http"_qs,
         .webSocketScheme = secure ? u"wss"_qs : u"ws"_qs,
     };
+}
+
+bool BaseApiClient::isServiceOnLoopback() const
+{
+    return QHostAddress(m_config.host).isLoopback() || m_config.host == u"localhost";
 }
 
 BaseApiClient::BaseApiClient(ApiClientConfig config, HttpClientFactory httpClients, AppDeviceInfoProvider& deviceInfo,

@@ -89,6 +89,10 @@ public:
     [[nodiscard]] QCoro::Task<Result<WebSocketPtr>> connectWebSocket(QString pathOrUrl, QueryParams queryParams,
                                                                      bool requireAuth = true);
 
+    // True while the service itself is on this machine (tests, the sandbox): only then may
+    // uploads that leave the client go out over plain http to a loopback address.
+    [[nodiscard]] bool isServiceOnLoopback() const;
+
     static constexpr auto kWrittenTestStreamPath = u"/api/interview/written_exam_question/v3";
 
 private:

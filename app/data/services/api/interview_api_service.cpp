@@ -49,7 +49,7 @@ QueryParams sessionQueryParams(const InterviewCopilotSessionInitialSettingsApiMo
 
 InterviewApiImpl::InterviewApiImpl(BaseApiClient& client, HttpClientFactory uploads)
     : m_client(client)
-    , m_uploads(std::move(uploads))
+    , m_uploads(std::move(uploads), client.isServiceOnLoopback())
 {
 }
 

@@ -10,6 +10,7 @@
 #include "data/services/api/model/interview/stream_message_api_model.h"
 #include "data/services/api/model/interview/written_question_v3_image_upload_input.h"
 #include "data/services/api/model/interview/written_test_request_api_model.h"
+#include "data/services/api/signed_upload.h"
 #include "domain/models/interview/list_resumes_response_api_model.h"
 #include "domain/models/interview/resume.h"
 #include "domain/models/interview/thread_api_model.h"
@@ -93,7 +94,7 @@ public:
 
 private:
     BaseApiClient& m_client;
-    HttpClientFactory m_uploads;
+    SignedUpload m_uploads;
     // Last, so that questions still running are cancelled first.
     LifetimeGuard m_lifetime;
 };

@@ -3,13 +3,8 @@
 #include "data/services/api/api_error.h"
 #include "data/services/api/base_api_client.h"
 #include "data/services/api/model/interview/written_question_v3_image_upload_api_models.h"
-#include "utils/bounded_reply_body.h"
 #include "utils/general_exception.h"
-#include "utils/network_reply.h"
 
-#include <QCoroNetworkReply>
-#include <QHostAddress>
-#include <QNetworkRequest>
 #include <QPointer>
 
 #include <chrono>
@@ -47,7 +42,6 @@ Error writtenQuestionFailure(const QString& message)
 struct WrittenQuestionV3Cancellation {
     std::shared_ptr<ApiRequestCancellation> apiCancellation = std::make_shared<ApiRequestCancellation>();
     bool cancelled = false;
-    QPointer<QNetworkReply> upload;
     std::function<QCoro::Task<void>()> cancelStream;
     StreamSubscription streamSubscription;
     LifetimeGuard::Tracked untilOwnerGoes;
@@ -61,8 +55,6 @@ QCoro::Task<void> cancelWrittenQuestion(CancellationPtr state)
         co_return;
     state->cancelled = true;
     state->apiCancellation->cancel();
-    if (state->upload)
-        state->upload->abort();
     state->streamSubscription.cancel();
     if (auto cancelStream = std::exchange(state->cancelStream, {}))
         co_await cancelStream();
@@ -83,16 +75,6 @@ QString writtenQuestionRequestId(const QString& requestId)
         return trimmed;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return u"app-"_qs + QString::number(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-}
-
-// Signed addresses carry their own credentials: plain http only where nothing leaves the machine.
-bool isAllowedUploadUrl(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == u"https")
-        return true;
-    return url.scheme() == u"http" && QHostAddress(url.host()).isLoopback();
 }
 
 // The text of a failed reply's "msg", "message" or "error", whichever comes first.
@@ -136,44 +118,24 @@ RequestOptions reservationOptions(const QString& requestId, const WrittenQuestio
     return RequestOptions{.jsonBody = reservation.toJson()};
 }
 
-QCoro::Task<Result<void>> putWrittenQuestionImage(CancellationPtr state, HttpClientFactory uploads,
+QCoro::Task<Result<void>> putWrittenQuestionImage(CancellationPtr state, SignedUpload uploads,
                                                   WrittenQuestionV3ImageUploadItemApiModel target, QByteArray bytes)
 {
     if (state->cancelled)
         co_return writtenQuestionCancelled();
-    const QUrl url(target.uploadUrl, QUrl::StrictMode);
-    if (!isAllowedUploadUrl(url))
-        co_return writtenQuestionFailure(u"The upload address must use https"_qs);
-
-    QNetworkRequest request(url);
-    // A redirect would carry the signed headers to an address nobody checked.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    for (const auto& [name, value] : target.headers)
-        request.setRawHeader(name.toUtf8(), value.toUtf8());
-    uploads.prepare(request);
-    const QByteArray method = target.method.trimmed().isEmpty() ? QByteArrayLiteral("PUT") : target.method.toUtf8();
-
-    // A custom request, so that Qt adds no content type of its own.
-    const HttpClientPtr http = uploads.create();
-    const ReplyPtr reply(http->sendCustomRequest(request, method, bytes));
-    BoundedReplyBody discarded(*reply);
-    state->upload = reply.get();
-    co_await qCoro(reply.get()).waitForFinished();
-    state->upload = nullptr;
+    // Exactly the headers the reservation returned: no content type of the app's own.
+    const SignedUploadTarget signedTarget{.url = target.uploadUrl, .method = target.method, .headers = target.headers};
+    const Result<void> sent
+        = co_await uploads.send(signedTarget, std::move(bytes), std::nullopt, {}, state->apiCancellation);
     if (state->cancelled)
         co_return writtenQuestionCancelled();
-    const std::optional<int> status = httpStatus(*reply);
-    if (!status)
-        co_return Error{connectionFailure(*reply)};
-    if (*status < 200 || *status > 299)
-        co_return writtenQuestionFailure(u"image upload failed: "_qs + QString::number(*status));
-    co_return Ok{};
+    co_return sent;
 }
 
 // The answer request, with the uploaded picture's reference.
 QCoro::Task<Result<WrittenTestRequestApiModel>>
 prepareWrittenQuestionV3Request(CancellationPtr state, BaseApiClient* client, LifetimeGuard::Watch owner,
-                                HttpClientFactory uploads, WrittenTestRequestApiModel request,
+                                SignedUpload uploads, WrittenTestRequestApiModel request,
                                 WrittenQuestionV3ImageUploadInput image)
 {
     if (state->cancelled)
@@ -195,7 +157,7 @@ prepareWrittenQuestionV3Request(CancellationPtr state, BaseApiClient* client, Li
     if (image.bytes.size() > target.maxBytes)
         co_return writtenQuestionFailure(u"image exceeds upload limit"_qs);
 
-    const Result<void> uploaded = co_await putWrittenQuestionImage(state, uploads, target, image.bytes);
+    const Result<void> uploaded = co_await putWrittenQuestionImage(state, std::move(uploads), target, image.bytes);
     if (const Error* error = uploaded.error())
         co_return *error;
     if (state->cancelled || !owner.alive())
@@ -205,8 +167,8 @@ prepareWrittenQuestionV3Request(CancellationPtr state, BaseApiClient* client, Li
 }
 
 QCoro::Task<void> startWrittenQuestionV3Stream(CancellationPtr state, StreamController<StreamMessageApiModel> events,
-                                               BaseApiClient* client, LifetimeGuard::Watch owner,
-                                               HttpClientFactory uploads, WrittenTestRequestApiModel request,
+                                               BaseApiClient* client, LifetimeGuard::Watch owner, SignedUpload uploads,
+                                               WrittenTestRequestApiModel request,
                                                WrittenQuestionV3ImageUploadInput image)
 {
     const auto prepared = co_await prepareWrittenQuestionV3Request(state, client, owner, std::move(uploads),
@@ -246,7 +208,7 @@ QCoro::Task<void> startWrittenQuestionV3Stream(CancellationPtr state, StreamCont
 
 } // namespace
 
-StreamResponse<StreamMessageApiModel> writtenQuestionV3Answer(BaseApiClient& client, HttpClientFactory uploads,
+StreamResponse<StreamMessageApiModel> writtenQuestionV3Answer(BaseApiClient& client, const SignedUpload& uploads,
                                                               LifetimeGuard& owner, WrittenTestRequestApiModel request,
                                                               WrittenQuestionV3ImageUploadInput image)
 {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/models/interview/resume_import_stream_event.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace vantoro {
+
+// The live preview of one import: its events folded into one text, in order, without
+// repeats or stale events, noting holes in the numbering and kept under a cap.
+class ResumeImportPreviewState {
+public:
+    // UTF-16 code units.
+    static constexpr qsizetype kMaxTextLength = 0x40000;
+
+    using Ptr = std::shared_ptr<const ResumeImportPreviewState>;
+
+    // The one empty state every import starts from.
+    [[nodiscard]] static Ptr initial();
+
+    // The state after `event`; `state` itself when the event is not taken, so that callers
+    // learn whether anything changed by comparing pointers.
+    [[nodiscard]] static Ptr reduce(const Ptr& state, const ResumeImportPreviewStreamEvent& event);
+
+    [[nodiscard]] std::optional<qint64> generation() const { return m_generation; }
+    [[nodiscard]] qint64 sequence() const { return m_sequence; }
+    [[nodiscard]] const QString& text() const { return m_text; }
+    [[nodiscard]] const std::optional<QString>& lastEventId() const { return m_lastEventId; }
+    // An event since the last restart did not carry the expected number.
+    [[nodiscard]] bool hasGap() const { return m_hasGap; }
+    // Text since the last restart was cut to respect the cap.
+    [[nodiscard]] bool truncated() const { return m_truncated; }
+
+    ResumeImportPreviewState() = default;
+
+private:
+    std::optional<qint64> m_generation;
+    qint64 m_sequence = -1;
+    QString m_text;
+    std::optional<QString> m_lastEventId;
+    bool m_hasGap = false;
+    bool m_truncated = false;
+};
+
+} // namespace vantoro

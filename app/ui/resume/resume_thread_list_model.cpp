@@ -1,0 +1,69 @@
+#include "ui/resume/resume_thread_list_model.h"
+
+#include <QSet>
+
+namespace vantoro {
+
+int ResumeThreadListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_threads.size());
+}
+
+QVariant ResumeThreadListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Thread& thread = m_threads[index.row()];
+    switch (role) {
+    case IdRole:
+        return thread.id;
+    case TitleRole:
+        return thread.title;
+    case UpdatedAtRole:
+        return thread.updatedAt;
+    case HasResumeRole:
+        return thread.resume.has_value();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ResumeThreadListModel::roleNames() const
+{
+    return {{IdRole, "threadId"}, {TitleRole, "title"}, {UpdatedAtRole, "updatedAt"}, {HasResumeRole, "hasResume"}};
+}
+
+bool ResumeThreadListModel::contains(const QString& id) const
+{
+    return std::any_of(m_threads.begin(), m_threads.end(), [&id](const Thread& thread) { return thread.id == id; });
+}
+
+void ResumeThreadListModel::reset(const QList<Thread>& threads)
+{
+    if (!m_threads.isEmpty()) {
+        beginRemoveRows({}, 0, static_cast<int>(m_threads.size()) - 1);
+        m_threads.clear();
+        endRemoveRows();
+    }
+    append(threads);
+}
+
+void ResumeThreadListModel::append(const QList<Thread>& threads)
+{
+    QList<Thread> fresh;
+    QSet<QString> seen;
+    for (const Thread& thread : threads) {
+        if (contains(thread.id) || seen.contains(thread.id))
+            continue;
+        seen.insert(thread.id);
+        fresh.append(thread);
+    }
+    if (fresh.isEmpty())
+        return;
+    const int first = static_cast<int>(m_threads.size());
+    beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
+    m_threads.append(fresh);
+    endInsertRows();
+}
+
+} // namespace vantoro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "domain/models/interview/thread.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantoro {
+
+// The resume records loaded so far, one row per record id.
+class ResumeThreadListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The resume view model owns its list")
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        UpdatedAtRole,
+        HasResumeRole,
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] const QList<Thread>& threads() const { return m_threads; }
+    // Replaces every row.
+    void reset(const QList<Thread>& threads);
+    // Adds the records whose id is not listed yet, in order.
+    void append(const QList<Thread>& threads);
+
+private:
+    [[nodiscard]] bool contains(const QString& id) const;
+
+    QList<Thread> m_threads;
+};
+
+} // namespace vantoro
