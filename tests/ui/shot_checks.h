@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/qml_window.h"
+#include "ui/text_cut_check.h"
 #include "ui/text_scale_check.h"
 
 #include <QImage>

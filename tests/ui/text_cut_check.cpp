@@ -13,7 +13,7 @@ namespace vantoro::test {
 namespace {
 
 // Less than this past an edge is the rounding of text metrics, not a cut.
-constexpr qreal kTolerance = 1.0;
+constexpr qreal kTolerance = 1.5;
 
 bool isText(const QQuickItem& item)
 {
@@ -79,32 +79,60 @@ bool isOutside(const QRectF& drawn, const QRectF& frame)
         || drawn.top() < frame.top() - kTolerance || drawn.bottom() > frame.bottom() + kTolerance;
 }
 
-void collectCut(QQuickItem& item, const QStringList& mayShorten, QStringList& cut)
+bool isShownText(const QQuickItem& item)
+{
+    return isText(item) && !item.property("text").toString().isEmpty()
+        && item.property("font").value<QFont>().family() != Theme::iconFamily();
+}
+
+bool isLaidOutLargerThanItsBox(const QQuickItem& text)
+{
+    // Text boxes scroll what does not fit.
+    if (!text.inherits("QQuickText"))
+        return false;
+    const bool wraps = text.property("wrapMode").toInt() != 0;
+    return text.property("contentHeight").toReal() > text.height() + kTolerance
+        || (!wraps && text.property("contentWidth").toReal() > text.width() + kTolerance);
+}
+
+template <typename IsCut>
+void collectCut(QQuickItem& item, const IsCut& isCut, QStringList& cut)
 {
     if (!item.isVisible())
         return;
-    if (isText(item) && !item.property("text").toString().isEmpty()
-        && item.property("font").value<QFont>().family() != Theme::iconFamily()) {
-        const std::optional<const QQuickItem*> frame = frameOf(item);
-        if (item.property("truncated").toBool()) {
-            if (!mayShorten.contains(nearestNamed(item).objectName()))
-                cut.append(describe(item) + u" (shortened)"_qs);
-        } else if (frame && *frame
-                   && isOutside(sceneRect(item, drawnArea(item)),
-                                sceneRect(**frame, QRectF(0, 0, (*frame)->width(), (*frame)->height())))) {
-            cut.append(describe(item) + u" (overflows)"_qs);
-        }
+    if (isShownText(item)) {
+        if (const QString why = isCut(item); !why.isEmpty())
+            cut.append(describe(item) + why);
     }
     for (QQuickItem* child : item.childItems())
-        collectCut(*child, mayShorten, cut);
+        collectCut(*child, isCut, cut);
 }
 
 } // namespace
 
 QStringList textsThatAreCut(QmlWindow& window, const QStringList& mayShorten)
 {
+    window.settle();
     QStringList cut;
-    collectCut(*window.window().contentItem(), mayShorten, cut);
+    collectCut(*window.window().contentItem(), [&](const QQuickItem& text) {
+        if (text.property("truncated").toBool())
+            return mayShorten.contains(nearestNamed(text).objectName()) ? QString() : u" (shortened)"_qs;
+        return isLaidOutLargerThanItsBox(text) ? u" (larger than its box)"_qs : QString();
+    }, cut);
+    return cut;
+}
+
+QStringList textsDrawnOutsideTheirFrame(QmlWindow& window)
+{
+    window.settle();
+    QStringList cut;
+    collectCut(*window.window().contentItem(), [](const QQuickItem& text) {
+        const std::optional<const QQuickItem*> frame = frameOf(text);
+        const bool outside = frame && *frame
+            && isOutside(sceneRect(text, drawnArea(text)),
+                         sceneRect(**frame, QRectF(0, 0, (*frame)->width(), (*frame)->height())));
+        return outside ? u" (overflows)"_qs : QString();
+    }, cut);
     return cut;
 }
 

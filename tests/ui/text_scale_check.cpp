@@ -45,32 +45,7 @@ QString describe(const QQuickItem& text)
     return named->objectName() + u": "_qs + text.property("text").toString().left(40);
 }
 
-bool isCut(const QQuickItem& text)
-{
-    // A pixel of rounding either way is not a cut.
-    constexpr qreal kSlack = 1.5;
-    if (text.property("truncated").toBool())
-        return true;
-    const bool wraps = text.property("wrapMode").toInt() != 0;
-    return text.property("contentHeight").toReal() > text.height() + kSlack
-        || (!wraps && text.property("contentWidth").toReal() > text.width() + kSlack);
-}
-
 } // namespace
-
-QStringList textsThatAreCut(QmlWindow& window)
-{
-    window.settle();
-    Sizes texts;
-    collectTexts(*window.window().contentItem(), texts);
-    QStringList cut;
-    for (const auto& [text, size] : texts) {
-        // Text boxes scroll what does not fit.
-        if (text && text->inherits("QQuickText") && isCut(*text))
-            cut.append(describe(*text));
-    }
-    return cut;
-}
 
 FontScaleGuard::~FontScaleGuard()
 {

@@ -23,8 +23,4 @@ public:
 // for as long as `scale` lives.
 [[nodiscard]] QStringList textsThatDoNotGrow(QmlWindow& window, FontScaleGuard& scale);
 
-// Names, in the same form, each shown text that does not show whole at the window's current
-// scale: cut short with an ellipsis, or laid out taller or wider than the box it was given.
-[[nodiscard]] QStringList textsThatAreCut(QmlWindow& window);
-
 } // namespace vantoro::test

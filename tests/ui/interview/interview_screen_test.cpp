@@ -582,6 +582,7 @@ TEST_P(InterviewScreenShotsTest, EveryTextGrowsAndShowsWholeWithTheFontScale)
     test::FontScaleGuard scale;
     EXPECT_EQ(test::textsThatDoNotGrow(*window, scale), QStringList());
     EXPECT_EQ(test::textsThatAreCut(*window, {u"questionTimelineText"_qs, u"interviewSendText"_qs}), QStringList());
+    EXPECT_EQ(test::textsDrawnOutsideTheirFrame(*window), QStringList());
     test::keepPicture(test::expectCleanShot(*window, GetParam().size),
                       u"interview-screen-"_qs + test::shotFileName(GetParam()) + u"-x1.5"_qs);
 }
