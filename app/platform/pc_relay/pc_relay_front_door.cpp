@@ -132,9 +132,8 @@ PcRelayFrontDoor::Visitor* PcRelayFrontDoor::visitorOf(const QWebSocket* webSock
 
 qsizetype PcRelayFrontDoor::visitorsFrom(const QHostAddress& peer) const
 {
-    return std::count_if(m_visitors.cbegin(), m_visitors.cend(), [&peer](const auto& each) {
-        return each->peer == peer && each->socket;
-    });
+    return std::count_if(m_visitors.cbegin(), m_visitors.cend(),
+                         [&peer](const auto& each) { return each->peer == peer && each->socket; });
 }
 
 } // namespace vantoro

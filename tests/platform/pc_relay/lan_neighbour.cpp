@@ -35,11 +35,9 @@ QByteArray maskedTextFrame(const QByteArray& payload)
 
 QByteArray wrongHello()
 {
-    return QByteArray::fromStdString(Json{{"action", "hello"},
-                                          {"protocol_version", 2},
-                                          {"purpose", "written_test"},
-                                          {"token", std::string(43, 'w')}}
-                                         .dump());
+    return QByteArray::fromStdString(
+        Json{{"action", "hello"}, {"protocol_version", 2}, {"purpose", "written_test"}, {"token", std::string(43, 'w')}}
+            .dump());
 }
 
 } // namespace
