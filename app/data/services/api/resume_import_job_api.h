@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/services/api/api_request_cancellation.h"
+#include "data/services/api/base_api_client.h"
 #include "data/services/api/model/interview/resume_import_job_api_model.h"
 #include "data/services/api/model/interview/resume_import_stream_event_api_model.h"
 #include "data/services/api/model/interview/resume_import_upload_api_models.h"
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace vantoro {
-
-class BaseApiClient;
 
 // The service's resume import: upload targets, the signed upload, jobs and their events.
 class ResumeImportJobApi {
