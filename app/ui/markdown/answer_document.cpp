@@ -136,11 +136,12 @@ void AnswerDocument::shapeBlocks()
             = !block.textList() && !withinCode && block.next().isValid() && format.bottomMargin() < spacing;
         if (code) {
             format.setNonBreakableLines(false);
-            format.setBackground(m_codeBackground);
             cursor.setPosition(block.position());
             cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            const QTextCharFormat codeText = codeFormat(block.charFormat());
+            QTextCharFormat codeText = codeFormat(block.charFormat());
             cursor.setCharFormat(codeText);
+            // Qt Quick fills a block with the background of the block's own character format.
+            codeText.setBackground(m_codeBackground);
             cursor.setBlockCharFormat(codeText);
         } else {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {

@@ -5,14 +5,39 @@
 #include <QFile>
 #include <QJSEngine>
 
+#include <atomic>
 #include <cmath>
 #include <exception>
+#include <mutex>
 
 namespace vantoro {
 
 namespace {
 
 VANTORO_LOGGING_CATEGORY(mathTypesetterLog, "MathTypesetter")
+
+// MathJax's bundle, like most compiled JS, refers to names it declares further on, and Qt's
+// script compiler notes each one on every load. Only those notes are dropped: their category
+// carries nothing else, and QT_LOGGING_RULES that name it still decide.
+constexpr char scriptCompilerNotes[] = "qt.qml.compiler";
+std::atomic<QLoggingCategory::CategoryFilter> otherFilters = nullptr;
+
+void dropScriptCompilerNotes(QLoggingCategory* category)
+{
+    if (const QLoggingCategory::CategoryFilter others = otherFilters.load())
+        others(category);
+    if (qstrcmp(category->categoryName(), scriptCompilerNotes) == 0)
+        category->setEnabled(QtWarningMsg, false);
+}
+
+void quietScriptCompilerNotes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!qEnvironmentVariable("QT_LOGGING_RULES").contains(QLatin1String(scriptCompilerNotes)))
+            otherFilters = QLoggingCategory::installFilter(dropScriptCompilerNotes);
+    });
+}
 
 } // namespace
 
@@ -40,6 +65,7 @@ bool MathTypesetter::load()
         return false;
     }
     const QString script = QString::fromUtf8(file.readAll());
+    quietScriptCompilerNotes();
     auto engine = std::make_unique<QJSEngine>();
     QJSValue loaded;
     const bool ran = m_deadline.run(*engine, m_settings.loadTime, [&] {

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -237,7 +238,7 @@ TEST_F(MarkdownAnswerViewTest, CodeHasItsBackgroundAndFollowsTheTextSize)
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             if (block.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage)) {
                 looks.blockPixels = pixelsOf(block.begin().fragment().charFormat());
-                looks.blockBackground = block.blockFormat().background().color();
+                looks.blockBackground = block.charFormat().background().color();
                 continue;
             }
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -262,6 +263,36 @@ TEST_F(MarkdownAnswerViewTest, CodeHasItsBackgroundAndFollowsTheTextSize)
     EXPECT_NEAR(after.blockPixels, after.textPixels * 0.9, 1);
     EXPECT_NEAR(after.spanPixels, after.textPixels * 0.9, 1);
 }
+
+// The session's answer column: about 240 wide in a 980 window, 500 in a 1280 one. Every
+// formula lies within what the answer scrolls to.
+class MarkdownAnswerColumnShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> {
+};
+
+TEST_P(MarkdownAnswerColumnShotTest, KeepsEveryFormulaWithinReach)
+{
+    const test::Shot& shot = GetParam();
+    const int column = shot.size.width() < 1280 ? 240 : 500;
+    m_window.resize({column + 40, 1400});
+    const QString answer = (shot.language == u"zh"_qs ? chineseAnswer : englishAnswer) + u"\n\n"_qs + wideFormulaAnswer;
+    QQuickItem* view = show(answer, column);
+    ASSERT_TRUE(formulasShown(6));
+    m_window.settle();
+    auto* sideways = m_window.find(u"markdownAnswerSideways"_qs);
+    for (QQuickItem* formula : formulas())
+        EXPECT_LE(formula->x() + formula->width(), sideways->property("contentWidth").toReal() + 0.5);
+    if (column < 500) {
+        EXPECT_TRUE(sideways->property("wide").toBool());
+    }
+    EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+    const QImage picture = m_window.grab().copy(0, 0, column + 40, qCeil(view->height()) + 20);
+    test::keepPicture(picture, test::shotFileName({u"markdown-answer-column"_qs, shot.language, shot.size}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, MarkdownAnswerColumnShotTest, testing::Values(
+    test::Shot{u"column"_qs, u"en"_qs, {980, 832}}, test::Shot{u"column"_qs, u"en"_qs, {1280, 832}},
+    test::Shot{u"column"_qs, u"zh"_qs, {980, 832}}, test::Shot{u"column"_qs, u"zh"_qs, {1280, 832}}),
+    test::shotName);
 
 // Records the links the desktop would open.
 class OpenedLinks : public QObject {

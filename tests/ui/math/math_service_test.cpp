@@ -111,6 +111,22 @@ TEST(MathTypesetter, ReportsBrokenTexAsAFailureWithItsReason)
     EXPECT_FALSE(typesetter.typeset({u"x"_qs, false}).failed());
 }
 
+QStringList loadMessages;
+
+// MathJax's script loads without a note of Qt's script compiler for each name it uses before
+// declaring it, and every other message still comes out.
+TEST(MathTypesetter, LoadsItsScriptWithoutTheCompilersNotes)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { loadMessages.append(message); });
+    MathTypesetter typesetter;
+    const bool loaded = typesetter.load();
+    qWarning() << "still heard";
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loadMessages, QStringList{u"still heard"_qs});
+}
+
 TEST(MathService, TypesetsAFormulaAskedForTwiceOnce)
 {
     MathService service;
