@@ -259,7 +259,8 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
     trackInterviewAction(u"written_test_pc_connect_clicked"_qs, clicked);
 
     QPointer<WrittenTestCopilotViewModel> self(this);
-    const QString address = m_pairingInfo->pairingAddress();
+    const PcRelayPairingInfo pairing = *m_pairingInfo;
+    const QString address = pairing.pairingAddress();
     auto connected = co_await WebSocketPcRelayClient::connectPairingAddress(address, PcRelayWirePurpose::writtenTest,
                                                                             m_services.clock, m_services.hostRules);
     if (!self || m_disposed) {
@@ -271,7 +272,7 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
     }
     if (connected.ok()) {
         m_relayClient = connected.value();
-        m_relayPairing = m_pairingInfo;
+        m_relayPairing = pairing;
         listenTo(m_relayClient);
         clearPairingAddress(true);
         m_pairingErrorCode.reset();
