@@ -1,10 +1,7 @@
 #include "ui/text_cut_check.h"
 
-#include "ui/core/themes/theme.h"
 #include "ui/qml_window.h"
-
-#include <QFont>
-#include <QQuickItem>
+#include "ui/text_items.h"
 
 #include <optional>
 
@@ -14,24 +11,6 @@ namespace {
 
 // Less than this past an edge is the rounding of text metrics, not a cut.
 constexpr qreal kTolerance = 1.5;
-
-bool isText(const QQuickItem& item)
-{
-    return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
-}
-
-const QQuickItem& nearestNamed(const QQuickItem& item)
-{
-    const QQuickItem* named = &item;
-    while (named->objectName().isEmpty() && named->parentItem())
-        named = named->parentItem();
-    return *named;
-}
-
-QString describe(const QQuickItem& text)
-{
-    return nearestNamed(text).objectName() + u": "_qs + text.property("text").toString().left(40);
-}
 
 QRectF sceneRect(const QQuickItem& item, const QRectF& local)
 {
@@ -79,12 +58,6 @@ bool isOutside(const QRectF& drawn, const QRectF& frame)
         || drawn.top() < frame.top() - kTolerance || drawn.bottom() > frame.bottom() + kTolerance;
 }
 
-bool isShownText(const QQuickItem& item)
-{
-    return isText(item) && !item.property("text").toString().isEmpty()
-        && item.property("font").value<QFont>().family() != Theme::iconFamily();
-}
-
 bool isLaidOutLargerThanItsBox(const QQuickItem& text)
 {
     // Text boxes scroll what does not fit.
@@ -95,14 +68,14 @@ bool isLaidOutLargerThanItsBox(const QQuickItem& text)
         || (!wraps && text.property("contentWidth").toReal() > text.width() + kTolerance);
 }
 
-template <typename IsCut>
+template<typename IsCut>
 void collectCut(QQuickItem& item, const IsCut& isCut, QStringList& cut)
 {
     if (!item.isVisible())
         return;
     if (isShownText(item)) {
         if (const QString why = isCut(item); !why.isEmpty())
-            cut.append(describe(item) + why);
+            cut.append(describeText(item) + why);
     }
     for (QQuickItem* child : item.childItems())
         collectCut(*child, isCut, cut);
@@ -114,11 +87,14 @@ QStringList textsThatAreCut(QmlWindow& window, const QStringList& mayShorten)
 {
     window.settle();
     QStringList cut;
-    collectCut(*window.window().contentItem(), [&](const QQuickItem& text) {
-        if (text.property("truncated").toBool())
-            return mayShorten.contains(nearestNamed(text).objectName()) ? QString() : u" (shortened)"_qs;
-        return isLaidOutLargerThanItsBox(text) ? u" (larger than its box)"_qs : QString();
-    }, cut);
+    collectCut(
+        *window.window().contentItem(),
+        [&](const QQuickItem& text) {
+            if (text.property("truncated").toBool())
+                return mayShorten.contains(nearestNamed(text).objectName()) ? QString() : u" (shortened)"_qs;
+            return isLaidOutLargerThanItsBox(text) ? u" (larger than its box)"_qs : QString();
+        },
+        cut);
     return cut;
 }
 
@@ -126,13 +102,16 @@ QStringList textsDrawnOutsideTheirFrame(QmlWindow& window)
 {
     window.settle();
     QStringList cut;
-    collectCut(*window.window().contentItem(), [](const QQuickItem& text) {
-        const std::optional<const QQuickItem*> frame = frameOf(text);
-        const bool outside = frame && *frame
-            && isOutside(sceneRect(text, drawnArea(text)),
-                         sceneRect(**frame, QRectF(0, 0, (*frame)->width(), (*frame)->height())));
-        return outside ? u" (overflows)"_qs : QString();
-    }, cut);
+    collectCut(
+        *window.window().contentItem(),
+        [](const QQuickItem& text) {
+            const std::optional<const QQuickItem*> frame = frameOf(text);
+            const bool outside = frame && *frame
+                && isOutside(sceneRect(text, drawnArea(text)),
+                             sceneRect(**frame, QRectF(0, 0, (*frame)->width(), (*frame)->height())));
+            return outside ? u" (overflows)"_qs : QString();
+        },
+        cut);
     return cut;
 }
 

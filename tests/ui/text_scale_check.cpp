@@ -2,6 +2,7 @@
 
 #include "ui/core/themes/theme.h"
 #include "ui/qml_window.h"
+#include "ui/text_items.h"
 
 #include <QFont>
 #include <QPointer>
@@ -20,29 +21,14 @@ int pixelSizeOf(const QQuickItem& text)
     return text.property("font").value<QFont>().pixelSize();
 }
 
-bool isText(const QQuickItem& item)
-{
-    return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
-}
-
 void collectTexts(QQuickItem& item, Sizes& texts)
 {
     if (!item.isVisible())
         return;
-    if (isText(item) && !item.property("text").toString().isEmpty()
-        && item.property("font").value<QFont>().family() != Theme::iconFamily())
+    if (isShownText(item))
         texts.emplace_back(&item, pixelSizeOf(item));
     for (QQuickItem* child : item.childItems())
         collectTexts(*child, texts);
-}
-
-// The name of the text or of its nearest named ancestor, and what it says.
-QString describe(const QQuickItem& text)
-{
-    const QQuickItem* named = &text;
-    while (named->objectName().isEmpty() && named->parentItem())
-        named = named->parentItem();
-    return named->objectName() + u": "_qs + text.property("text").toString().left(40);
 }
 
 } // namespace
@@ -73,7 +59,7 @@ QStringList textsThatDoNotGrow(QmlWindow& window, FontScaleGuard& scale)
         if (!text)
             unchanged.append(u"a text that went away"_qs);
         else if (pixelSizeOf(*text) <= before)
-            unchanged.append(describe(*text));
+            unchanged.append(describeText(*text));
     }
     return unchanged;
 }

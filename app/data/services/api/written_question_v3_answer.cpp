@@ -208,7 +208,7 @@ QCoro::Task<void> startWrittenQuestionV3Stream(CancellationPtr state, StreamCont
 
 } // namespace
 
-StreamResponse<StreamMessageApiModel> writtenQuestionV3Answer(BaseApiClient& client, const SignedUpload& uploads,
+StreamResponse<StreamMessageApiModel> writtenQuestionV3Answer(BaseApiClient& client, SignedUpload uploads,
                                                               LifetimeGuard& owner, WrittenTestRequestApiModel request,
                                                               WrittenQuestionV3ImageUploadInput image)
 {
