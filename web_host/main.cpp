@@ -1,5 +1,5 @@
 #include "platform/channels/stream_messenger.h"
-#include "utils/web_page_protocol.h"
+#include "platform/web_page/web_page_protocol.h"
 #include "web_page_window.h"
 
 #include <QGuiApplication>

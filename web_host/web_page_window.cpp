@@ -1,7 +1,7 @@
 #include "web_page_window.h"
 
 #include "utils/detached.h"
-#include "utils/web_page_protocol.h"
+#include "platform/web_page/web_page_protocol.h"
 
 #include <QGuiApplication>
 #include <QJsonValue>

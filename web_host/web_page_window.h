@@ -3,7 +3,7 @@
 #include "page_bridge.h"
 #include "platform/channels/method_channel.h"
 #include "utils/user_activation.h"
-#include "utils/web_page_setup.h"
+#include "platform/web_page/web_page_setup.h"
 
 #include <QElapsedTimer>
 #include <QObject>

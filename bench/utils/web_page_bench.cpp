@@ -1,6 +1,6 @@
 #include "support/child_processes.h"
-#include "utils/web_page.h"
-#include "utils/web_page_view.h"
+#include "platform/web_page/web_page.h"
+#include "platform/web_page/web_page_view.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 #include "ui/qml_window.h"
 #include "ui/shots.h"
 #include "utils/fake_navigation.h"
-#include "utils/open_web_page.h"
-#include "utils/webview_screen_model.h"
+#include "ui/web_view/open_web_page.h"
+#include "ui/web_view/webview_screen_model.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -364,7 +364,7 @@ TEST_P(WebViewScreenShotsTest, RendersWithoutQmlWarnings)
         emit model.page()->loadFinished(false, u"connection"_qs, -102);
     test::QmlWindow window(shot.size);
     useLanguage(shot.language, window);
-    ASSERT_NE(window.load(QUrl(u"qrc:/qt/qml/Vantoro/utils/WebViewScreen.qml"_qs),
+    ASSERT_NE(window.load(QUrl(u"qrc:/qt/qml/Vantoro/ui/web_view/WebViewScreen.qml"_qs),
                           {{u"viewModel"_qs, QVariant::fromValue(&model)}}),
               nullptr);
     window.settle();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 #include <QObject>
 #include <QPointer>

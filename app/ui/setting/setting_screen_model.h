@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/setting/view_models/setting_view_model.h"
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -4,8 +4,8 @@
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 #include "utils/fake_navigation.h"
-#include "utils/open_web_page.h"
-#include "utils/webview_screen_model.h"
+#include "ui/web_view/open_web_page.h"
+#include "ui/web_view/webview_screen_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

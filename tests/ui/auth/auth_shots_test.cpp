@@ -6,7 +6,7 @@
 #include "ui/auth/login/view_models/country_code_view_model_factory.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 
 #include <ostream>

@@ -2,7 +2,7 @@
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/sign_in_fixture.h"
 #include "ui/landing/landing_screen_state.h"
-#include "utils/webview_screen_model.h"
+#include "ui/web_view/webview_screen_model.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include "support/pending.h"
 #include "support/printers.h"
 #include "ui/setting/setting_fixture.h"
-#include "utils/webview_screen_model.h"
+#include "ui/web_view/webview_screen_model.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

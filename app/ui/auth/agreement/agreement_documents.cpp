@@ -1,7 +1,7 @@
 #include "ui/auth/agreement/agreement_documents.h"
 
 #include "utils/detached.h"
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 namespace vantoro {
 

@@ -3,7 +3,7 @@
 #include "domain/models/user/user_profile.h"
 #include "ui/home/home_services.h"
 #include "utils/command.h"
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

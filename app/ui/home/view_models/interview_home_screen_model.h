@@ -2,7 +2,7 @@
 
 #include "domain/models/app_update/app_update_decision.h"
 #include "ui/home/home_services.h"
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "ui/auth/captcha/captcha_js_bridge.h"
 #include "ui/auth/captcha/captcha_page_settings.h"
-#include "utils/web_page.h"
+#include "platform/web_page/web_page.h"
 
 #include <QObject>
 #include <QString>

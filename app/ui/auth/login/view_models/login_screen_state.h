@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/models/auth/country_code.h"
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "utils/web_page_setup.h"
+#include "platform/web_page/web_page_setup.h"
 
 #include "utils/web_address.h"
 

@@ -1,5 +1,5 @@
 #include "support/printers.h"
-#include "utils/web_page_setup.h"
+#include "platform/web_page/web_page_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "utils/web_page.h"
+#include "platform/web_page/web_page.h"
 
 #include "platform/channels/method_channel.h"
 #include "platform/channels/stream_messenger.h"
 #include "utils/detached.h"
-#include "utils/web_page_program.h"
-#include "utils/web_page_protocol.h"
+#include "platform/web_page/web_page_program.h"
+#include "platform/web_page/web_page_protocol.h"
 
 #include <QLocalSocket>
 #include <QProcess>

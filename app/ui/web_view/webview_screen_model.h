@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/web_page.h"
+#include "platform/web_page/web_page.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "utils/web_page_view.h"
+#include "platform/web_page/web_page_view.h"
 
 #include <QQuickWindow>
 

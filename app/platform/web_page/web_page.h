@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/web_page_setup.h"
+#include "platform/web_page/web_page_setup.h"
 
 #include <QObject>
 #include <QPointer>

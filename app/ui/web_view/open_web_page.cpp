@@ -1,6 +1,6 @@
-#include "utils/open_web_page.h"
+#include "ui/web_view/open_web_page.h"
 
-#include "utils/webview_screen_model.h"
+#include "ui/web_view/webview_screen_model.h"
 
 namespace vantoro {
 
@@ -16,7 +16,7 @@ PageRoute WebPageOpener::webPageRoute(const QString& title, const QUrl& address)
 {
     return PageRoute{
         .name = u"webPage"_qs,
-        .page = QUrl(u"qrc:/qt/qml/Vantoro/utils/WebViewScreen.qml"_qs),
+        .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/web_view/WebViewScreen.qml"_qs),
         .viewModel = std::make_unique<WebViewScreenModel>(
             WebViewScreenModel::Setup{
                 .title = title, .address = address, .site = m_site, .platformEmbeds = m_platformEmbeds},

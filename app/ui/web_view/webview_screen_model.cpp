@@ -1,4 +1,4 @@
-#include "utils/webview_screen_model.h"
+#include "ui/web_view/webview_screen_model.h"
 
 #include "utils/page_navigator.h"
 #include "utils/url_launcher.h"
