@@ -807,10 +807,6 @@
         <source>Start Assessment Copilot</source>
         <translation>Start Assessment Copilot</translation>
     </message>
-    <message id="written_test_help">
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
     <message id="written_test_mode_general">
         <source>General</source>
         <translation>General</translation>
@@ -1423,10 +1419,6 @@ Swipe left and right to switch questions.</translation>
     <message id="interview_session_cooldown">
         <source>Please wait %1 seconds before sending again</source>
         <translation>Please wait %1 seconds before sending again</translation>
-    </message>
-    <message id="interview_session_unknown_error">
-        <source>Unknown error: %1</source>
-        <translation>Unknown error: %1</translation>
     </message>
     <message id="interview_session_failed">
         <source>An error occurred, please try again later.</source>

@@ -807,10 +807,6 @@
         <source>Start Assessment Copilot</source>
         <translation>开始笔试</translation>
     </message>
-    <message id="written_test_help">
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
     <message id="written_test_mode_general">
         <source>General</source>
         <translation>通用模式</translation>
@@ -1422,10 +1418,6 @@ Swipe left and right to switch questions.</source>
     <message id="interview_session_cooldown">
         <source>Please wait %1 seconds before sending again</source>
         <translation>请等待 %1 秒后再发送</translation>
-    </message>
-    <message id="interview_session_unknown_error">
-        <source>Unknown error: %1</source>
-        <translation>发生未知错误: %1</translation>
     </message>
     <message id="interview_session_failed">
         <source>An error occurred, please try again later.</source>

@@ -8,6 +8,7 @@
 #include "ui/interview/interview_session_texts.h"
 #include "ui/interview/interview_settings_menu_model.h"
 #include "utils/detached.h"
+#include "utils/logging.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
@@ -18,6 +19,8 @@
 namespace vantoro {
 
 namespace {
+
+VANTORO_LOGGING_CATEGORY(lcInterviewScreenModel, "InterviewScreenModel")
 
 constexpr std::chrono::seconds kNewQuestionBannerTime{3};
 constexpr std::chrono::seconds kSessionBannerTime{5};
@@ -32,25 +35,20 @@ InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, Intervie
     , m_viewModel(&viewModel)
     , m_services(std::move(services))
 {
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            &InterviewScreenModel::applicationStateChanged);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &InterviewScreenModel::applicationStateChanged);
     connect(m_viewModel.data(), &QObject::destroyed, this, &InterviewScreenModel::viewModelGone);
     m_viewModel->updateMicrophoneEnvironment(true);
 
     CopilotSessionState* state = session();
-    connect(state, &CopilotSessionState::sessionErrorMessageChanged, this,
-            &InterviewScreenModel::handleErrorMessage);
-    connect(state, &CopilotSessionState::sessionNoticeMessageChanged, this,
-            &InterviewScreenModel::handleAudioNotice);
-    connect(state, &CopilotSessionState::latestAnsweredMessageChanged, this,
-            &InterviewScreenModel::handleNewQuestion);
+    connect(state, &CopilotSessionState::sessionErrorMessageChanged, this, &InterviewScreenModel::handleErrorMessage);
+    connect(state, &CopilotSessionState::sessionNoticeMessageChanged, this, &InterviewScreenModel::handleAudioNotice);
+    connect(state, &CopilotSessionState::latestAnsweredMessageChanged, this, &InterviewScreenModel::handleNewQuestion);
     connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::changed);
     connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::textsChanged);
     connect(state, &CopilotSessionState::messageRevisionChanged, this, &InterviewScreenModel::textsChanged);
     connect(state, &CopilotSessionState::currentQuestionIndexChanged, this, &InterviewScreenModel::textsChanged);
-    for (CommandBase* start :
-         {static_cast<CommandBase*>(m_viewModel->startInterviewCopilotSession()),
-          static_cast<CommandBase*>(m_viewModel->startSingleStreamInterviewWithRecording())})
+    for (CommandBase* start : {static_cast<CommandBase*>(m_viewModel->startInterviewCopilotSession()),
+                               static_cast<CommandBase*>(m_viewModel->startSingleStreamInterviewWithRecording())})
         connect(start, &CommandBase::changed, this, &InterviewScreenModel::changed);
 
     if (m_services.wakeLock)
@@ -58,8 +56,7 @@ InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, Intervie
 
     if (m_services.overlay) {
         connect(m_viewModel.data(), &CopilotViewModel::changed, this, &InterviewScreenModel::syncOverlayHotkey);
-        connect(state, &CopilotSessionState::messageRevisionChanged, this,
-                &InterviewScreenModel::pushContentToOverlay);
+        connect(state, &CopilotSessionState::messageRevisionChanged, this, &InterviewScreenModel::pushContentToOverlay);
         connect(state, &CopilotSessionState::currentQuestionIndexChanged, this,
                 &InterviewScreenModel::pushContentToOverlay);
         m_services.overlay->setCommandHandler([this](const QString& action) { handleOverlayCommand(action); });
@@ -112,7 +109,7 @@ void InterviewScreenModel::setTypedQuestion(const QString& text)
 bool InterviewScreenModel::busy() const
 {
     return m_viewModel->startInterviewCopilotSession()->running()
-           || m_viewModel->startSingleStreamInterviewWithRecording()->running();
+        || m_viewModel->startSingleStreamInterviewWithRecording()->running();
 }
 
 bool InterviewScreenModel::translating() const
@@ -167,9 +164,9 @@ QString InterviewScreenModel::currentQuestionText() const
 QString InterviewScreenModel::currentQuestionOriginal() const
 {
     const std::optional<InterviewCopilotMessage> current = session()->currentQuestionMessage();
-    return current ? expandedQuestionOriginal(current->question, current->questionTranslation, translating(),
-                                              showTranslation())
-                   : QString();
+    return current
+        ? expandedQuestionOriginal(current->question, current->questionTranslation, translating(), showTranslation())
+        : QString();
 }
 
 QString InterviewScreenModel::compactStatus() const
@@ -243,11 +240,11 @@ bool InterviewScreenModel::sendTypedQuestion()
         return true;
     }
     if (const auto* cooldown = dynamic_cast<const CooldownActiveException*>(sent.failure().get())) {
-        m_services.notifications.showInfoToast(
-            qtTrId("interview_session_cooldown").arg(cooldown->secondsLeft()));
+        m_services.notifications.showInfoToast(qtTrId("interview_session_cooldown").arg(cooldown->secondsLeft()));
         return false;
     }
-    m_services.notifications.showErrorToast(qtTrId("interview_session_unknown_error").arg(sent.failure()->toString()));
+    qCWarning(lcInterviewScreenModel).noquote() << u"typed question failed:"_qs << sent.failure()->toString();
+    m_services.notifications.showErrorToast(qtTrId("interview_session_send_failed"));
     return true;
 }
 
@@ -296,12 +293,11 @@ void InterviewScreenModel::handleNewQuestion()
         session()->selectQuestionById(message->id);
     } else {
         const QString text
-            = translatedText(message->question, message->questionTranslation, translating(), showTranslation())
-                  .primary;
+            = translatedText(message->question, message->questionTranslation, translating(), showTranslation()).primary;
         const QString id = message->id;
         QPointer<CopilotSessionState> state(session());
-        m_services.notifications.showTopSnackBar(kNewQuestionBannerTime, text,
-                                                 qtTrId("interview_session_new_question"), [state, id] {
+        m_services.notifications.showTopSnackBar(kNewQuestionBannerTime, text, qtTrId("interview_session_new_question"),
+                                                 [state, id] {
                                                      if (state)
                                                          state->selectQuestionById(id);
                                                  });
@@ -390,9 +386,8 @@ QVariantMap InterviewScreenModel::questionText(const QString& question, const QS
 QVariantMap InterviewScreenModel::transcriptText(const QString& text, const QString& translation,
                                                  bool fromMicrophone) const
 {
-    const TranscriptEntryText entry
-        = transcriptEntryText(text, translation, fromMicrophone, m_viewModel->settings().record().mode,
-                              translating(), showTranslation());
+    const TranscriptEntryText entry = transcriptEntryText(
+        text, translation, fromMicrophone, m_viewModel->settings().record().mode, translating(), showTranslation());
     return {{u"fromUser"_qs, entry.speaker == TranscriptSpeaker::user},
             {u"fromInterviewer"_qs, entry.speaker == TranscriptSpeaker::interviewer},
             {u"primary"_qs, entry.text.primary},

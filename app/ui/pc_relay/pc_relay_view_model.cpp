@@ -8,6 +8,7 @@
 #include "ui/pc_relay/redacted_pairing_address.h"
 #include "utils/detached.h"
 #include "utils/general_exception.h"
+#include "utils/logging.h"
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
@@ -17,11 +18,14 @@ namespace vantoro {
 
 namespace {
 
+VANTORO_LOGGING_CATEGORY(lcPcRelayViewModel, "PcRelayViewModel")
+
 QString startErrorText(const Failure& failure)
 {
     if (dynamic_cast<const PcRelaySocketException*>(failure.get()))
         return u"无法启动转发服务：端口可能被占用，或没有可用的局域网地址。请确认电脑已连接局域网后重试。"_qs;
-    return u"启动转发服务失败："_qs + failure->toString();
+    qCWarning(lcPcRelayViewModel).noquote() << u"relay start failed:"_qs << failure->toString();
+    return u"启动转发服务失败，请稍后重试；仍然失败时请重新启动 Vantoro。"_qs;
 }
 
 // The relay names what each missing permission keeps it from doing.
@@ -49,8 +53,8 @@ PcRelayViewModel::PcRelayViewModel(std::shared_ptr<DesktopPcRelayService> servic
     , m_texts(PcRelayScreenTexts::of(purpose))
     , m_countdown(new PairingCountdown(services.clock, this))
     // The relay forwards both the computer's sound and the microphone, so the check covers both.
-    , m_audioCheck(new CopilotAudioPreflight(std::move(audioCapture), [] { return InterviewCaptureMode::advanced; },
-                                             relayAudioPreflightTexts(), this))
+    , m_audioCheck(new CopilotAudioPreflight(
+          std::move(audioCapture), [] { return InterviewCaptureMode::advanced; }, relayAudioPreflightTexts(), this))
 {
     connect(m_audioCheck, &CopilotAudioPreflight::changed, this, &PcRelayViewModel::notify);
     // A spent code must not stay on the clipboard for someone else to paste.
@@ -172,7 +176,8 @@ QCoro::Task<Result<void>> PcRelayViewModel::screenshotPermission(bool request)
     m_permissionBusy = false;
     if (status.error()) {
         m_permissionGranted = false;
-        m_permissionMessage = u"检查屏幕录制权限失败："_qs + status.failure()->toString();
+        qCWarning(lcPcRelayViewModel).noquote() << u"permission check failed:"_qs << status.failure()->toString();
+        m_permissionMessage = u"检查屏幕录制权限失败，请重新检测。"_qs;
     } else {
         m_permissionGranted = status.value().screenCaptureGranted;
         m_permissionMessage = m_permissionGranted ? std::nullopt : std::optional(kPermissionMissing);

@@ -187,20 +187,19 @@ TEST_F(MacDesktopAudioSourceTest, SecondStartWhileRunningLeavesTheHostAlone)
     EXPECT_EQ(m_rig.host.listenCount(), 1);
 }
 
-TEST_F(MacDesktopAudioSourceTest, HostStartFailureShowsTheHostsWordsOrTheErrorAndUnsubscribes)
+TEST_F(MacDesktopAudioSourceTest, HostStartFailureShowsTheHostsWordsOrWhatToDoAndUnsubscribes)
 {
     struct Row {
         MethodResult answer;
         QString message;
     };
+    const QString kNoHostWords = u"电脑端音频服务没有响应，请重新启动 Vantoro 后再试。"_qs;
     const Row rows[] = {
         {MethodResult::error(text(kStartFailedCode), u"麦克风采集启动失败：busy"_qs), u"麦克风采集启动失败：busy"_qs},
-        {MethodResult::error(text(kStartFailedCode), QString()),
-         u"PlatformException(desktop_audio_start_failed, , null)"_qs},
-        {MethodResult::error(text(kStartFailedCode)), u"PlatformException(desktop_audio_start_failed, null, null)"_qs},
-        {MethodResult::notImplemented(),
-         u"MissingPluginException(No implementation found for method start on channel "
-         "com.tervask.vantoro/desktop_audio_capture)"_qs},
+        // Without the host's words the user reads what to do, not the failure's text form.
+        {MethodResult::error(text(kStartFailedCode), QString()), kNoHostWords},
+        {MethodResult::error(text(kStartFailedCode)), kNoHostWords},
+        {MethodResult::notImplemented(), kNoHostWords},
     };
     int cancels = 0;
     for (const Row& row : rows) {

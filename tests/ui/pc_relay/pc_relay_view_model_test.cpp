@@ -61,7 +61,7 @@ TEST(PcRelayViewModelTest, AStartFailureIsShownAsItsKind)
          {.identity = [blockedFolder] { return PcRelayCertificateStore(blockedFolder + u"/relay"_qs).identity(); },
           .interfaces = {},
           .hostRules = {.loopbackAllowed = true}},
-         u"启动转发服务失败："_qs},
+         u"启动转发服务失败，请稍后重试"_qs},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

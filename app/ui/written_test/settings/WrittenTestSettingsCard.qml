@@ -53,8 +53,13 @@ AppCard {
                 maximumLineCount: 1
             }
 
-            WrittenTestHelpMark {
+            HelpMark {
                 objectName: root.objectName + "Help"
+                topic: root.title
+                iconSize: 18
+                // A finger's target on the phone.
+                implicitWidth: 32
+                implicitHeight: 32
                 onClicked: help.open()
             }
 
