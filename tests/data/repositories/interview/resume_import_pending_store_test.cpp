@@ -76,6 +76,18 @@ TEST_F(ResumeImportPendingStoreTest, RecordsAreKeptUnderTheirAccountsKey)
     EXPECT_TRUE(runTask(m_store.clear(kScopeA)).ok());
 }
 
+TEST_F(ResumeImportPendingStoreTest, ScopesOutsideAsciiSurviveTheStoredText)
+{
+    const ResumeImportPendingRecord record = recordOf(u"account:用户 ü\u2028"_qs).accepted(3);
+
+    ASSERT_TRUE(runTask(m_store.write(record)).ok());
+
+    EXPECT_TRUE(storedText(u"RESUME_IMPORT_PENDING_V1_"_qs + resumeImportAccountKey(record.accountScope)));
+    const auto read = runTask(m_store.read(record.accountScope));
+    ASSERT_TRUE(read.ok()) << failureText(read);
+    EXPECT_EQ(read.value(), record);
+}
+
 TEST_F(ResumeImportPendingStoreTest, OneAccountNeverReadsOrClearsAnothersRecord)
 {
     const ResumeImportPendingRecord alices = recordOf(kScopeA).accepted(5);
