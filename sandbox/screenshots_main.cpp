@@ -1,10 +1,10 @@
-#include "data/services/app_settings/app_settings_provider.h"
 #include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "interview_session_script.h"
 #include "loopback_desktop_relay.h"
 #include "main/main_app_state.h"
@@ -30,12 +30,13 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/written_test/written_test_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
-#include "written_test_session_shots.h"
+#include "ui/written_test/written_test_settings_route_host.h"
 #include "utils/notification/flash_notification.h"
+#include "written_test_session_shots.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
@@ -227,9 +228,19 @@ private:
         test::ScriptedCaptureHost host(m_app.hostSide());
         // The sandbox translates for sessions that start with a target.
         viewModel.settings().setTranslateTo(InterviewCopilotSessionSpeechLanguage::usEnglish);
+        // The phone edition opens and hears its own microphone, in real time (silence from the
+        // private sound server), so the app's clock follows the real one while it does; the
+        // desktop's scripted host answers at once.
+        const bool phone = !AppPlatform::current().isDesktop();
+        QElapsedTimer sinceLastLook;
+        sinceLastLook.start();
+        const auto passTime = [&] {
+            m_clock->advance(phone ? std::chrono::milliseconds(sinceLastLook.restart())
+                                   : std::chrono::milliseconds(100));
+        };
         screen->startInterview();
         if (!QTest::qWaitFor([&] {
-                m_clock->advance(std::chrono::milliseconds(100));
+                passTime();
                 return screen->isConnected();
             }))
             return void(fail(u"the interview did not start"_qs));
@@ -238,7 +249,16 @@ private:
         for (qint64 frame = 0; frame < frames; ++frame)
             host.sendFrame(u"system"_qs, QByteArray(640, '\0'), frame);
         CopilotSessionState& state = *viewModel.session();
-        if (!QTest::qWaitFor([&] { return state.questionAnswerPairs()->rowCount() == 3; }))
+        // The phone's round lasts as long as its audio.
+        const qint64 heardWithinMs
+            = phone ? steps * sandbox::interview_session_script::kAudioMsPerStep + 10'000 : 5'000;
+        if (!QTest::qWaitFor(
+                [&] {
+                    if (phone)
+                        passTime();
+                    return state.questionAnswerPairs()->rowCount() == 3;
+                },
+                static_cast<int>(heardWithinMs)))
             fail(u"the sandbox's interview did not arrive"_qs);
         // In the narrow layout, with auto-jump off, each answered question was announced.
         if (!screen->usesExpandedContent()) {
@@ -448,9 +468,8 @@ private:
         // A page stack that is still moving takes no taps.
         const QList<QQuickItem*> stacks = m_app.view().contentItem()->findChildren<QQuickItem*>(u"rootRouteStack"_qs);
         static_cast<void>(QTest::qWaitFor([&] {
-            return std::none_of(stacks.begin(), stacks.end(), [](QQuickItem* stack) {
-                return stack->property("busy").toBool();
-            });
+            return std::none_of(stacks.begin(), stacks.end(),
+                                [](QQuickItem* stack) { return stack->property("busy").toBool(); });
         }));
         QList<QQuickItem*> pending{m_app.view().contentItem()};
         while (!pending.isEmpty()) {
@@ -495,9 +514,9 @@ private:
 
     void shootWrittenTestSession(const QString& language, QSize size)
     {
-        sandbox::shootWrittenTestSession(
-            m_app, {.save = [&](const QString& name) { save(language, size, name); },
-                    .fail = [this](const QString& why) { fail(why); }});
+        sandbox::shootWrittenTestSession(m_app,
+                                         {.save = [&](const QString& name) { save(language, size, name); },
+                                          .fail = [this](const QString& why) { fail(why); }});
     }
 
     // The written-test settings beyond their first state: the instruction dialogs, algorithm
