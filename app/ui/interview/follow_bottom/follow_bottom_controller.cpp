@@ -5,7 +5,6 @@
 #include "utils/clock.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace vantoro {
 
@@ -115,8 +114,9 @@ void FollowBottomController::jumpToTail()
     if (!m_disposed && m_list.metrics()) {
         ++m_programmaticScrolls;
         m_list.jumpToEnd();
-        // The jump's own notifications arrive within this turn of the event loop.
-        QTimer::singleShot(0, this, [this] { --m_programmaticScrolls; });
+        // The jump's own notifications arrive within this turn of the event loop; a posted call
+        // runs right after it, where a zero timer may wait for the loop's next timer check.
+        QMetaObject::invokeMethod(this, [this] { --m_programmaticScrolls; }, Qt::QueuedConnection);
     }
     syncTailState();
 }

@@ -53,12 +53,22 @@ protected:
 
     [[nodiscard]] bool atEnd() const { return qAbs(distanceFromEnd()) < 0.5; }
 
-    // As a drag does, in a later turn of the event loop: the list starts moving, scrolls and comes to rest.
-    void userDragsBy(qreal pixels)
+    // The rest of this turn of the event loop, and what it posted for its end.
+    static void endTurn()
     {
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // As a drag does, each step in a turn of the event loop of its own: the list starts moving,
+    // scrolls and comes to rest.
+    void userDragsBy(qreal pixels)
+    {
+        endTurn();
         QMetaObject::invokeMethod(list, "movementStarted");
+        endTurn();
         list->setProperty("contentY", list->property("contentY").toReal() + pixels);
+        endTurn();
         QMetaObject::invokeMethod(list, "movementEnded");
     }
 
