@@ -18,6 +18,7 @@
 #include "ui/qml_window.h"
 #include "ui/shot_checks.h"
 #include "ui/shots.h"
+#include "ui/text_cut_check.h"
 #include "ui/text_scale_check.h"
 #include "utils/fake_navigation.h"
 
@@ -358,10 +359,12 @@ TEST_P(InterviewSettingsRouteShotsTest, Renders)
         // The rows' parts show, so the large text reaches them too.
         m_host->viewModel()->settings().setInterviewJdAttachment(
             InterviewJdAttachment{.attemptId = 4, .title = u"Product manager"_qs});
-        // The phone's rows still keep a caption's height from before it wrapped.
-        const QImage large = shot.size.width() >= 980 ? test::expectTextsGrowWholeWithFontScale(*m_window)
-                                                      : test::expectTextsGrowWithFontScale(*m_window);
+        const QImage large = test::expectTextsGrowWholeWithFontScale(*m_window);
         test::keepPicture(large, u"interview-settings-"_qs + test::shotFileName(shot) + u"-large"_qs);
+        // On a phone the rows' actions go under their captions rather than out of the card.
+        test::FontScaleGuard scale;
+        scale.set(1.5);
+        EXPECT_EQ(test::textsDrawnOutsideTheirFrame(*m_window), QStringList());
     }
 }
 

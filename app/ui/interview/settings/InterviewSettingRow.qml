@@ -25,7 +25,26 @@ Item {
 
     signal actionTriggered()
 
-    implicitWidth: main.implicitWidth
+    readonly property bool hasAction: root.trailing === null && root.actionLabel.length > 0
+    // Where the title and the action do not fit side by side (large text on a phone), the
+    // action goes under the caption instead of out of the row.
+    // Decided after the layout pass that changed the sizes, so that moving the action never
+    // asks that same pass to lay the row out again.
+    property bool actionBelow: false
+    readonly property bool actionFitsBeside: titleRow.implicitWidth + actionBeside.implicitWidth + 36
+        + 2 * main.spacing <= root.width
+
+    function placeAction() {
+        actionBelow = hasAction && !actionFitsBeside;
+    }
+
+    onActionFitsBesideChanged: Qt.callLater(placeAction)
+    onHasActionChanged: Qt.callLater(placeAction)
+    Component.onCompleted: placeAction()
+
+    // The title and the action side by side, wherever the action shows, so that its move
+    // cannot change the width the row asks for; captions wrap to what it is given.
+    implicitWidth: 36 + main.spacing + titleRow.implicitWidth + (hasAction ? main.spacing + actionBeside.implicitWidth : 0)
     implicitHeight: main.implicitHeight + (root.showsBelow ? 8 + belowColumn.implicitHeight : 0)
 
     RowLayout {
@@ -44,11 +63,18 @@ Item {
             spacing: 2
 
             RowLayout {
+                id: titleRow
+
+                Layout.fillWidth: true
                 spacing: 4
 
+                // A title longer than the row wraps, the help mark after its last line.
                 AppText {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     textStyle: AppTextStyle.TitleSmall
                     text: root.title
+                    wrapMode: Text.WordWrap
                 }
 
                 HelpMark {
@@ -71,6 +97,12 @@ Item {
                 maximumLineCount: 3
                 wrapMode: Text.Wrap
             }
+
+            Loader {
+                active: root.actionBelow
+                visible: active
+                sourceComponent: action
+            }
         }
 
         Loader {
@@ -79,9 +111,21 @@ Item {
             sourceComponent: root.trailing
         }
 
+        Loader {
+            id: actionBeside
+
+            // Measured while it shows below, to tell when it fits beside again.
+            active: root.hasAction
+            visible: active && !root.actionBelow
+            sourceComponent: action
+        }
+    }
+
+    Component {
+        id: action
+
         AppButton {
             objectName: "settingAction"
-            visible: root.trailing === null && root.actionLabel.length > 0
             variant: AppButtonVariant.Text
             dense: true
             enabled: root.actionEnabled
