@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "support/recording_tcp_proxy.h"
 #include "support/run_task.h"
+#include "utils/bounded_json.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,21 @@ TEST(SignedUploadTest, OnlyA2xxAnswerIsSuccessAndARedirectIsNotFollowed)
         answer.contentType = "application/xml";
         answer.body = "<Error><Code>AccessDenied</Code></Error>";
         answer.headers = {{"Location", f.target().uploadUrl.toStdString()}};
+        f.api.service.route("PUT", FakeResumeImportRoutes::kStoragePath, answer);
+
+        EXPECT_EQ(f.upload(f.target(), fileBytes(100)), expected) << status;
+        EXPECT_EQ(f.stored().size(), 1U) << status;
+    }
+}
+
+TEST(SignedUploadTest, AnOversizedReplyIsDroppedUnreadAndItsStatusStillCounts)
+{
+    for (const auto& [status, expected] : {std::pair{200, u"ok"_qs}, std::pair{403, u"http_403"_qs}}) {
+        UploadFixture f;
+        ServiceReply answer;
+        answer.status = status;
+        answer.contentType = "application/octet-stream";
+        answer.body = std::string(kMaxInputBytes + 1, 'z');
         f.api.service.route("PUT", FakeResumeImportRoutes::kStoragePath, answer);
 
         EXPECT_EQ(f.upload(f.target(), fileBytes(100)), expected) << status;
