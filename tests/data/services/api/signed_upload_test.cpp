@@ -188,6 +188,30 @@ TEST(SignedUploadTest, AnOversizedReplyIsDroppedUnreadAndItsStatusStillCounts)
     }
 }
 
+TEST(SignedUploadTest, ACancelBeforeOrDuringTheUploadEndsItAsATransportFailure)
+{
+    for (const bool inFlight : {false, true}) {
+        UploadFixture f;
+        ServiceReply held;
+        held.holdBeforeAnswering = true;
+        f.api.service.route("PUT", FakeResumeImportRoutes::kStoragePath, held);
+        auto cancellation = std::make_shared<ApiRequestCancellation>();
+        if (!inFlight)
+            cancellation->cancel();
+        ResumeImportUploadFileApiModel file{
+            .name = u"cv.pdf"_qs, .contentType = u"application/pdf"_qs, .bytes = fileBytes(100)};
+        auto upload = f.service.uploadToTarget(f.target(), std::move(file), {}, cancellation);
+        if (inFlight) {
+            ASSERT_TRUE(f.api.service.requests().waitFor(1));
+            cancellation->cancel();
+        }
+
+        EXPECT_EQ(uploadOutcome(runTask(std::move(upload))), u"transport_failed"_qs) << inFlight;
+        EXPECT_EQ(f.stored().size(), inFlight ? 1U : 0U) << inFlight;
+        f.api.service.release();
+    }
+}
+
 TEST(SignedUploadTest, ATargetThatIsNotAllowedGetsNothing)
 {
     struct Case {
