@@ -4,13 +4,17 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <deque>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace vantoro::test {
 
@@ -41,6 +45,7 @@ struct FakeService::Routes {
     bool stopping = false;
     std::map<std::pair<std::string, std::string>, FakeService::Responder> standing;
     std::map<std::pair<std::string, std::string>, std::deque<ServiceReply>> once;
+    std::vector<std::tuple<std::string, std::regex, FakeService::Responder>> patterns;
 
     std::optional<ServiceReply> next(const RecordedRequest& request)
     {
@@ -53,10 +58,16 @@ struct FakeService::Routes {
                 queued->second.pop_front();
                 return reply;
             }
-            const auto found = standing.find(key);
-            if (found == standing.end())
-                return std::nullopt;
-            responder = found->second;
+            if (const auto found = standing.find(key); found != standing.end()) {
+                responder = found->second;
+            } else {
+                const auto matching = std::ranges::find_if(patterns, [&](const auto& route) {
+                    return std::get<0>(route) == request.method && std::regex_match(request.path, std::get<1>(route));
+                });
+                if (matching == patterns.end())
+                    return std::nullopt;
+                responder = std::get<2>(*matching);
+            }
         }
         return responder(request);
     }
@@ -244,6 +255,12 @@ void FakeService::respond(const std::string& method, const std::string& path, Re
 {
     const std::lock_guard lock(m_routes->mutex);
     m_routes->standing[{method, path}] = std::move(responder);
+}
+
+void FakeService::respondMatching(const std::string& method, const std::string& pattern, Responder responder)
+{
+    const std::lock_guard lock(m_routes->mutex);
+    m_routes->patterns.emplace_back(method, std::regex(pattern), std::move(responder));
 }
 
 void FakeService::enqueue(const std::string& method, const std::string& path, ServiceReply reply)

@@ -61,6 +61,9 @@ public:
     void route(const std::string& method, const std::string& path, ServiceReply reply);
     // Like `route`, with an answer made for each request.
     void respond(const std::string& method, const std::string& path, Responder responder);
+    // Like `respond`, for every path that `pattern` matches whole; exact routes come first,
+    // then patterns in the order they were given.
+    void respondMatching(const std::string& method, const std::string& pattern, Responder responder);
     // A one-time answer, used before the route's standing one.
     void enqueue(const std::string& method, const std::string& path, ServiceReply reply);
     // Lets every held or hanging request go on.

@@ -99,7 +99,8 @@ QCoro::Task<Result<ResumeImportJobApiModel>> ResumeImportJobApiImpl::getJob(qint
 
 QCoro::Task<Result<ResumeImportJobApiModel>> ResumeImportJobApiImpl::getJobByRequest(QString requestId)
 {
-    if (requestId.isEmpty() || requestId.contains(u'/'))
+    // "." and ".." cannot be one segment: the network layer resolves them away even encoded.
+    if (requestId.isEmpty() || requestId.contains(u'/') || requestId == u"." || requestId == u"..")
         co_return formatError(u"invalid resume import request id"_qs);
     // One path segment whatever the id holds.
     const QString path = jobsPath() + u"/by_request/"_qs + QString::fromLatin1(QUrl::toPercentEncoding(requestId));

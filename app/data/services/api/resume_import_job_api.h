@@ -34,7 +34,7 @@ public:
                                                                                        QString uploadRef)
         = 0;
     [[nodiscard]] virtual QCoro::Task<Result<ResumeImportJobApiModel>> getJob(qint64 jobId) = 0;
-    // A request id that is empty or holds "/" is refused before anything is sent.
+    // A request id that is empty, holds "/" or is a dot segment is refused before anything is sent.
     [[nodiscard]] virtual QCoro::Task<Result<ResumeImportJobApiModel>> getJobByRequest(QString requestId) = 0;
     [[nodiscard]] virtual QCoro::Task<Result<ResumeImportJobListApiModel>> listRecoverableJobs(int limit = 20) = 0;
     [[nodiscard]] virtual QCoro::Task<Result<ResumeImportJobApiModel>> acknowledgeJob(qint64 jobId) = 0;

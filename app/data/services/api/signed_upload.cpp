@@ -122,9 +122,12 @@ QCoro::Task<Result<void>> SignedUpload::send(SignedUploadTarget target, QByteArr
     co_await qCoro(reply.get()).waitForFinished();
     if (cancellation)
         cancellation->detach(reply.get());
-    static_cast<void>(discarded.take(u"An upload's reply"));
+    const bool dropped = discarded.take(u"An upload's reply").error() != nullptr;
     body->stopReporting();
-    const std::optional<int> status = httpStatus(*reply);
+    // A reply too large to read is cut by this side once its status is in: that status stands.
+    const QVariant answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const std::optional<int> status
+        = dropped && answered.isValid() ? std::optional(answered.toInt()) : httpStatus(*reply);
     if (!status)
         co_return uploadFailure(u"transport_failed"_qs);
     if (*status < 200 || *status > 299)

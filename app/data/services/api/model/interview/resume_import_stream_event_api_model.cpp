@@ -37,7 +37,8 @@ Result<ResumeImportPreviewApiModel> ResumeImportPreviewApiModel::fromJson(const 
 
 bool isResumeImportEventId(const QString& id)
 {
-    static const QRegularExpression pattern(u"^[0-9]+-[0-9]+$"_qs);
+    // Anchored at the very end: "$" alone would let a trailing line break through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]+-[0-9]+"_qs));
     return pattern.match(id).hasMatch();
 }
 
