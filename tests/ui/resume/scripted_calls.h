@@ -49,6 +49,12 @@ public:
         return false;
     }
 
+    // Answers every call still waiting with `failure`, so no caller is left hanging.
+    void failWaiting(const Failure& failure)
+    {
+        while (answer(Error{failure})) { }
+    }
+
     // Answers the call made `index`-th, which must still wait.
     bool answerAt(int index, Result<T> reply)
     {

@@ -12,17 +12,6 @@ QCoro::Task<void> markCancelled(std::shared_ptr<bool> cancelled)
     co_return;
 }
 
-Error testOver()
-{
-    return Error{makeFailure<StorageException>(u"the test is over"_qs)};
-}
-
-template<typename Calls>
-void failWaiting(Calls& calls)
-{
-    while (calls.answer(testOver())) { }
-}
-
 } // namespace
 
 ScriptedImportService::ScriptedImportService()
@@ -42,14 +31,15 @@ StreamResponse<ResumeImportStreamEvent> ScriptedImportService::openStream(qint64
 
 void ScriptedImportService::failEverythingWaiting()
 {
-    failWaiting(uploadTargets);
-    failWaiting(uploads);
-    failWaiting(creates);
-    failWaiting(jobs);
-    failWaiting(lookups);
-    failWaiting(recoverable);
-    failWaiting(acknowledgements);
-    failWaiting(resumes);
+    const Failure over = makeFailure<StorageException>(u"the test is over"_qs);
+    uploadTargets.failWaiting(over);
+    uploads.failWaiting(over);
+    creates.failWaiting(over);
+    jobs.failWaiting(over);
+    lookups.failWaiting(over);
+    recoverable.failWaiting(over);
+    acknowledgements.failWaiting(over);
+    resumes.failWaiting(over);
 }
 
 QCoro::Task<Result<ResumeImportUploadTarget>>

@@ -14,22 +14,17 @@ QCoro::Task<void> nothingToCancel()
     co_return;
 }
 
-template<typename Calls>
-void failWaiting(Calls& calls)
-{
-    while (calls.answer(notForResumes())) { }
-}
-
 } // namespace
 
 void ScriptedResumeRepository::failEverythingWaiting()
 {
-    failWaiting(pages);
-    failWaiting(resumes);
-    failWaiting(creates);
-    failWaiting(saves);
-    failWaiting(titles);
-    failWaiting(deletions);
+    const Failure over = makeFailure<StorageException>(u"the test is over"_qs);
+    pages.failWaiting(over);
+    resumes.failWaiting(over);
+    creates.failWaiting(over);
+    saves.failWaiting(over);
+    titles.failWaiting(over);
+    deletions.failWaiting(over);
 }
 
 QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
