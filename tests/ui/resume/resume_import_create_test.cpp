@@ -1,3 +1,4 @@
+#include "support/pending.h"
 #include "support/run_task.h"
 #include "ui/resume/import_fixture.h"
 
@@ -295,6 +296,49 @@ TEST_F(ResumeImportCreateTest, FailedRecordWriteSendsNoCreate)
     EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const QString& line) {
         return line.startsWith(u"Refusing unsafe resume import create; failure="_qs);
     })) << log.lines().join(u'\n').toStdString();
+}
+
+TEST_F(ResumeImportCreateTest, JobOfAnotherRequestFailsTheImportAndKeepsItsRecord)
+{
+    const QString requestId = reachCreate();
+
+    server.creates.answer(Ok{ResumeImportJobCreate{jobOf(u"someone-else"_qs, 41, ResumeImportJobStatus::queued)}});
+
+    EXPECT_EQ(session(requestId).phase(), Phase::failed);
+    EXPECT_EQ(session(requestId).messageText(), u"服务端返回了不匹配的导入任务"_qs);
+    ASSERT_TRUE(stored());
+    EXPECT_EQ(stored()->phase, Stored::awaitingCreate);
+    EXPECT_TRUE(server.streams.empty());
+}
+
+TEST_F(ResumeImportCreateTest, ReferenceExpiringDuringTheUploadSendsNoCreate)
+{
+    const QString requestId = begin();
+    answerTarget(1'000);
+    clock.advance(1s);
+
+    answerUpload();
+
+    EXPECT_EQ(server.creates.count(), 0);
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(session(requestId).messageText(), kUploadFailed);
+    EXPECT_TRUE(log.contains(u"Resume upload failed; failure=malformed_data"_qs))
+        << log.lines().join(u'\n').toStdString();
+}
+
+TEST_F(ResumeImportCreateTest, SessionsAreListedNewestJobFirst)
+{
+    const QString unsent = begin(u"cv.doc"_qs);
+    server.recoverable.script(Ok{ResumeImportJobList{{jobOf(u"older"_qs, 5, ResumeImportJobStatus::running, 5),
+                                                      jobOf(u"newer"_qs, 9, ResumeImportJobStatus::queued, 9)}}});
+
+    EXPECT_TRUE(test::Pending<bool>(test::finished(coordinator->onForeground())).done());
+
+    QStringList order;
+    for (const ResumeImportSession& listed : coordinator->sessions())
+        order.append(listed.requestId());
+    EXPECT_EQ(order, (QStringList{u"newer"_qs, u"older"_qs, unsent}));
+    EXPECT_EQ(coordinator->activeSession()->requestId(), u"older"_qs);
 }
 
 struct FileCase {
