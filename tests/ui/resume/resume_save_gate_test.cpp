@@ -3,6 +3,7 @@
 #include "ui/core/ui/confirm_dialog_model.h"
 #include "ui/resume/resume_save_gate.h"
 #include "ui/resume/view_model_fixture.h"
+#include "ui/scoped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,47 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  3},
         GateCase{"ScreenGone", Before::saveFailed, true, {}, {}, false, 1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct GateTextCase {
+    const char* name;
+    QString language;
+    QString title;
+    QString message;
+    QString retry;
+};
+
+class ResumeSaveGateTextTest : public test::ViewModelFixture, public ::testing::WithParamInterface<GateTextCase> {
+protected:
+    test::ScopedLanguage language{GetParam().language};
+    test::ScriptedDialogPresenter dialogs;
+};
+
+TEST_P(ResumeSaveGateTextTest, DialogSaysWhatIsUnsavedInTheUsersLanguage)
+{
+    const GateTextCase& row = GetParam();
+    const Pending<Result<void>> failed(viewModel->updateResume().execute(kResume, draft(u"一"_qs)));
+    repository.saves.answer(Error{makeFailure<StorageException>(u"refused"_qs)});
+    auto screen = std::make_unique<QObject>();
+
+    const Pending<bool> gate(ensureResumeSavedBeforeHandoff(screen.get(), kResume, viewModel.get(), &dialogs));
+
+    ASSERT_TRUE(dialogs.isOpen());
+    const QObject* question = dialogs.viewModel();
+    EXPECT_EQ(question->property("title").toString(), row.title);
+    EXPECT_EQ(question->property("message").toString(), row.message);
+    EXPECT_EQ(question->property("confirmText").toString(), row.retry);
+    dialogs.close(QVariant(false));
+    EXPECT_TRUE(gate.done());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ResumeSaveGateTextTest,
+    ::testing::Values(GateTextCase{"Chinese", u"zh"_qs, u"最新修改还没有保存"_qs,
+                                   u"请先重试保存，再开始分析，避免报告遗漏刚才的修改。"_qs, u"重试保存"_qs},
+                      GateTextCase{"English", u"en"_qs, u"Your latest changes are not saved"_qs,
+                                   u"Retry saving before analysis so the report includes your latest edits."_qs,
+                                   u"Retry save"_qs}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
