@@ -65,6 +65,22 @@ TEST_F(ResumeImportStreamTest, QuickFailuresWaitLongerEachTimeThenGiveUpWhilePol
     EXPECT_EQ(session(requestId).phase(), ResumeImportClientPhase::failed);
 }
 
+TEST_F(ResumeImportStreamTest, StatesOnTheStreamMergeOnlyForTheirRequestAndPushThePollBack)
+{
+    const QString requestId = observe();
+    clock.advance(3s);
+
+    current().add(ResumeImportJobStreamEvent{jobOf(u"someone-else"_qs, 41, Status::succeeded, 9)});
+    EXPECT_EQ(session(requestId).job()->version, 1);
+    current().add(ResumeImportJobStreamEvent{jobOf(requestId, 41, Status::running, 2)});
+    EXPECT_EQ(session(requestId).job()->version, 2);
+
+    clock.advance(5s - 1ms);
+    EXPECT_EQ(server.jobs.count(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(server.jobs.count(), 1);
+}
+
 struct StreamEndCase {
     const char* name;
     // The end of the second stream: a failure with this status (0: none), or its end.
