@@ -143,23 +143,28 @@ QCoro::Task<Result<void>> ResumeImportCoordinator::clearPending(QString scope)
 QCoro::Task<void> ResumeImportCoordinator::clearPendingIfMatching(QString scope, QString requestId)
 {
     ResumeImportPendingStore* store = &m_store;
-    co_await withPendingStoreLock<Result<void>>([store, scope, requestId]() -> QCoro::Task<Result<void>> {
+    // Started outside the co_await: GCC 12 destroys a capturing lambda that is a temporary of a
+    // co_await expression twice, which frees the captured texts early.
+    auto cleared = withPendingStoreLock<Result<void>>([store, scope, requestId]() -> QCoro::Task<Result<void>> {
         const auto stored = co_await store->read(scope);
         if (stored.ok() && stored.value() && stored.value()->requestId == requestId)
             co_return co_await store->clear(scope);
         co_return Ok{};
     });
+    co_await std::move(cleared);
 }
 
 QCoro::Task<void> ResumeImportCoordinator::clearPendingIfExact(ResumeImportPendingRecord record)
 {
     ResumeImportPendingStore* store = &m_store;
-    co_await withPendingStoreLock<Result<void>>([store, record]() -> QCoro::Task<Result<void>> {
+    // Outside the co_await, as above.
+    auto cleared = withPendingStoreLock<Result<void>>([store, record]() -> QCoro::Task<Result<void>> {
         const auto stored = co_await store->read(record.accountScope);
         if (stored.ok() && stored.value() == record)
             co_return co_await store->clear(record.accountScope);
         co_return Ok{};
     });
+    co_await std::move(cleared);
 }
 
 QCoro::Task<void> ResumeImportCoordinator::activate(bool forceRecovery)

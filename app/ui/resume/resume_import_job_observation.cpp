@@ -311,7 +311,7 @@ void ResumeImportCoordinator::scheduleResumeFetch(const ResumeImportJob& job, qu
 QCoro::Task<void> ResumeImportCoordinator::acknowledge(QString requestId)
 {
     const qsizetype index = indexOf(requestId);
-    if (index < 0 || !m_sessions[index].isTerminal() || m_sessions[index].acknowledged())
+    if (m_disposed || index < 0 || !m_sessions[index].isTerminal() || m_sessions[index].acknowledged())
         co_return;
     if (!m_sessions[index].job()) {
         m_sessions[index] = m_sessions[index].withAcknowledged();
@@ -350,7 +350,7 @@ void ResumeImportCoordinator::acknowledgeLater(const QString& requestId)
 void ResumeImportCoordinator::dismiss(const QString& requestId)
 {
     const qsizetype index = indexOf(requestId);
-    if (index < 0 || !m_sessions[index].isTerminal() || !m_sessions[index].acknowledged())
+    if (m_disposed || index < 0 || !m_sessions[index].isTerminal() || !m_sessions[index].acknowledged())
         return;
     cancelSessionTimers(requestId);
     m_reconnectCounters.remove(requestId);
