@@ -181,8 +181,12 @@ void SseParser::processField(std::string_view line, qsizetype lineBytes)
 void SseParser::dispatchEvent()
 {
     if (!m_data.isEmpty()) {
+        if (!m_eventName.empty() && m_eventName != m_decodedNameBytes) {
+            m_decodedName = decodeUtf8(m_eventName);
+            m_decodedNameBytes = m_eventName;
+        }
         m_onEvent(SseEvent{
-            .event = m_eventName.empty() ? u"message"_qs : decodeUtf8(m_eventName),
+            .event = m_eventName.empty() ? u"message"_qs : m_decodedName,
             .data = decodeUtf8(bytesOf(m_data).substr(0, m_data.size() - 1)),
             .id = m_lastId ? std::optional(decodeUtf8(*m_lastId)) : std::nullopt,
             .retry = m_retry,

@@ -44,6 +44,9 @@ private:
     QByteArray m_data; // each data line's value followed by LF
     qsizetype m_eventBytes = 0; // of the data lines in `m_data`
     std::optional<std::string> m_lastId;
+    // The last event name decoded, as a stream names most of its events alike.
+    std::string m_decodedNameBytes;
+    QString m_decodedName;
     std::optional<qint64> m_retry;
 };
 
