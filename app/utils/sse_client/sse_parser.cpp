@@ -1,7 +1,8 @@
 #include "utils/sse_client/sse_parser.h"
 
 #include "utils/bounded_json.h"
-#include "utils/strict_utf8.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -9,7 +10,50 @@ namespace vantoro {
 
 namespace {
 
-constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A buffer this small is kept from one event to the next rather than allocated anew.
+constexpr qsizetype kKeptBufferBytes = 64 * 1024;
+
+std::string_view bytesOf(QByteArrayView bytes)
+{
+    return {bytes.data(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The first CR or LF in [at, end), or null.
+const char* findLineEnd(const char* at, const char* end)
+{
+    for (; at != end; ++at) {
+        if (*at == '\n' || *at == '\r')
+            return at;
+    }
+    return nullptr;
+}
+
+std::size_t findByteOrderMark(std::string_view line)
+{
+    for (std::size_t at = line.find(kByteOrderMark.front()); at != std::string_view::npos;
+         at = line.find(kByteOrderMark.front(), at + 1)) {
+        if (line.substr(at).starts_with(kByteOrderMark))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// Text already known to be UTF-8. `QString::fromUtf8` would drop a leading U+FEFF, which
+// here belongs to the text.
+QString decodeUtf8(std::string_view bytes)
+{
+    if (!bytes.starts_with(kByteOrderMark))
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+Error notUtf8()
+{
+    return Error{makeFailure<FormatException>(u"Event stream is not valid UTF-8"_qs)};
+}
 
 } // namespace
 
@@ -20,49 +64,52 @@ SseParser::SseParser(EventHandler onEvent)
 
 Result<void> SseParser::feed(QByteArrayView bytes)
 {
-    qsizetype start = 0;
-    if (m_pendingCarriageReturn && !bytes.isEmpty()) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    if (m_pendingCarriageReturn && at != end) {
         m_pendingCarriageReturn = false;
-        if (bytes.front() == '\n')
-            start = 1; // the LF of a CRLF split across pieces
+        if (*at == '\n')
+            ++at; // the LF of a CRLF split across pieces
     }
-    for (qsizetype i = start; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        m_pending.append(bytes.sliced(start, i - start));
-        if (auto bounded = checkEventSize(); bounded.error())
-            return bounded;
-        const QByteArray line = std::exchange(m_pending, {});
-        if (auto processed = processLine(line); processed.error())
-            return processed;
-        if (c == '\r') {
-            if (i + 1 == bytes.size())
-                m_pendingCarriageReturn = true;
-            else if (bytes[i + 1] == '\n')
-                ++i;
+    while (const char* lineEnd = findLineEnd(at, end)) {
+        const QByteArrayView rest(at, lineEnd);
+        if (eventTooLarge(rest.size()))
+            return oversizedInput(u"An event");
+        // Only a line that crosses pieces is copied.
+        bool processed = false;
+        if (m_pending.isEmpty()) {
+            processed = processLine(rest);
+        } else {
+            processed = processLine(m_pending.append(rest));
+            m_pending.clear();
         }
-        start = i + 1;
+        if (!processed)
+            return notUtf8();
+        at = lineEnd + 1;
+        if (*lineEnd == '\r') {
+            if (at == end)
+                m_pendingCarriageReturn = true;
+            else if (*at == '\n')
+                ++at;
+        }
     }
-    m_pending.append(bytes.sliced(start));
-    return checkEventSize();
-}
-
-Result<void> SseParser::checkEventSize() const
-{
-    if (m_pending.size() + m_eventBytes > kMaxInputBytes)
+    m_pending.append(at, end - at);
+    if (eventTooLarge(0))
         return oversizedInput(u"An event");
     return Ok{};
 }
 
+bool SseParser::eventTooLarge(qsizetype lineBytes) const
+{
+    return m_pending.size() + lineBytes + m_eventBytes > kMaxInputBytes;
+}
+
 Result<void> SseParser::finish()
 {
-    if (auto bounded = checkEventSize(); bounded.error())
-        return bounded;
-    if (!m_pending.isEmpty()) {
-        if (auto processed = processLine(std::exchange(m_pending, {})); processed.error())
-            return processed;
-    }
+    if (eventTooLarge(0))
+        return oversizedInput(u"An event");
+    if (!m_pending.isEmpty() && !processLine(std::exchange(m_pending, {})))
+        return notUtf8();
     dispatchEvent();
     return Ok{};
 }
@@ -78,61 +125,77 @@ void SseParser::reset()
     m_retry.reset();
 }
 
-Result<void> SseParser::processLine(QByteArrayView bytes)
+bool SseParser::processLine(QByteArrayView bytes)
 {
-    std::optional<QString> decoded = decodeStrictUtf8(bytes);
-    if (!decoded)
-        return Error{makeFailure<FormatException>(u"Event stream is not valid UTF-8"_qs)};
-    QString line = std::move(*decoded);
-    if (const qsizetype bom = line.indexOf(QChar(kByteOrderMark)); bom >= 0)
-        line.remove(bom, 1);
-
-    if (line.isEmpty()) {
-        dispatchEvent();
-        return Ok{};
+    if (!bytes.isValidUtf8())
+        return false;
+    // A mark that opens a line is dropped, and one more wherever it stands.
+    std::string_view line = bytesOf(bytes);
+    if (line.starts_with(kByteOrderMark))
+        line.remove_prefix(kByteOrderMark.size());
+    if (const std::size_t mark = findByteOrderMark(line); mark != std::string_view::npos) {
+        std::string unmarked(line);
+        unmarked.erase(mark, kByteOrderMark.size());
+        processField(unmarked, bytes.size());
+    } else {
+        processField(line, bytes.size());
     }
-    if (line.startsWith(u':'))
-        return Ok{};
+    return true;
+}
 
-    const qsizetype colon = line.indexOf(u':');
-    const QStringView field = colon < 0 ? QStringView(line) : QStringView(line).first(colon);
-    QStringView value = colon < 0 ? QStringView() : QStringView(line).sliced(colon + 1);
-    if (value.startsWith(u' '))
-        value = value.sliced(1);
+void SseParser::processField(std::string_view line, qsizetype lineBytes)
+{
+    if (line.empty()) {
+        dispatchEvent();
+        return;
+    }
+    if (line.front() == ':')
+        return;
 
-    if (field == u"event") {
-        m_eventName = value.toString();
-    } else if (field == u"data") {
-        m_eventBytes += bytes.size();
-        m_data.append(value);
-        m_data.append(u'\n');
-    } else if (field == u"id") {
-        if (!value.contains(QChar(u'\0')))
-            m_lastId = value.toString();
-    } else if (field == u"retry") {
-        const bool digitsOnly = !value.isEmpty()
-            && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const std::size_t colon = line.find(':');
+    const std::string_view field = line.substr(0, colon);
+    std::string_view value = colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1);
+    if (value.starts_with(' '))
+        value.remove_prefix(1);
+
+    if (field == "data") {
+        m_eventBytes += lineBytes;
+        m_data.append(value.data(), static_cast<qsizetype>(value.size())).append('\n');
+    } else if (field == "event") {
+        m_eventName = value;
+    } else if (field == "id") {
+        if (value.find('\0') == std::string_view::npos)
+            m_lastId = value;
+    } else if (field == "retry") {
+        const bool digitsOnly
+            = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
         bool inRange = false;
-        const qint64 retry = digitsOnly ? value.toLongLong(&inRange) : 0;
+        const qint64 retry
+            = digitsOnly ? QByteArrayView(value.data(), static_cast<qsizetype>(value.size())).toLongLong(&inRange) : 0;
         if (inRange)
             m_retry = retry;
     }
-    return Ok{};
 }
 
 void SseParser::dispatchEvent()
 {
     if (!m_data.isEmpty()) {
-        m_data.chop(1);
+        if (!m_eventName.empty() && m_eventName != m_decodedNameBytes) {
+            m_decodedName = decodeUtf8(m_eventName);
+            m_decodedNameBytes = m_eventName;
+        }
         m_onEvent(SseEvent{
-            .event = m_eventName.isEmpty() ? u"message"_qs : m_eventName,
-            .data = m_data,
-            .id = m_lastId,
+            .event = m_eventName.empty() ? u"message"_qs : m_decodedName,
+            .data = decodeUtf8(bytesOf(m_data).substr(0, m_data.size() - 1)),
+            .id = m_lastId ? std::optional(decodeUtf8(*m_lastId)) : std::nullopt,
             .retry = m_retry,
         });
     }
     m_eventName.clear();
-    m_data.clear();
+    if (m_data.capacity() > kKeptBufferBytes)
+        m_data.clear();
+    else
+        m_data.resize(0);
     m_eventBytes = 0;
     m_lastId.reset();
 }

@@ -6,6 +6,9 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vantoro {
 
@@ -27,17 +30,23 @@ public:
     void reset();
 
 private:
-    [[nodiscard]] Result<void> checkEventSize() const;
-    [[nodiscard]] Result<void> processLine(QByteArrayView line);
+    [[nodiscard]] bool eventTooLarge(qsizetype lineBytes) const;
+    // False when the line is not UTF-8.
+    [[nodiscard]] bool processLine(QByteArrayView line);
+    void processField(std::string_view line, qsizetype lineBytes);
     void dispatchEvent();
 
     EventHandler m_onEvent;
-    QByteArray m_pending; // bytes of a line not yet ended
+    QByteArray m_pending; // bytes of a line that began in an earlier piece
     bool m_pendingCarriageReturn = false;
-    QString m_eventName;
-    QString m_data;
+    // The event's fields stay UTF-8 until it is dispatched, so each is decoded once.
+    std::string m_eventName;
+    QByteArray m_data; // each data line's value followed by LF
     qsizetype m_eventBytes = 0; // of the data lines in `m_data`
-    std::optional<QString> m_lastId;
+    std::optional<std::string> m_lastId;
+    // The last event name decoded, as a stream names most of its events alike.
+    std::string m_decodedNameBytes;
+    QString m_decodedName;
     std::optional<qint64> m_retry;
 };
 

@@ -66,37 +66,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SseCase{"two_data_lines_join", "data: a\ndata: b\n\n", {event(u"a\nb"_qs)}},
         SseCase{"space_after_colon_is_optional",
-             "data:x\n\ndata: x\n\ndata:  x\n\n",
-             {event(u"x"_qs), event(u"x"_qs), event(u" x"_qs)}},
+                "data:x\n\ndata: x\n\ndata:  x\n\n",
+                {event(u"x"_qs), event(u"x"_qs), event(u" x"_qs)}},
         SseCase{"named_event_with_id", "event: job\nid: 7\ndata: {}\n\n", {event(u"{}"_qs, u"job"_qs, u"7"_qs)}},
         SseCase{"id_without_data_is_forgotten", "id: 1\n\ndata: d\n\n", {event(u"d"_qs)}},
         SseCase{"empty_id_is_kept_as_empty", "id\ndata: d\n\n", {event(u"d"_qs, u"message"_qs, QString())}},
         SseCase{"id_with_nul_is_ignored", QByteArray("id: a") + '\0' + "b\ndata: d\n\n", {event(u"d"_qs)}},
         SseCase{"retry_sticks_and_bad_values_are_ignored",
-             "retry: 1500\ndata: a\n\nretry: -1\ndata: b\n\nretry: soon\nretry: 2x\ndata: c\n\n",
-             {event(u"a"_qs, u"message"_qs, {}, 1500), event(u"b"_qs, u"message"_qs, {}, 1500),
-              event(u"c"_qs, u"message"_qs, {}, 1500)}},
+                "retry: 1500\ndata: a\n\nretry: -1\ndata: b\n\nretry: soon\nretry: 2x\ndata: c\n\n",
+                {event(u"a"_qs, u"message"_qs, {}, 1500), event(u"b"_qs, u"message"_qs, {}, 1500),
+                 event(u"c"_qs, u"message"_qs, {}, 1500)}},
         SseCase{"comments_and_unknown_fields_are_ignored", ": ping\nfoo: bar\ndata: d\n\n", {event(u"d"_qs)}},
         SseCase{"field_without_colon_has_empty_value", "data\ndata\n\n", {event(u"\n"_qs)}},
         SseCase{"crlf_and_lone_cr_end_lines",
-             "data: a\r\n\r\ndata: b\r\rdata: c\n\n",
-             {event(u"a"_qs), event(u"b"_qs), event(u"c"_qs)}},
+                "data: a\r\n\r\ndata: b\r\rdata: c\n\n",
+                {event(u"a"_qs), event(u"b"_qs), event(u"c"_qs)}},
         SseCase{"byte_order_mark_is_dropped",
-             "\xEF\xBB\xBF"
-             "data: a\n\n",
-             {event(u"a"_qs)}},
+                "\xEF\xBB\xBF"
+                "data: a\n\n",
+                {event(u"a"_qs)}},
         SseCase{"utf8_text_survives_any_split", "data: 面试\n\n", {event(u"面试"_qs)}},
+        SseCase{"four_byte_characters_in_every_field",
+                "event: 答😀\nid: 😀\ndata: 😀面\n\n",
+                {event(u"😀面"_qs, u"答😀"_qs, u"😀"_qs)}},
+        SseCase{"crlf_ends_one_line_not_two", "data: a\r\ndata: b\r\n\r\n", {event(u"a\nb"_qs)}},
+        SseCase{"mark_opening_a_value_stays_after_one_is_dropped",
+                "data: \xEF\xBB\xBF\xEF\xBB\xBFx\n\n",
+                {event(u"\uFEFFx"_qs)}},
         SseCase{"last_event_without_blank_line_is_delivered", "data: tail", {event(u"tail"_qs)}},
         SseCase{"event_name_resets_after_dispatch",
-             "event: a\ndata: 1\n\ndata: 2\n\n",
-             {event(u"1"_qs, u"a"_qs), event(u"2"_qs)}}),
+                "event: a\ndata: 1\n\ndata: 2\n\n",
+                {event(u"1"_qs, u"a"_qs), event(u"2"_qs)}}),
     [](const ::testing::TestParamInfo<SseCase>& param) { return std::string(param.param.name); });
 
 TEST(SseParserFailureTest, InvalidUtf8EndsTheStreamWithAnError)
 {
-    const Parsed parsed = parse("data: ok\n\ndata: \xFF\xFE\n\n", 0);
-    EXPECT_TRUE(parsed.failed);
-    EXPECT_EQ(parsed.events, std::vector<SseEvent>{event(u"ok"_qs)});
+    for (const QByteArray& badLine :
+         {QByteArray("data: \xFF\xFE"), QByteArray("data: \xE9\x9D"), QByteArray(": \xFF")}) {
+        for (const qsizetype pieceSize : {0, 1}) {
+            const Parsed parsed = parse("data: ok\n\n" + badLine + "\ndata: late\n\n", pieceSize);
+            EXPECT_TRUE(parsed.failed) << badLine.toHex().toStdString() << " piece size " << pieceSize;
+            EXPECT_EQ(parsed.events, std::vector<SseEvent>{event(u"ok"_qs)}) << badLine.toHex().toStdString();
+        }
+    }
 }
 
 TEST(SseParserFailureTest, AnEventPastTheSizeLimitEndsTheStreamBeforeItIsWhole)
