@@ -12,11 +12,13 @@ namespace vantoro {
 class LocalMessengerPair::End final : public QObject, public BinaryMessenger {
 public:
     // A sender still waiting when its end goes away hears "nobody answered" rather than
-    // waiting forever.
+    // waiting forever; so does one that sends again on hearing it.
     ~End() override
     {
-        for (auto& reply : std::exchange(m_waiting, {}))
-            reply.complete(std::nullopt);
+        while (!m_waiting.empty()) {
+            for (auto& reply : std::exchange(m_waiting, {}))
+                reply.complete(std::nullopt);
+        }
     }
 
     void connectTo(End* peer) { m_peer = peer; }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vantoro {
 namespace {
 
@@ -179,6 +181,22 @@ TEST(LocalMessengerPairTest, CallStillQueuedWhenThePairGoesAwayHearsNobody)
     }
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(failsWith<MissingPluginException>(*outcome)) << describeFailure(*outcome).toStdString();
+}
+
+// A caller that hears nobody and at once sends again, as a stream's cancel does when its listen
+// fails, is answered too: otherwise its call waits for good and its frames leak at exit.
+TEST(LocalMessengerPairTest, ACallSentWhileThePairGoesAwayHearsNobodyToo)
+{
+    std::optional<Result<QVariant>> second;
+    auto pair = std::make_unique<LocalMessengerPair>();
+    const MethodChannel app(kMethodChannel, pair->appSide());
+    QCoro::connect(app.invokeMethod(u"listen"_qs), qApp, [&](const Result<QVariant>&) {
+        QCoro::connect(app.invokeMethod(u"cancel"_qs), qApp,
+                       [&](Result<QVariant> result) { second.emplace(std::move(result)); });
+    });
+    pair.reset();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_TRUE(failsWith<MissingPluginException>(*second)) << describeFailure(*second).toStdString();
 }
 
 } // namespace
