@@ -46,7 +46,8 @@ void InterviewSessionServer::accept()
         const QString token = query.queryItemValue(u"token"_qs, QUrl::FullyDecoded);
         // The service's path carries the session's settings; a node's path what the prepare
         // call passed on of them.
-        const bool translating = !query.queryItemValue(QString::fromUtf16(kTranslateToKey), QUrl::FullyDecoded).isEmpty();
+        const bool translating
+            = !query.queryItemValue(QString::fromUtf16(kTranslateToKey), QUrl::FullyDecoded).isEmpty();
         const bool onNode = url.path() == QStringView(kEdgePath);
         if (token != (onNode ? m_tokens.edgeSession : m_tokens.session)) {
             socket->sendTextMessage(errorFrame("unauthorized", "The session token is not valid"));

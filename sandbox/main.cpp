@@ -1,7 +1,9 @@
+#include "sample_resume_files.h"
 #include "sandbox_service.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -38,7 +40,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption update(u"update"_qs,
                                     u"What the update check proposes: none, optional_update or force_update."_qs,
                                     u"action"_qs, u"none"_qs);
-    parser.addOptions({port, environmentFile, update});
+    const QCommandLineOption samples(u"samples"_qs, u"Where to write the sample resume files for the import."_qs,
+                                     u"folder"_qs, QDir::temp().filePath(u"vantoro-sandbox-resumes"_qs));
+    parser.addOptions({port, environmentFile, update, samples});
     parser.process(application);
 
     bool portIsNumber = false;
@@ -70,6 +74,15 @@ int main(int argc, char* argv[])
             << '\n';
         for (const auto& [name, value] : service.appEnvironment())
             out << "  " << name << '=' << value << '\n';
+        const QStringList sampleFiles = vantoro::sandbox::writeSampleResumeFiles(parser.value(samples));
+        if (sampleFiles.isEmpty()) {
+            out << "Cannot write the sample resume files to " << parser.value(samples) << '\n';
+        } else {
+            out << "Sample resume files to import, in " << QDir::toNativeSeparators(parser.value(samples))
+                << " (a name holding fail, reject, lost, flaky or slow picks that failure):\n";
+            for (const QString& name : sampleFiles)
+                out << "  " << name << '\n';
+        }
         out.flush();
         // It keeps nothing: ending it by a signal loses nothing.
         return QCoreApplication::exec();

@@ -5,9 +5,9 @@
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/method_channel.h"
 #include "platform/overlay/overlay_content.h"
-#include "ui/overlay/overlay_content_view.h"
 #include "support/run_task.h"
 #include "ui/math/math_service.h"
+#include "ui/overlay/overlay_content_view.h"
 
 #include <QPainter>
 #include <QQuickView>

@@ -8,11 +8,15 @@
 #include "support/fake_update_routes.h"
 #include "support/fake_written_test_routes.h"
 
+#include <atomic>
+#include <memory>
+
 namespace vantoro::sandbox {
 
 namespace {
 
 const QString kEdgeSessionToken = u"sandbox-edge-session-token"_qs;
+constexpr qint64 kWrittenTestMaxBytes = 20 * 1024 * 1024;
 
 QUrl captchaScriptOn(const QUrl& origin)
 {
@@ -44,15 +48,22 @@ test::ServiceReply siteDocument(const std::string& chineseTitle, const std::stri
 SandboxService::SandboxService(Options options)
     : m_sessions({.session = m_account.token, .edgeSession = kEdgeSessionToken}, options.log)
     , m_origin(m_http, m_sessions.server(), options.port)
+    , m_resumes(m_account.token.toStdString(), baseUrl().toString().toStdString())
+    , m_imports(m_account.token.toStdString(), m_storage, m_resumes, options.importTick, options.log)
 {
     if (options.log) {
-        m_http.requests().observe([log = options.log](const test::RecordedRequest& request) {
-            log(QString::fromStdString(request.method + ' ' + request.target));
-        });
+        const auto logRequests = [log = options.log](const char* where) {
+            return [log, where](const test::RecordedRequest& request) {
+                log(QString::fromLatin1(where) + QString::fromStdString(request.method + ' ' + request.target));
+            };
+        };
+        m_http.requests().observe(logRequests(""));
+        m_storage.requests().observe(logRequests("storage: "));
     }
     m_account.installOn(m_http);
 
     test::FakeInterviewRoutes interview;
+    interview.resumes = false;
     QUrl edgeSocket = baseUrl();
     edgeSocket.setScheme(u"ws"_qs);
     edgeSocket.setPath(QString::fromUtf16(InterviewSessionServer::kEdgePath));
@@ -60,6 +71,8 @@ SandboxService::SandboxService(Options options)
     interview.edgeSessionToken = kEdgeSessionToken;
     interview.installOn(m_http);
     interview.installSandboxCatalogOn(m_http);
+    m_resumes.installOn(m_http);
+    m_imports.installOn(m_http);
 
     test::FakeUpdateRoutes update;
     update.action = options.updateAction;
@@ -71,7 +84,18 @@ SandboxService::SandboxService(Options options)
     const test::FakeCaptchaProvider captcha(m_http);
 
     test::FakeJdAnalysisRoutes::installOn(m_http);
-    test::FakeWrittenTestRoutes::sandbox().installOn(m_http);
+    test::FakeWrittenTestRoutes writtenTest = test::FakeWrittenTestRoutes::sandbox();
+    writtenTest.reserve = [this, next = std::make_shared<std::atomic_int>(0)](
+                              const std::string& name, const std::string& contentType, qint64 size) {
+        const std::string key = "written-test/" + std::to_string(++*next);
+        const SignedStorage::Reservation target = m_storage.reserve(key, contentType, size, kWrittenTestMaxBytes);
+        return test::FakeWrittenTestRoutes::Upload{.imageRef = key + '/' + name,
+                                                   .url = target.url.toString(QUrl::FullyEncoded).toStdString(),
+                                                   .method = target.method,
+                                                   .headers = target.headers,
+                                                   .maxBytes = target.maxBytes};
+    };
+    writtenTest.installOn(m_http);
 
     m_http.route("GET", "/agreement", siteDocument("用户协议", "Terms of Use"));
     m_http.route("GET", "/agreement_privacy", siteDocument("隐私政策", "Privacy Policy"));

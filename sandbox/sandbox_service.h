@@ -1,6 +1,9 @@
 #pragma once
 
 #include "interview_session_server.h"
+#include "sandbox_resume_imports.h"
+#include "sandbox_resume_store.h"
+#include "signed_storage.h"
 #include "support/fake_account_routes.h"
 #include "support/fake_origin.h"
 #include "support/fake_service.h"
@@ -9,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -20,9 +24,9 @@ namespace vantoro::sandbox {
 
 // A friendly stand-in for the service on 127.0.0.1, all on one address: one account that any
 // phone number signs in to with a fixed code, its profile, the interview catalogs and
-// resumes, the update check and the version document, the web site's two agreement
-// documents, the captcha service's stand-in, an analytics collector that takes every event,
-// and interview sessions that answer audio with a scripted interview.
+// resumes, the resume import and its signed storage, the update check and the version document, the web site's two
+// agreement documents, the captcha service's stand-in, an analytics collector that takes every event, and interview
+// sessions that answer audio with a scripted interview.
 class SandboxService {
 public:
     struct Options {
@@ -31,6 +35,8 @@ public:
         // One line for each request and each interview session's start, message and close;
         // called on the service's threads.
         std::function<void(const QString&)> log{};
+        // The resume import's pace: a job takes twenty ticks, a "slow" one forty more.
+        std::chrono::milliseconds importTick{500};
     };
 
     explicit SandboxService(Options options);
@@ -42,6 +48,7 @@ public:
     [[nodiscard]] QUrl baseUrl() const { return m_origin.baseUrl(); }
     [[nodiscard]] const test::FakeAccountRoutes& account() const { return m_account; }
     [[nodiscard]] InterviewSessionServer& sessions() { return m_sessions; }
+    [[nodiscard]] SignedStorage& storage() { return m_storage; }
 
     // The next request for the account's profile is refused with 401, as the service does once
     // a sign-in expired.
@@ -57,6 +64,9 @@ private:
     test::FakeService m_http;
     InterviewSessionServer m_sessions;
     test::FakeOrigin m_origin;
+    SignedStorage m_storage;
+    SandboxResumeStore m_resumes;
+    SandboxResumeImports m_imports;
 };
 
 } // namespace vantoro::sandbox

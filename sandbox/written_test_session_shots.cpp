@@ -7,9 +7,9 @@
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "ui/image_crop/image_crop_screen_model.h"
-#include "ui/written_test/written_test_settings_route_host.h"
-#include "ui/written_test/written_test_fixture.h"
 #include "ui/written_test/session/written_test_screen_model.h"
+#include "ui/written_test/written_test_fixture.h"
+#include "ui/written_test/written_test_settings_route_host.h"
 
 #include <QPainter>
 #include <QQuickItem>

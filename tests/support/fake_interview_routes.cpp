@@ -185,10 +185,6 @@ Json generatedFor(const Json& request)
     return {{"term_count", items.size()}, {"added_count", 0}, {"skipped_count", 0}, {"items", items}};
 }
 
-constexpr int kSandboxResumePages = 3;
-constexpr int kSandboxResumesPerPage = 2;
-constexpr int kSandboxFirstResumeId = 201;
-
 } // namespace
 
 void FakeInterviewRoutes::installOn(FakeService& service) const
@@ -221,6 +217,8 @@ void FakeInterviewRoutes::installOn(FakeService& service) const
                         });
                     });
 
+    if (!resumes)
+        return;
     service.route("GET", "/api/resumes",
                   ServiceReply::envelope({{"total_pages", 1},
                                           {"resumes",
@@ -274,24 +272,6 @@ void FakeInterviewRoutes::installSandboxCatalogOn(FakeService& service) const
         return sent.is_object() ? ServiceReply::envelope(generatedFor(sent))
                                 : ServiceReply::envelope(nullptr, 400, "not JSON");
     });
-
-    service.respond("GET", "/api/resumes", [](const RecordedRequest& request) {
-        int page = 1;
-        for (const auto& [key, value] : request.query()) {
-            if (key == u"page")
-                page = std::clamp(value.toInt(), 1, kSandboxResumePages);
-        }
-        Json records = Json::array();
-        for (int i = 0; i < kSandboxResumesPerPage; ++i) {
-            const int id = kSandboxFirstResumeId + (page - 1) * kSandboxResumesPerPage + i;
-            records.push_back(resumeRecord(id, "Sandbox resume", false));
-        }
-        return ServiceReply::envelope({{"total_pages", kSandboxResumePages}, {"resumes", records}});
-    });
-    for (int id = kSandboxFirstResumeId; id < kSandboxFirstResumeId + kSandboxResumePages * kSandboxResumesPerPage;
-         ++id)
-        service.route("GET", "/api/resumes/" + std::to_string(id),
-                      ServiceReply::envelope(resumeRecord(id, "Sandbox resume", true)));
 }
 
 } // namespace vantoro::test

@@ -19,12 +19,14 @@ struct FakeInterviewRoutes {
     // Where the prepare reply sends a session that names a processing node.
     QUrl edgeSocketUrl{};
     QString edgeSessionToken = u"edge-session-token"_qs;
+    // Whether `installOn` answers the resume records; the sandbox keeps a store of its own.
+    bool resumes = true;
 
     void installOn(FakeService& service) const;
     // Over `installOn`, the sandbox's fuller catalog: processing nodes in Beijing, Frankfurt
     // and US West whose pings answer after 30, 180 and 450 ms, one not ready, one never
     // checked and one on a refused port; terms kept by PUT and generated per resume and job
-    // description; three pages of resumes. The service's own "/ping" answers at once.
+    // description. The service's own "/ping" answers at once.
     void installSandboxCatalogOn(FakeService& service) const;
 };
 

@@ -149,6 +149,28 @@ FakeService::FakeService(Transport transport)
             response.set_content(reply.body, reply.contentType);
             return;
         }
+        Routes* routes = m_routes.get();
+        if (reply.chunkPause.count() > 0) {
+            std::vector<std::string> pieces = reply.chunks;
+            if (!reply.body.empty())
+                pieces.insert(pieces.begin(), reply.body);
+            response.set_chunked_content_provider(reply.contentType,
+                                                  [pieces = std::move(pieces), pause = reply.chunkPause, routes,
+                                                   cut = reply.ending == ServiceReply::Ending::Abort,
+                                                   next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                      // Leaving without the last chunk cuts the body.
+                                                      if (next == pieces.size() && cut)
+                                                          return false;
+                                                      if (next == pieces.size() || !routes->pause(pause)) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::string& piece = pieces[next++];
+                                                      sink.write(piece.data(), piece.size());
+                                                      return true;
+                                                  });
+            return;
+        }
         if (reply.ending == ServiceReply::Ending::Abort) {
             // The length promises more than is sent: the client must see a cut body.
             std::string sent = reply.body;
@@ -163,24 +185,6 @@ FakeService::FakeService(Transport transport)
                                               sink.write(sent.data(), sent.size());
                                               return true;
                                           });
-            return;
-        }
-        Routes* routes = m_routes.get();
-        if (reply.chunkPause.count() > 0) {
-            std::vector<std::string> pieces = reply.chunks;
-            if (!reply.body.empty())
-                pieces.insert(pieces.begin(), reply.body);
-            response.set_chunked_content_provider(reply.contentType,
-                                                  [pieces = std::move(pieces), pause = reply.chunkPause, routes,
-                                                   next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
-                                                      if (next == pieces.size() || !routes->pause(pause)) {
-                                                          sink.done();
-                                                          return true;
-                                                      }
-                                                      const std::string& piece = pieces[next++];
-                                                      sink.write(piece.data(), piece.size());
-                                                      return true;
-                                                  });
             return;
         }
         response.set_chunked_content_provider(

@@ -4,6 +4,7 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct FakeWrittenTestRoutes {
     };
 
     std::vector<Upload> uploads{Upload{}};
+    // When set, each reservation asks it for every file's target (name, content type, size)
+    // in place of `uploads`; it runs on the server's threads.
+    std::function<Upload(const std::string&, const std::string&, qint64)> reserve{};
     // The reservation's answer: an envelope holding `uploads`, with this status and business
     // code; `reservationBody` replaces the whole body when set.
     int reservationStatus = 200;

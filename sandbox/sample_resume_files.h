@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vantoro::sandbox {
+
+// Writes a resume file for the sandbox's import to take, one for each of its failures, and
+// one that is not a resume at all, into `folder` (made when missing). Gives the files' names,
+// or an empty list when the folder cannot be written.
+QStringList writeSampleResumeFiles(const QString& folder);
+
+} // namespace vantoro::sandbox
