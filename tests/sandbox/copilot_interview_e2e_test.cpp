@@ -1,15 +1,15 @@
 // A whole interview through the copilot view model against the sandbox's session server,
 // with the desktop host's capture scripted: from the first load to the recorded minutes.
 
-#include "sandbox_copilot.h"
-#include "sandbox_service.h"
-#include "sandbox_sign_in.h"
-#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "sandbox_copilot.h"
+#include "sandbox_service.h"
+#include "sandbox_sign_in.h"
 #include "support/eventually.h"
 #include "support/pending.h"
 #include "support/printers.h"
@@ -28,8 +28,8 @@
 #include "utils/fake_navigation.h"
 
 #include <QMutex>
-#include <QSignalSpy>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 

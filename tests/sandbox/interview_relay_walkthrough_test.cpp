@@ -93,8 +93,7 @@ QImage qrCodePicture(const QString& text)
         return {};
     constexpr int kModule = 6;
     constexpr int kFrame = 24;
-    QImage picture(matrix->size() * kModule + 2 * kFrame, matrix->size() * kModule + 2 * kFrame,
-                   QImage::Format_RGB32);
+    QImage picture(matrix->size() * kModule + 2 * kFrame, matrix->size() * kModule + 2 * kFrame, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     for (int row = 0; row < matrix->size(); ++row) {
@@ -221,7 +220,8 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     // This machine has no camera: the scanner offers the paste fallback, which takes what the
     // code holds.
     ASSERT_TRUE(click(u"written-test-pairing-camera-paste"_qs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::shownItem(m_app.view(), u"written-test-pairing-address-field"_qs); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return test::shownItem(m_app.view(), u"written-test-pairing-address-field"_qs); }));
     test::shownItem(m_app.view(), u"written-test-pairing-address-field"_qs)->setProperty("text", read.first());
     ASSERT_TRUE(click(u"written-test-pairing-address-submit"_qs));
     ASSERT_TRUE(test::eventually([&] { return showsOnTop(u"InterviewSettingsScreen"_qs); }, 10s));
@@ -230,10 +230,12 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
 
     // 开始面试: the relay and the session connect, and the session screen opens.
     ASSERT_TRUE(click(u"interviewStartButton"_qs));
-    ASSERT_TRUE(test::eventually([&] {
-        m_clock->advance(100ms);
-        return showsOnTop(u"InterviewScreen"_qs) && viewModel.isConnected();
-    }, 10s));
+    ASSERT_TRUE(test::eventually(
+        [&] {
+            m_clock->advance(100ms);
+            return showsOnTop(u"InterviewScreen"_qs) && viewModel.isConnected();
+        },
+        10s));
     ASSERT_TRUE(test::eventually([&] { return !phoneConnected.values.empty(); }));
     EXPECT_EQ(phoneConnected.values, std::vector<bool>{true});
 
@@ -258,10 +260,12 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     // 结束面试: the session and the relay close; the desktop waits for the next phone.
     ASSERT_TRUE(click(u"compactStartOrEnd"_qs));
     ASSERT_TRUE(click(u"interviewEndConfirm"_qs));
-    EXPECT_TRUE(test::eventually([&] {
-        m_clock->advance(100ms);
-        return !viewModel.isConnected() && logged(u"session closed"_qs) && phoneConnected.values.size() == 2;
-    }, 10s));
+    EXPECT_TRUE(test::eventually(
+        [&] {
+            m_clock->advance(100ms);
+            return !viewModel.isConnected() && logged(u"session closed"_qs) && phoneConnected.values.size() == 2;
+        },
+        10s));
     EXPECT_EQ(phoneConnected.values, (std::vector<bool>{true, false}));
     EXPECT_TRUE(m_desktop.host.isCapturing());
 }

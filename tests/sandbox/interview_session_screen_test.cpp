@@ -51,8 +51,8 @@ protected:
             : nullptr;
         if (!settings || !test::eventually([&] { return !settings->viewModel()->load()->running(); }))
             return nullptr;
-        m_sessionPage.emplace(router.pushLocation(u"/copilot/interview/session"_qs,
-                                                  QVariant::fromValue(settings->viewModel())));
+        m_sessionPage.emplace(
+            router.pushLocation(u"/copilot/interview/session"_qs, QVariant::fromValue(settings->viewModel())));
         return m_app.waitForPath(u"/copilot/interview/session"_qs)
             ? qobject_cast<InterviewScreenModel*>(router.currentPage()->viewModel())
             : nullptr;
@@ -71,10 +71,7 @@ protected:
     {
         return test::shownItems(m_app.view(), objectName);
     }
-    [[nodiscard]] QQuickItem* visible(const QString& objectName)
-    {
-        return test::shownItem(m_app.view(), objectName);
-    }
+    [[nodiscard]] QQuickItem* visible(const QString& objectName) { return test::shownItem(m_app.view(), objectName); }
     [[nodiscard]] bool click(const QString& objectName) { return test::clickShown(m_app.view(), objectName); }
     void click(QQuickItem* item) { test::clickItem(m_app.view(), item); }
     // Audio the scripted host sends until the sandbox's interview reached step `steps`.
@@ -101,11 +98,10 @@ protected:
 
     QMutex m_mutex;
     QStringList m_log;
-    sandbox::SandboxService m_sandbox{{.log =
-                                           [this](const QString& line) {
-                                               const QMutexLocker lock(&m_mutex);
-                                               m_log.append(line);
-                                           }}};
+    sandbox::SandboxService m_sandbox{{.log = [this](const QString& line) {
+        const QMutexLocker lock(&m_mutex);
+        m_log.append(line);
+    }}};
     test::VirtualClock* m_clock = nullptr;
     qint64 m_framesSent = 0;
     test::RunningApp m_app;

@@ -69,8 +69,7 @@ TEST(InterviewSessionScriptTest, EveryFrameIsAnInterviewMessageTheAppReads)
     bool answered = false;
     bool candidateHeard = false;
     const auto read = [&](std::size_t step, std::size_t session, std::set<QString>& into) {
-        const InterviewSessionTransportEvent event
-            = reader.read(WebSocketMessage(script::frame(step, false, session)));
+        const InterviewSessionTransportEvent event = reader.read(WebSocketMessage(script::frame(step, false, session)));
         const auto* message = std::get_if<InterviewSessionMessageEvent>(&event);
         ASSERT_NE(message, nullptr);
         into.insert(message->message.id);

@@ -56,6 +56,8 @@ TEST_F(SandboxWrittenTestTest, AGeneralQuestionGetsAWorkedAnswerWithAFormula)
     EXPECT_FALSE(process.isEmpty());
     EXPECT_TRUE(content.contains(u"$$"_qs)) << content.toStdString();
     EXPECT_FALSE(content.contains(u"```"_qs)) << content.toStdString();
+    // The picture went to the signed storage, which kept it.
+    EXPECT_EQ(m_sandbox.storage().received("written-test/1"), std::string(2048, 'p'));
 }
 
 TEST_F(SandboxWrittenTestTest, AnAlgorithmQuestionGetsCodeInTheChosenLanguage)

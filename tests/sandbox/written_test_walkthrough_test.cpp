@@ -8,9 +8,9 @@
 #include "support/running_app.h"
 #include "support/test_app_environment.h"
 #include "ui/core/platform/app_platform.h"
-#include "ui/written_test/written_test_settings_route_host.h"
-#include "ui/written_test/written_test_fixture.h"
 #include "ui/written_test/session/written_test_screen_model.h"
+#include "ui/written_test/written_test_fixture.h"
+#include "ui/written_test/written_test_settings_route_host.h"
 
 #include <QQuickItem>
 #include <QTest>
