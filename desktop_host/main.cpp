@@ -9,6 +9,7 @@
 #include "overlay/share_notice_window.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/preferences/json_file_preference_store.h"
+#include "platform/rendering/scene_graph_backend.h"
 #include "shell/app_delegate.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(u"Vantoro"_qs);
     // The program lives on in the tray while its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    preferSoftwareSceneGraphOnEmulatedOpenGl();
 
     SingleInstance instance(SingleInstance::defaultSocketPath());
     if (instance.claim() == SingleInstance::Claim::another)

@@ -1,5 +1,6 @@
 #include "main/entry_points.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "platform/rendering/scene_graph_backend.h"
 #include "ui/core/platform/app_platform.h"
 #include "utils/detached.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     // Its own preferences, so that it can run beside the desktop program.
     QGuiApplication::setApplicationName(u"Vantoro Phone"_qs);
     QGuiApplication::setApplicationDisplayName(u"Vantoro"_qs);
+    vantoro::preferSoftwareSceneGraphOnEmulatedOpenGl();
 
     // A phone has no desktop host: nothing answers on the App's channels.
     vantoro::LocalMessengerPair channels;

@@ -4,6 +4,7 @@
 
 #include "main/entry_points.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "platform/rendering/scene_graph_backend.h"
 #include "utils/detached.h"
 
 #include <QCoroTask>
@@ -48,13 +49,14 @@ int runProgramWindow(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("VANTORO_SERVICE_URL"))
         qputenv("VANTORO_SERVICE_URL", "http://127.0.0.1:9");
     QGuiApplication application(argc, argv);
+    preferSoftwareSceneGraphOnEmulatedOpenGl();
     LocalMessengerPair channels;
     QQuickView view;
     view.resize(1280, 832);
     std::unique_ptr<MainAppInstance> app;
     quitOnFilledFrame(view, [&app, &view] {
-        const auto* stack = view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(u"rootRouteStack"_qs)
-                                              : nullptr;
+        const auto* stack
+            = view.rootObject() ? view.rootObject()->findChild<QQuickItem*>(u"rootRouteStack"_qs) : nullptr;
         return app && stack && stack->property("currentItem").value<QQuickItem*>() != nullptr;
     });
     runDetached(&view, startProgram({view, channels.appSide()}, &app));

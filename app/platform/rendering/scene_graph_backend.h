@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace vantoro {
+
+// Whether an OpenGL renderer, by the name the driver gives it, draws on the CPU.
+[[nodiscard]] bool isSoftwareOpenGlRenderer(const QString& renderer);
+
+// Where OpenGL is only emulated on the CPU (llvmpipe, softpipe), Qt Quick draws with its own
+// software renderer instead: it repaints just the regions that changed, where the emulated GPU
+// redraws the whole window every frame and compiles its shaders before the first one. A
+// backend named in the environment stays as it is. Call after the application object is made
+// and before the first Qt Quick window.
+void preferSoftwareSceneGraphOnEmulatedOpenGl();
+
+} // namespace vantoro
