@@ -1,6 +1,7 @@
 #include "platform/rendering/scene_graph_backend.h"
 
-#include <QLoggingCategory>
+#include "utils/logging.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -11,7 +12,7 @@ namespace vantoro {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcRendering, "vantoro.rendering")
+VANTORO_LOGGING_CATEGORY(lcRendering, "SceneGraphBackend")
 
 // The renderer's name, or nothing when no OpenGL context can be made current.
 QString openGlRenderer()

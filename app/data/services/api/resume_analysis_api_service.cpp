@@ -32,6 +32,13 @@ ResumeAnalysisApiImpl::listAttempts(qint64 page, std::optional<qint64> resumeId)
         QString::fromUtf16(kResumeAnalysisAttemptsPath), {.queryParams = std::move(query)});
 }
 
+QCoro::Task<Result<ResumeAnalysisAttemptDetailApiModel>> ResumeAnalysisApiImpl::getAttempt(qint64 attemptId)
+{
+    return m_client.sendRequest<ResumeAnalysisAttemptDetailApiModel>(
+        &ResumeAnalysisAttemptDetailApiModel::fromJson, u"GET"_qs,
+        QString::fromUtf16(kResumeAnalysisAttemptsPath) + u'/' + QString::number(attemptId));
+}
+
 QCoro::Task<Result<ResumeAnalysisCreateResponseApiModel>>
 ResumeAnalysisApiImpl::createAnalysis(QString requestId, qint64 resumeId, QString tier)
 {

@@ -128,6 +128,131 @@ TEST_F(ResumeAnalysisApiTest, ReadsAPageForgivinglyButNeverHalfAnAttempt)
         EXPECT_EQ(listPage(c.data), c.expected) << c.name;
 }
 
+WireJson fullReport()
+{
+    return {{"hero",
+             {{"title", "Backend engineer"},
+              {"subtitle", "Payments"},
+              {"strongest_card", "Latency"},
+              {"bottom_line", "Ready"}}},
+            {"reality_check", {{{"resume_quote", "Cut P99"}, {"the_gap", "No numbers"}}}},
+            {"probe_map", {{{"title", "Kafka"}, {"uncertainty_tags", {"scale"}}, {"likely_questions", {"Why?"}}}}},
+            {"strong_cards", {{{"title", "Ownership"}, {"evidence", {"led", 3, nullptr, "shipped"}}}}},
+            {"consistency_flags", {{{"gap_type", "dates"}, {"title", "Overlap"}}}},
+            {"limits", {{{"title", "No code"}, {"description", ""}}}},
+            {"next_step", {{"title", "Rehearse"}, {"primary_action", "Start"}}}};
+}
+
+WireJson detail(WireJson overrides = WireJson::object())
+{
+    WireJson data{{"attempt_id", 9},  {"status", "succeeded"}, {"tier_id", "good"},
+                  {"resume_id", 201}, {"is_stale", false},     {"report", fullReport()}};
+    for (const auto& [key, value] : overrides.items())
+        data[key] = value;
+    return data;
+}
+
+WireJson reportWith(WireJson overrides)
+{
+    WireJson report = fullReport();
+    for (const auto& [key, value] : overrides.items()) {
+        if (value.is_null())
+            report.erase(key);
+        else
+            report[key] = value;
+    }
+    return report;
+}
+
+TEST_F(ResumeAnalysisApiTest, AnUnreadableReportLeavesTheAttemptReadable)
+{
+    using Check = std::function<void(const ResumeAnalysisAttemptDetailApiModel&)>;
+    struct Case {
+        const char* name;
+        WireJson data;
+        Check check;
+    };
+    const auto noReport = [](const ResumeAnalysisAttemptDetailApiModel& read) { EXPECT_FALSE(read.report); };
+    const Case cases[] = {
+        {"a whole report", detail(),
+         [](const auto& read) {
+             ASSERT_TRUE(read.report);
+             const ResumeAnalysisReport report = read.report->toDomain();
+             EXPECT_EQ(report.hero.bottomLine, u"Ready"_qs);
+             ASSERT_EQ(report.realityCheck.size(), 1);
+             EXPECT_EQ(report.realityCheck.first().theGap, u"No numbers"_qs);
+             EXPECT_EQ(report.realityCheck.first().prepAnswer, u""_qs);
+             EXPECT_EQ(report.probeMap.first().likelyQuestions, QStringList{u"Why?"_qs});
+             EXPECT_EQ(report.strongCards.first().evidence, (QStringList{u"led"_qs, u"shipped"_qs}));
+             EXPECT_EQ(report.nextStep.primaryAction, u"Start"_qs);
+             EXPECT_EQ(read.tierId, u"good"_qs);
+             EXPECT_EQ(read.resumeId, 201);
+         }},
+        {"a null report", detail({{"report", nullptr}}), noReport},
+        {"an empty array for a report", detail({{"report", WireJson::array()}}), noReport},
+        {"a text for a report", detail({{"report", "soon"}}), noReport},
+        {"no hero", detail({{"report", reportWith({{"hero", nullptr}})}}), noReport},
+        {"a hero that is text", detail({{"report", reportWith({{"hero", "Backend"}})}}), noReport},
+        {"no next step", detail({{"report", reportWith({{"next_step", nullptr}})}}), noReport},
+        {"a bad attempt inside the report", detail({{"report", reportWith({{"probe_map", {{{"title", 5}}, "x"}}})}}),
+         [](const auto& read) {
+             ASSERT_TRUE(read.report);
+             ASSERT_EQ(read.report->probeMap.size(), 1);
+             EXPECT_EQ(read.report->probeMap.first().title, u""_qs);
+         }},
+        {"all five lists missing",
+         detail({{"report",
+                  reportWith({{"reality_check", nullptr},
+                              {"probe_map", nullptr},
+                              {"strong_cards", nullptr},
+                              {"consistency_flags", nullptr},
+                              {"limits", nullptr}})}}),
+         [](const auto& read) {
+             ASSERT_TRUE(read.report);
+             EXPECT_TRUE(read.report->realityCheck.isEmpty() && read.report->probeMap.isEmpty()
+                         && read.report->strongCards.isEmpty() && read.report->consistencyFlags.isEmpty()
+                         && read.report->limits.isEmpty());
+         }},
+        {"a stale attempt", detail({{"is_stale", true}}), [](const auto& read) { EXPECT_TRUE(read.isStale); }},
+        {"staleness as text", detail({{"is_stale", "true"}}), [](const auto& read) { EXPECT_FALSE(read.isStale); }},
+        {"a failed attempt without a report",
+         detail({{"status", "failed"},
+                 {"report", nullptr},
+                 {"error_code", "timeout"},
+                 {"error_message", "Took too long"},
+                 {"tier_id", nullptr},
+                 {"resume_id", nullptr}}),
+         [](const auto& read) {
+             EXPECT_EQ(read.status, ResumeAnalysisAttemptStatus::failed);
+             EXPECT_EQ(read.errorMessage, u"Took too long"_qs);
+             EXPECT_FALSE(read.tierId);
+             EXPECT_FALSE(read.resumeId);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.service.route("GET", "/api/resume-analysis/attempts/9", ServiceReply::envelope(c.data));
+        const auto read = runTask(api.getAttempt(9));
+        ASSERT_TRUE(read.ok()) << outcome(read).toStdString();
+        c.check(read.value());
+        // What is written back reads the same again.
+        EXPECT_EQ(ResumeAnalysisAttemptDetailApiModel::fromJson(read.value().toJson()).value(), read.value());
+    }
+}
+
+TEST_F(ResumeAnalysisApiTest, ADetailFailsOnlyOnItsOwnRequiredMembers)
+{
+    const std::pair<WireJson, QString> cases[] = {
+        {detail({{"attempt_id", nullptr}}), u"format: Expected attempt_id to be a number"_qs},
+        {detail({{"status", "done"}}), u"format: Unsupported resume analysis attempt status: done"_qs},
+        {detail({{"resume_id", "201"}}), u"format: Expected resume_id to be a number"_qs},
+    };
+    for (const auto& [data, expected] : cases) {
+        fixture.service.route("GET", "/api/resume-analysis/attempts/9", ServiceReply::envelope(data));
+        EXPECT_EQ(outcome(runTask(api.getAttempt(9))), expected);
+    }
+}
+
 TEST_F(ResumeAnalysisApiTest, ReadsTheTiersAndTheCreatedAttempt)
 {
     fixture.service.route("GET", "/api/resume-analysis/config",

@@ -9,11 +9,6 @@ namespace vantoro {
 
 namespace {
 
-Json optionalText(const std::optional<QString>& text)
-{
-    return text ? Json(text->toStdString()) : Json(nullptr);
-}
-
 QString statusText(ResumeAnalysisAttemptStatus status)
 {
     return ResumeAnalysisJsonReader::statusToWire(status);
@@ -50,7 +45,7 @@ Json ResumeAnalysisAttemptListItemApiModel::toJson() const
                 {"resume_id", resumeId},
                 {"created_at", createdAt},
                 {"updated_at", updatedAt},
-                {"error_code", optionalText(errorCode)}};
+                {"error_code", ResumeAnalysisJsonReader::textOrNull(errorCode)}};
 }
 
 QString ResumeAnalysisAttemptListItemApiModel::toString() const

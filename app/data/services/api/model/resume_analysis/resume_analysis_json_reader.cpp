@@ -144,6 +144,11 @@ QStringList ResumeAnalysisJsonReader::stringList(const Json& value)
     return texts;
 }
 
+Json ResumeAnalysisJsonReader::textOrNull(const std::optional<QString>& text)
+{
+    return text ? Json(text->toStdString()) : Json(nullptr);
+}
+
 Result<ResumeAnalysisAttemptStatus> ResumeAnalysisJsonReader::statusFromWire(const QString& wire)
 {
     for (const auto& [word, status] : kStatusWords) {

@@ -46,6 +46,9 @@ public:
     template<typename T>
     [[nodiscard]] Result<T> finish(T model) const;
 
+    // For writing back: the text, or null.
+    [[nodiscard]] static Json textOrNull(const std::optional<QString>& text);
+
     [[nodiscard]] static Result<ResumeAnalysisAttemptStatus> statusFromWire(const QString& wire);
     [[nodiscard]] static QString statusToWire(ResumeAnalysisAttemptStatus status);
 
