@@ -38,6 +38,20 @@ Json ResumeAnalysisAttemptDetailApiModel::toJson() const
                 {"error_message", ResumeAnalysisJsonReader::textOrNull(errorMessage)}};
 }
 
+ResumeAnalysisAttemptDetail ResumeAnalysisAttemptDetailApiModel::toDomain() const
+{
+    return ResumeAnalysisAttemptDetail{
+        .attemptId = attemptId,
+        .status = status,
+        .tierId = tierId,
+        .resumeId = resumeId,
+        .isStale = isStale,
+        .report = report ? std::optional(report->toDomain()) : std::nullopt,
+        .errorCode = errorCode,
+        .errorMessage = errorMessage,
+    };
+}
+
 QString ResumeAnalysisAttemptDetailApiModel::toString() const
 {
     return textForm("ResumeAnalysisAttemptDetailApiModel",

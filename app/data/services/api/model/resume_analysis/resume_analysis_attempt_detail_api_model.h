@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/services/api/model/resume_analysis/resume_analysis_report_api_model.h"
-#include "domain/models/resume_analysis/resume_analysis_attempt_status.h"
+#include "domain/models/resume_analysis/resume_analysis.h"
 
 #include <optional>
 
@@ -21,6 +21,7 @@ struct ResumeAnalysisAttemptDetailApiModel {
     [[nodiscard]] static Result<ResumeAnalysisAttemptDetailApiModel> fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] QString toString() const;
+    [[nodiscard]] ResumeAnalysisAttemptDetail toDomain() const;
 
     friend bool operator==(const ResumeAnalysisAttemptDetailApiModel&, const ResumeAnalysisAttemptDetailApiModel&)
         = default;

@@ -48,6 +48,12 @@ Json ResumeAnalysisAttemptListItemApiModel::toJson() const
                 {"error_code", ResumeAnalysisJsonReader::textOrNull(errorCode)}};
 }
 
+ResumeAnalysisAttemptSummary ResumeAnalysisAttemptListItemApiModel::toDomain() const
+{
+    return ResumeAnalysisAttemptSummary{
+        .attemptId = attemptId, .status = status, .title = title, .resumeId = resumeId, .createdAt = createdAt};
+}
+
 QString ResumeAnalysisAttemptListItemApiModel::toString() const
 {
     return textForm("ResumeAnalysisAttemptListItemApiModel",
@@ -75,6 +81,15 @@ Json ResumeAnalysisAttemptListResponseApiModel::toJson() const
     for (const ResumeAnalysisAttemptListItemApiModel& item : attempts)
         items.push_back(item.toJson());
     return Json{{"attempts", std::move(items)}, {"total_pages", totalPages}};
+}
+
+ResumeAnalysisAttemptList ResumeAnalysisAttemptListResponseApiModel::toDomain() const
+{
+    ResumeAnalysisAttemptList list{.totalPages = totalPages};
+    list.attempts.reserve(attempts.size());
+    for (const ResumeAnalysisAttemptListItemApiModel& item : attempts)
+        list.attempts.append(item.toDomain());
+    return list;
 }
 
 QString ResumeAnalysisAttemptListResponseApiModel::toString() const

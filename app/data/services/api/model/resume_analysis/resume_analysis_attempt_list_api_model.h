@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models/resume_analysis/resume_analysis_attempt_status.h"
+#include "domain/models/resume_analysis/resume_analysis.h"
 #include "utils/json.h"
 #include "utils/result.h"
 
@@ -24,6 +24,7 @@ struct ResumeAnalysisAttemptListItemApiModel {
     [[nodiscard]] static Result<ResumeAnalysisAttemptListItemApiModel> fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] QString toString() const;
+    [[nodiscard]] ResumeAnalysisAttemptSummary toDomain() const;
 
     friend bool operator==(const ResumeAnalysisAttemptListItemApiModel&, const ResumeAnalysisAttemptListItemApiModel&)
         = default;
@@ -37,6 +38,7 @@ struct ResumeAnalysisAttemptListResponseApiModel {
     [[nodiscard]] static Result<ResumeAnalysisAttemptListResponseApiModel> fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] QString toString() const;
+    [[nodiscard]] ResumeAnalysisAttemptList toDomain() const;
 
     friend bool operator==(const ResumeAnalysisAttemptListResponseApiModel&,
                            const ResumeAnalysisAttemptListResponseApiModel&)
@@ -51,6 +53,10 @@ struct ResumeAnalysisCreateResponseApiModel {
     [[nodiscard]] static Result<ResumeAnalysisCreateResponseApiModel> fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] QString toString() const;
+    [[nodiscard]] ResumeAnalysisCreateResult toDomain() const
+    {
+        return ResumeAnalysisCreateResult{.attemptId = attemptId, .status = status};
+    }
 
     friend bool operator==(const ResumeAnalysisCreateResponseApiModel&, const ResumeAnalysisCreateResponseApiModel&)
         = default;

@@ -37,6 +37,15 @@ Json ResumeAnalysisConfigApiModel::toJson() const
     return Json{{"tiers", std::move(list)}};
 }
 
+ResumeAnalysisConfig ResumeAnalysisConfigApiModel::toDomain() const
+{
+    ResumeAnalysisConfig config;
+    config.tiers.reserve(tiers.size());
+    for (const ResumeAnalysisTierApiModel& tier : tiers)
+        config.tiers.append(ResumeAnalysisTier{.id = tier.id});
+    return config;
+}
+
 QString ResumeAnalysisConfigApiModel::toString() const
 {
     return textForm("ResumeAnalysisConfigApiModel", {{"tiers", describe(tiers)}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/models/resume_analysis/resume_analysis.h"
 #include "utils/json.h"
 #include "utils/result.h"
 
@@ -27,6 +28,8 @@ struct ResumeAnalysisConfigApiModel {
     [[nodiscard]] static Result<ResumeAnalysisConfigApiModel> fromJson(const Json& json);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] QString toString() const;
+    // The tiers keep only their id.
+    [[nodiscard]] ResumeAnalysisConfig toDomain() const;
 
     friend bool operator==(const ResumeAnalysisConfigApiModel&, const ResumeAnalysisConfigApiModel&) = default;
 };
