@@ -2,9 +2,10 @@
 
 #include "utils/completer.h"
 
+#include <QMetaObject>
 #include <QPointer>
-#include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace vantoro {
@@ -28,9 +29,8 @@ public:
         Completer<Reply> reply;
         std::erase_if(m_waiting, [](const Completer<Reply>& waiting) { return waiting.isCompleted(); });
         m_waiting.push_back(reply);
-        QPointer<End> peer = m_peer;
-        // The peer handles the message on a later turn; a peer that is gone answers nobody.
-        QTimer::singleShot(0, this, [peer, channel, message, reply]() mutable {
+        // A peer that is gone answers nobody.
+        deliverLater([peer = m_peer, channel, message, reply]() mutable {
             if (!peer) {
                 reply.complete(std::nullopt);
                 return;
@@ -48,7 +48,43 @@ public:
             m_handlers.remove(channel);
     }
 
+    // Both ends share the process: an event goes over as it is, never through the codec.
+    void sendEvent(const QString& channel, ChannelEvent event) override
+    {
+        deliverLater([peer = m_peer, channel, event = std::move(event)]() mutable {
+            if (peer)
+                peer->handleEvent(channel, std::move(event));
+        });
+    }
+
+    void setEventHandler(const QString& channel, EventHandler handler) override
+    {
+        // Encoded events sent with `send` still reach the handler, as on any messenger.
+        BinaryMessenger::setEventHandler(channel, handler);
+        if (handler)
+            m_eventHandlers.insert(channel, std::move(handler));
+        else
+            m_eventHandlers.remove(channel);
+    }
+
 private:
+    // The peer handles what this end sent on a later turn of the event loop, in the order it was
+    // sent; one turn takes whatever was sent before it, so a burst costs one dispatch.
+    void deliverLater(std::function<void()> delivery)
+    {
+        m_outbox.push_back(std::move(delivery));
+        if (m_outbox.size() == 1)
+            QMetaObject::invokeMethod(this, &End::deliver, Qt::QueuedConnection);
+    }
+
+    void deliver()
+    {
+        // What a delivery sends waits for a later turn. The deliveries hold nothing of this end,
+        // which a handler may destroy.
+        for (std::function<void()>& delivery : std::exchange(m_outbox, {}))
+            delivery();
+    }
+
     void handle(const QString& channel, QByteArray message, Completer<Reply> reply)
     {
         const auto it = m_handlers.constFind(channel);
@@ -62,9 +98,23 @@ private:
         }(*it, std::move(message), reply);
     }
 
+    void handleEvent(const QString& channel, ChannelEvent event)
+    {
+        if (const auto it = m_eventHandlers.constFind(channel); it != m_eventHandlers.constEnd()) {
+            // A copy: the handler may remove itself while it runs.
+            const EventHandler handler = *it;
+            handler(std::move(event));
+        } else if (m_handlers.contains(channel)) {
+            // Whoever handles the channel's messages without events hears them as the codec has them.
+            handle(channel, encodeChannelEvent(event), Completer<Reply>());
+        }
+    }
+
     QPointer<End> m_peer;
     QHash<QString, Handler> m_handlers;
+    QHash<QString, EventHandler> m_eventHandlers;
     std::vector<Completer<Reply>> m_waiting;
+    std::vector<std::function<void()>> m_outbox;
 };
 
 LocalMessengerPair::LocalMessengerPair()
