@@ -3,6 +3,7 @@
 #include "os/sound_server_exception.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <pulse/pulseaudio.h>
@@ -379,6 +380,8 @@ void PulseSoundServer::fragmentRead(StreamId stream, std::span<const float> samp
 
 void PulseSoundServer::framesFallDue()
 {
+    // The loop disarms a timer that went off.
+    m_frameTimerDue.reset();
     for (FragmentCoalescer::Frame& frame : m_coalescer.takeDue(monotonicNow()))
         queueFrame(frame.stream, std::move(frame.samples));
     armFrameTimer();
@@ -393,8 +396,12 @@ void PulseSoundServer::queueFrame(StreamId stream, QList<float> samples)
 
 void PulseSoundServer::armFrameTimer()
 {
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop.get());
+    // Set again only when the time changes: each setting wakes the loop.
     const std::optional<FragmentCoalescer::Time> due = m_coalescer.nextDue();
+    if (due == m_frameTimerDue)
+        return;
+    m_frameTimerDue = due;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop.get());
     if (!due) {
         if (m_frameTimer)
             api->time_restart(m_frameTimer, nullptr);
@@ -411,7 +418,9 @@ void PulseSoundServer::armFrameTimer()
 
 void PulseSoundServer::deliverFrames()
 {
-    while (true) {
+    // A handler may destroy the server.
+    const QPointer<PulseSoundServer> self(this);
+    while (self) {
         std::optional<FragmentCoalescer::Frame> next;
         {
             const LoopLock lock(m_loop.get());

@@ -80,6 +80,7 @@ private:
     std::deque<FragmentCoalescer::Frame> m_frames;
     bool m_deliveryPosted = false;
     pa_time_event* m_frameTimer = nullptr;
+    std::optional<FragmentCoalescer::Time> m_frameTimerDue;
 };
 
 } // namespace vantoro::host

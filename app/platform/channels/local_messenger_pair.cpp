@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -73,16 +74,30 @@ private:
     void deliverLater(std::function<void()> delivery)
     {
         m_outbox.push_back(std::move(delivery));
-        if (m_outbox.size() == 1)
+        postDelivery();
+    }
+
+    void postDelivery()
+    {
+        if (!std::exchange(m_deliveryPosted, true))
             QMetaObject::invokeMethod(this, &End::deliver, Qt::QueuedConnection);
     }
 
     void deliver()
     {
-        // What a delivery sends waits for a later turn. The deliveries hold nothing of this end,
-        // which a handler may destroy.
-        for (std::function<void()>& delivery : std::exchange(m_outbox, {}))
-            delivery();
+        m_deliveryPosted = false;
+        // One at a time from the queue, the rest posted first: a handler that waits in an event
+        // loop of its own still hears what follows, in order. A handler may destroy this end.
+        const QPointer<End> self(this);
+        for (std::size_t due = m_outbox.size(); self && due > 0 && !m_outbox.empty(); --due) {
+            const std::function<void()> next = std::move(m_outbox.front());
+            m_outbox.pop_front();
+            if (!m_outbox.empty())
+                postDelivery();
+            next();
+        }
+        if (self && !m_outbox.empty())
+            postDelivery();
     }
 
     void handle(const QString& channel, QByteArray message, Completer<Reply> reply)
@@ -114,7 +129,8 @@ private:
     QHash<QString, Handler> m_handlers;
     QHash<QString, EventHandler> m_eventHandlers;
     std::vector<Completer<Reply>> m_waiting;
-    std::vector<std::function<void()>> m_outbox;
+    std::deque<std::function<void()>> m_outbox;
+    bool m_deliveryPosted = false;
 };
 
 LocalMessengerPair::LocalMessengerPair()

@@ -132,6 +132,8 @@ TEST_F(PulseCaptureTest, FramesHoldAtLeast20msAndTheLastOnesComeBeforeStopped)
         return ofType(u"audio_frame"_qs, u"system"_qs).size() > 10
             && ofType(u"audio_frame"_qs, u"microphone"_qs).size() > 10;
     }));
+    ASSERT_TRUE(test::eventually(
+        [&] { return speakers->state() == QProcess::NotRunning && microphone->state() == QProcess::NotRunning; }));
     runTask(capture->stop());
 
     ASSERT_FALSE(events.empty());
