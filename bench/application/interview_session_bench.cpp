@@ -34,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -76,7 +77,23 @@ struct PathFigures {
     double framesPerS = 0;
     double fragmentsPerS = 0;
     double shareUnder32Samples = 0;
+    // Frames under 20 ms: what a stall or the lateness bound sent short.
+    double shortFramesPerS = 0;
 };
+
+// Frames read in [from, to] that hold less than 20 ms of 16 kHz 16-bit samples.
+qint64 shortFrames(const ReceivedAudio& received, Steady::time_point from, Steady::time_point to)
+{
+    std::array<qint64, 2> ends{};
+    qint64 count = 0;
+    for (const ReceivedFrame& frame : received.frames) {
+        qint64& end = ends.at(static_cast<std::size_t>(frame.source));
+        if (frame.at >= from && frame.at <= to && frame.endByte - end < 640)
+            ++count;
+        end = frame.endByte;
+    }
+    return count;
+}
 
 // Measures `kMeasured` of a running path: its CPU (all but the receiving thread's), and the
 // latency of every frame the receiver read, from the arrival of the frame's last fragment.
@@ -112,6 +129,7 @@ PathFigures measure(AudioPathReceiver& receiver)
         .framesPerS = static_cast<double>(latencies.size()) / seconds,
         .fragmentsPerS = fragments / seconds,
         .shareUnder32Samples = fragments > 0 ? small / fragments : 0,
+        .shortFramesPerS = static_cast<double>(shortFrames(received, from, to)) / seconds,
     };
 }
 
@@ -224,6 +242,7 @@ void report(benchmark::State& state, const std::string& prefix, const PathFigure
     state.counters[prefix + "p50_us"] = figures.p50Us;
     state.counters[prefix + "p99_us"] = figures.p99Us;
     state.counters[prefix + "frames_per_s"] = figures.framesPerS;
+    state.counters[prefix + "short_frames_per_s"] = figures.shortFramesPerS;
 }
 
 // Per second of double-stream audio: CPU, and from a fragment's arrival to its bytes read off
