@@ -6,8 +6,11 @@
 namespace vantoro {
 namespace {
 
-// 100 ms of 16 kHz mono s16: the desktop host's packet size.
-constexpr qsizetype kPacketBytes = 3200;
+// 20 ms of 16 kHz mono s16: the desktop host's usual frame (at least this; about 100 a second
+// for two sources). The whole path is in application_interview_bench.
+constexpr qsizetype kPacketBytes = 640;
+// 200 ms of the same: the phone microphone's batch.
+constexpr qsizetype kBatchBytes = 6400;
 
 void encodeFramedV1(benchmark::State& state)
 {
@@ -25,8 +28,8 @@ BENCHMARK(encodeFramedV1);
 void encodeWavChunks(benchmark::State& state)
 {
     const auto chunkCount = state.range(0);
-    const QList<QByteArray> chunks(chunkCount, QByteArray(2 * kPacketBytes / chunkCount, '\x5a'));
-    const auto sampleBytes = chunkCount * (2 * kPacketBytes / chunkCount);
+    const QList<QByteArray> chunks(chunkCount, QByteArray(kBatchBytes / chunkCount, '\x5a'));
+    const auto sampleBytes = chunkCount * (kBatchBytes / chunkCount);
     for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(WavPcm16Encoder::encodeChunks(chunks));
     state.SetBytesProcessed(state.iterations() * sampleBytes);

@@ -39,6 +39,8 @@ DesktopAudioCapture::DesktopAudioCapture(SoundServer& server, Clock& clock, QObj
 
 DesktopAudioCapture::~DesktopAudioCapture()
 {
+    // Nobody is told of the last frames of a capture that goes.
+    m_running = false;
     for (Capture& each : m_captures)
         closeStream(each);
 }
@@ -245,8 +247,11 @@ QCoro::Task<void> DesktopAudioCapture::followInput(QString input)
 
 void DesktopAudioCapture::closeStream(Capture& capture)
 {
-    if (capture.stream)
-        m_server->closeRecordStream(*std::exchange(capture.stream, std::nullopt));
+    // Still the current stream while it closes, so that its last frame goes out under its numbering.
+    if (capture.stream) {
+        m_server->closeRecordStream(*capture.stream);
+        capture.stream.reset();
+    }
 }
 
 void DesktopAudioCapture::onSamples(SoundServer::StreamId stream, const QList<float>& samples)

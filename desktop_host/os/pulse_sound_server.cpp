@@ -3,17 +3,27 @@
 #include "os/sound_server_exception.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
-#include <cstring>
+#include <algorithm>
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
 namespace vantoro::host {
 
 namespace {
 
 constexpr pa_sample_spec kSampleSpec{.format = PA_SAMPLE_FLOAT32LE, .rate = 16000, .channels = 1};
-// About 20 ms of samples a read.
-constexpr std::uint32_t kFragmentBytes = kSampleSpec.rate / 50 * sizeof(float);
+// About 20 ms of samples a read; the frames the main thread gets hold at least that. Sound
+// comes in real time, so a frame takes a period to fill; it goes at most one period late.
+constexpr std::uint32_t kFrameSamples = kSampleSpec.rate / 50;
+constexpr std::uint32_t kFragmentBytes = kFrameSamples * sizeof(float);
+constexpr FragmentCoalescer::Time kLongestFrameWait = 2 * std::chrono::milliseconds(20);
+
+FragmentCoalescer::Time monotonicNow()
+{
+    return FragmentCoalescer::Time(pa_rtclock_now());
+}
 
 // Holds the loop's lock for one block of calls from the main thread.
 class LoopLock {
@@ -161,13 +171,15 @@ void onStreamRead(pa_stream* stream, std::size_t, void* userdata)
     std::size_t bytes = 0;
     while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
         // A hole (no data) is skipped; a real buffer is copied before the server reuses it.
-        if (data) {
-            QList<float> samples(static_cast<qsizetype>(bytes / sizeof(float)));
-            std::memcpy(samples.data(), data, static_cast<std::size_t>(samples.size()) * sizeof(float));
-            tag->server->post([server = tag->server, id = tag->id, samples] { server->samplesArrived(id, samples); });
-        }
+        if (data)
+            tag->server->fragmentRead(tag->id, std::span(static_cast<const float*>(data), bytes / sizeof(float)));
         pa_stream_drop(stream);
     }
+}
+
+void onFrameTimer(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
+{
+    static_cast<PulseSoundServer*>(userdata)->framesFallDue();
 }
 
 } // namespace
@@ -175,6 +187,7 @@ void onStreamRead(pa_stream* stream, std::size_t, void* userdata)
 PulseSoundServer::PulseSoundServer(QObject* parent)
     : SoundServer(parent)
     , m_loop(pa_threaded_mainloop_new(), pa_threaded_mainloop_free)
+    , m_coalescer(kFrameSamples, kLongestFrameWait)
 {
     pa_threaded_mainloop_start(m_loop.get());
 }
@@ -190,6 +203,10 @@ PulseSoundServer::~PulseSoundServer()
             pa_stream_unref(stream.handle);
         }
         releaseContext();
+        if (m_frameTimer) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop.get());
+            api->time_free(m_frameTimer);
+        }
     }
     pa_threaded_mainloop_stop(m_loop.get());
 }
@@ -354,6 +371,70 @@ void PulseSoundServer::streamStateChanged(StreamId stream, bool ready, bool form
         opening->complete(Ok{stream});
 }
 
+void PulseSoundServer::fragmentRead(StreamId stream, std::span<const float> samples)
+{
+    if (std::optional<QList<float>> frame = m_coalescer.add(stream, samples, monotonicNow()))
+        queueFrame(stream, std::move(*frame));
+    armFrameTimer();
+}
+
+void PulseSoundServer::framesFallDue()
+{
+    // The loop disarms a timer that went off.
+    m_frameTimerDue.reset();
+    for (FragmentCoalescer::Frame& frame : m_coalescer.takeDue(monotonicNow()))
+        queueFrame(frame.stream, std::move(frame.samples));
+    armFrameTimer();
+}
+
+void PulseSoundServer::queueFrame(StreamId stream, QList<float> samples)
+{
+    m_frames.push_back({.stream = stream, .samples = std::move(samples)});
+    if (!std::exchange(m_deliveryPosted, true))
+        post([this] { deliverFrames(); });
+}
+
+void PulseSoundServer::armFrameTimer()
+{
+    // Set again only when the time changes: each setting wakes the loop.
+    const std::optional<FragmentCoalescer::Time> due = m_coalescer.nextDue();
+    if (due == m_frameTimerDue)
+        return;
+    m_frameTimerDue = due;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop.get());
+    if (!due) {
+        if (m_frameTimer)
+            api->time_restart(m_frameTimer, nullptr);
+        return;
+    }
+    timeval at{};
+    pa_gettimeofday(&at);
+    pa_timeval_add(&at, static_cast<pa_usec_t>(std::max<qint64>(0, (*due - monotonicNow()).count())));
+    if (m_frameTimer)
+        api->time_restart(m_frameTimer, &at);
+    else
+        m_frameTimer = api->time_new(api, &at, onFrameTimer, this);
+}
+
+void PulseSoundServer::deliverFrames()
+{
+    // A handler may destroy the server.
+    const QPointer<PulseSoundServer> self(this);
+    while (self) {
+        std::optional<FragmentCoalescer::Frame> next;
+        {
+            const LoopLock lock(m_loop.get());
+            if (m_frames.empty()) {
+                m_deliveryPosted = false;
+                return;
+            }
+            next = std::move(m_frames.front());
+            m_frames.pop_front();
+        }
+        samplesArrived(next->stream, next->samples);
+    }
+}
+
 void PulseSoundServer::samplesArrived(StreamId stream, const QList<float>& samples)
 {
     const auto found = m_streams.find(stream);
@@ -370,6 +451,8 @@ void PulseSoundServer::closeRecordStream(StreamId stream)
 
 void PulseSoundServer::endStream(std::map<StreamId, Stream>::iterator stream, const Failure& failure, bool announce)
 {
+    const StreamId id = stream->first;
+    std::optional<QList<float>> rest;
     {
         const LoopLock lock(m_loop.get());
         pa_stream* handle = stream->second.handle;
@@ -378,10 +461,17 @@ void PulseSoundServer::endStream(std::map<StreamId, Stream>::iterator stream, co
         if (pa_stream_get_state(handle) == PA_STREAM_READY || pa_stream_get_state(handle) == PA_STREAM_CREATING)
             pa_stream_disconnect(handle);
         pa_stream_unref(handle);
+        rest = m_coalescer.take(id);
     }
-    const StreamId id = stream->first;
-    std::optional<Completer<Result<StreamId>>> opening = std::move(stream->second.opening);
-    m_streams.erase(stream);
+    // Whatever the stream read arrives before it goes, its partial frame last.
+    deliverFrames();
+    if (rest)
+        samplesArrived(id, *rest);
+    const auto ending = m_streams.find(id);
+    if (ending == m_streams.end())
+        return;
+    std::optional<Completer<Result<StreamId>>> opening = std::move(ending->second.opening);
+    m_streams.erase(ending);
     if (opening)
         opening->complete(Error{failure});
     else if (announce)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "os/fragment_coalescer.h"
 #include "os/sound_server.h"
 #include "utils/completer.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,11 +13,13 @@
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
 
 namespace vantoro::host {
 
 // The desktop's PulseAudio server (or PipeWire's Pulse service), on libpulse's threaded main
-// loop. Its callbacks run on the loop's thread and only post what they read to the main thread.
+// loop. Its callbacks run on the loop's thread and only post what they read to the main thread,
+// there joined into frames of at least 20 ms, so that each frame costs one hop.
 // It connects on first use and again after the server went; it never starts a server itself.
 class PulseSoundServer final : public SoundServer {
     Q_OBJECT
@@ -37,7 +41,9 @@ public:
     void queryFinished(Query* query);
     void contextStateChanged();
     void streamStateChanged(StreamId stream, bool ready, bool formatAsAsked, const QString& reason);
-    void samplesArrived(StreamId stream, const QList<float>& samples);
+    // On the loop's thread, under its lock.
+    void fragmentRead(StreamId stream, std::span<const float> samples);
+    void framesFallDue();
 
 private:
     struct Stream {
@@ -52,6 +58,12 @@ private:
     void endStream(std::map<StreamId, Stream>::iterator stream, const Failure& failure, bool announce);
     void releaseContext();
     [[nodiscard]] QString contextError() const;
+    // Under the loop's lock.
+    void queueFrame(StreamId stream, QList<float> samples);
+    void armFrameTimer();
+    // Hands the queued frames over in order, one at a time, so a handler may close a stream.
+    void deliverFrames();
+    void samplesArrived(StreamId stream, const QList<float>& samples);
 
     std::unique_ptr<pa_threaded_mainloop, void (*)(pa_threaded_mainloop*)> m_loop;
     // Used on the main thread under the loop's lock, and by the loop's callbacks.
@@ -62,6 +74,13 @@ private:
     StreamId m_nextStream = 1;
     // Device queries under way, under the loop's lock.
     std::map<Query*, std::unique_ptr<Query>> m_queries;
+    // Under the loop's lock: the streams' partial frames, the frames on their way to the main
+    // thread, whether a delivery is posted, and the timer that sends a frame that waited too long.
+    FragmentCoalescer m_coalescer;
+    std::deque<FragmentCoalescer::Frame> m_frames;
+    bool m_deliveryPosted = false;
+    pa_time_event* m_frameTimer = nullptr;
+    std::optional<FragmentCoalescer::Time> m_frameTimerDue;
 };
 
 } // namespace vantoro::host

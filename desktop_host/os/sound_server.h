@@ -30,10 +30,12 @@ public:
 
     // Failures carry only the server's own reason.
     [[nodiscard]] virtual QCoro::Task<Result<SoundDevices>> devices() = 0;
-    // Records `device` as 16 kHz mono float samples in buffers of about 20 ms; the stream stays on
-    // that device and ends when the device goes.
+    // Records `device` as 16 kHz mono float samples in buffers of at least 20 ms, none of them
+    // more than 20 ms later than it filled; the stream stays on that device and ends when the
+    // device goes.
     [[nodiscard]] virtual QCoro::Task<Result<StreamId>> openRecordStream(QString device) = 0;
-    // Nothing of the stream arrives after this; unknown streams are ignored.
+    // What the stream still holds arrives before this returns, a last buffer that may be
+    // shorter; nothing of it arrives after. Unknown streams are ignored.
     virtual void closeRecordStream(StreamId stream) = 0;
 
 Q_SIGNALS:

@@ -177,7 +177,8 @@ bool InterviewSessionCoordinator::sendAudioTo(TransportId transport, quint64 ser
         return false;
     ++m_wsSendCount;
     m_wsSendBytesTotal += bytes.size();
-    m_lastWsSendAt = m_clock.now().toLocalTime();
+    // Kept in UTC: a local time looks the zone up afresh, on every frame.
+    m_lastWsSendAt = m_clock.now();
     return true;
 }
 
@@ -229,7 +230,7 @@ InterviewSessionDiagnosticsSnapshot InterviewSessionCoordinator::diagnosticsSnap
         .clientSessionId = m_clientSessionId,
         .wsSendCount = m_wsSendCount,
         .wsSendBytesTotal = m_wsSendBytesTotal,
-        .lastWsSendAt = m_lastWsSendAt,
+        .lastWsSendAt = m_lastWsSendAt ? std::optional(m_lastWsSendAt->toLocalTime()) : std::nullopt,
         .serverConnected = m_transport != nullptr,
         .audioChunkCount = microphone.audioChunkCount(),
         .audioChunkBytesTotal = microphone.audioChunkBytesTotal(),

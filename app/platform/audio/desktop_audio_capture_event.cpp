@@ -79,7 +79,8 @@ std::optional<DesktopAudioCaptureEvent> frame(const QVariantMap& map, const QDat
         .source = *from,
         .sequence = integer(entry(map, kSequenceKey)),
         .bytes = bytes.toByteArray(),
-        .timestamp = timestampMs > 0 ? QDateTime::fromMSecsSinceEpoch(timestampMs) : now.toLocalTime(),
+        // In UTC: a local time looks the zone up afresh, on every frame.
+        .timestamp = timestampMs > 0 ? QDateTime::fromMSecsSinceEpoch(timestampMs, Qt::UTC) : now.toUTC(),
     };
 }
 

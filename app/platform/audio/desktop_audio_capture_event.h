@@ -17,6 +17,7 @@ struct DesktopAudioFrameEvent {
     DesktopAudioCaptureSource source = DesktopAudioCaptureSource::system;
     qint64 sequence = 0;
     QByteArray bytes{};
+    // In UTC.
     QDateTime timestamp{};
 
     friend bool operator==(const DesktopAudioFrameEvent&, const DesktopAudioFrameEvent&) = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/channels/channel_event.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
@@ -15,6 +17,7 @@ class BinaryMessenger {
 public:
     using Reply = std::optional<QByteArray>;
     using Handler = std::function<QCoro::Task<Reply>(QByteArray message)>;
+    using EventHandler = std::function<void(ChannelEvent event)>;
 
     virtual ~BinaryMessenger() = default;
 
@@ -22,6 +25,14 @@ public:
     [[nodiscard]] virtual QCoro::Task<Reply> send(QString channel, QByteArray message) = 0;
     // An empty handler removes the channel's handler.
     virtual void setMessageHandler(const QString& channel, Handler handler) = 0;
+
+    // The events of event streams, delivered like a `send` on `channel` and in order with
+    // them. Here they go as encoded messages, as they must between processes; a messenger
+    // within one process may hand them over as they are.
+    virtual void sendEvent(const QString& channel, ChannelEvent event);
+    // Receives the events sent on `channel`; an empty handler removes it, and the channel's
+    // message handler with it.
+    virtual void setEventHandler(const QString& channel, EventHandler handler);
 
 protected:
     BinaryMessenger() = default;

@@ -1,7 +1,6 @@
 #include "platform/channels/event_channel.h"
 
 #include "platform/channels/method_channel.h"
-#include "platform/channels/standard_method_codec.h"
 
 #include <memory>
 #include <optional>
@@ -18,20 +17,17 @@ struct Reception {
     StreamController<QVariant> events;
 };
 
-QCoro::Task<BinaryMessenger::Reply> receive(std::shared_ptr<Reception> reception, QByteArray message)
+void receive(std::shared_ptr<Reception> reception, ChannelEvent event)
 {
-    if (message.isEmpty()) {
+    if (!event) {
         // Unregistered first: whoever hears the end may listen again on this name.
-        reception->messenger->setMessageHandler(reception->channel, {});
+        reception->messenger->setEventHandler(reception->channel, {});
         reception->events.close();
-        co_return QByteArray();
-    }
-    const auto event = StandardMethodCodec::decodeEnvelope(message);
-    if (const Error* failed = event.error())
+    } else if (const Error* failed = event->error()) {
         reception->events.addError(failed->error);
-    else
-        reception->events.add(event.value());
-    co_return QByteArray();
+    } else {
+        reception->events.add(event->value());
+    }
 }
 
 QCoro::Task<void> listen(std::shared_ptr<Reception> reception)
@@ -41,22 +37,22 @@ QCoro::Task<void> listen(std::shared_ptr<Reception> reception)
     // Without a listener the stream already ended or was cancelled, and cleaned up then.
     if (reply.ok() || !reception->events.hasListener())
         co_return;
-    reception->messenger->setMessageHandler(reception->channel, {});
+    reception->messenger->setEventHandler(reception->channel, {});
     reception->events.addError(reply.failure());
     reception->events.close();
 }
 
 void start(std::shared_ptr<Reception> reception)
 {
-    reception->messenger->setMessageHandler(
-        reception->channel, [reception](QByteArray message) { return receive(reception, std::move(message)); });
+    reception->messenger->setEventHandler(reception->channel,
+                                          [reception](ChannelEvent event) { receive(reception, std::move(event)); });
     // Runs on its own until the reply; it holds what it touches.
     static_cast<void>(listen(std::move(reception)));
 }
 
 void stop(const Reception& reception)
 {
-    reception.messenger->setMessageHandler(reception.channel, {});
+    reception.messenger->setEventHandler(reception.channel, {});
     static_cast<void>(
         MethodChannel(reception.channel, *reception.messenger).invokeMethod(u"cancel"_qs, reception.arguments));
 }

@@ -1,6 +1,6 @@
 #include "platform/channels/event_sink.h"
 
-#include "platform/channels/standard_method_codec.h"
+#include "platform/channels/platform_exception.h"
 
 namespace vantoro {
 
@@ -15,13 +15,13 @@ EventSink::EventSink(BinaryMessenger& messenger, QString channel, std::shared_pt
 void EventSink::success(const QVariant& event) const
 {
     if (isActive())
-        send(StandardMethodCodec::encodeSuccessEnvelope(event));
+        m_messenger->sendEvent(m_channel, Ok{event});
 }
 
 void EventSink::error(const QString& code, const std::optional<QString>& message, const QVariant& details) const
 {
     if (isActive())
-        send(StandardMethodCodec::encodeErrorEnvelope(code, message, details));
+        m_messenger->sendEvent(m_channel, Error{makeFailure<PlatformException>(code, message, details)});
 }
 
 void EventSink::endOfStream() const
@@ -29,18 +29,12 @@ void EventSink::endOfStream() const
     if (!isActive())
         return;
     m_streams->invalidate();
-    send({});
+    m_messenger->sendEvent(m_channel, std::nullopt);
 }
 
 bool EventSink::isActive() const
 {
     return m_streams->isCurrent(m_stream);
-}
-
-void EventSink::send(QByteArray message) const
-{
-    // Nobody awaits an event's acknowledgement; the task ends on its own once delivered.
-    static_cast<void>(m_messenger->send(m_channel, std::move(message)));
 }
 
 } // namespace vantoro

@@ -27,8 +27,6 @@ private:
     // `streams` counts the channel's streams: starting a sink ends the ones before it.
     EventSink(BinaryMessenger& messenger, QString channel, std::shared_ptr<Generation> streams);
 
-    void send(QByteArray message) const;
-
     BinaryMessenger* m_messenger;
     QString m_channel;
     std::shared_ptr<Generation> m_streams;

@@ -122,6 +122,32 @@ TEST_F(PulseCaptureTest, EachSourceCarriesItsOwnToneAt16kHzInNumberedFrames)
     EXPECT_EQ(outline().back(), u"status stopped "_qs);
 }
 
+TEST_F(PulseCaptureTest, FramesHoldAtLeast20msAndTheLastOnesComeBeforeStopped)
+{
+    ASSERT_FALSE(runTask(capture->start({Source::system, Source::microphone})));
+    events.clear();
+    const auto speakers = desk.play(desk.tone(440, 1.0), text(SoundDesk::kSpeakers));
+    const auto microphone = desk.play(desk.tone(1000, 1.0), text(SoundDesk::kMicrophoneFeed));
+    ASSERT_TRUE(test::eventually([&] {
+        return ofType(u"audio_frame"_qs, u"system"_qs).size() > 10
+            && ofType(u"audio_frame"_qs, u"microphone"_qs).size() > 10;
+    }));
+    ASSERT_TRUE(test::eventually(
+        [&] { return speakers->state() == QProcess::NotRunning && microphone->state() == QProcess::NotRunning; }));
+    runTask(capture->stop());
+
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().value(u"type"_qs), u"status"_qs) << "something came after the stop";
+    EXPECT_EQ(events.back().value(u"state"_qs), u"stopped"_qs);
+    for (const QString& source : {u"system"_qs, u"microphone"_qs}) {
+        SCOPED_TRACE(source.toStdString());
+        const auto frames = ofType(u"audio_frame"_qs, source);
+        // 20 ms of 16-bit samples at 16 kHz; only the last, sent as the stream closed, may be shorter.
+        for (std::size_t i = 0; i + 1 < frames.size(); ++i)
+            EXPECT_GE(frames[i].value(u"bytes"_qs).toByteArray().size(), 640) << "frame " << i;
+    }
+}
+
 TEST_F(PulseCaptureTest, TheMicrophoneFollowsTheDefaultSourceButNeverOntoAMonitor)
 {
     ASSERT_FALSE(runTask(capture->start({Source::microphone})));

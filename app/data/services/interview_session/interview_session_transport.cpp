@@ -54,6 +54,8 @@ bool InterviewSessionTransport::sendAudio(const QByteArray& bytes)
     if (bytes.isEmpty() || !canSend())
         return false;
     m_channel->sendBinary(bytes);
+    // Written now rather than on the socket's next turn of the event loop: audio is live.
+    m_channel->socket().flush();
     return true;
 }
 
