@@ -22,7 +22,7 @@ struct Ratio {
     std::string floor;
 };
 
-// Passes every report on, then writes each ratio of the median real times per iteration, in nanoseconds: on
+// Passes every report on, then writes each ratio of the median times per iteration, in nanoseconds: on
 // the report's own output for the console, beside it for JSON, which stays readable by machines.
 class RatioReporter final : public benchmark::BenchmarkReporter {
 public:
@@ -69,9 +69,12 @@ public:
     }
 
 private:
+    // CPU time, which other work on a shared machine disturbs least, unless the benchmark
+    // times itself.
     static double nanoseconds(const Run& run)
     {
-        return run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double time = run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+        return time * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
 
     static std::string nameOf(const Run& run)

@@ -1,6 +1,6 @@
 // What one transcript entry costs the wide session screen before its lists move, at 100 and at
 // 5,000 rows: the server message through the session state into both list models, then the
-// transcript's signature the follow-bottom list reads, with translations shown. A new entry
+// key of the transcript's signature that its follow-bottom list reads, with translations shown. A new entry
 // and a streamed partial of the last entry should cost the same however long the session is.
 
 #include "support/ratio_reporter.h"
@@ -13,7 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
+#include <random>
 
 namespace vantoro {
 namespace {
@@ -34,30 +35,35 @@ void fill(CopilotSessionState& session, qsizetype rows)
     }
 }
 
-// What the screen's follow-bottom list reads after each message.
-QString signatureOf(const CopilotSessionState& session)
+// This thread's CPU time, which other work on a shared machine does not add to.
+double threadSeconds()
 {
-    return expandedTranscriptSignature(*session.speechToTextMessages(), true, ShowTranslation::both);
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A fresh session per iteration keeps the row count within a few entries of the argument;
-// only the entries are timed, and each iteration reports the mean of its entries.
+// Each iteration times a few entries into a fresh session of n to 2n rows, drawn evenly, so
+// that the lists' growth, which comes once as a session doubles, counts at its share; each
+// reports the mean of its entries.
 void newEntry(benchmark::State& state)
 {
     constexpr int kEntries = 32;
+    const qsizetype rows = state.range(0);
+    std::mt19937 random(7);
     SystemClock clock;
     for ([[maybe_unused]] auto _ : state) {
         CopilotSessionState session(kLink, clock);
-        fill(session, state.range(0));
-        const auto start = std::chrono::steady_clock::now();
+        fill(session, rows + static_cast<qsizetype>(random() % static_cast<unsigned>(rows)));
+        const ExpandedTranscriptSignature transcript(*session.speechToTextMessages(), true, ShowTranslation::both);
+        const double start = threadSeconds();
         for (int i = 0; i < kEntries; ++i) {
             session.handleIncomingServerMessage({.id = u"new-"_qs + QString::number(i),
                                                  .question = u"And the hardest bug?"_qs,
                                                  .sound = u"and the hardest bug"_qs});
-            benchmark::DoNotOptimize(signatureOf(session));
+            benchmark::DoNotOptimize(transcript.key());
         }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count() / kEntries);
+        state.SetIterationTime((threadSeconds() - start) / kEntries);
     }
 }
 BENCHMARK(newEntry)->Arg(100)->Arg(5'000)->UseManualTime()->Iterations(300)->Repetitions(5);
@@ -69,12 +75,13 @@ void lastEntryGrows(benchmark::State& state)
     SystemClock clock;
     CopilotSessionState session(kLink, clock);
     fill(session, state.range(0));
+    const ExpandedTranscriptSignature transcript(*session.speechToTextMessages(), true, ShowTranslation::both);
     const QString last = u"msg-"_qs + QString::number(state.range(0) / 2 - 1);
     const QString partials[] = {u"I led"_qs, u"I led the migration"_qs};
     int turn = 0;
     for ([[maybe_unused]] auto _ : state) {
         session.handleIncomingServerMessage({.id = last, .microphone = partials[turn ^= 1]});
-        benchmark::DoNotOptimize(signatureOf(session));
+        benchmark::DoNotOptimize(transcript.key());
     }
 }
 BENCHMARK(lastEntryGrows)->Arg(100)->Arg(5'000)->Repetitions(5);
