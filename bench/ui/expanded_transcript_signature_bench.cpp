@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <malloc.h>
 #include <random>
 
 namespace vantoro {
@@ -91,6 +92,11 @@ BENCHMARK(lastEntryGrows)->Arg(100)->Arg(5'000)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
+    // Each iteration frees a whole session; kept in the heap, its pages are not faulted in again
+    // while the next one's entries are timed.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
     QCoreApplication application(argc, argv);
     return vantoro::bench::runWithRatios(
         argc, argv,
