@@ -1,8 +1,6 @@
-#include "domain/models/interview/interview_copilot_message.h"
 #include "ui/interview/follow_bottom/follow_bottom_content_watch.h"
 #include "ui/interview/follow_bottom/follow_bottom_list.h"
 #include "ui/interview/follow_bottom/frame_hook.h"
-#include "ui/interview/follow_bottom/transcript_signature.h"
 #include "utils/clock.h"
 
 #include <benchmark/benchmark.h>
@@ -46,30 +44,29 @@ public:
     }
 };
 
-// One new transcript message arriving in a session of n entries while the list follows: the
-// panel rebuilds its signature, sees the change and runs one follow pass on the next frame.
+// One new transcript message arriving while the list follows: the panel reads the key of its
+// transcript's signature, sees the change and runs one follow pass on the next frame. The key is
+// kept row by row beside the list model (see expanded_transcript_signature_bench), so nothing
+// here depends on how many entries the transcript holds.
 void transcriptMessage(benchmark::State& state)
 {
-    QList<InterviewCopilotMessage> entries;
-    for (qsizetype i = 0; i < state.range(0); ++i)
-        entries.append({.id = u"msg-"_qs + QString::number(i), .sound = u"tell me about your last project"_qs});
     BenchList list;
     BenchFrames frames;
     BenchClock clock;
     FollowBottomController controller(list, frames, clock);
-    FollowBottomContentWatch<QString> watch(controller);
-    const auto displayedText = [](const InterviewCopilotMessage& entry) -> const QString& { return entry.sound; };
+    FollowBottomContentWatch<qint64> watch(controller);
+    qint64 key = 1;
+    watch.update(key, true);
+    frames.drawFrame();
 
     for ([[maybe_unused]] auto _ : state) {
-        entries.last().sound += u" and"_qs;
         list.grow();
-        watch.update(transcriptSignature(entries, displayedText), true);
+        watch.update(++key, true);
         frames.drawFrame();
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(transcriptMessage)->Arg(100)->Arg(5'000)->Complexity(benchmark::oN);
+BENCHMARK(transcriptMessage);
 
 } // namespace
 } // namespace vantoro

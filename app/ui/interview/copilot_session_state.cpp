@@ -95,10 +95,7 @@ QString CopilotSessionState::currentAnswer() const
 void CopilotSessionState::handleIncomingServerMessage(const InterviewCopilotMessage& message)
 {
     const InterviewMessageReducerResult merged = m_reducer.upsert(message);
-    const auto arrival = m_arrivals.constFind(merged.message.id);
-    const quint64 order = arrival != m_arrivals.cend() ? *arrival : m_arrivals.size();
-    if (arrival == m_arrivals.cend())
-        m_arrivals.insert(merged.message.id, order);
+    const auto order = static_cast<quint64>(merged.arrival);
     const auto current = currentQuestionMessage();
     m_pairs->apply(order, merged.message);
     m_transcript->apply(order, merged.message);
@@ -170,7 +167,6 @@ std::optional<qint64> CopilotSessionState::takeInterviewMinutes()
 void CopilotSessionState::reset()
 {
     m_reducer.reset();
-    m_arrivals.clear();
     m_pairs->clear();
     m_transcript->clear();
     clearLatestAnsweredMessage();

@@ -6,7 +6,6 @@
 #include "utils/result.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -105,8 +104,6 @@ private:
     CopilotSessionLink m_link;
     Clock& m_clock;
     InterviewMessageReducer m_reducer;
-    // Each id's place in the order of first arrival.
-    QHash<QString, quint64> m_arrivals;
     InterviewMessageListModel* m_pairs;
     InterviewMessageListModel* m_transcript;
 

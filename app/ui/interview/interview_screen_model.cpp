@@ -34,6 +34,8 @@ InterviewScreenModel::InterviewScreenModel(CopilotViewModel& viewModel, Intervie
     : QObject(parent)
     , m_viewModel(&viewModel)
     , m_services(std::move(services))
+    , m_transcriptSignature(
+          new ExpandedTranscriptSignature(*session()->speechToTextMessages(), translating(), showTranslation(), this))
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &InterviewScreenModel::applicationStateChanged);
     connect(m_viewModel.data(), &QObject::destroyed, this, &InterviewScreenModel::viewModelGone);
@@ -150,9 +152,20 @@ QString InterviewScreenModel::emptyTranscriptMessage() const
     return vantoro::emptyTranscriptMessage(m_viewModel->settings().interviewCaptureMode());
 }
 
+const ExpandedTranscriptSignature& InterviewScreenModel::shownTranscript() const
+{
+    m_transcriptSignature->setShown(translating(), showTranslation());
+    return *m_transcriptSignature;
+}
+
+qint64 InterviewScreenModel::transcriptKey() const
+{
+    return shownTranscript().key();
+}
+
 QString InterviewScreenModel::transcriptSignature() const
 {
-    return expandedTranscriptSignature(*session()->speechToTextMessages(), translating(), showTranslation());
+    return shownTranscript().text();
 }
 
 QString InterviewScreenModel::currentQuestionText() const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/display_wake_lock.h"
-#include "ui/interview/copilot_view_model.h"
 #include "platform/overlay/desktop_overlay_client.h"
+#include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_capture_mode.h"
 
 #include <QObject>
@@ -18,6 +18,7 @@ namespace vantoro {
 
 class CopilotSessionState;
 class DialogPresenter;
+class ExpandedTranscriptSignature;
 class NotificationManager;
 class PageNavigator;
 
@@ -58,8 +59,9 @@ class InterviewScreenModel final : public QObject {
     Q_PROPERTY(QString emptySessionHint READ emptySessionHint NOTIFY changed)
     Q_PROPERTY(QString emptyAnswerMessage READ emptyAnswerMessage NOTIFY changed)
     Q_PROPERTY(QString emptyTranscriptMessage READ emptyTranscriptMessage NOTIFY changed)
-    // What tells the wide transcript that it changed; see transcriptSignature().
-    Q_PROPERTY(QString transcriptSignature READ transcriptSignature NOTIFY textsChanged)
+    // What tells the wide transcript that it changed: differs whenever transcriptSignature()
+    // does, and is 0 while the transcript is empty.
+    Q_PROPERTY(qint64 transcriptKey READ transcriptKey NOTIFY textsChanged)
     // The wide view's heading of the selected question.
     Q_PROPERTY(QString currentQuestionText READ currentQuestionText NOTIFY textsChanged)
     // The original under it, where a translation leads; empty otherwise.
@@ -101,6 +103,8 @@ public:
     [[nodiscard]] QString emptySessionHint() const;
     [[nodiscard]] QString emptyAnswerMessage() const;
     [[nodiscard]] QString emptyTranscriptMessage() const;
+    [[nodiscard]] qint64 transcriptKey() const;
+    // The wide transcript's "id:length|…" over its rows as shown.
     [[nodiscard]] QString transcriptSignature() const;
     [[nodiscard]] QString currentQuestionText() const;
     [[nodiscard]] QString currentQuestionOriginal() const;
@@ -129,8 +133,7 @@ public:
     // The texts of a pair and of a narrow transcript row, as {primary, secondary}; the row's
     // also says whether the user or the interviewer spoke (fromUser, fromInterviewer).
     Q_INVOKABLE QVariantMap questionText(const QString& question, const QString& translation) const;
-    Q_INVOKABLE QVariantMap transcriptText(const QString& text, const QString& translation,
-                                           bool fromMicrophone) const;
+    Q_INVOKABLE QVariantMap transcriptText(const QString& text, const QString& translation, bool fromMicrophone) const;
     // The questions as detected, for the narrow layout's drawer, which lists them as they were
     // when it opened.
     Q_INVOKABLE QStringList questionList() const;
@@ -157,6 +160,7 @@ private:
     void syncOverlayHotkey();
     void pushContentToOverlay();
     [[nodiscard]] QCoro::Task<void> runStart();
+    [[nodiscard]] const ExpandedTranscriptSignature& shownTranscript() const;
 
     // Owned by the settings route, which may close together with this one.
     QPointer<CopilotViewModel> m_viewModel;
@@ -167,6 +171,9 @@ private:
     bool m_hotkeySent = false;
     // None until the first push, which always goes out.
     std::optional<OverlayContent> m_lastPushed;
+    // Follows the transcript's rows; told the translation settings as it is read, since they
+    // change without a signal of their own.
+    ExpandedTranscriptSignature* m_transcriptSignature;
 };
 
 } // namespace vantoro

@@ -44,7 +44,7 @@ InterviewMessageReducerResult InterviewMessageReducer::upsert(const InterviewCop
     Entry& entry = m_entries[position];
     const bool newlyAnswered = !entry.answered && !entry.message.question.isEmpty() && !entry.message.answer.isEmpty();
     entry.answered = entry.answered || newlyAnswered;
-    return {entry.message, newlyAnswered};
+    return {entry.message, newlyAnswered, position};
 }
 
 QList<InterviewCopilotMessage> InterviewMessageReducer::questionAnswerPairs() const

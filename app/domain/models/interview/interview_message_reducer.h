@@ -13,6 +13,8 @@ struct InterviewMessageReducerResult {
     InterviewCopilotMessage message;
     // True the first time the message holds both a question and an answer.
     bool newlyAnswered = false;
+    // The message's place among the ids in the order they first arrived.
+    qsizetype arrival = 0;
 };
 
 // The messages of one live interview. The server sends only the fields that changed; the

@@ -8,7 +8,7 @@
 namespace vantoro {
 
 // Tells a panel's follow-bottom controller when the panel's content changed, judged by a key
-// the panel derives from its content: the number of questions, or the transcript's signature.
+// the panel derives from its content: the number of questions, or the key of the transcript's signature.
 template<typename Key>
 class FollowBottomContentWatch {
 public:

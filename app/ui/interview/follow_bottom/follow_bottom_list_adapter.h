@@ -19,7 +19,7 @@ class Clock;
 
 // Keeps a QML ListView at its newest entry while the user has not scrolled away. The panel
 // binds `contentKey` to what says its content changed (the number of questions, the transcript's
-// signature; zero or empty while the list has no entries) and shows its notice while `pending`.
+// signature key; zero or empty while the list has no entries) and shows its notice while `pending`.
 class FollowBottomListAdapter : public QObject {
     Q_OBJECT
     QML_ELEMENT

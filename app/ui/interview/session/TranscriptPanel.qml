@@ -76,7 +76,7 @@ AppCard {
 
                     objectName: "transcriptFollow"
                     list: transcriptList
-                    contentKey: root.screen.transcriptSignature
+                    contentKey: root.screen.transcriptKey
                 }
             }
 
