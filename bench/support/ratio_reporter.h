@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,8 +104,11 @@ private:
     std::map<std::string, double> m_medians;
 };
 
-// Runs the registered benchmarks through a `RatioReporter`; returns main's exit status.
-inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios)
+// Runs the registered benchmarks through the reporter `wrap` makes around Google Benchmark's own
+// (console or JSON, as asked; `console` says which); returns main's exit status.
+inline int runWithReporter(int argc, char** argv,
+                           const std::function<std::unique_ptr<benchmark::BenchmarkReporter>(
+                               std::unique_ptr<benchmark::BenchmarkReporter>, bool console)>& wrap)
 {
     std::string_view format = "console";
     for (int i = 1; i < argc; ++i) {
@@ -120,10 +124,18 @@ inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios)
         inner = std::make_unique<benchmark::JSONReporter>();
     else
         inner = std::make_unique<benchmark::ConsoleReporter>(benchmark::ConsoleReporter::OO_None);
-    RatioReporter reporter(std::move(inner), format != "json", std::move(ratios));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::unique_ptr<benchmark::BenchmarkReporter> reporter = wrap(std::move(inner), format != "json");
+    benchmark::RunSpecifiedBenchmarks(reporter.get());
     benchmark::Shutdown();
     return 0;
+}
+
+// Runs the registered benchmarks through a `RatioReporter`; returns main's exit status.
+inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios)
+{
+    return runWithReporter(argc, argv, [&ratios](std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console) {
+        return std::make_unique<RatioReporter>(std::move(inner), console, std::move(ratios));
+    });
 }
 
 } // namespace vantoro::bench

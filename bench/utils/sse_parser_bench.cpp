@@ -1,3 +1,4 @@
+#include "support/ratio_reporter.h"
 #include "utils/sse_client/sse_parser.h"
 
 #include <QString>
@@ -205,9 +206,9 @@ BENCHMARK(BM_MinimalSseParserThroughput)->Arg(1460)->Arg(16384)->Unit(benchmark:
 // Passes every report on, then writes how fast the project's parser runs against the floor
 // at each piece size: on the report's own output for the console, beside it for JSON, which
 // stays readable by machines.
-class RatioReporter : public benchmark::BenchmarkReporter {
+class RateReporter : public benchmark::BenchmarkReporter {
 public:
-    explicit RatioReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console)
+    explicit RateReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console)
         : m_inner(std::move(inner))
         , m_console(console)
     {
@@ -266,22 +267,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::string_view format = "console";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--benchmark_format="))
-            format = arg.substr(std::string_view("--benchmark_format=").size());
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    std::unique_ptr<benchmark::BenchmarkReporter> inner;
-    if (format == "json")
-        inner = std::make_unique<benchmark::JSONReporter>();
-    else
-        inner = std::make_unique<benchmark::ConsoleReporter>(benchmark::ConsoleReporter::OO_None);
-    RatioReporter reporter(std::move(inner), format != "json");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return vantoro::bench::runWithReporter(argc, argv,
+                                           [](std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console) {
+                                               return std::make_unique<RateReporter>(std::move(inner), console);
+                                           });
 }

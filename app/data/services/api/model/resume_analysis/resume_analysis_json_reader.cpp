@@ -1,9 +1,9 @@
 #include "data/services/api/model/resume_analysis/resume_analysis_json_reader.h"
 
 #include "utils/format_error.h"
+#include "utils/json_object_reader.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace vantoro {
@@ -83,16 +83,10 @@ ResumeAnalysisAttemptStatus ResumeAnalysisJsonReader::status()
 
 std::optional<qint64> ResumeAnalysisJsonReader::number(const Json& value, const char* key)
 {
-    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<quint64>() > quint64(INT64_MAX)))
-        return value.get<qint64>();
-    if (value.is_number_float()) {
-        const double truncated = std::trunc(value.get<double>());
-        // 2^63 is the first double past the 64-bit range.
-        if (std::isfinite(truncated) && truncated >= -9.223372036854775808e18 && truncated < 9.223372036854775808e18)
-            return static_cast<qint64>(truncated);
-    }
-    fail(u"Expected "_qs + keyText(key) + u" to be a number"_qs);
-    return std::nullopt;
+    const std::optional<qint64> integer = JsonObjectReader::truncatedInteger(value);
+    if (!integer)
+        fail(u"Expected "_qs + keyText(key) + u" to be a number"_qs);
+    return integer;
 }
 
 qint64 ResumeAnalysisJsonReader::integer(const char* key, qint64 fallback)
