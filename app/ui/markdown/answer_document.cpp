@@ -1,6 +1,7 @@
 #include "ui/markdown/answer_document.h"
 
 #include "ui/markdown/math_text_object.h"
+#include "ui/markdown/text_document_difference.h"
 #include "ui/math/math_service.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -79,25 +80,45 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     // its Markdown points as soon as it laid them out; none is shown. Raw HTML stays text: Qt's
     // HTML reader loads the pictures and backgrounds it names while it reads them.
     ResourcelessDocument read;
-    read.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
-                                                | QTextDocument::MarkdownNoHTML);
+    read.setUndoRedoEnabled(false);
+    read.setMarkdown(m_extraction.markdown,
+                     QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
+                         | QTextDocument::MarkdownNoHTML);
     dropPictures(read);
-    // One change for the document's views: each change lays the whole document out again.
+    // Shaped for the shown document's font while apart, so the shown document takes only what
+    // differs: its views lay out again from the first change on, and an answer grows at its end.
+    const QFont font = m_document.defaultFont();
+    shapeBlocks(read, font);
+    replacePlaceholders(read, font, service);
+    const std::optional<int> from = firstDifference(m_document, read);
+    if (!from)
+        return;
+    // One change for the document's views: each change lays the document out again from where
+    // it starts.
     QTextCursor editing(&m_document);
     editing.beginEditBlock();
-    m_document.clear();
-    editing.insertFragment(QTextDocumentFragment(&read));
-    shapeBlocks();
-    replacePlaceholders(service);
+    editing.setPosition(*from);
+    // The kept block ends where the replaced text starts; taking its end away hands it the
+    // formats of the document's last block.
+    const QTextBlockFormat keptFormat = *from == 0 ? QTextBlockFormat() : editing.blockFormat();
+    const QTextCharFormat keptCharFormat = *from == 0 ? QTextCharFormat() : editing.blockCharFormat();
+    editing.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editing.removeSelectedText();
+    editing.setBlockFormat(keptFormat);
+    editing.setBlockCharFormat(keptCharFormat);
+    QTextCursor tail(&read);
+    tail.setPosition(*from);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editing.insertFragment(QTextDocumentFragment(tail));
     editing.endEditBlock();
 }
 
-void AnswerDocument::replacePlaceholders(MathService* service)
+void AnswerDocument::replacePlaceholders(QTextDocument& document, const QFont& font, MathService* service) const
 {
     if (m_extraction.formulas.isEmpty())
         return;
     QList<int> positions;
-    const QString text = m_document.toRawText();
+    const QString text = document.toRawText();
     for (int position = 0; position < text.size(); ++position) {
         const qsizetype index = MathExtraction::formulaIndex(text[position]);
         if (index >= 0 && index < m_extraction.formulas.size())
@@ -105,14 +126,14 @@ void AnswerDocument::replacePlaceholders(MathService* service)
     }
     // From the end, so replacing one never moves the next.
     for (auto it = positions.crbegin(); it != positions.crend(); ++it)
-        replacePlaceholder(*it, service);
+        replacePlaceholder(document, *it, font, service);
 }
 
 // Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them),
 // code lines unbroken, which a narrow view cuts off, and code in a fixed size of its own.
-void AnswerDocument::shapeBlocks()
+void AnswerDocument::shapeBlocks(QTextDocument& document, const QFont& font) const
 {
-    const int textPixels = QFontInfo(m_document.defaultFont()).pixelSize();
+    const int textPixels = QFontInfo(font).pixelSize();
     const qreal spacing = textPixels * paragraphSpacing;
     const int codePixels = qMax(1, qRound(textPixels * codeScale));
     const auto codeFormat = [&](QTextCharFormat format) {
@@ -120,7 +141,7 @@ void AnswerDocument::shapeBlocks()
         format.setProperty(QTextFormat::FontPixelSize, codePixels);
         return format;
     };
-    QTextCursor cursor(&m_document);
+    QTextCursor cursor(&document);
     struct CodeSpan {
         int position;
         int length;
@@ -128,7 +149,7 @@ void AnswerDocument::shapeBlocks()
     };
     // Shaped once the blocks are walked: a new format may merge fragments the walk still holds.
     QList<CodeSpan> codeSpans;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         const bool code = format.hasProperty(QTextFormat::BlockCodeLanguage);
         const bool withinCode = code && block.next().blockFormat().hasProperty(QTextFormat::BlockCodeLanguage);
@@ -172,13 +193,14 @@ bool AnswerDocument::holds(const MathFormula& formula) const
                        [&](const MathExtraction::Formula& taken) { return taken.formula == formula; });
 }
 
-void AnswerDocument::replacePlaceholder(int position, MathService* service)
+void AnswerDocument::replacePlaceholder(QTextDocument& document, int position, const QFont& textFont,
+                                        MathService* service) const
 {
-    QTextCursor cursor(&m_document);
+    QTextCursor cursor(&document);
     cursor.setPosition(position + 1);
     QTextCharFormat format = cursor.charFormat();
     cursor.setPosition(position, QTextCursor::KeepAnchor);
-    const qsizetype index = MathExtraction::formulaIndex(m_document.characterAt(position));
+    const qsizetype index = MathExtraction::formulaIndex(document.characterAt(position));
     const MathExtraction::Formula& taken = m_extraction.formulas.at(index);
     if (taken.formula.display && cursor.block().length() == 2) {
         QTextBlockFormat centred = cursor.blockFormat();
@@ -196,7 +218,7 @@ void AnswerDocument::replacePlaceholder(int position, MathService* service)
         cursor.insertText(taken.source, format);
         return;
     }
-    const QFont font = format.font().resolve(m_document.defaultFont());
+    const QFont font = format.font().resolve(textFont);
     const qreal em = QFontInfo(font).pixelSize() * mathScale;
     const ReservedBox box = reservedBox(drawing->ascent * em, drawing->descent * em, font);
     format.setObjectType(MathTextObject::type);

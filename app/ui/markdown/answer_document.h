@@ -3,6 +3,7 @@
 #include "ui/markdown/math_extraction.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 
@@ -36,9 +37,10 @@ public:
     [[nodiscard]] QList<FormulaPlacement> placements() const;
 
 private:
-    void shapeBlocks();
-    void replacePlaceholders(MathService* service);
-    void replacePlaceholder(int position, MathService* service);
+    // Shaped for the font of the shown document.
+    void shapeBlocks(QTextDocument& document, const QFont& font) const;
+    void replacePlaceholders(QTextDocument& document, const QFont& font, MathService* service) const;
+    void replacePlaceholder(QTextDocument& document, int position, const QFont& textFont, MathService* service) const;
 
     QTextDocument& m_document;
     MathExtraction m_extraction;
