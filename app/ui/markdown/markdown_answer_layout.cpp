@@ -126,13 +126,10 @@ void MarkdownAnswerLayout::scheduleRefill()
     if (m_refillScheduled)
         return;
     m_refillScheduled = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_refillScheduled)
-                refill();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_refillScheduled)
+            refill();
+    }, Qt::QueuedConnection);
 }
 
 void MarkdownAnswerLayout::place()
@@ -199,8 +196,11 @@ QVariant MarkdownAnswerLayout::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> MarkdownAnswerLayout::roleNames() const
 {
     return {
-        {SourceRole, "image"},       {XRole, "formulaX"},           {YRole, "formulaY"},
-        {WidthRole, "formulaWidth"}, {HeightRole, "formulaHeight"},
+        {SourceRole, "image"},
+        {XRole, "formulaX"},
+        {YRole, "formulaY"},
+        {WidthRole, "formulaWidth"},
+        {HeightRole, "formulaHeight"},
     };
 }
 

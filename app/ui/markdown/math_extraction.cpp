@@ -335,8 +335,8 @@ private:
         } else {
             while (marker < line.size() && marker - blanks < 9 && line[marker].isDigit())
                 ++marker;
-            const bool numbered
-                = marker > blanks && marker < line.size() && (line[marker] == u'.' || line[marker] == u')');
+            const bool numbered = marker > blanks && marker < line.size()
+                && (line[marker] == u'.' || line[marker] == u')');
             marker = numbered ? marker + 1 : blanks;
         }
         return skipBlanks(marker);

@@ -7,6 +7,8 @@ QSizeF MathTextObject::intrinsicSize(QTextDocument*, int, const QTextFormat& for
     return {format.doubleProperty(Width), format.doubleProperty(Height)};
 }
 
-void MathTextObject::drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) { }
+void MathTextObject::drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&)
+{
+}
 
 } // namespace vantoro
