@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <ctime>
 #include <functional>
@@ -19,8 +20,7 @@ inline double threadCpuMs()
 
 // The GUI thread's CPU time for one change of a window's items: from the change through the
 // item's own work, polishing and handing the scene to the renderer, up to the end of the
-// synchronisation. Drawing is left out: it runs on the render thread on a desktop. Waiting
-// for the frame costs no CPU and is not counted.
+// synchronisation. Drawing is left out: it runs on the render thread on a desktop.
 class FrameCpuMeter {
 public:
     explicit FrameCpuMeter(QQuickWindow& window)
@@ -46,10 +46,7 @@ public:
         m_swapped = false;
         const double start = threadCpuMs();
         change();
-        QElapsedTimer limit;
-        limit.start();
-        while (!m_swapped && limit.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        waitForFrame();
         m_shown = nullptr;
         return m_synced < 0 ? 0 : m_synced - start;
     }
@@ -61,14 +58,22 @@ public:
         m_synced = -1;
         m_swapped = false;
         m_window.update();
-        QElapsedTimer limit;
-        limit.start();
-        while (!m_swapped && limit.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        waitForFrame();
         QCoreApplication::processEvents();
     }
 
 private:
+    // Sleeps between events: a loop polling for them would count as the GUI's work.
+    void waitForFrame()
+    {
+        QElapsedTimer limit;
+        limit.start();
+        QTimer wake;
+        wake.start(100);
+        while (!m_swapped && limit.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+
     QQuickWindow& m_window;
     std::function<bool()> m_shown;
     double m_synced = -1;
