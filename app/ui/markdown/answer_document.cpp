@@ -111,6 +111,8 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     editing.insertFragment(QTextDocumentFragment(tail));
     editing.endEditBlock();
+    // A shown answer is never edited back: its history would keep every replaced end.
+    m_document.clearUndoRedoStacks();
 }
 
 void AnswerDocument::replacePlaceholders(QTextDocument& document, const QFont& font, MathService* service) const

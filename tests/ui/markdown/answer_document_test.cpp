@@ -222,6 +222,7 @@ TEST(AnswerDocumentTest, AnUpdateChangesTheDocumentFromItsFirstChangedBlockOn)
     const int list = document.findBlockByNumber(2).position();
     EXPECT_LT(changeOf(head + u"3. 三"_qs), list);
     EXPECT_EQ(changeOf(u"# 新标题\n\n第一段"_qs), 0);
+    EXPECT_EQ(document.availableUndoSteps(), 0) << "replaced ends are not kept";
 }
 
 // The views of the document lay it out again on each change it reports: a refill reports as
