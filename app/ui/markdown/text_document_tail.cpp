@@ -1,8 +1,9 @@
-#include "ui/markdown/text_document_difference.h"
+#include "ui/markdown/text_document_tail.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 
@@ -85,30 +86,61 @@ bool followsParagraph(const QTextDocument& document, int number)
     return !block.isValid() || document.characterAt(block.position() - 1) == QChar::ParagraphSeparator;
 }
 
+// Where the blocks from `block` on start: after the end of the block before.
+int startOf(const QTextDocument& document, int block)
+{
+    if (block == 0)
+        return 0;
+    const QTextBlock from = document.findBlockByNumber(block);
+    return (from.isValid() ? from.position() : document.characterCount()) - 1;
+}
+
 } // namespace
 
-std::optional<int> firstDifference(const QTextDocument& shown, const QTextDocument& wanted)
+std::optional<int> firstDifferentBlock(const QTextDocument& a, const QTextDocument& b)
 {
-    QTextBlock a = shown.begin();
-    QTextBlock b = wanted.begin();
-    while (a.isValid() && b.isValid() && sameBlock(a, b)) {
-        a = a.next();
-        b = b.next();
+    QTextBlock x = a.begin();
+    QTextBlock y = b.begin();
+    while (x.isValid() && y.isValid() && sameBlock(x, y)) {
+        x = x.next();
+        y = y.next();
     }
-    if (!a.isValid() && !b.isValid())
+    if (!x.isValid() && !y.isValid())
         return std::nullopt;
-    int first = a.isValid() ? a.blockNumber() : b.blockNumber();
-    for (int earlier = -1; earlier != first;) {
-        earlier = first;
-        first = uncut(wanted, uncut(shown, first));
-        if (first > 0 && !(followsParagraph(shown, first) && followsParagraph(wanted, first)))
-            --first;
+    return x.isValid() ? x.blockNumber() : y.blockNumber();
+}
+
+int uncutBlock(const QTextDocument& a, const QTextDocument& b, int block)
+{
+    for (int earlier = -1; earlier != block;) {
+        earlier = block;
+        block = uncut(b, uncut(a, block));
+        if (block > 0 && !(followsParagraph(a, block) && followsParagraph(b, block)))
+            --block;
     }
-    if (first == 0)
-        return 0;
-    // From the end of the block before, so the replacing blocks bring their own block formats.
-    const QTextBlock from = wanted.findBlockByNumber(first);
-    return (from.isValid() ? from.position() : wanted.characterCount()) - 1;
+    return block;
+}
+
+void replaceBlocksFrom(QTextDocument& target, QTextDocument& source, int block)
+{
+    QTextCursor editing(&target);
+    editing.beginEditBlock();
+    editing.setPosition(startOf(target, block));
+    // The kept block ends where the replaced text starts; taking its end away hands it the
+    // formats of the document's last block.
+    const QTextBlockFormat keptFormat = block == 0 ? QTextBlockFormat() : editing.blockFormat();
+    const QTextCharFormat keptCharFormat = block == 0 ? QTextCharFormat() : editing.blockCharFormat();
+    editing.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editing.removeSelectedText();
+    editing.setBlockFormat(keptFormat);
+    editing.setBlockCharFormat(keptCharFormat);
+    QTextCursor tail(&source);
+    tail.setPosition(startOf(source, block));
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editing.insertFragment(QTextDocumentFragment(tail));
+    editing.endEditBlock();
+    // No edit is ever undone: a history would keep every replaced end.
+    target.clearUndoRedoStacks();
 }
 
 } // namespace vantoro
