@@ -1,4 +1,6 @@
+#include "support/eventually.h"
 #include "ui/markdown/answer_document.h"
+#include "ui/math/math_service.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
@@ -195,6 +197,38 @@ TEST(AnswerDocumentTest, EachUpdateShowsWhatAFreshFillShows)
             ASSERT_EQ(document.size(), fresh.size()) << markdown.toStdString();
         }
     }
+}
+
+// Formulas typeset while the answer streams in turn from source into room for their images,
+// in the middle of the answer as at its end: each refill shows what a fresh fill shows.
+TEST(AnswerDocumentTest, FormulasTypesetMeanwhileShowAsInAFreshFill)
+{
+    MathService service;
+    QTextDocument document;
+    document.setTextWidth(300);
+    AnswerDocument answer(document);
+    const QString markdown
+        = u"速度 $v = \\frac{s}{t}$，面积 $\\sqrt{x^2+y^2}$。\n\n$$\\sum_{i=1}^{n} i$$\n\n- 项 $a_1$\n\n末段 $b^2$"_qs;
+    const auto expectFreshShape = [&](const QString& shown) {
+        QTextDocument fresh;
+        fresh.setTextWidth(300);
+        AnswerDocument(fresh).fill(shown, true, &service);
+        ASSERT_EQ(shapeOf(document), shapeOf(fresh)) << shown.toStdString();
+        ASSERT_EQ(blockRectsOf(document), blockRectsOf(fresh)) << shown.toStdString();
+    };
+    for (const QString& piece : grownPieces(markdown, 7)) {
+        answer.fill(piece, true, &service);
+        expectFreshShape(piece);
+    }
+    ASSERT_TRUE(test::eventually([&] {
+        const auto& formulas = answer.extraction().formulas;
+        return std::all_of(formulas.cbegin(), formulas.cend(),
+                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
+    }));
+    const QString before = document.toRawText();
+    answer.fill(markdown, true, &service);
+    EXPECT_NE(document.toRawText(), before) << "the formulas' sources gave way to their room";
+    expectFreshShape(markdown);
 }
 
 // A piece added at the end reaches the views as a change from the block before the first that
