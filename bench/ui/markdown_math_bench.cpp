@@ -1,50 +1,25 @@
-#include "ui/markdown/answer_document.h"
+#include "support/frame_cpu.h"
+#include "support/streamed_answer.h"
+#include "ui/markdown/math_extraction.h"
+#include "ui/math/math_image_provider.h"
 #include "ui/math/math_service.h"
 #include "ui/math/math_typesetter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTextDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-
+#include <memory>
 
 namespace vantoro {
 namespace {
-
-const QString answer = uR"(## 解答
-
-速度$v=\frac{s}{t}$米每秒，时间加倍时速度减半。勾股定理给出$c=\sqrt{a^2+b^2}$，而前$n$个正整数之和为
-
-$$\sum_{i=1}^{n} i = \frac{n(n+1)}{2}$$
-
-旋转矩阵写作
-$$R(\theta) = \begin{pmatrix}\cos\theta & -\sin\theta\\ \sin\theta & \cos\theta\end{pmatrix}$$
-
-1. 先写出$\left(\frac{a}{b}\right)^2$，再两边开方。
-2. The derivative of $f(x)=x^3$ is $f'(x)=3x^2$, so the slope at $x=2$ is $12$.
-3. 价格 $5 和 $10 不是公式，代码 `$x$` 也不是。
-
-```python
-def area(r):
-    return 3.14159 * r * r
-```
-
-The expected value is $E[X]=\sum_x x\,p(x)$ and the variance $\operatorname{Var}(X)=E[X^2]-E[X]^2$.
-
-## Why it works
-
-Pair the first and last terms: $1+n$, then $2+(n-1)$, and so on. Each pair sums to $n+1$ and
-there are $\frac{n}{2}$ pairs, which gives the formula above. For the rotation, note that
-$R(\alpha)R(\beta)=R(\alpha+\beta)$ and $\det R(\theta)=\cos^2\theta+\sin^2\theta=1$, so lengths
-are kept. In an interview, say this out loud before writing: the interviewer wants the idea,
-then the algebra, then a quick check with a small case such as $n=4$, where $1+2+3+4=10=\frac{4\cdot 5}{2}$.
-
-> 提示：先说思路，再写推导，最后用小例子验证；若时间不够，至少写出 $\frac{n(n+1)}{2}$ 并说明每一步的理由，再检查边界。)"_qs;
 
 // Resident memory of the process in bytes.
 qint64 residentBytes()
@@ -60,16 +35,6 @@ void pump(const std::function<bool()>& done)
 {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-}
-
-// Until the service has typeset every formula of the answer.
-void waitForFormulas(const AnswerDocument& answerDocument, const MathService& service)
-{
-    pump([&] {
-        const auto& formulas = answerDocument.extraction().formulas;
-        return std::all_of(formulas.cbegin(), formulas.cend(),
-                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
-    });
 }
 
 // MathJax's script loaded into a fresh engine, as the service's thread does on the first formula.
@@ -116,8 +81,12 @@ void BM_LongFormula(benchmark::State& state)
     }
     state.counters["failed"] = failed ? 1 : 0;
 }
-BENCHMARK(BM_LongFormula)->Arg(1024)->Arg(MathTypesetter::Settings().maxLength)->Arg(4096)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongFormula)
+    ->Arg(1024)
+    ->Arg(MathTypesetter::Settings().maxLength)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A formula typeset before, drawn at a size drawn before: what every repaint after the first asks.
 void BM_CachedFormula(benchmark::State& state)
@@ -135,44 +104,81 @@ void BM_CachedFormula(benchmark::State& state)
 }
 BENCHMARK(BM_CachedFormula)->Unit(benchmark::kMicrosecond);
 
-// One update of a streaming answer: the whole answer so far refilled, laid out and its
-// formulas placed, as the view does for every piece. The answer grows to 1,100 characters.
-void BM_GrowingAnswer(benchmark::State& state)
+// A streamed piece of about two dozen characters reaching the session screen's answer: the
+// view in its column at the width the screen gives it, every formula typeset before. Each
+// piece ends a little further on, so it cuts formulas, lists and code at different places.
+// Beside it, the floor: one frame in which a line of text beside the answer changes.
+void BM_StreamedUpdateOnScreen(benchmark::State& state)
 {
+    constexpr qsizetype piece = 24;
+    constexpr qsizetype smallLength = 500;
+    constexpr qsizetype largeLength = 5000;
     MathService service;
-    QTextDocument document;
-    document.setTextWidth(600);
-    AnswerDocument answerDocument(document);
-    answerDocument.fill(answer, false, &service);
-    waitForFormulas(answerDocument, service);
-    qsizetype length = 0;
-    for (auto _ : state) {
-        length = length >= answer.size() ? 20 : qMin(answer.size(), length + 20);
-        answerDocument.fill(QStringView(answer).left(length), true, &service);
-        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
-        benchmark::DoNotOptimize(answerDocument.placements());
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/qt/qml"_qs);
+    MathImageProvider::install(engine, service);
+    QQuickWindow window;
+    window.resize(1280, 832);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import QtQuick.Layouts
+import Vantoro
+Flickable {
+    width: 720
+    height: 800
+    contentHeight: column.implicitHeight
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 12
+        Text { objectName: "line"; Layout.fillWidth: true }
+        MarkdownAnswerView { objectName: "answer"; Layout.fillWidth: true; streaming: true }
     }
-    state.counters["characters"] = double(answer.size());
-}
-BENCHMARK(BM_GrowingAnswer)->Unit(benchmark::kMillisecond);
-
-// The last and largest update: the whole answer at once.
-void BM_WholeAnswerUpdate(benchmark::State& state)
-{
-    MathService service;
-    QTextDocument document;
-    document.setTextWidth(600);
-    AnswerDocument answerDocument(document);
-    answerDocument.fill(answer, false, &service);
-    waitForFormulas(answerDocument, service);
-    for (auto _ : state) {
-        answerDocument.fill(answer, true, &service);
-        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
-        benchmark::DoNotOptimize(answerDocument.placements());
+})",
+                      QUrl(u"qrc:/bench/screen.qml"_qs));
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    if (!root) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
     }
-    state.counters["characters"] = double(answer.size());
+    root->setParentItem(window.contentItem());
+    window.show();
+    QObject* view = root->findChild<QObject*>(u"answer"_qs);
+    QObject* line = root->findChild<QObject*>(u"line"_qs);
+    const QString answer = bench::streamedAnswer(largeLength);
+    view->setProperty("markdown", answer);
+    const MathExtraction all = extractMath(answer, false);
+    pump([&] {
+        return std::all_of(all.formulas.cbegin(), all.formulas.cend(),
+                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
+    });
+    bench::FrameCpuMeter meter(window);
+    const auto streamTo = [&](qsizetype length) {
+        const QString shown = answer.left(length);
+        return meter.measure([&] { view->setProperty("markdown", shown); }, [] { return true; });
+    };
+    double small = 0;
+    double large = 0;
+    double floor = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const qsizetype back = piece * (round % 8);
+        streamTo(smallLength - back - piece);
+        const double atSmall = streamTo(smallLength - back);
+        streamTo(largeLength - back - piece);
+        const double atLarge = streamTo(largeLength - back);
+        floor += meter.measure([&] { line->setProperty("text", QString::number(round)); }, [] { return true; });
+        small += atSmall;
+        large += atLarge;
+        ++round;
+        state.SetIterationTime((atSmall + atLarge) / 1e3);
+    }
+    state.counters["at500_ms"] = small / round;
+    state.counters["at5000_ms"] = large / round;
+    state.counters["ratio"] = large / small;
+    state.counters["floor_ms"] = floor / round;
 }
-BENCHMARK(BM_WholeAnswerUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamedUpdateOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // What the math engine adds to the process: loaded, with a screenful of formulas typeset.
 void BM_EngineMemory(benchmark::State& state)

@@ -16,7 +16,9 @@ Item {
     property color color: Theme.textColors[textStyle]
     property color codeBackground: Theme.tileFill
 
-    implicitWidth: text.implicitWidth
+    // As wide as the laid-out answer. Its width unbroken would have the text item lay the whole
+    // answer out twice more for every streamed piece.
+    implicitWidth: text.leftPadding + layout.documentWidth + text.rightPadding
     implicitHeight: text.implicitHeight + (sideways.wide ? sidewaysBar.height : 0)
 
     // Only once the text item is complete: completing, it would replace the filled document.

@@ -1,6 +1,7 @@
 #include "ui/markdown/answer_document.h"
 
 #include "ui/markdown/math_text_object.h"
+#include "ui/markdown/text_document_tail.h"
 #include "ui/math/math_service.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -64,12 +65,36 @@ void dropPictures(QTextDocument& document)
     }
 }
 
+bool holdsCode(const QTextBlock& block)
+{
+    return block.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage);
+}
+
+// Shaping a block looks at whether the next one is there and holds code.
+bool nextChangesShape(const QTextDocument& before, const QTextDocument& now, int next)
+{
+    const QTextBlock then = before.findBlockByNumber(next);
+    const QTextBlock changed = now.findBlockByNumber(next);
+    return then.isValid() != changed.isValid() || (then.isValid() && holdsCode(then) != holdsCode(changed));
+}
+
 } // namespace
 
 AnswerDocument::AnswerDocument(QTextDocument& document)
     : m_document(document)
+    , m_read(std::make_unique<ResourcelessDocument>())
 {
+    m_read->setUndoRedoEnabled(false);
     m_document.documentLayout()->registerHandler(MathTextObject::type, new MathTextObject(&m_document));
+    m_changes = QObject::connect(&m_document, &QTextDocument::contentsChange, &m_document, [this] {
+        if (!m_filling)
+            m_changedElsewhere = true;
+    });
+}
+
+AnswerDocument::~AnswerDocument()
+{
+    QObject::disconnect(m_changes);
 }
 
 void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* service)
@@ -79,40 +104,95 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     // its Markdown points as soon as it laid them out; none is shown. Raw HTML stays text: Qt's
     // HTML reader loads the pictures and backgrounds it names while it reads them.
     ResourcelessDocument read;
-    read.setMarkdown(m_extraction.markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
-                                                | QTextDocument::MarkdownNoHTML);
+    read.setUndoRedoEnabled(false);
+    read.setMarkdown(m_extraction.markdown,
+                     QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub)
+                         | QTextDocument::MarkdownNoHTML);
     dropPictures(read);
-    // One change for the document's views: each change lays the whole document out again.
-    QTextCursor editing(&m_document);
-    editing.beginEditBlock();
-    m_document.clear();
-    editing.insertFragment(QTextDocumentFragment(&read));
-    shapeBlocks();
-    replacePlaceholders(service);
-    editing.endEditBlock();
+    const QFont font = m_document.defaultFont();
+    QList<ShownFormula> formulas = shownFormulas(service);
+    const bool sameLook = !m_changedElsewhere && font == m_fontShown && m_codeBackground == m_codeBackgroundShown;
+    const int changed = sameLook ? firstChangedBlock(read, formulas) : 0;
+    if (changed < 0)
+        return;
+    // The blocks before are shown as they are; the rest is shaped and replaces the shown
+    // document's end, which its views lay out again alone.
+    const bool reshapeBefore = changed > 0 && nextChangesShape(*m_read, read, changed);
+    const int from = uncutBlock(*m_read, read, reshapeBefore ? changed - 1 : changed);
+    m_filling = true;
+    replaceBlocksFrom(*m_read, read, from);
+    shapeBlocks(read, font, from);
+    replacePlaceholders(read, font, service, from);
+    replaceBlocksFrom(m_document, read, from);
+    m_filling = false;
+    m_changedElsewhere = false;
+    m_formulasShown = std::move(formulas);
+    m_fontShown = font;
+    m_codeBackgroundShown = m_codeBackground;
 }
 
-void AnswerDocument::replacePlaceholders(MathService* service)
+// Formulas not typeset yet are requested again, as each fill asks for them.
+QList<AnswerDocument::ShownFormula> AnswerDocument::shownFormulas(MathService* service) const
+{
+    QList<ShownFormula> shown;
+    shown.reserve(m_extraction.formulas.size());
+    for (const MathExtraction::Formula& taken : m_extraction.formulas) {
+        ShownFormula formula{.taken = taken};
+        const std::optional<TypesetFormula> drawing = service ? service->typeset(taken.formula) : std::nullopt;
+        if (!drawing && service)
+            service->request(taken.formula);
+        if (drawing && !drawing->failed()) {
+            formula.drawn = true;
+            formula.width = drawing->width;
+            formula.ascent = drawing->ascent;
+            formula.descent = drawing->descent;
+        }
+        shown.append(formula);
+    }
+    return shown;
+}
+
+// The first block of the new answer that may show otherwise than now: its Markdown read
+// otherwise, or a formula in it changed or typeset since. -1 when none.
+int AnswerDocument::firstChangedBlock(const QTextDocument& read, const QList<ShownFormula>& formulas) const
+{
+    const std::optional<int> differs = firstDifferentBlock(*m_read, read);
+    const auto common = std::min(formulas.size(), m_formulasShown.size());
+    qsizetype same = 0;
+    while (same < common && formulas[same] == m_formulasShown[same])
+        ++same;
+    if (same == formulas.size())
+        return differs.value_or(-1);
+    const qsizetype position = read.toRawText().indexOf(MathExtraction::placeholder(same));
+    const int formulaBlock = position < 0 ? 0 : read.findBlock(int(position)).blockNumber();
+    return std::min(differs.value_or(formulaBlock), formulaBlock);
+}
+
+void AnswerDocument::replacePlaceholders(QTextDocument& document, const QFont& font, MathService* service,
+                                         int fromBlock) const
 {
     if (m_extraction.formulas.isEmpty())
         return;
+    const QTextBlock first = document.findBlockByNumber(fromBlock);
+    if (!first.isValid())
+        return;
     QList<int> positions;
-    const QString text = m_document.toRawText();
-    for (int position = 0; position < text.size(); ++position) {
+    const QString text = document.toRawText();
+    for (int position = first.position(); position < text.size(); ++position) {
         const qsizetype index = MathExtraction::formulaIndex(text[position]);
         if (index >= 0 && index < m_extraction.formulas.size())
             positions.append(position);
     }
     // From the end, so replacing one never moves the next.
     for (auto it = positions.crbegin(); it != positions.crend(); ++it)
-        replacePlaceholder(*it, service);
+        replacePlaceholder(document, *it, font, service);
 }
 
 // Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them),
 // code lines unbroken, which a narrow view cuts off, and code in a fixed size of its own.
-void AnswerDocument::shapeBlocks()
+void AnswerDocument::shapeBlocks(QTextDocument& document, const QFont& font, int fromBlock) const
 {
-    const int textPixels = QFontInfo(m_document.defaultFont()).pixelSize();
+    const int textPixels = QFontInfo(font).pixelSize();
     const qreal spacing = textPixels * paragraphSpacing;
     const int codePixels = qMax(1, qRound(textPixels * codeScale));
     const auto codeFormat = [&](QTextCharFormat format) {
@@ -120,7 +200,7 @@ void AnswerDocument::shapeBlocks()
         format.setProperty(QTextFormat::FontPixelSize, codePixels);
         return format;
     };
-    QTextCursor cursor(&m_document);
+    QTextCursor cursor(&document);
     struct CodeSpan {
         int position;
         int length;
@@ -128,7 +208,7 @@ void AnswerDocument::shapeBlocks()
     };
     // Shaped once the blocks are walked: a new format may merge fragments the walk still holds.
     QList<CodeSpan> codeSpans;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document.findBlockByNumber(fromBlock); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         const bool code = format.hasProperty(QTextFormat::BlockCodeLanguage);
         const bool withinCode = code && block.next().blockFormat().hasProperty(QTextFormat::BlockCodeLanguage);
@@ -172,13 +252,14 @@ bool AnswerDocument::holds(const MathFormula& formula) const
                        [&](const MathExtraction::Formula& taken) { return taken.formula == formula; });
 }
 
-void AnswerDocument::replacePlaceholder(int position, MathService* service)
+void AnswerDocument::replacePlaceholder(QTextDocument& document, int position, const QFont& textFont,
+                                        MathService* service) const
 {
-    QTextCursor cursor(&m_document);
+    QTextCursor cursor(&document);
     cursor.setPosition(position + 1);
     QTextCharFormat format = cursor.charFormat();
     cursor.setPosition(position, QTextCursor::KeepAnchor);
-    const qsizetype index = MathExtraction::formulaIndex(m_document.characterAt(position));
+    const qsizetype index = MathExtraction::formulaIndex(document.characterAt(position));
     const MathExtraction::Formula& taken = m_extraction.formulas.at(index);
     if (taken.formula.display && cursor.block().length() == 2) {
         QTextBlockFormat centred = cursor.blockFormat();
@@ -196,7 +277,7 @@ void AnswerDocument::replacePlaceholder(int position, MathService* service)
         cursor.insertText(taken.source, format);
         return;
     }
-    const QFont font = format.font().resolve(m_document.defaultFont());
+    const QFont font = format.font().resolve(textFont);
     const qreal em = QFontInfo(font).pixelSize() * mathScale;
     const ReservedBox box = reservedBox(drawing->ascent * em, drawing->descent * em, font);
     format.setObjectType(MathTextObject::type);

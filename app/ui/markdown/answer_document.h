@@ -3,8 +3,12 @@
 #include "ui/markdown/math_extraction.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
+#include <QMetaObject>
 #include <QRectF>
+
+#include <memory>
 
 class QTextDocument;
 
@@ -26,6 +30,9 @@ struct FormulaPlacement {
 class AnswerDocument {
 public:
     explicit AnswerDocument(QTextDocument& document);
+    ~AnswerDocument();
+    AnswerDocument(const AnswerDocument&) = delete;
+    AnswerDocument& operator=(const AnswerDocument&) = delete;
 
     void fill(QStringView markdown, bool streaming, MathService* service);
     // Behind code blocks and spans from the next fill on.
@@ -36,13 +43,41 @@ public:
     [[nodiscard]] QList<FormulaPlacement> placements() const;
 
 private:
-    void shapeBlocks();
-    void replacePlaceholders(MathService* service);
-    void replacePlaceholder(int position, MathService* service);
+    // How a formula was put into the document: as typeset, or as source while pending or failed.
+    struct ShownFormula {
+        MathExtraction::Formula taken;
+        bool drawn = false;
+        qreal width = 0;
+        qreal ascent = 0;
+        qreal descent = 0;
+
+        friend bool operator==(const ShownFormula& a, const ShownFormula& b)
+        {
+            return a.taken.formula == b.taken.formula && a.taken.source == b.taken.source && a.drawn == b.drawn
+                && a.width == b.width && a.ascent == b.ascent && a.descent == b.descent;
+        }
+    };
+
+    [[nodiscard]] QList<ShownFormula> shownFormulas(MathService* service) const;
+    [[nodiscard]] int firstChangedBlock(const QTextDocument& read, const QList<ShownFormula>& formulas) const;
+    // Shaped for the font of the shown document, from a block on.
+    void shapeBlocks(QTextDocument& document, const QFont& font, int fromBlock) const;
+    void replacePlaceholders(QTextDocument& document, const QFont& font, MathService* service, int fromBlock) const;
+    void replacePlaceholder(QTextDocument& document, int position, const QFont& textFont, MathService* service) const;
 
     QTextDocument& m_document;
     MathExtraction m_extraction;
     QColor m_codeBackground = Qt::transparent;
+    // The shown document's Markdown as read last, before it was shaped, to find what a new
+    // answer changes; with the formulas, font and background it was shown with.
+    std::unique_ptr<QTextDocument> m_read;
+    QList<ShownFormula> m_formulasShown;
+    QFont m_fontShown;
+    QColor m_codeBackgroundShown;
+    // Whether the shown document was changed by others since it was last filled.
+    bool m_changedElsewhere = true;
+    bool m_filling = false;
+    QMetaObject::Connection m_changes;
 };
 
 } // namespace vantoro

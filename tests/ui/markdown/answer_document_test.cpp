@@ -1,5 +1,8 @@
+#include "support/eventually.h"
 #include "ui/markdown/answer_document.h"
+#include "ui/math/math_service.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDebug>
 #include <QPainter>
 #include <QTextBlock>
@@ -109,35 +112,151 @@ TEST(AnswerDocumentTest, KeepsTheBlocksQtsMarkdownReads)
         return blocks;
     };
     for (const QString& markdown :
-         {u"前言\n\n| 指标 | 取值 |\n|---|---|\n| QPS | 1200 |\n\n结语"_qs,
-          u"| a | b |\n|---|---|\n| 1 | 2 |"_qs, u"- 一\n- 二\n\n| x |\n|---|\n| y |\n\n> 引用"_qs}) {
+         {u"前言\n\n| 指标 | 取值 |\n|---|---|\n| QPS | 1200 |\n\n结语"_qs, u"| a | b |\n|---|---|\n| 1 | 2 |"_qs,
+          u"- 一\n- 二\n\n| x |\n|---|\n| y |\n\n> 引用"_qs}) {
         QTextDocument plain;
         plain.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
         EXPECT_EQ(layoutOf(freshShape(markdown, false)), layoutOf(shapeOf(plain))) << markdown.toStdString();
     }
 }
 
-// Filled again and again as the answer grows, and back to a shorter or another answer, the
-// document always reads as one filled once with the same text.
-TEST(AnswerDocumentTest, RefillingShowsWhatAFreshFillShows)
+QList<QRectF> blockRectsOf(QTextDocument& document)
+{
+    QList<QRectF> rects;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        rects.append(document.documentLayout()->blockBoundingRect(block));
+    return rects;
+}
+
+// Each answer's prefixes, `step` characters apart, the whole answer last.
+QStringList grownPieces(const QString& answer, qsizetype step)
+{
+    QStringList pieces;
+    for (qsizetype length = 1; length < answer.size(); length += step)
+        pieces.append(answer.left(length));
+    pieces.append(answer);
+    return pieces;
+}
+
+struct Sequence {
+    const char* name;
+    QStringList pieces;
+    bool streaming = true;
+};
+
+// Filled again and again as the answer streams in, grows, is edited before its end or replaced,
+// the laid-out document always reads and lies as one filled once with the same text.
+TEST(AnswerDocumentTest, EachUpdateShowsWhatAFreshFillShows)
+{
+    const QList<Sequence> sequences{
+        {"plain text",
+         grownPieces(u"第一段文字，慢慢地流进来。\n\nA second paragraph, word by word, and a third."_qs, 2)},
+        {"a list growing item by item, nesting and loosening",
+         grownPieces(u"1. 第一点\n2. 第二点\n   - 子项 `code`\n   - 子项二\n3. 第三点\n\n4. 松散的第四点\n\n后记"_qs,
+                     1)},
+        {"a code block opened and closed across pieces",
+         grownPieces(u"前言\n\n```python\ndef f(x):\n    return x * 2\n```\n\n之后的一段。"_qs, 1)},
+        {"an inline formula split across pieces",
+         grownPieces(u"速度 $v = \\frac{s}{t}$ 米每秒，价格 $5 不是公式，$a^2$ 是。"_qs, 1)},
+        {"a display formula split across pieces",
+         grownPieces(u"求和：\n\n$$\\sum_{i=1}^{n} i = \\frac{n(n+1)}{2}$$\n\n- 列表里 \\[x^2\\] 也是\n\n完。"_qs, 1)},
+        {"a table growing row by row",
+         grownPieces(u"表：\n\n| 指标 | 取值 |\n|---|---|\n| QPS | 1200 |\n| 实例 | 6 |\n\n结语"_qs, 1)},
+        {"every kind of block", grownPieces(streamedAnswer, 3)},
+        {"an earlier part edited",
+         {u"# 标题\n\n第一段。\n\n1. 一\n2. 二\n\n末段"_qs, u"# 新标题\n\n第一段。\n\n1. 一\n2. 二\n\n末段"_qs,
+          u"# 新标题\n\n第一段改了。\n\n1. 一\n2. 二\n\n末段"_qs, u"# 新标题\n\n第一段改了。\n\n- 一\n- 二\n\n末段"_qs,
+          u"# 新标题\n\n第一段改了。\n\n- 一\n- 二 $x$\n\n末段"_qs,
+          u"# 新标题\n\n第一段改了。\n\n- 一\n\n- 二 $x$\n\n末段"_qs, u"新标题\n===\n\n第一段改了。"_qs,
+          u"新标题\n\n第一段改了。"_qs}},
+        {"shorter and other answers",
+         {streamedAnswer, streamedAnswer.left(streamedAnswer.indexOf(u"| 指标"_qs)), streamedAnswer.left(60),
+          u"1. 另一题的第一点\n2. 第二点"_qs, u"- 换成无序列表\n- 第二点"_qs, QString(), u"又一题"_qs}},
+        {"the whole answer once streaming ends",
+         {streamedAnswer.left(200), streamedAnswer.left(400), streamedAnswer},
+         false},
+    };
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        QTextDocument document;
+        document.setTextWidth(300);
+        AnswerDocument answer(document);
+        for (const QString& markdown : sequence.pieces) {
+            answer.fill(markdown, sequence.streaming, nullptr);
+            const QList<BlockShape> refilled = shapeOf(document);
+            QTextDocument fresh;
+            fresh.setTextWidth(300);
+            AnswerDocument(fresh).fill(markdown, sequence.streaming, nullptr);
+            const QList<BlockShape> freshShapes = shapeOf(fresh);
+            ASSERT_EQ(refilled.size(), freshShapes.size()) << markdown.toStdString();
+            for (qsizetype block = 0; block < freshShapes.size(); ++block)
+                ASSERT_EQ(refilled[block], freshShapes[block]) << "block " << block << " of:\n"
+                                                               << markdown.toStdString();
+            ASSERT_EQ(document.toRawText(), fresh.toRawText());
+            ASSERT_EQ(blockRectsOf(document), blockRectsOf(fresh)) << markdown.toStdString();
+            ASSERT_EQ(document.size(), fresh.size()) << markdown.toStdString();
+        }
+    }
+}
+
+// Formulas typeset while the answer streams in turn from source into room for their images,
+// in the middle of the answer as at its end: each refill shows what a fresh fill shows.
+TEST(AnswerDocumentTest, FormulasTypesetMeanwhileShowAsInAFreshFill)
+{
+    MathService service;
+    QTextDocument document;
+    document.setTextWidth(300);
+    AnswerDocument answer(document);
+    const QString markdown
+        = u"速度 $v = \\frac{s}{t}$，面积 $\\sqrt{x^2+y^2}$。\n\n$$\\sum_{i=1}^{n} i$$\n\n- 项 $a_1$\n\n末段 $b^2$"_qs;
+    const auto expectFreshShape = [&](const QString& shown) {
+        QTextDocument fresh;
+        fresh.setTextWidth(300);
+        AnswerDocument(fresh).fill(shown, true, &service);
+        ASSERT_EQ(shapeOf(document), shapeOf(fresh)) << shown.toStdString();
+        ASSERT_EQ(blockRectsOf(document), blockRectsOf(fresh)) << shown.toStdString();
+    };
+    for (const QString& piece : grownPieces(markdown, 7)) {
+        answer.fill(piece, true, &service);
+        expectFreshShape(piece);
+    }
+    ASSERT_TRUE(test::eventually([&] {
+        const auto& formulas = answer.extraction().formulas;
+        return std::all_of(formulas.cbegin(), formulas.cend(),
+                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
+    }));
+    const QString before = document.toRawText();
+    answer.fill(markdown, true, &service);
+    EXPECT_NE(document.toRawText(), before) << "the formulas' sources gave way to their room";
+    expectFreshShape(markdown);
+}
+
+// A piece added at the end reaches the views as a change from the block before the first that
+// differs on (whose format is set again, which Qt reports from the end of the block before it),
+// so they lay out only the end again; a change before it reaches them from there.
+TEST(AnswerDocumentTest, AnUpdateChangesTheDocumentFromItsFirstChangedBlockOn)
 {
     QTextDocument document;
     AnswerDocument answer(document);
-    const auto expectRefillMatches = [&](const QString& markdown, bool streaming) {
-        answer.fill(markdown, streaming, nullptr);
-        const QList<BlockShape> refilled = shapeOf(document);
-        const QList<BlockShape> fresh = freshShape(markdown, streaming);
-        ASSERT_EQ(refilled.size(), fresh.size()) << markdown.toStdString();
-        for (qsizetype block = 0; block < fresh.size(); ++block)
-            ASSERT_EQ(refilled[block], fresh[block]) << "block " << block << " of:\n" << markdown.toStdString();
+    int changedFrom = -1;
+    QObject::connect(&document, &QTextDocument::contentsChange, &document,
+                     [&](int from, int, int) { changedFrom = changedFrom < 0 ? from : qMin(changedFrom, from); });
+    const auto changeOf = [&](const QString& markdown) {
+        changedFrom = -1;
+        answer.fill(markdown, true, nullptr);
+        return changedFrom;
     };
-    for (qsizetype length = 1; length <= streamedAnswer.size(); length += 3)
-        expectRefillMatches(streamedAnswer.left(length), true);
-    expectRefillMatches(streamedAnswer, false);
-    expectRefillMatches(streamedAnswer.left(streamedAnswer.indexOf(u"| 指标"_qs)), false);
-    expectRefillMatches(u"1. 另一题的第一点\n2. 第二点"_qs, true);
-    expectRefillMatches(u"- 换成无序列表\n- 第二点"_qs, true);
-    expectRefillMatches(QString(), false);
+    const QString head = u"# 标题\n\n第一段，有 $x$。\n\n1. 一\n2. 二\n\n"_qs;
+    changeOf(head + u"末段"_qs);
+    const int beforeLast = document.lastBlock().previous().previous().position();
+    EXPECT_GT(changeOf(head + u"末段更长"_qs), beforeLast);
+    EXPECT_EQ(changeOf(head + u"末段更长"_qs), -1) << "nothing changed";
+    EXPECT_GT(changeOf(head + u"末段更长\n\n新的一段"_qs), beforeLast);
+    // A third item belongs to the list, which is laid out again whole.
+    const int list = document.findBlockByNumber(2).position();
+    EXPECT_LT(changeOf(head + u"3. 三"_qs), list);
+    EXPECT_EQ(changeOf(u"# 新标题\n\n第一段"_qs), 0);
+    EXPECT_EQ(document.availableUndoSteps(), 0) << "replaced ends are not kept";
 }
 
 // The views of the document lay it out again on each change it reports: a refill reports as
@@ -188,10 +307,12 @@ TEST(AnswerDocumentTest, LoadsNothingAnAnswerNames)
         QImage canvas(400, 400, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&canvas);
         document.drawContents(&painter);
-        EXPECT_TRUE(document.asked.isEmpty()) << markdown.toStdString() << ": " << document.asked.value(0).toString().toStdString();
+        EXPECT_TRUE(document.asked.isEmpty())
+            << markdown.toStdString() << ": " << document.asked.value(0).toString().toStdString();
         if (markdown.contains(u'<')) {
             const QString shown = document.toPlainText();
-            EXPECT_TRUE(shown.contains(markdown.mid(markdown.indexOf(u'<'), 6))) << "raw HTML shows as written: " << shown.toStdString();
+            EXPECT_TRUE(shown.contains(markdown.mid(markdown.indexOf(u'<'), 6)))
+                << "raw HTML shows as written: " << shown.toStdString();
         }
     }
 }
@@ -213,9 +334,9 @@ TEST(AnswerDocumentTest, AnAnswersPrivateUseCharactersStandForNoFormula)
         const QString shown = document.toPlainText();
         for (const auto& taken : answer.extraction().formulas)
             EXPECT_EQ(shown.count(taken.source), 1) << markdown.toStdString();
-        EXPECT_FALSE(std::any_of(shown.cbegin(), shown.cend(),
-                                 [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; }))
-            << shown.toStdString();
+        EXPECT_FALSE(std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
+            return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF;
+        })) << shown.toStdString();
     }
 }
 
