@@ -1,6 +1,5 @@
 #include "main/dependencies.h"
 
-#include "data/services/app_settings/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository_impl.h"
@@ -11,6 +10,8 @@
 #include "data/repositories/interview/resume_import_pending_store.h"
 #include "data/repositories/interview/resume_import_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
+#include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -23,10 +24,12 @@
 #include "data/services/api/auth_api_service.h"
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
+#include "data/services/api/resume_analysis_api_service.h"
 #include "data/services/api/resume_import_job_api.h"
 #include "data/services/api/user_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "data/services/app_info/default_app_info_provider.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
 #include "data/services/preferences_service.h"
 #include "platform/auth/noop_phone_auth_client.h"
@@ -120,6 +123,8 @@ std::vector<DependencyProvider> providersRemote()
         P::of<ResumeImportJobApi>([](Scope& s) {
             return std::make_unique<ResumeImportJobApiImpl>(s.get<BaseApiClient>(), s.get<HttpClientFactory>());
         }),
+        P::of<ResumeAnalysisApi>(
+            [](Scope& s) { return std::make_unique<ResumeAnalysisApiImpl>(s.get<BaseApiClient>()); }),
         P::of<JdAnalysisApi>([](Scope& s) { return std::make_unique<JdAnalysisApiImpl>(s.get<BaseApiClient>()); }),
         P::of<VersionApi>([](Scope& s) {
             return std::make_unique<VersionApiImpl>(s.get<BuildSettings>().versionInfoUrl, s.get<HttpClientFactory>());
@@ -137,6 +142,11 @@ std::vector<DependencyProvider> providersRemote()
         }),
         P::of<InterviewRepository>(
             [](Scope& s) { return std::make_unique<InterviewRepositoryImpl>(s.get<InterviewApi>(), s.get<Clock>()); }),
+        P::of<ResumeAnalysisRepository>(
+            [](Scope& s) { return std::make_unique<ResumeAnalysisRepositoryImpl>(s.get<ResumeAnalysisApi>()); }),
+        P::of<ResumeAnalysisPendingCreateStore>([](Scope& s) {
+            return std::make_unique<PreferencesResumeAnalysisPendingCreateStore>(s.get<PreferencesService>());
+        }),
         P::of<JdAnalysisRepository>(
             [](Scope& s) { return std::make_unique<JdAnalysisRepositoryImpl>(s.get<JdAnalysisApi>()); }),
         P::of<InterviewPreferencesRepository>(

@@ -1,16 +1,18 @@
-#include "data/services/app_settings/app_settings_provider.h"
-#include "main/dependencies.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/auth/country_code_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
+#include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "data/services/api/base_api_client.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
+#include "main/dependencies.h"
 #include "platform/auth/phone_auth_client.h"
 #include "support/fake_account_routes.h"
 #include "support/fake_service.h"
@@ -80,6 +82,12 @@ TEST(DependenciesTest, LookingUpAnEntryMakesExactlyTheEntriesItsFactoryReads)
         {"country codes",
          [](DependencyScope& s) { static_cast<void>(s.get<CountryCodeRepository>()); },
          {u"CountryCodeRepository"_qs}},
+        {"resume analysis", [](DependencyScope& s) { static_cast<void>(s.get<ResumeAnalysisRepository>()); },
+         kServiceClient + QStringList{u"ResumeAnalysisApi"_qs, u"ResumeAnalysisRepository"_qs}},
+        {"pending analysis starts",
+         [](DependencyScope& s) { static_cast<void>(s.get<ResumeAnalysisPendingCreateStore>()); },
+         {u"CredentialStore"_qs, u"PreferenceStore"_qs, u"PreferencesService"_qs,
+          u"ResumeAnalysisPendingCreateStore"_qs}},
         {"version",
          [](DependencyScope& s) { static_cast<void>(s.get<VersionRepository>()); },
          {u"BuildSettings"_qs, u"CredentialStore"_qs, u"HttpClientFactory"_qs, u"PreferenceStore"_qs,
@@ -104,8 +112,9 @@ TEST(DependenciesTest, EveryEntryCanBeMadeFromTheOnesBeforeIt)
 {
     DependencyScope scope(scopeOn(QUrl(u"http://127.0.0.1:9"_qs)));
     lookUpAll<UserRatingRepository, AppUpdateRepository, VersionRepository, InterviewPreferencesRepository,
-              JdAnalysisRepository, InterviewRepository, UserRepository, CountryCodeRepository, AuthRepository,
-              AppSettingsProvider, HtmlLoader, PhoneAuthClient, NotificationManager>(scope);
+              JdAnalysisRepository, ResumeAnalysisRepository, ResumeAnalysisPendingCreateStore, InterviewRepository,
+              UserRepository, CountryCodeRepository, AuthRepository, AppSettingsProvider, HtmlLoader, PhoneAuthClient,
+              NotificationManager>(scope);
 }
 
 TEST(DependenciesTest, ServiceRequestsCarryTheSessionAndTheAnalyticsIdentity)
