@@ -44,7 +44,7 @@ bool isSoftwareOpenGlRenderer(const QString& renderer)
 
 void preferSoftwareSceneGraphOnEmulatedOpenGl()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         return;
     const QString renderer = openGlRenderer();
     if (!isSoftwareOpenGlRenderer(renderer))
