@@ -96,7 +96,23 @@ protected:
 TEST_F(ResumeImportEndToEndTest, TheSamplePdfBecomesAListedResumeWithItsPreviewOnTheWay)
 {
     startSignedIn();
-    const auto session = importToTheEnd(u"resume.pdf"_qs);
+    const QString requestId = imports().beginImport(QDir(m_samples.path()).filePath(u"resume.pdf"_qs));
+    ASSERT_TRUE(whileTimeRuns([&] {
+        const auto session = imports().sessionForRequest(requestId);
+        return session && session->job();
+    }));
+    // With the app's clock standing still no poll goes out: only the event stream moves the
+    // import on, and it brings the whole fenced document before the job ends.
+    EXPECT_TRUE(test::eventually([&] {
+        const auto session = imports().sessionForRequest(requestId);
+        return session && session->previewText().startsWith(u"```json"_qs)
+            && session->previewText().endsWith(u"```"_qs);
+    }));
+    ASSERT_TRUE(whileTimeRuns([&] {
+        const auto session = imports().sessionForRequest(requestId);
+        return session && session->isTerminal() && session->phase() != ResumeImportClientPhase::loadingResult;
+    }));
+    const auto session = imports().sessionForRequest(requestId);
     ASSERT_TRUE(session);
     ASSERT_EQ(session->phase(), ResumeImportClientPhase::completed) << session->messageText().toStdString();
     EXPECT_EQ(session->status(), ResumeImportJobStatus::succeeded);
@@ -104,9 +120,6 @@ TEST_F(ResumeImportEndToEndTest, TheSamplePdfBecomesAListedResumeWithItsPreviewO
     EXPECT_EQ(session->thread()->title, u"resume"_qs);
     ASSERT_TRUE(session->thread()->resume);
     EXPECT_FALSE(session->thread()->resume->personalInfo.name.isEmpty());
-    // The whole preview arrived: the fenced document the resume was read from.
-    EXPECT_TRUE(session->previewText().startsWith(u"```json"_qs));
-    EXPECT_TRUE(session->previewText().endsWith(u"```"_qs));
     EXPECT_TRUE(logged(u"storage: PUT /objects/resume-import/"_qs));
 
     const auto firstPage = test::runTask(m_app.app().scope().get<InterviewRepository>().listResumes(1));
