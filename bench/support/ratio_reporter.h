@@ -23,42 +23,76 @@ struct Ratio {
     std::string floor;
 };
 
-// Passes every report on, then writes each ratio of the median times per iteration, in nanoseconds: on
-// the report's own output for the console, beside it for JSON, which stays readable by machines.
-class RatioReporter final : public benchmark::BenchmarkReporter {
+// Of the repetitions, as one loaded moment of a shared machine skews a mean.
+inline double medianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// Passes every report on to Google Benchmark's own reporter, then writes a summary of its own:
+// on the report's own output for the console, beside it for JSON, which stays readable by
+// machines.
+class SummaryReporter : public benchmark::BenchmarkReporter {
 public:
-    RatioReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console, std::vector<Ratio> ratios)
+    SummaryReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console)
         : m_inner(std::move(inner))
         , m_console(console)
-        , m_ratios(std::move(ratios))
     {
     }
 
-    bool ReportContext(const Context& context) override
+    bool ReportContext(const Context& context) final
     {
         m_inner->SetOutputStream(&GetOutputStream());
         m_inner->SetErrorStream(&GetErrorStream());
         return m_inner->ReportContext(context);
     }
 
-    void ReportRuns(const std::vector<Run>& runs) override
+    void ReportRuns(const std::vector<Run>& runs) final
     {
         m_inner->ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            // With --benchmark_report_aggregates_only only the aggregates come here.
-            if (run.run_type == Run::RT_Iteration)
-                m_times[nameOf(run)].push_back(nanoseconds(run));
-            else if (run.aggregate_name == "median")
-                m_medians[nameOf(run)] = nanoseconds(run);
+            if (!run.error_occurred)
+                collect(run);
         }
     }
 
-    void Finalize() override
+    void Finalize() final
     {
         m_inner->Finalize();
-        std::ostream& out = m_console ? GetOutputStream() : GetErrorStream();
+        summarize(m_console ? GetOutputStream() : GetErrorStream());
+    }
+
+protected:
+    virtual void collect(const Run& run) = 0;
+    virtual void summarize(std::ostream& out) = 0;
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_inner;
+    bool m_console;
+};
+
+// Writes each ratio of the median times per iteration, in nanoseconds.
+class RatioReporter final : public SummaryReporter {
+public:
+    RatioReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console, std::vector<Ratio> ratios)
+        : SummaryReporter(std::move(inner), console)
+        , m_ratios(std::move(ratios))
+    {
+    }
+
+private:
+    void collect(const Run& run) override
+    {
+        // With --benchmark_report_aggregates_only only the aggregates come here.
+        if (run.run_type == Run::RT_Iteration)
+            m_times[nameOf(run)].push_back(nanoseconds(run));
+        else if (run.aggregate_name == "median")
+            m_medians[nameOf(run)] = nanoseconds(run);
+    }
+
+    void summarize(std::ostream& out) override
+    {
         for (const Ratio& ratio : m_ratios) {
             const std::optional<double> a = timeOf(ratio.measured);
             const std::optional<double> b = timeOf(ratio.floor);
@@ -69,7 +103,6 @@ public:
         }
     }
 
-private:
     // CPU time, which other work on a shared machine disturbs least, unless the benchmark
     // times itself.
     static double nanoseconds(const Run& run)
@@ -84,21 +117,14 @@ private:
         return run.run_name.function_name + (args.empty() ? "" : "/" + args);
     }
 
-    // The median of the repetitions, as one loaded moment of a shared machine skews a mean.
     [[nodiscard]] std::optional<double> timeOf(const std::string& name) const
     {
         if (const auto median = m_medians.find(name); median != m_medians.end())
             return median->second;
         const auto times = m_times.find(name);
-        if (times == m_times.end())
-            return std::nullopt;
-        std::vector<double> sorted = times->second;
-        std::ranges::sort(sorted);
-        return sorted[sorted.size() / 2];
+        return times == m_times.end() ? std::nullopt : std::optional(medianOf(times->second));
     }
 
-    std::unique_ptr<benchmark::BenchmarkReporter> m_inner;
-    bool m_console;
     std::vector<Ratio> m_ratios;
     std::map<std::string, std::vector<double>> m_times;
     std::map<std::string, double> m_medians;

@@ -203,39 +203,21 @@ void BM_MinimalSseParserThroughput(benchmark::State& state)
 BENCHMARK(BM_SseParserThroughput)->Arg(1460)->Arg(16384)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalSseParserThroughput)->Arg(1460)->Arg(16384)->Unit(benchmark::kMillisecond);
 
-// Passes every report on, then writes how fast the project's parser runs against the floor
-// at each piece size: on the report's own output for the console, beside it for JSON, which
-// stays readable by machines.
-class RateReporter : public benchmark::BenchmarkReporter {
+// Writes how fast the project's parser runs against the floor at each piece size.
+class RateReporter final : public vantoro::bench::SummaryReporter {
 public:
-    explicit RateReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console)
-        : m_inner(std::move(inner))
-        , m_console(console)
-    {
-    }
+    using SummaryReporter::SummaryReporter;
 
-    bool ReportContext(const Context& context) override
+private:
+    void collect(const Run& run) override
     {
-        m_inner->SetOutputStream(&GetOutputStream());
-        m_inner->SetErrorStream(&GetErrorStream());
-        return m_inner->ReportContext(context);
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        m_inner->ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto rate = run.counters.find("bytes_per_second");
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || rate == run.counters.end())
-                continue;
+        const auto rate = run.counters.find("bytes_per_second");
+        if (run.run_type == Run::RT_Iteration && rate != run.counters.end())
             m_rates[run.benchmark_name()].push_back(rate->second.value);
-        }
     }
 
-    void Finalize() override
+    void summarize(std::ostream& out) override
     {
-        m_inner->Finalize();
-        std::ostream& out = m_console ? GetOutputStream() : GetErrorStream();
         for (const auto& [name, projectRates] : m_rates) {
             if (!name.starts_with(kProjectName) || name.size() == kProjectName.size())
                 continue;
@@ -243,23 +225,13 @@ public:
             const auto floor = m_rates.find(std::string(kFloorName) + args);
             if (floor == m_rates.end())
                 continue;
-            const double project = median(projectRates);
-            const double minimal = median(floor->second);
+            const double project = vantoro::bench::medianOf(projectRates);
+            const double minimal = vantoro::bench::medianOf(floor->second);
             out << "SseParser against the minimal parser, pieces " << args.substr(1) << ": " << project / 1e6
                 << " MB/s / " << minimal / 1e6 << " MB/s = " << project / minimal << "x\n";
         }
     }
 
-private:
-    // Of the repetitions, as one loaded moment of a shared machine skews a mean.
-    static double median(std::vector<double> rates)
-    {
-        std::ranges::sort(rates);
-        return rates[rates.size() / 2];
-    }
-
-    std::unique_ptr<benchmark::BenchmarkReporter> m_inner;
-    bool m_console;
     std::map<std::string, std::vector<double>> m_rates; // bytes per second of each run
 };
 
