@@ -1784,6 +1784,54 @@ Swipe left and right to switch questions.</translation>
         <source>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</source>
         <translation>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</translation>
     </message>
+    <message id="resume_analysis_status_running">
+        <source>Analyzing</source>
+        <translation>Analyzing</translation>
+    </message>
+    <message id="resume_analysis_status_updating">
+        <source>Updating report</source>
+        <translation>Updating report</translation>
+    </message>
+    <message id="resume_analysis_status_ready">
+        <source>Report ready</source>
+        <translation>Report ready</translation>
+    </message>
+    <message id="resume_analysis_status_ready_update_failed">
+        <source>Report ready · latest update incomplete</source>
+        <translation>Report ready · latest update incomplete</translation>
+    </message>
+    <message id="resume_analysis_status_failed">
+        <source>Analysis incomplete</source>
+        <translation>Analysis incomplete</translation>
+    </message>
+    <message id="resume_analysis_status_none">
+        <source>Not analyzed</source>
+        <translation>Not analyzed</translation>
+    </message>
+    <message id="resume_analysis_status_unavailable">
+        <source>Status unavailable</source>
+        <translation>Status unavailable</translation>
+    </message>
+    <message id="resume_analysis_action_progress">
+        <source>View progress</source>
+        <translation>View progress</translation>
+    </message>
+    <message id="resume_analysis_action_report">
+        <source>View report</source>
+        <translation>View report</translation>
+    </message>
+    <message id="resume_analysis_action_retry">
+        <source>View and retry</source>
+        <translation>View and retry</translation>
+    </message>
+    <message id="resume_analysis_action_start">
+        <source>Start analysis</source>
+        <translation>Start analysis</translation>
+    </message>
+    <message id="resume_analysis_action_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
     <message id="resume_save_gate_title">
         <source>Your latest changes are not saved</source>
         <translation>Your latest changes are not saved</translation>

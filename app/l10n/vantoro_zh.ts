@@ -1783,6 +1783,54 @@ Swipe left and right to switch questions.</source>
         <source>Disconnected from the computer, but the connection did not close cleanly. If reconnecting fails, restart the desktop relay.</source>
         <translation>已断开与电脑的连接，但连接未能正常关闭。如果重新连接失败，请重启电脑端转发。</translation>
     </message>
+    <message id="resume_analysis_status_running">
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message id="resume_analysis_status_updating">
+        <source>Updating report</source>
+        <translation>正在更新报告</translation>
+    </message>
+    <message id="resume_analysis_status_ready">
+        <source>Report ready</source>
+        <translation>已有报告</translation>
+    </message>
+    <message id="resume_analysis_status_ready_update_failed">
+        <source>Report ready · latest update incomplete</source>
+        <translation>已有报告 · 最近更新未完成</translation>
+    </message>
+    <message id="resume_analysis_status_failed">
+        <source>Analysis incomplete</source>
+        <translation>分析未完成</translation>
+    </message>
+    <message id="resume_analysis_status_none">
+        <source>Not analyzed</source>
+        <translation>尚未分析</translation>
+    </message>
+    <message id="resume_analysis_status_unavailable">
+        <source>Status unavailable</source>
+        <translation>状态暂不可用</translation>
+    </message>
+    <message id="resume_analysis_action_progress">
+        <source>View progress</source>
+        <translation>查看进度</translation>
+    </message>
+    <message id="resume_analysis_action_report">
+        <source>View report</source>
+        <translation>查看报告</translation>
+    </message>
+    <message id="resume_analysis_action_retry">
+        <source>View and retry</source>
+        <translation>查看并重试</translation>
+    </message>
+    <message id="resume_analysis_action_start">
+        <source>Start analysis</source>
+        <translation>开始分析</translation>
+    </message>
+    <message id="resume_analysis_action_open">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
     <message id="resume_save_gate_title">
         <source>Your latest changes are not saved</source>
         <translation>最新修改还没有保存</translation>
