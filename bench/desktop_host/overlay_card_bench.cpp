@@ -148,11 +148,8 @@ BENCHMARK(updateToShownCard)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)-
 // the same round with the answer left as it was, so only the question's line is new.
 void streamedUpdateOnCard(benchmark::State& state)
 {
-    constexpr qsizetype piece = 24;
-    constexpr qsizetype smallLength = 500;
-    constexpr qsizetype largeLength = 5000;
     ShownCard card;
-    const QString answer = answerOf(largeLength);
+    const QString answer = answerOf(bench::kLongAnswer);
     card.send(answer, false);
     const MathExtraction all = extractMath(answer, false);
     QEventLoop typeset;
@@ -169,18 +166,9 @@ void streamedUpdateOnCard(benchmark::State& state)
         const QString shown = answer.left(length);
         return meter.measure([&] { card.send(shown, true); }, [&] { return card.model().answer() == shown; });
     };
-    double small = 0;
-    double large = 0;
-    double floor = 0;
-    int round = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        const qsizetype back = piece * (round % 8);
-        streamTo(smallLength - back - piece);
-        const double atSmall = streamTo(smallLength - back);
-        streamTo(largeLength - back - piece);
-        const double atLarge = streamTo(largeLength - back);
+    bench::timeStreamedPieces(state, streamTo, [&](int round) {
         const QString unchanged = card.model().answer();
-        floor += meter.measure(
+        return meter.measure(
             [&] {
                 runDetached(&card.mainWindow(),
                             card.client().updateContent({.index = 0,
@@ -190,15 +178,7 @@ void streamedUpdateOnCard(benchmark::State& state)
                                                          .isLive = true}));
             },
             [&] { return card.model().title().endsWith(QString::number(round)); });
-        small += atSmall;
-        large += atLarge;
-        ++round;
-        state.SetIterationTime((atSmall + atLarge) / 1e3);
-    }
-    state.counters["at500_ms"] = small / round;
-    state.counters["at5000_ms"] = large / round;
-    state.counters["ratio"] = large / small;
-    state.counters["floor_ms"] = floor / round;
+    });
 }
 BENCHMARK(streamedUpdateOnCard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
 namespace vantoro::bench {
 
 // An interview answer as the model streams it, cut to `length` characters: headings, paragraphs
@@ -28,6 +32,41 @@ inline QString streamedAnswer(qsizetype length)
         }
     }
     return answer.left(length);
+}
+
+// The two answer lengths a streamed piece is timed at, and the piece.
+inline constexpr qsizetype kStreamedPiece = 24;
+inline constexpr qsizetype kShortAnswer = 500;
+inline constexpr qsizetype kLongAnswer = 5000;
+
+// Each iteration streams one piece onto the short answer and one onto the long one, each from
+// a piece short of where it is timed and a little further back every round, so rounds differ,
+// then times the floor frame. `streamTo` shows the answer cut to a length and gives the GUI
+// CPU milliseconds of that frame; `floorFrame` gives those of the round's floor frame. The
+// counters are the mean per piece at each length, their ratio and the floor.
+inline void timeStreamedPieces(benchmark::State& state, const std::function<double(qsizetype)>& streamTo,
+                               const std::function<double(int round)>& floorFrame)
+{
+    double atShort = 0;
+    double atLong = 0;
+    double floor = 0;
+    int round = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const qsizetype back = kStreamedPiece * (round % 8);
+        streamTo(kShortAnswer - back - kStreamedPiece);
+        const double shortPiece = streamTo(kShortAnswer - back);
+        streamTo(kLongAnswer - back - kStreamedPiece);
+        const double longPiece = streamTo(kLongAnswer - back);
+        floor += floorFrame(round);
+        atShort += shortPiece;
+        atLong += longPiece;
+        ++round;
+        state.SetIterationTime((shortPiece + longPiece) / 1e3);
+    }
+    state.counters["at500_ms"] = atShort / round;
+    state.counters["at5000_ms"] = atLong / round;
+    state.counters["ratio"] = atLong / atShort;
+    state.counters["floor_ms"] = floor / round;
 }
 
 } // namespace vantoro::bench

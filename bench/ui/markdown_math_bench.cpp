@@ -110,9 +110,6 @@ BENCHMARK(BM_CachedFormula)->Unit(benchmark::kMicrosecond);
 // Beside it, the floor: one frame in which a line of text beside the answer changes.
 void BM_StreamedUpdateOnScreen(benchmark::State& state)
 {
-    constexpr qsizetype piece = 24;
-    constexpr qsizetype smallLength = 500;
-    constexpr qsizetype largeLength = 5000;
     MathService service;
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_qs);
@@ -145,7 +142,7 @@ Flickable {
     window.show();
     QObject* view = root->findChild<QObject*>(u"answer"_qs);
     QObject* line = root->findChild<QObject*>(u"line"_qs);
-    const QString answer = bench::streamedAnswer(largeLength);
+    const QString answer = bench::streamedAnswer(bench::kLongAnswer);
     view->setProperty("markdown", answer);
     const MathExtraction all = extractMath(answer, false);
     pump([&] {
@@ -157,26 +154,9 @@ Flickable {
         const QString shown = answer.left(length);
         return meter.measure([&] { view->setProperty("markdown", shown); }, [] { return true; });
     };
-    double small = 0;
-    double large = 0;
-    double floor = 0;
-    int round = 0;
-    for (auto _ : state) {
-        const qsizetype back = piece * (round % 8);
-        streamTo(smallLength - back - piece);
-        const double atSmall = streamTo(smallLength - back);
-        streamTo(largeLength - back - piece);
-        const double atLarge = streamTo(largeLength - back);
-        floor += meter.measure([&] { line->setProperty("text", QString::number(round)); }, [] { return true; });
-        small += atSmall;
-        large += atLarge;
-        ++round;
-        state.SetIterationTime((atSmall + atLarge) / 1e3);
-    }
-    state.counters["at500_ms"] = small / round;
-    state.counters["at5000_ms"] = large / round;
-    state.counters["ratio"] = large / small;
-    state.counters["floor_ms"] = floor / round;
+    bench::timeStreamedPieces(state, streamTo, [&](int round) {
+        return meter.measure([&] { line->setProperty("text", QString::number(round)); }, [] { return true; });
+    });
 }
 BENCHMARK(BM_StreamedUpdateOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

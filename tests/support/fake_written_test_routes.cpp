@@ -80,6 +80,27 @@ std::vector<std::string> sandboxAnswer(const RecordedRequest& request)
     return events;
 }
 
+// A reservation that asks `reserve` for each file's target.
+FakeService::Responder reservingEach(const FakeWrittenTestRoutes::Reserve& reserve, const QUrl& storage)
+{
+    return [reserve, storage](const RecordedRequest& request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("files") || !body["files"].is_array())
+            return ServiceReply::envelope(nullptr, 400, "files must be a list");
+        std::vector<FakeWrittenTestRoutes::Upload> reserved;
+        for (const Json& file : body["files"]) {
+            const bool complete = file.is_object() && file.contains("name") && file["name"].is_string()
+                && file.contains("content_type") && file["content_type"].is_string() && file.contains("size")
+                && file["size"].is_number_integer();
+            if (!complete)
+                return ServiceReply::envelope(nullptr, 400, "each file needs a name, a content type and a size");
+            reserved.push_back(reserve(file["name"].get<std::string>(), file["content_type"].get<std::string>(),
+                                       file["size"].get<qint64>()));
+        }
+        return ServiceReply::envelope(reservationData(reserved, storage));
+    };
+}
+
 } // namespace
 
 std::string FakeWrittenTestRoutes::event(const Json& data)
@@ -117,28 +138,10 @@ void FakeWrittenTestRoutes::installOn(FakeService& service) const
     if (reservationBody)
         reservation.body = *reservationBody;
     reservation.holdBeforeAnswering = holdReservation;
-    service.route("POST", kReservationPath, reservation);
-    if (reserve) {
-        service.respond(
-            "POST", kReservationPath,
-            [reserve = reserve, storage = storageUrlOn(service)](const RecordedRequest& request) {
-                const Json body = Json::parse(request.body, nullptr, false);
-                if (!body.is_object() || !body.contains("files") || !body["files"].is_array())
-                    return ServiceReply::envelope(nullptr, 400, "files must be a list");
-                std::vector<Upload> reserved;
-                for (const Json& file : body["files"]) {
-                    const bool complete = file.is_object() && file.contains("name") && file["name"].is_string()
-                        && file.contains("content_type") && file["content_type"].is_string() && file.contains("size")
-                        && file["size"].is_number_integer();
-                    if (!complete)
-                        return ServiceReply::envelope(nullptr, 400,
-                                                      "each file needs a name, a content type and a size");
-                    reserved.push_back(reserve(file["name"].get<std::string>(), file["content_type"].get<std::string>(),
-                                               file["size"].get<qint64>()));
-                }
-                return ServiceReply::envelope(reservationData(reserved, storage));
-            });
-    }
+    if (reserve)
+        service.respond("POST", kReservationPath, reservingEach(reserve, storageUrlOn(service)));
+    else
+        service.route("POST", kReservationPath, reservation);
 
     const ServiceReply stored{.status = storageStatus, .contentType = "text/plain", .holdBeforeAnswering = holdStorage};
     for (const char* method : {"PUT", "POST"})

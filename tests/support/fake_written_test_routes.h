@@ -32,7 +32,8 @@ struct FakeWrittenTestRoutes {
     std::vector<Upload> uploads{Upload{}};
     // When set, each reservation asks it for every file's target (name, content type, size)
     // in place of `uploads`; it runs on the server's threads.
-    std::function<Upload(const std::string&, const std::string&, qint64)> reserve{};
+    using Reserve = std::function<Upload(const std::string& name, const std::string& contentType, qint64 size)>;
+    Reserve reserve{};
     // The reservation's answer: an envelope holding `uploads`, with this status and business
     // code; `reservationBody` replaces the whole body when set.
     int reservationStatus = 200;

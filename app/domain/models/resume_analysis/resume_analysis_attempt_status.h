@@ -20,11 +20,6 @@ enum class ResumeAnalysisAttemptStatus {
 Q_ENUM_NS(ResumeAnalysisAttemptStatus)
 } // namespace resume_analysis_attempt_status_enums
 
-[[nodiscard]] constexpr bool isActive(ResumeAnalysisAttemptStatus status)
-{
-    return status == ResumeAnalysisAttemptStatus::queued || status == ResumeAnalysisAttemptStatus::running;
-}
-
 [[nodiscard]] inline size_t qHash(ResumeAnalysisAttemptStatus status, size_t seed = 0) noexcept
 {
     return ::qHash(static_cast<int>(status), seed);
