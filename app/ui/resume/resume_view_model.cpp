@@ -189,6 +189,11 @@ QCoro::Task<Result<void>> ResumeViewModel::retryResumeSave(QString resumeId)
     co_return co_await run.future();
 }
 
+QMetaObject::Connection ResumeViewModel::onSaveStateChanged(QObject* context, std::function<void()> onChange)
+{
+    return connect(this, &ResumeViewModel::changed, context, std::move(onChange));
+}
+
 Completer<Result<void>> ResumeViewModel::startSaveRun(const QString& resumeId)
 {
     SaveEntry& entry = m_saveEntries[resumeId];

@@ -3,6 +3,7 @@
 #include "domain/models/interview/list_threads.h"
 #include "domain/models/interview/resume.h"
 #include "domain/models/interview/thread.h"
+#include "ui/resume/resume_save_state.h"
 #include "ui/resume/resume_thread_list_model.h"
 #include "utils/command.h"
 #include "utils/completer.h"
@@ -19,17 +20,6 @@
 namespace vantoro {
 
 class InterviewRepository;
-
-inline namespace resume_save_status_enums {
-Q_NAMESPACE
-
-enum class ResumeSaveStatus {
-    idle,
-    saving,
-    error,
-};
-Q_ENUM_NS(ResumeSaveStatus)
-} // namespace resume_save_status_enums
 
 // A save command that refuses nothing: every execution queues the newest document of its
 // resume and completes with the outcome of the save that carries it. It keeps no result.
@@ -53,7 +43,7 @@ private:
 // The resume workspace: the paged records for the list, the resume operations as commands,
 // and the saving of edited resumes: at most one save per resume at a time, always with the
 // newest document, and a failed save remembered until it is retried.
-class ResumeViewModel final : public QObject {
+class ResumeViewModel final : public QObject, public ResumeSaveState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The resumes route makes it")
@@ -94,14 +84,13 @@ public:
     // Page 1 again; answers of loads begun before are dropped.
     Q_INVOKABLE void resetThreads();
 
-    Q_INVOKABLE vantoro::ResumeSaveStatus saveStatusFor(const QString& resumeId) const;
-    [[nodiscard]] Failure saveErrorFor(const QString& resumeId) const;
-    // Saving, failed, or a document waiting.
-    Q_INVOKABLE bool hasPendingResumeSave(const QString& resumeId) const;
-    Q_INVOKABLE bool canAnalyzeResume(const QString& resumeId) const;
-    // A failed save answers its failure at once and sends nothing.
-    [[nodiscard]] QCoro::Task<Result<void>> flushResumeSave(QString resumeId);
-    [[nodiscard]] QCoro::Task<Result<void>> retryResumeSave(QString resumeId);
+    Q_INVOKABLE vantoro::ResumeSaveStatus saveStatusFor(const QString& resumeId) const override;
+    [[nodiscard]] Failure saveErrorFor(const QString& resumeId) const override;
+    Q_INVOKABLE bool hasPendingResumeSave(const QString& resumeId) const override;
+    Q_INVOKABLE bool canAnalyzeResume(const QString& resumeId) const override;
+    [[nodiscard]] QCoro::Task<Result<void>> flushResumeSave(QString resumeId) override;
+    [[nodiscard]] QCoro::Task<Result<void>> retryResumeSave(QString resumeId) override;
+    QMetaObject::Connection onSaveStateChanged(QObject* context, std::function<void()> onChange) override;
 
 signals:
     void changed();

@@ -20,6 +20,12 @@ enum class ResumeAnalysisAttemptStatus {
 Q_ENUM_NS(ResumeAnalysisAttemptStatus)
 } // namespace resume_analysis_attempt_status_enums
 
+// Queued or running: the service is still working on it.
+[[nodiscard]] constexpr bool isActive(ResumeAnalysisAttemptStatus status) noexcept
+{
+    return status == ResumeAnalysisAttemptStatus::queued || status == ResumeAnalysisAttemptStatus::running;
+}
+
 [[nodiscard]] inline size_t qHash(ResumeAnalysisAttemptStatus status, size_t seed = 0) noexcept
 {
     return ::qHash(static_cast<int>(status), seed);
