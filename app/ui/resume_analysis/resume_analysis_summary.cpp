@@ -13,11 +13,11 @@ ResumeAnalysisResumeSummary summarizeResumeAnalysis(const QList<ResumeAnalysisAt
 {
     ResumeAnalysisResumeSummary summary;
     // The newest of each kind without sorting: one pass, whatever the order received.
-    const auto keepNewest = [](std::optional<ResumeAnalysisAttemptSummary>& slot,
-                               const ResumeAnalysisAttemptSummary& attempt) {
-        if (!slot || resumeAnalysisNewestFirst(attempt, *slot))
-            slot = attempt;
-    };
+    const auto keepNewest
+        = [](std::optional<ResumeAnalysisAttemptSummary>& slot, const ResumeAnalysisAttemptSummary& attempt) {
+              if (!slot || resumeAnalysisNewestFirst(attempt, *slot))
+                  slot = attempt;
+          };
     for (const ResumeAnalysisAttemptSummary& attempt : attempts) {
         switch (attempt.status) {
         case ResumeAnalysisAttemptStatus::queued:
@@ -40,7 +40,8 @@ ResumeAnalysisResumeSummary summarizeResumeAnalysis(const QList<ResumeAnalysisAt
     } else if (summary.latestSucceededAttempt) {
         const bool failedSince = summary.latestFailedAttempt
             && resumeAnalysisNewestFirst(*summary.latestFailedAttempt, *summary.latestSucceededAttempt);
-        summary.status = failedSince ? ResumeAnalysisResumeStatus::readyUpdateFailed : ResumeAnalysisResumeStatus::ready;
+        summary.status
+            = failedSince ? ResumeAnalysisResumeStatus::readyUpdateFailed : ResumeAnalysisResumeStatus::ready;
     } else if (summary.latestFailedAttempt) {
         summary.status = ResumeAnalysisResumeStatus::failed;
     }

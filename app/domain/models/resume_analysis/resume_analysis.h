@@ -14,11 +14,15 @@ namespace vantoro {
 // does not know and leaves aside).
 struct ResumeAnalysisTier {
     QString id{};
+
+    friend bool operator==(const ResumeAnalysisTier&, const ResumeAnalysisTier&) = default;
 };
 
 // The analysis options, in the service's order.
 struct ResumeAnalysisConfig {
     QList<ResumeAnalysisTier> tiers{};
+
+    friend bool operator==(const ResumeAnalysisConfig&, const ResumeAnalysisConfig&) = default;
 };
 
 // One attempt of a list page.
@@ -28,11 +32,15 @@ struct ResumeAnalysisAttemptSummary {
     QString title{};
     qint64 resumeId = 0;
     qint64 createdAt = 0; // milliseconds since 1970, 0 when the service sent none
+
+    friend bool operator==(const ResumeAnalysisAttemptSummary&, const ResumeAnalysisAttemptSummary&) = default;
 };
 
 struct ResumeAnalysisAttemptList {
     QList<ResumeAnalysisAttemptSummary> attempts{};
     qint64 totalPages = 1; // as read; callers treat fewer than 1 as 1
+
+    friend bool operator==(const ResumeAnalysisAttemptList&, const ResumeAnalysisAttemptList&) = default;
 };
 
 struct ResumeAnalysisAttemptDetail {
@@ -44,12 +52,16 @@ struct ResumeAnalysisAttemptDetail {
     std::optional<ResumeAnalysisReport> report{};
     std::optional<QString> errorCode{};
     std::optional<QString> errorMessage{};
+
+    friend bool operator==(const ResumeAnalysisAttemptDetail&, const ResumeAnalysisAttemptDetail&) = default;
 };
 
 // The attempt the analyze call made, or found again for the same request id.
 struct ResumeAnalysisCreateResult {
     qint64 attemptId = 0;
     ResumeAnalysisAttemptStatus status = ResumeAnalysisAttemptStatus::queued;
+
+    friend bool operator==(const ResumeAnalysisCreateResult&, const ResumeAnalysisCreateResult&) = default;
 };
 
 } // namespace vantoro

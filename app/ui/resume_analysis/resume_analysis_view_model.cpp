@@ -1,0 +1,447 @@
+#include "resume_analysis_view_model.h"
+
+#include "data/repositories/resume_analysis/resume_analysis_repository.h"
+#include "data/services/analytics/analytics_properties.h"
+#include "data/services/analytics/app_analytics_service.h"
+#include "resume_analysis_attempt_walk.h"
+#include "resume_analysis_resume_id.h"
+#include "ui/resume/resume_save_state.h"
+#include "utils/await_all.h"
+#include "utils/detached.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace vantoro {
+
+ResumeAnalysisViewModel::ResumeAnalysisViewModel(Dependencies dependencies, QString rawResumeId, QObject* parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_rawResumeId(std::move(rawResumeId))
+    , m_resumeId(parseResumeAnalysisResumeId(m_rawResumeId))
+    , m_lastSaveStatus(m_dependencies.saves.saveStatusFor(m_rawResumeId))
+{
+    m_saveStateConnection = m_dependencies.saves.onSaveStateChanged(this, [this] { handleResumeSaveChanged(); });
+}
+
+ResumeAnalysisViewModel::~ResumeAnalysisViewModel()
+{
+    dispose();
+}
+
+bool ResumeAnalysisViewModel::isGone(const QPointer<ResumeAnalysisViewModel>& self)
+{
+    return !self || self->m_isDisposed;
+}
+
+ResumeAnalysisResumeSummary ResumeAnalysisViewModel::summary() const
+{
+    return summarizeResumeAnalysis(attempts());
+}
+
+std::optional<ResumeAnalysisAttemptSummary> ResumeAnalysisViewModel::activeAttempt() const
+{
+    return summary().activeAttempt;
+}
+
+std::optional<ResumeAnalysisAttemptSummary> ResumeAnalysisViewModel::latestSuccessfulAttempt() const
+{
+    return summary().latestSucceededAttempt;
+}
+
+std::optional<ResumeAnalysisAttemptSummary> ResumeAnalysisViewModel::previousSuccessfulAttempt() const
+{
+    const ResumeAnalysisResumeSummary current = summary();
+    return current.activeAttempt ? current.latestSucceededAttempt : std::nullopt;
+}
+
+bool ResumeAnalysisViewModel::showingPreviousReportWhileActive() const
+{
+    const std::optional<ResumeAnalysisAttemptSummary> active = activeAttempt();
+    return active && m_selectedAttempt && m_selectedAttempt->status == ResumeAnalysisAttemptStatus::succeeded
+        && m_selectedAttempt->attemptId != active->attemptId;
+}
+
+bool ResumeAnalysisViewModel::hasFailedUpdateWarning() const
+{
+    return summary().status == ResumeAnalysisResumeStatus::readyUpdateFailed;
+}
+
+QList<ResumeAnalysisTierOption> ResumeAnalysisViewModel::tierOptions() const
+{
+    return m_config ? resumeAnalysisTierOptions(*m_config) : QList<ResumeAnalysisTierOption>{};
+}
+
+std::optional<ResumeAnalysisTierOption> ResumeAnalysisViewModel::selectedTierOption() const
+{
+    const QList<ResumeAnalysisTierOption> options = tierOptions();
+    const auto found = std::find_if(options.begin(), options.end(), [this](const ResumeAnalysisTierOption& option) {
+        return option.displayTier == m_selectedDisplayTier;
+    });
+    return found == options.end() ? std::nullopt : std::optional(*found);
+}
+
+ResumeSaveStatus ResumeAnalysisViewModel::resumeSaveStatus() const
+{
+    return m_dependencies.saves.saveStatusFor(m_rawResumeId);
+}
+
+Failure ResumeAnalysisViewModel::resumeSaveError() const
+{
+    return m_dependencies.saves.saveErrorFor(m_rawResumeId);
+}
+
+bool ResumeAnalysisViewModel::resumeReadyForAnalysis() const
+{
+    return m_dependencies.saves.canAnalyzeResume(m_rawResumeId);
+}
+
+bool ResumeAnalysisViewModel::canCreate() const
+{
+    if (!m_resumeId || m_isCreating || m_isRefreshingAttempts || !m_hasLoadedAttempts || m_attemptsError
+        || activeAttempt() || !resumeReadyForAnalysis())
+        return false;
+    // A retry sends the written-down start again and needs no tier.
+    if (m_pendingCreate)
+        return true;
+    return !m_isLoadingConfig && selectedTierOption().has_value();
+}
+
+std::optional<ResumeAnalysisIssue> ResumeAnalysisViewModel::issue() const
+{
+    using Kind = ResumeAnalysisIssueKind;
+    if (m_actionIssue)
+        return m_actionIssue;
+    if (!m_resumeId)
+        return ResumeAnalysisIssue{.kind = Kind::invalidResumeId};
+    if (resumeSaveStatus() == ResumeSaveStatus::error)
+        return ResumeAnalysisIssue{.kind = Kind::saveFailed, .error = resumeSaveError()};
+    if (m_pollingIssue)
+        return m_pollingIssue;
+    if (m_attemptError)
+        return ResumeAnalysisIssue{.kind = Kind::attemptLoadFailed, .error = m_attemptError};
+    if (m_attemptsError)
+        return ResumeAnalysisIssue{.kind = Kind::attemptsLoadFailed, .error = m_attemptsError};
+    if (m_configError)
+        return ResumeAnalysisIssue{.kind = Kind::configLoadFailed, .error = m_configError};
+    return std::nullopt;
+}
+
+ResumeAnalysisIssueKind ResumeAnalysisViewModel::issueKind() const
+{
+    const std::optional<ResumeAnalysisIssue> current = issue();
+    return current ? current->kind : ResumeAnalysisIssueKind::invalidResumeId;
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::load()
+{
+    if (m_isLoading || m_isDisposed)
+        co_return;
+    if (!m_resumeId) {
+        notify();
+        co_return;
+    }
+    QPointer<ResumeAnalysisViewModel> self(this);
+    m_isLoading = true;
+    notify();
+    track(u"workspace_opened"_qs);
+    const BusyScope loading(this, &ResumeAnalysisViewModel::m_isLoading);
+
+    co_await restorePendingCreate();
+    if (isGone(self))
+        co_return;
+    std::vector<QCoro::Task<void>> both;
+    both.push_back(refreshConfig());
+    both.push_back(refreshAttempts(false));
+    co_await awaitAll(std::move(both));
+    if (isGone(self))
+        co_return;
+    const bool adopted = co_await recoverPendingCreateFromLoadedAttempts();
+    if (!adopted && !isGone(self))
+        co_await applyDefaultSelectionOnce();
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::refreshConfig(bool clearActionIssue)
+{
+    if (m_isLoadingConfig || m_isDisposed)
+        co_return;
+    QPointer<ResumeAnalysisViewModel> self(this);
+    m_isLoadingConfig = true;
+    m_configError.reset();
+    if (clearActionIssue)
+        m_actionIssue.reset();
+    notify();
+    const BusyScope loading(this, &ResumeAnalysisViewModel::m_isLoadingConfig);
+
+    const Result<ResumeAnalysisConfig> fetched = co_await m_dependencies.repository.getConfig();
+    if (isGone(self))
+        co_return;
+    if (const Error* error = fetched.error()) {
+        m_configError = error->error;
+        co_return;
+    }
+    m_config = fetched.value();
+    if (!selectedTierOption()) {
+        const QList<ResumeAnalysisTierOption> options = tierOptions();
+        m_selectedDisplayTier = options.isEmpty() ? ResumeAnalysisDisplayTier::standard : options.first().displayTier;
+    }
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::refreshAttempts(bool applyDefaultSelection)
+{
+    if (!m_resumeId || m_isRefreshingAttempts || m_isDisposed)
+        co_return;
+    QPointer<ResumeAnalysisViewModel> self(this);
+    const qint64 resumeId = *m_resumeId;
+    m_isRefreshingAttempts = true;
+    m_attemptsError.reset();
+    notify();
+
+    bool listed = false;
+    {
+        const BusyScope refreshing(this, &ResumeAnalysisViewModel::m_isRefreshingAttempts);
+        // Named: a temporary in a co_await expression is destroyed twice by GCC 12.
+        std::function<bool()> stillWanted = [self] { return !isGone(self); };
+        const std::optional<Result<QList<ResumeAnalysisAttemptSummary>>> walked
+            = co_await walkResumeAnalysisAttempts(m_dependencies.repository, resumeId, std::move(stillWanted));
+        if (!walked)
+            co_return;
+        if (const Error* error = walked->error()) {
+            m_attemptsError = error->error;
+            co_return;
+        }
+        QList<ResumeAnalysisAttemptSummary> mine;
+        for (const ResumeAnalysisAttemptSummary& attempt : walked->value()) {
+            if (attempt.resumeId == resumeId)
+                mine.append(attempt);
+        }
+        setAttempts(std::move(mine));
+        m_hasLoadedAttempts = true;
+        listed = true;
+    }
+    if (listed && applyDefaultSelection)
+        co_await applyDefaultSelectionOnce();
+}
+
+void ResumeAnalysisViewModel::setAttempts(QList<ResumeAnalysisAttemptSummary> attempts)
+{
+    std::stable_sort(attempts.begin(), attempts.end(), resumeAnalysisNewestFirst);
+    m_attempts.replace(attempts);
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::applyDefaultSelectionOnce()
+{
+    if (m_defaultSelectionApplied || m_isDisposed || !m_hasLoadedAttempts || m_attemptsError)
+        co_return;
+    m_defaultSelectionApplied = true;
+    const ResumeAnalysisResumeSummary current = summary();
+    const std::optional<ResumeAnalysisAttemptSummary>& choice = current.activeAttempt ? current.activeAttempt
+        : current.latestSucceededAttempt                                              ? current.latestSucceededAttempt
+                                                                                      : current.latestFailedAttempt;
+    if (choice)
+        co_await selectAttempt(choice->attemptId, false);
+}
+
+bool ResumeAnalysisViewModel::belongsToCurrentResume(const ResumeAnalysisAttemptDetail& detail) const
+{
+    return detail.resumeId && detail.resumeId == m_resumeId;
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::selectAttempt(qint64 attemptId, bool userInitiated)
+{
+    if (!m_resumeId || attemptId < 1 || m_isDisposed)
+        co_return;
+    QPointer<ResumeAnalysisViewModel> self(this);
+    if (userInitiated)
+        m_defaultSelectionApplied = true;
+    m_isShowingSetup = false;
+    m_actionIssue.reset();
+    m_selectedAttemptId = attemptId;
+    const quint64 generation = ++m_selectionGeneration;
+    m_isLoadingAttempt = true;
+    m_attemptError.reset();
+    notify();
+
+    const Result<ResumeAnalysisAttemptDetail> fetched = co_await m_dependencies.repository.getAttempt(attemptId);
+    // A newer selection, `startNew` or `dispose` owns the state now.
+    if (isGone(self) || generation != m_selectionGeneration)
+        co_return;
+    if (const Error* error = fetched.error()) {
+        m_attemptError = error->error;
+    } else if (!belongsToCurrentResume(fetched.value())) {
+        m_actionIssue = ResumeAnalysisIssue{.kind = ResumeAnalysisIssueKind::attemptResumeMismatch};
+    } else {
+        const ResumeAnalysisAttemptDetail& detail = fetched.value();
+        m_selectedAttempt = detail;
+        upsertAttemptFromDetail(detail);
+        if (isActive(detail.status))
+            startPolling(detail.attemptId);
+        else if (detail.status == ResumeAnalysisAttemptStatus::succeeded)
+            track(u"report_viewed"_qs, attemptProperty(detail.attemptId));
+    }
+    m_isLoadingAttempt = false;
+    notify();
+}
+
+void ResumeAnalysisViewModel::upsertAttemptFromDetail(const ResumeAnalysisAttemptDetail& detail)
+{
+    if (!m_resumeId)
+        return;
+    QList<ResumeAnalysisAttemptSummary> updated = attempts();
+    const auto listed = std::find_if(updated.begin(), updated.end(), [&detail](const ResumeAnalysisAttemptSummary& a) {
+        return a.attemptId == detail.attemptId;
+    });
+    if (listed == updated.end())
+        return;
+    listed->resumeId = *m_resumeId;
+    listed->status = detail.status;
+    setAttempts(std::move(updated));
+}
+
+void ResumeAnalysisViewModel::startNew()
+{
+    if (m_isDisposed)
+        return;
+    m_defaultSelectionApplied = true;
+    m_isShowingSetup = true;
+    ++m_selectionGeneration;
+    m_isLoadingAttempt = false;
+    m_selectedAttempt.reset();
+    m_attemptError.reset();
+    m_actionIssue.reset();
+    notify();
+    track(u"analyze_another_clicked"_qs);
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::retrySelectedAttempt()
+{
+    if (m_isDisposed)
+        co_return;
+    std::optional<qint64> attemptId = m_selectedAttemptId;
+    if (!attemptId) {
+        const ResumeAnalysisResumeSummary current = summary();
+        for (const auto* candidate :
+             {&current.activeAttempt, &current.latestSucceededAttempt, &current.latestFailedAttempt}) {
+            if (*candidate) {
+                attemptId = (*candidate)->attemptId;
+                break;
+            }
+        }
+    }
+    if (attemptId)
+        co_await selectAttempt(*attemptId);
+    else
+        co_await refreshAttempts();
+}
+
+void ResumeAnalysisViewModel::selectDisplayTier(ResumeAnalysisDisplayTier tier)
+{
+    // The tier of a start already written down cannot change.
+    if (m_isDisposed || m_pendingCreate || tier == m_selectedDisplayTier)
+        return;
+    m_selectedDisplayTier = tier;
+    m_actionIssue.reset();
+    notify();
+    track(u"tier_selected"_qs, {{u"tier"_qs, name(tier)}});
+}
+
+void ResumeAnalysisViewModel::clearActionIssue()
+{
+    if (m_isDisposed || !m_actionIssue)
+        return;
+    m_actionIssue.reset();
+    notify();
+}
+
+QCoro::Task<Result<void>> ResumeAnalysisViewModel::retryResumeSave()
+{
+    QPointer<ResumeAnalysisViewModel> self(this);
+    const Result<void> retried = co_await m_dependencies.saves.retryResumeSave(m_rawResumeId);
+    if (isGone(self))
+        co_return retried;
+    if (const Error* error = retried.error())
+        m_actionIssue = ResumeAnalysisIssue{.kind = ResumeAnalysisIssueKind::saveFailed, .error = error->error};
+    else if (m_actionIssue && m_actionIssue->kind == ResumeAnalysisIssueKind::saveFailed)
+        m_actionIssue.reset();
+    notify();
+    co_return retried;
+}
+
+void ResumeAnalysisViewModel::handleResumeSaveChanged()
+{
+    if (m_isDisposed)
+        return;
+    const ResumeSaveStatus status = m_dependencies.saves.saveStatusFor(m_rawResumeId);
+    // A save can make the report on display stale; only a fresh read says so.
+    if (m_lastSaveStatus == ResumeSaveStatus::saving && status == ResumeSaveStatus::idle)
+        runDetached(this, revalidateSelectedReportAfterSave());
+    m_lastSaveStatus = status;
+    notify();
+}
+
+QCoro::Task<void> ResumeAnalysisViewModel::revalidateSelectedReportAfterSave()
+{
+    if (!m_selectedAttempt || m_selectedAttempt->status != ResumeAnalysisAttemptStatus::succeeded)
+        co_return;
+    QPointer<ResumeAnalysisViewModel> self(this);
+    const quint64 generation = m_selectionGeneration;
+    const qint64 attemptId = m_selectedAttempt->attemptId;
+    const Result<ResumeAnalysisAttemptDetail> fetched = co_await m_dependencies.repository.getAttempt(attemptId);
+    if (isGone(self) || generation != m_selectionGeneration || !m_selectedAttempt
+        || m_selectedAttempt->attemptId != attemptId || !fetched.ok() || !belongsToCurrentResume(fetched.value()))
+        co_return;
+    m_selectedAttempt = fetched.value();
+    upsertAttemptFromDetail(fetched.value());
+    notify();
+}
+
+AnalyticsProperties ResumeAnalysisViewModel::attemptProperty(qint64 attemptId)
+{
+    AnalyticsProperties properties;
+    properties.set(u"attempt_id"_qs, attemptId);
+    return properties;
+}
+
+void ResumeAnalysisViewModel::trackHistoryOpened()
+{
+    track(u"history_opened"_qs);
+}
+
+void ResumeAnalysisViewModel::trackStartInterview(std::optional<qint64> attemptId)
+{
+    track(u"go_interview_clicked"_qs, attemptId ? attemptProperty(*attemptId) : AnalyticsProperties{});
+}
+
+void ResumeAnalysisViewModel::track(const QString& action, const AnalyticsProperties& properties)
+{
+    AnalyticsProperties event{{u"screen"_qs, u"resume_analysis"_qs}, {u"action"_qs, action}};
+    if (m_resumeId)
+        event.set(u"resume_id"_qs, *m_resumeId);
+    event.setAll(properties);
+    // Never awaited: analytics must not hold up or fail the workspace.
+    runDetached(this, m_dependencies.analytics.track(u"resume_analysis_action"_qs, std::move(event)));
+}
+
+void ResumeAnalysisViewModel::track(const QString& action)
+{
+    track(action, AnalyticsProperties{});
+}
+
+void ResumeAnalysisViewModel::notify()
+{
+    if (!m_isDisposed)
+        emit changed();
+}
+
+void ResumeAnalysisViewModel::dispose()
+{
+    if (m_isDisposed)
+        return;
+    m_isDisposed = true;
+    ++m_selectionGeneration;
+    disconnect(m_saveStateConnection);
+    cancelPolling();
+}
+
+} // namespace vantoro

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
+#include "data/services/preferences_service.h"
+#include "scripted_resume_analysis_repository.h"
+#include "scripted_resume_save_state.h"
+#include "support/memory_credential_store.h"
+#include "support/memory_preference_store.h"
+#include "support/recording_analytics.h"
+#include "support/virtual_clock.h"
+#include "ui/resume_analysis/resume_analysis_view_model.h"
+#include "utils/enum_text.h"
+#include "utils/general_exception.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace vantoro::test {
+
+inline constexpr qint64 kResume = 201;
+
+inline ResumeAnalysisAttemptSummary analysisAttempt(qint64 id, ResumeAnalysisAttemptStatus status, qint64 createdAt,
+                                                    qint64 resumeId = kResume)
+{
+    return {.attemptId = id,
+            .status = status,
+            .title = u"Attempt %1"_qs.arg(id),
+            .resumeId = resumeId,
+            .createdAt = createdAt};
+}
+
+inline ResumeAnalysisAttemptDetail analysisDetail(qint64 id, ResumeAnalysisAttemptStatus status,
+                                                  std::optional<qint64> resumeId = kResume)
+{
+    return {.attemptId = id, .status = status, .tierId = u"general"_qs, .resumeId = resumeId};
+}
+
+inline Failure serviceDown()
+{
+    return makeFailure<GeneralException>(u"service down"_qs);
+}
+
+// A resume's analysis tab over a scripted service, the real pending-create store on memory
+// preferences, a scripted save state and the virtual clock.
+class ResumeAnalysisViewModelFixture : public testing::Test {
+protected:
+    ResumeAnalysisViewModelFixture()
+    {
+        repository.answerConfig = [this]() -> std::optional<Result<ResumeAnalysisConfig>> { return config; };
+        repository.answerList
+            = [this](qint64 page, std::optional<qint64>) -> std::optional<Result<ResumeAnalysisAttemptList>> {
+            if (!serveLists)
+                return std::nullopt;
+            const qsizetype perPage = 5;
+            ResumeAnalysisAttemptList list{.attempts = listed.mid((page - 1) * perPage, perPage),
+                                           .totalPages = std::max<qint64>(1, (listed.size() + perPage - 1) / perPage)};
+            return Result<ResumeAnalysisAttemptList>(Ok{list});
+        };
+        repository.answerDetail = [this](qint64 id) -> std::optional<Result<ResumeAnalysisAttemptDetail>> {
+            const auto found = details.find(id);
+            if (found == details.end())
+                return std::nullopt;
+            return found->second;
+        };
+    }
+
+    std::unique_ptr<ResumeAnalysisViewModel> make(const QString& rawResumeId = QString::number(kResume))
+    {
+        auto model = std::make_unique<ResumeAnalysisViewModel>(
+            ResumeAnalysisViewModel::Dependencies{.analytics = analytics,
+                                                  .pendingCreates = store,
+                                                  .repository = repository,
+                                                  .saves = saves,
+                                                  .clock = clock,
+                                                  .newRequestId = [this] { return u"req-%1"_qs.arg(++requestIds); }},
+            rawResumeId);
+        QObject::connect(model.get(), &ResumeAnalysisViewModel::changed, [this] { ++notifications; });
+        return model;
+    }
+
+    // The actions sent, in order.
+    [[nodiscard]] QStringList actions() const
+    {
+        QStringList sent;
+        for (const auto& [event, properties] : analytics.events)
+            sent.append(properties.value(u"action"_qs).toString());
+        return sent;
+    }
+    [[nodiscard]] AnalyticsProperties lastEvent(const QString& action) const
+    {
+        for (auto it = analytics.events.crbegin(); it != analytics.events.crend(); ++it) {
+            if (it->second.value(u"action"_qs).toString() == action)
+                return it->second;
+        }
+        ADD_FAILURE() << "no " << action.toStdString();
+        return {};
+    }
+    void serveDetail(qint64 id, ResumeAnalysisAttemptStatus status)
+    {
+        details.insert_or_assign(id, Result<ResumeAnalysisAttemptDetail>(Ok{analysisDetail(id, status)}));
+    }
+
+    VirtualClock clock;
+    RecordingAnalytics analytics;
+    MemoryPreferenceStore preferences;
+    MemoryCredentialStore credentials;
+    PreferencesService preferenceService{preferences, credentials};
+    PreferencesResumeAnalysisPendingCreateStore store{preferenceService};
+    ScriptedResumeAnalysisRepository repository;
+    ScriptedResumeSaveState saves;
+
+    // What the scripted service answers at once; a call it has nothing for waits.
+    std::optional<Result<ResumeAnalysisConfig>> config = Result<ResumeAnalysisConfig>(
+        Ok{ResumeAnalysisConfig{.tiers = {{u"general"_qs}, {u"good"_qs}, {u"best"_qs}}}});
+    QList<ResumeAnalysisAttemptSummary> listed;
+    bool serveLists = true;
+    std::map<qint64, Result<ResumeAnalysisAttemptDetail>> details;
+
+    int requestIds = 0;
+    int notifications = 0;
+};
+
+} // namespace vantoro::test
