@@ -61,6 +61,13 @@ protected:
                                            .totalPages = std::max<qint64>(1, (listed.size() + perPage - 1) / perPage)};
             return Result<ResumeAnalysisAttemptList>(Ok{list});
         };
+        answerDetailsFromMap();
+    }
+    ~ResumeAnalysisViewModelFixture() override { repository.failUnanswered(serviceDown()); }
+
+    // Details come from `details`; an attempt not there waits.
+    void answerDetailsFromMap()
+    {
         repository.answerDetail = [this](qint64 id) -> std::optional<Result<ResumeAnalysisAttemptDetail>> {
             const auto found = details.find(id);
             if (found == details.end())

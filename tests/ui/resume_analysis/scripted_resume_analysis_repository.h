@@ -63,6 +63,21 @@ public:
         return await(createCalls, std::move(call), answerCreate, requestId, resumeId, tier);
     }
 
+    // Ends every call still waiting, so no caller's frame is left suspended.
+    void failUnanswered(const Failure& failure)
+    {
+        const auto fail = [&failure](auto& calls) {
+            for (auto& call : calls) {
+                if (!call.answered())
+                    call.answer(Error{failure});
+            }
+        };
+        fail(configCalls);
+        fail(listCalls);
+        fail(detailCalls);
+        fail(createCalls);
+    }
+
     Answer<ResumeAnalysisConfig> answerConfig;
     Answer<ResumeAnalysisAttemptList, qint64, std::optional<qint64>> answerList;
     Answer<ResumeAnalysisAttemptDetail, qint64> answerDetail;
