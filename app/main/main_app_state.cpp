@@ -1,6 +1,5 @@
 #include "main/main_app_state.h"
 
-#include "data/services/app_settings/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "config/dependency_scope.h"
 #include "data/repositories/app_update/app_update_repository.h"
@@ -9,11 +8,14 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
+#include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/app_analytics_service.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
 #include "platform/auth/phone_auth_client.h"
 #include "platform/channels/binary_messenger.h"
@@ -52,6 +54,8 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .ratings = scope.get<UserRatingRepository>(),
         .interviews = scope.get<InterviewRepository>(),
         .jdAnalyses = scope.get<JdAnalysisRepository>(),
+        .resumeAnalyses = scope.get<ResumeAnalysisRepository>(),
+        .resumeAnalysisPendingCreates = scope.get<ResumeAnalysisPendingCreateStore>(),
         .appUpdates = scope.get<AppUpdateRepository>(),
         .versions = scope.get<VersionRepository>(),
         .settings = scope.get<AppSettingsProvider>(),

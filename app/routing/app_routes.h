@@ -26,6 +26,8 @@ class InterviewPreferencesRepository;
 class InterviewRepository;
 class JdAnalysisRepository;
 class NotificationManager;
+class ResumeAnalysisPendingCreateStore;
+class ResumeAnalysisRepository;
 class UrlLauncher;
 class UserRatingRepository;
 class UserRepository;
@@ -55,6 +57,9 @@ struct AppRouteContext {
     UserRatingRepository& ratings;
     InterviewRepository& interviews;
     JdAnalysisRepository& jdAnalyses;
+    // The resume pages' analysis tab and the resume list's analysis status.
+    ResumeAnalysisRepository& resumeAnalyses;
+    ResumeAnalysisPendingCreateStore& resumeAnalysisPendingCreates;
     AppUpdateRepository& appUpdates;
     VersionRepository& versions;
     AppSettingsProvider& settings;

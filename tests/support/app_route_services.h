@@ -1,11 +1,12 @@
 #pragma once
 
-#include "data/services/app_settings/app_settings_provider.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
+#include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -14,8 +15,10 @@
 #include "data/services/api/app_update_api_service.h"
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
+#include "data/services/api/resume_analysis_api_service.h"
 #include "data/services/api/user_api_service.h"
 #include "data/services/api/version_api_service.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/preferences_service.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/update/desktop_auto_updater.h"
@@ -57,6 +60,8 @@ struct AppRouteServices {
             .ratings = ratings,
             .interviews = interviews,
             .jdAnalyses = jdAnalyses,
+            .resumeAnalyses = resumeAnalyses,
+            .resumeAnalysisPendingCreates = resumeAnalysisPendingCreates,
             .appUpdates = appUpdates,
             .versions = versions,
             .settings = settings,
@@ -95,6 +100,9 @@ struct AppRouteServices {
     InterviewRepositoryImpl interviews{interviewApi, api.clock};
     JdAnalysisApiImpl jdAnalysisApi{api.client};
     JdAnalysisRepositoryImpl jdAnalyses{jdAnalysisApi};
+    ResumeAnalysisApiImpl resumeAnalysisApi{api.client};
+    ResumeAnalysisRepositoryImpl resumeAnalyses{resumeAnalysisApi};
+    PreferencesResumeAnalysisPendingCreateStore resumeAnalysisPendingCreates{preferencesService};
     InterviewPreferencesRepository interviewPreferences{preferences};
     RecordingAnalytics analytics;
     ScriptedAudioRecorders microphoneRecorders;

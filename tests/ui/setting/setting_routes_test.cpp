@@ -2,12 +2,14 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
-#include "support/local_sign_in_services.h"
+#include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
+#include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
+#include "data/services/api/resume_analysis_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "routing/app_routes.h"
@@ -43,6 +45,8 @@ protected:
                                               .ratings = m_ratings,
                                               .interviews = m_interviews,
                                               .jdAnalyses = m_jdAnalyses,
+                                              .resumeAnalyses = m_resumeAnalyses,
+                                              .resumeAnalysisPendingCreates = m_resumeAnalysisPendingCreates,
                                               .appUpdates = appUpdates,
                                               .versions = m_versions,
                                               .settings = settings,
@@ -84,6 +88,9 @@ protected:
     InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
     JdAnalysisApiImpl m_jdAnalysisApi{api.client};
     JdAnalysisRepositoryImpl m_jdAnalyses{m_jdAnalysisApi};
+    ResumeAnalysisApiImpl m_resumeAnalysisApi{api.client};
+    ResumeAnalysisRepositoryImpl m_resumeAnalyses{m_resumeAnalysisApi};
+    PreferencesResumeAnalysisPendingCreateStore m_resumeAnalysisPendingCreates{preferencesService};
     InterviewPreferencesRepository m_interviewPreferences{preferences};
     LocalMessengerPair m_messengers;
     VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};
