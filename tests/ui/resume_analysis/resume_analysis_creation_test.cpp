@@ -74,8 +74,8 @@ TEST_F(ResumeAnalysisCreationTest, WritesTheStartDownBeforeItSendsItAndSendsItOn
     Pending second(finished(model->createAnalysis()));
     EXPECT_TRUE(model->isCreating());
     EXPECT_FALSE(model->canCreate());
-    ASSERT_EQ(repository.createCalls.size(), 1);
-    const auto& call = repository.createCalls.first();
+    ASSERT_EQ(repository.creates.count(), 1);
+    const auto& call = repository.creates.argument(0);
     EXPECT_EQ(call.requestId, u"req-1"_qs);
     EXPECT_EQ(call.resumeId, kResume);
     EXPECT_EQ(call.tier, u"good"_qs);
@@ -91,9 +91,9 @@ TEST_F(ResumeAnalysisCreationTest, WritesTheStartDownBeforeItSendsItAndSendsItOn
     EXPECT_EQ(clicked.value(u"retry"_qs).toBool(), false);
 
     serviceMade(9);
-    repository.createCalls.first().answer(createdAttempt(9));
+    repository.creates.answerAt(0, createdAttempt(9));
     ASSERT_TRUE(first.done() && second.done());
-    EXPECT_EQ(repository.createCalls.size(), 1);
+    EXPECT_EQ(repository.creates.count(), 1);
     EXPECT_FALSE(storedRecord());
     EXPECT_FALSE(model->pendingCreate());
     EXPECT_FALSE(model->isCreating());
@@ -103,7 +103,7 @@ TEST_F(ResumeAnalysisCreationTest, WritesTheStartDownBeforeItSendsItAndSendsItOn
     EXPECT_EQ(clock.pendingTimers(), 1) << "the new attempt is followed";
 
     Pending whileActive(finished(model->createAnalysis()));
-    EXPECT_EQ(repository.createCalls.size(), 1) << "one analysis at a time";
+    EXPECT_EQ(repository.creates.count(), 1) << "one analysis at a time";
 }
 
 TEST_F(ResumeAnalysisCreationTest, AnAttemptMissingFromTheFreshListIsStillShown)
@@ -111,7 +111,7 @@ TEST_F(ResumeAnalysisCreationTest, AnAttemptMissingFromTheFreshListIsStillShown)
     const auto model = loaded();
     Pending creating(finished(model->createAnalysis()));
     details.insert_or_assign(9, Result<ResumeAnalysisAttemptDetail>(Ok{analysisDetail(9, AttemptStatus::queued)}));
-    repository.createCalls.first().answer(createdAttempt(9));
+    repository.creates.answerAt(0, createdAttempt(9));
     ASSERT_TRUE(creating.done());
     ASSERT_EQ(model->attempts().size(), 3);
     EXPECT_EQ(model->attempts().first().attemptId, 9);
@@ -129,18 +129,18 @@ TEST_F(ResumeAnalysisCreationTest, WaitsForTheResumeToBeSavedFirst)
     saves.queued = true;
     Pending creating(finished(model->createAnalysis()));
     EXPECT_EQ(saves.status, ResumeSaveStatus::saving);
-    EXPECT_TRUE(repository.createCalls.isEmpty());
+    EXPECT_EQ(repository.creates.count(), 0);
 
     // A further edit while saving: the gate waits for that save too.
     saves.queued = true;
     saves.finishSave(Ok{});
     EXPECT_EQ(saves.flushes, 2);
-    EXPECT_TRUE(repository.createCalls.isEmpty());
+    EXPECT_EQ(repository.creates.count(), 0);
     saves.finishSave(Ok{});
     EXPECT_EQ(saves.flushes, 2);
-    EXPECT_EQ(repository.createCalls.size(), 1);
+    EXPECT_EQ(repository.creates.count(), 1);
     serviceMade(9);
-    repository.createCalls.first().answer(createdAttempt(9));
+    repository.creates.answerAt(0, createdAttempt(9));
     ASSERT_TRUE(creating.done());
 }
 
@@ -174,7 +174,7 @@ TEST_F(ResumeAnalysisCreationTest, AStartThatCannotBeMadeSafeSendsNothing)
         EXPECT_FALSE(model->pendingCreate());
         EXPECT_EQ(lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"idempotency_persistence_failed"_qs);
     }
-    EXPECT_TRUE(repository.createCalls.isEmpty());
+    EXPECT_EQ(repository.creates.count(), 0);
     EXPECT_FALSE(actions().contains(u"submit_clicked"_qs));
 }
 
@@ -183,7 +183,7 @@ TEST_F(ResumeAnalysisCreationTest, ALostReplyAdoptsTheOneNewAttempt)
     const auto model = loaded();
     Pending creating(finished(model->createAnalysis()));
     serviceMade(9, AttemptStatus::running);
-    repository.createCalls.first().answer(Error{lostReply()});
+    repository.creates.answerAt(0, Error{lostReply()});
     ASSERT_TRUE(creating.done());
     EXPECT_FALSE(model->issue());
     EXPECT_EQ(model->selectedAttempt()->attemptId, 9);
@@ -198,7 +198,7 @@ TEST_F(ResumeAnalysisCreationTest, ALostReplyWithNothingNewIsRetriedWithTheSameR
 {
     const auto model = loaded();
     Pending creating(finished(model->createAnalysis()));
-    repository.createCalls.first().answer(Error{lostReply()});
+    repository.creates.answerAt(0, Error{lostReply()});
     ASSERT_TRUE(creating.done());
     EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::createFailed);
     EXPECT_TRUE(model->pendingCreate());
@@ -214,11 +214,11 @@ TEST_F(ResumeAnalysisCreationTest, ALostReplyWithNothingNewIsRetriedWithTheSameR
 
     ASSERT_TRUE(model->canCreate());
     Pending retrying(finished(model->createAnalysis()));
-    ASSERT_EQ(repository.createCalls.size(), 2);
-    EXPECT_EQ(repository.createCalls[1].requestId, u"req-1"_qs);
+    ASSERT_EQ(repository.creates.count(), 2);
+    EXPECT_EQ(repository.creates.argument(1).requestId, u"req-1"_qs);
     EXPECT_EQ(lastEvent(u"submit_clicked"_qs).value(u"retry"_qs).toBool(), true);
     serviceMade(9);
-    repository.createCalls[1].answer(createdAttempt(9));
+    repository.creates.answerAt(1, createdAttempt(9));
     ASSERT_TRUE(retrying.done());
 }
 
@@ -226,10 +226,10 @@ TEST_F(ResumeAnalysisCreationTest, ARefusalForQuotaOrPlanStartsOverWithANewReque
 {
     for (const qint64 code : {402001, 402002}) {
         SCOPED_TRACE(code);
-        repository.createCalls.clear();
+        const int first = repository.creates.count();
         const auto model = loaded();
         Pending creating(finished(model->createAnalysis()));
-        repository.createCalls.first().answer(Error{makeFailure<ApiError>(200, code, u"{}"_qs)});
+        repository.creates.answerAt(first, Error{makeFailure<ApiError>(200, code, u"{}"_qs)});
         ASSERT_TRUE(creating.done());
         ASSERT_TRUE(model->issue());
         EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::createFailed);
@@ -238,9 +238,9 @@ TEST_F(ResumeAnalysisCreationTest, ARefusalForQuotaOrPlanStartsOverWithANewReque
         EXPECT_EQ(lastEvent(u"submit_failed"_qs).value(u"business_code"_qs).toLongLong(), code);
 
         Pending again(finished(model->createAnalysis()));
-        ASSERT_EQ(repository.createCalls.size(), 2);
-        EXPECT_NE(repository.createCalls[1].requestId, repository.createCalls[0].requestId);
-        repository.createCalls[1].answer(Error{makeFailure<ApiError>(200, code, u"{}"_qs)});
+        ASSERT_EQ(repository.creates.count(), first + 2);
+        EXPECT_NE(repository.creates.argument(first + 1).requestId, repository.creates.argument(first).requestId);
+        repository.creates.answerAt(first + 1, Error{makeFailure<ApiError>(200, code, u"{}"_qs)});
         ASSERT_TRUE(again.done());
     }
 }
@@ -266,11 +266,11 @@ TEST_F(ResumeAnalysisCreationTest, LoadTakesUpAStartWrittenDownBefore)
         EXPECT_FALSE(model->issue()->error);
         ASSERT_TRUE(model->canCreate());
         Pending retrying(finished(model->createAnalysis()));
-        ASSERT_EQ(repository.createCalls.size(), 1);
-        EXPECT_EQ(repository.createCalls[0].requestId, u"req-old"_qs);
-        EXPECT_EQ(repository.createCalls[0].tier, u"best"_qs);
+        ASSERT_EQ(repository.creates.count(), 1);
+        EXPECT_EQ(repository.creates.argument(0).requestId, u"req-old"_qs);
+        EXPECT_EQ(repository.creates.argument(0).tier, u"best"_qs);
         serviceMade(9);
-        repository.createCalls[0].answer(createdAttempt(9));
+        repository.creates.answerAt(0, createdAttempt(9));
         ASSERT_TRUE(retrying.done());
     }
     // One new attempt: it is the one.
@@ -321,7 +321,7 @@ TEST_F(ResumeAnalysisCreationTest, AnAppClosedMidStartFindsItsAttemptAfterAResta
         Pending loading(finished(model.load()));
         ASSERT_TRUE(loading.done());
         Pending creating(finished(model.createAnalysis()));
-        ASSERT_EQ(repository.createCalls.size(), 1) << "the analyze call is out when the app closes";
+        ASSERT_EQ(repository.creates.count(), 1) << "the analyze call is out when the app closes";
     }
     serviceMade(9, AttemptStatus::running);
 

@@ -23,18 +23,18 @@ protected:
         serveDetail(attemptId, AttemptStatus::running);
         answerDetailsFromMap();
         auto model = make();
-        const qsizetype fetchesBefore = repository.detailCalls.size();
+        const qsizetype fetchesBefore = repository.details.count();
         Pending loading(finished(model->load()));
         EXPECT_TRUE(loading.done());
-        EXPECT_EQ(repository.detailCalls.size(), fetchesBefore + 1);
+        EXPECT_EQ(repository.details.count(), fetchesBefore + 1);
         return model;
     }
 
     // Every later fetch answers with the next outcome, or waits when none is left.
     void answerPolls(std::deque<Result<ResumeAnalysisAttemptDetail>> outcomes)
     {
-        repository.answerDetail = [this, queue = std::make_shared<decltype(outcomes)>(std::move(outcomes))](
-                                      qint64) -> std::optional<Result<ResumeAnalysisAttemptDetail>> {
+        repository.details.respond = [this, queue = std::make_shared<decltype(outcomes)>(std::move(outcomes))](
+                                         const qint64&) -> std::optional<Result<ResumeAnalysisAttemptDetail>> {
             fetchedAt.append(clock.elapsedMs());
             if (queue->empty())
                 return std::nullopt;
@@ -89,17 +89,17 @@ TEST_F(ResumeAnalysisPollingTest, GivesUpFollowingAfterTwentySixMinutes)
 {
     for (const auto& [answeredAt, armed] : {std::pair{1'559s, true}, std::pair{1'560s, false}}) {
         SCOPED_TRACE(answeredAt.count());
-        repository.detailCalls.clear();
         const auto model = following();
+        const int fetches = repository.details.count();
         answerPolls({});
         clock.advance(1s);
-        ASSERT_EQ(repository.detailCalls.size(), 2) << "the first poll is held";
+        ASSERT_EQ(repository.details.count(), fetches + 1) << "the first poll is held";
         clock.advance(answeredAt - 1s);
-        repository.detailCalls.last().answer(running());
+        repository.details.answerAt(repository.details.count() - 1, running());
         EXPECT_EQ(clock.pendingTimers() == 1, armed);
         EXPECT_EQ(model->pollingIssue().has_value(), !armed);
         clock.advance(5s);
-        EXPECT_EQ(repository.detailCalls.size(), 2) << "no fetch past the limit";
+        EXPECT_EQ(repository.details.count(), fetches + 1) << "no fetch past the limit";
         ASSERT_TRUE(model->pollingIssue());
         EXPECT_EQ(model->pollingIssue()->kind, ResumeAnalysisIssueKind::pollingTimedOut);
         EXPECT_FALSE(model->pollingIssue()->error);
@@ -140,7 +140,7 @@ TEST_F(ResumeAnalysisPollingTest, OnlyThreeFailuresInARowEndFollowing)
 TEST_F(ResumeAnalysisPollingTest, AFinishedAttemptIsReportedOnceAndRefreshesTheList)
 {
     const auto model = following();
-    const qsizetype listsBefore = repository.listCalls.size();
+    const qsizetype listsBefore = repository.lists.count();
     serveLists = false;
     answerPolls({running(), Ok{analysisDetail(7, AttemptStatus::failed)}});
     clock.advance(10s);
@@ -150,7 +150,7 @@ TEST_F(ResumeAnalysisPollingTest, AFinishedAttemptIsReportedOnceAndRefreshesTheL
     EXPECT_EQ(completed.value(u"attempt_id"_qs).toLongLong(), 7);
     EXPECT_EQ(completed.value(u"status"_qs).toString(), u"failed"_qs);
     EXPECT_EQ(completed.value(u"resume_id"_qs).toLongLong(), test::kResume);
-    EXPECT_EQ(repository.listCalls.size(), listsBefore + 1);
+    EXPECT_EQ(repository.lists.count(), listsBefore + 1);
     EXPECT_EQ(model->selectedAttempt()->status, AttemptStatus::failed);
     EXPECT_EQ(model->attempts().first().status, AttemptStatus::failed) << "listed as the detail says";
     EXPECT_EQ(clock.pendingTimers(), 0);
@@ -188,17 +188,17 @@ TEST_F(ResumeAnalysisPollingTest, FollowsOnlyTheAttemptLastChosen)
     listed.append(analysisAttempt(9, AttemptStatus::running, 50));
     answerPolls({});
     clock.advance(1s);
-    ASSERT_EQ(repository.detailCalls.size(), 2) << "attempt 7's poll is held";
+    ASSERT_EQ(repository.details.count(), 2) << "attempt 7's poll is held";
 
     clock.advance(10s);
     Pending choosing(finished(model->selectAttempt(9)));
-    repository.detailCalls.last().answer(running(9));
+    repository.details.answerAt(repository.details.count() - 1, running(9));
     EXPECT_EQ(model->pollElapsed(), 0ms);
-    repository.detailCalls[1].answer(Ok{analysisDetail(7, AttemptStatus::succeeded)});
+    repository.details.answerAt(1, Ok{analysisDetail(7, AttemptStatus::succeeded)});
     EXPECT_FALSE(actions().contains(u"analysis_completed"_qs)) << "a late answer for 7 is dropped";
 
     clock.advance(1s);
-    EXPECT_EQ(repository.detailCalls.last().attemptId, 9);
+    EXPECT_EQ(repository.details.last(), 9);
 }
 
 TEST_F(ResumeAnalysisPollingTest, AnAttemptOfAnotherResumeStopsFollowing)

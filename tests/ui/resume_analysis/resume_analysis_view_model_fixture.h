@@ -51,24 +51,20 @@ class ResumeAnalysisViewModelFixture : public testing::Test {
 protected:
     ResumeAnalysisViewModelFixture()
     {
-        repository.answerConfig = [this]() -> std::optional<Result<ResumeAnalysisConfig>> { return config; };
-        repository.answerList
-            = [this](qint64 page, std::optional<qint64>) -> std::optional<Result<ResumeAnalysisAttemptList>> {
-            if (!serveLists)
-                return std::nullopt;
-            const qsizetype perPage = 5;
-            ResumeAnalysisAttemptList list{.attempts = listed.mid((page - 1) * perPage, perPage),
-                                           .totalPages = std::max<qint64>(1, (listed.size() + perPage - 1) / perPage)};
-            return Result<ResumeAnalysisAttemptList>(Ok{list});
+        repository.configs.respond = [this](const ScriptedResumeAnalysisRepository::NoArgument&) { return config; };
+        repository.lists.respond = [this](const ScriptedResumeAnalysisRepository::ListCall& call) {
+            return serveLists ? std::optional(Result<ResumeAnalysisAttemptList>(
+                       Ok{ScriptedResumeAnalysisRepository::page(listed, call.page, 5)}))
+                              : std::nullopt;
         };
         answerDetailsFromMap();
     }
-    ~ResumeAnalysisViewModelFixture() override { repository.failUnanswered(serviceDown()); }
+    ~ResumeAnalysisViewModelFixture() override { repository.failWaiting(); }
 
     // Details come from `details`; an attempt not there waits.
     void answerDetailsFromMap()
     {
-        repository.answerDetail = [this](qint64 id) -> std::optional<Result<ResumeAnalysisAttemptDetail>> {
+        repository.details.respond = [this](const qint64& id) -> std::optional<Result<ResumeAnalysisAttemptDetail>> {
             const auto found = details.find(id);
             if (found == details.end())
                 return std::nullopt;

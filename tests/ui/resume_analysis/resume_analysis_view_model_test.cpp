@@ -13,6 +13,7 @@ using test::analysisAttempt;
 using test::finished;
 using test::kResume;
 using test::Pending;
+using ListCall = test::ScriptedResumeAnalysisRepository::ListCall;
 
 class ResumeAnalysisViewModelTest : public test::ResumeAnalysisViewModelFixture { };
 
@@ -31,9 +32,9 @@ TEST_F(ResumeAnalysisViewModelTest, AResumeIdThatIsNotAPositiveNumberFetchesNoth
         EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::invalidResumeId);
         EXPECT_FALSE(model->canCreate());
     }
-    EXPECT_TRUE(repository.configCalls.isEmpty());
-    EXPECT_TRUE(repository.listCalls.isEmpty());
-    EXPECT_TRUE(repository.createCalls.isEmpty());
+    EXPECT_EQ(repository.configs.count(), 0);
+    EXPECT_EQ(repository.lists.count(), 0);
+    EXPECT_EQ(repository.creates.count(), 0);
     EXPECT_TRUE(analytics.events.isEmpty());
 }
 
@@ -133,7 +134,7 @@ TEST_F(ResumeAnalysisViewModelTest, KeepsTheListAndSaysWhatFailedWhenLoadingFail
 
     serveLists = false;
     Pending listAgain(finished(model->refreshAttempts()));
-    repository.listCalls.last().answer(Error{test::serviceDown()});
+    repository.lists.answer(Error{test::serviceDown()});
     ASSERT_TRUE(listAgain.done());
     EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::attemptsLoadFailed);
     EXPECT_EQ(model->attempts().size(), 1);
@@ -148,8 +149,7 @@ TEST_F(ResumeAnalysisViewModelTest, WalksEveryPageTheServiceReportsAndKeepsOnlyT
     const auto model = make();
     Pending walking(finished(model->refreshAttempts(false)));
     const auto answer = [this](qint64 totalPages, QList<ResumeAnalysisAttemptSummary> attempts) {
-        repository.listCalls.last().answer(
-            Result<ResumeAnalysisAttemptList>(Ok{ResumeAnalysisAttemptList{attempts, totalPages}}));
+        repository.lists.answer(Result<ResumeAnalysisAttemptList>(Ok{ResumeAnalysisAttemptList{attempts, totalPages}}));
     };
     answer(3, {analysisAttempt(1, AttemptStatus::succeeded, 100), analysisAttempt(2, AttemptStatus::failed, 300, 999)});
     answer(5, {analysisAttempt(3, AttemptStatus::failed, 200)});
@@ -157,10 +157,10 @@ TEST_F(ResumeAnalysisViewModelTest, WalksEveryPageTheServiceReportsAndKeepsOnlyT
     answer(5, {analysisAttempt(3, AttemptStatus::failed, 200)});
     answer(5, {analysisAttempt(5, AttemptStatus::succeeded, 400)});
     ASSERT_TRUE(walking.done());
-    ASSERT_EQ(repository.listCalls.size(), 5);
-    for (qsizetype i = 0; i < repository.listCalls.size(); ++i) {
-        EXPECT_EQ(repository.listCalls[i].page, i + 1);
-        EXPECT_EQ(repository.listCalls[i].resumeId, kResume);
+    ASSERT_EQ(repository.lists.count(), 5);
+    for (qsizetype i = 0; i < repository.lists.count(); ++i) {
+        EXPECT_EQ(repository.lists.argument(i).page, i + 1);
+        EXPECT_EQ(repository.lists.argument(i).resumeId, kResume);
     }
     QList<qint64> ids;
     for (const ResumeAnalysisAttemptSummary& attempt : model->attempts())
@@ -170,27 +170,26 @@ TEST_F(ResumeAnalysisViewModelTest, WalksEveryPageTheServiceReportsAndKeepsOnlyT
 
 TEST_F(ResumeAnalysisViewModelTest, StopsWalkingAtAnEmptyPageOrAfterAHundred)
 {
-    repository.answerList = [](qint64 page, std::optional<qint64>) -> std::optional<Result<ResumeAnalysisAttemptList>> {
-        return Result<ResumeAnalysisAttemptList>(
-            Ok{ResumeAnalysisAttemptList{{analysisAttempt(page, AttemptStatus::succeeded, page)}, 1'000'000}});
+    repository.lists.respond = [](const ListCall& call) -> std::optional<Result<ResumeAnalysisAttemptList>> {
+        return Result<ResumeAnalysisAttemptList>(Ok{
+            ResumeAnalysisAttemptList{{analysisAttempt(call.page, AttemptStatus::succeeded, call.page)}, 1'000'000}});
     };
     const auto endless = make();
     Pending walking(finished(endless->refreshAttempts(false)));
     ASSERT_TRUE(walking.done());
-    EXPECT_EQ(repository.listCalls.size(), 100);
+    EXPECT_EQ(repository.lists.count(), 100);
     EXPECT_EQ(endless->attempts().size(), 100);
 
-    repository.listCalls.clear();
-    repository.answerList = [](qint64 page, std::optional<qint64>) -> std::optional<Result<ResumeAnalysisAttemptList>> {
+    repository.lists.respond = [](const ListCall& call) -> std::optional<Result<ResumeAnalysisAttemptList>> {
         QList<ResumeAnalysisAttemptSummary> attempts;
-        if (page < 3)
-            attempts.append(analysisAttempt(page, AttemptStatus::succeeded, page));
+        if (call.page < 3)
+            attempts.append(analysisAttempt(call.page, AttemptStatus::succeeded, call.page));
         return Result<ResumeAnalysisAttemptList>(Ok{ResumeAnalysisAttemptList{attempts, 50}});
     };
     const auto emptied = make();
     Pending walkingAgain(finished(emptied->refreshAttempts(false)));
     ASSERT_TRUE(walkingAgain.done());
-    EXPECT_EQ(repository.listCalls.size(), 3);
+    EXPECT_EQ(repository.lists.count(), 103);
     EXPECT_EQ(emptied->attempts().size(), 2);
 }
 
@@ -204,16 +203,16 @@ TEST_F(ResumeAnalysisViewModelTest, OnlyTheLatestSelectionMayStoreItsDetail)
     Pending first(finished(model->selectAttempt(7)));
     Pending second(finished(model->selectAttempt(9)));
     EXPECT_EQ(model->selectedAttemptId(), 9);
-    repository.detailCalls[1].answer(Ok{test::analysisDetail(9, AttemptStatus::failed)});
+    repository.details.answerAt(1, Ok{test::analysisDetail(9, AttemptStatus::failed)});
     EXPECT_FALSE(model->isLoadingAttempt());
-    repository.detailCalls[0].answer(Ok{test::analysisDetail(7, AttemptStatus::succeeded)});
+    repository.details.answerAt(0, Ok{test::analysisDetail(7, AttemptStatus::succeeded)});
     ASSERT_TRUE(first.done() && second.done());
     EXPECT_EQ(model->selectedAttempt()->attemptId, 9);
     EXPECT_FALSE(actions().contains(u"report_viewed"_qs));
 
     Pending third(finished(model->selectAttempt(7)));
     model->startNew();
-    repository.detailCalls[2].answer(Ok{test::analysisDetail(7, AttemptStatus::succeeded)});
+    repository.details.answerAt(2, Ok{test::analysisDetail(7, AttemptStatus::succeeded)});
     EXPECT_FALSE(model->selectedAttempt());
     EXPECT_TRUE(model->isShowingSetup());
     EXPECT_FALSE(model->isLoadingAttempt());
@@ -239,11 +238,11 @@ TEST_F(ResumeAnalysisViewModelTest, AFinishedSaveFetchesTheReportOnDisplayAgain)
     const auto model = make();
     Pending loading(finished(model->load()));
     ASSERT_TRUE(loading.done());
-    ASSERT_EQ(repository.detailCalls.size(), 1);
+    ASSERT_EQ(repository.details.count(), 1);
 
     saves.setStatus(ResumeSaveStatus::error);
     saves.setStatus(ResumeSaveStatus::idle);
-    EXPECT_EQ(repository.detailCalls.size(), 1) << "only a save that finished can change the report";
+    EXPECT_EQ(repository.details.count(), 1) << "only a save that finished can change the report";
 
     auto stale = test::analysisDetail(7, AttemptStatus::succeeded);
     stale.isStale = true;
@@ -251,7 +250,7 @@ TEST_F(ResumeAnalysisViewModelTest, AFinishedSaveFetchesTheReportOnDisplayAgain)
     saves.setStatus(ResumeSaveStatus::saving);
     EXPECT_FALSE(model->canCreate());
     saves.setStatus(ResumeSaveStatus::idle);
-    EXPECT_EQ(repository.detailCalls.size(), 2);
+    EXPECT_EQ(repository.details.count(), 2);
     EXPECT_TRUE(model->selectedAttempt()->isStale);
 }
 
@@ -263,13 +262,14 @@ TEST_F(ResumeAnalysisViewModelTest, RepliesThatArriveAfterTheModelWentChangeNoth
     Pending loading(finished(model->load()));
     model->dispose();
     const int seen = notifications;
-    repository.configCalls[0].answer(Ok{ResumeAnalysisConfig{}});
-    repository.listCalls[0].answer(Result<ResumeAnalysisAttemptList>(
-        Ok{ResumeAnalysisAttemptList{{analysisAttempt(7, AttemptStatus::running, 1)}, 1}}));
+    repository.configs.answerAt(0, Ok{ResumeAnalysisConfig{}});
+    repository.lists.answerAt(0,
+                              Result<ResumeAnalysisAttemptList>(
+                                  Ok{ResumeAnalysisAttemptList{{analysisAttempt(7, AttemptStatus::running, 1)}, 1}}));
     EXPECT_EQ(notifications, seen);
     EXPECT_FALSE(model->hasLoadedAttempts());
     EXPECT_FALSE(model->config());
-    EXPECT_TRUE(repository.detailCalls.isEmpty());
+    EXPECT_EQ(repository.details.count(), 0);
     EXPECT_EQ(clock.pendingTimers(), 0);
 
     // Gone entirely while waiting: the late replies must not touch freed memory.
@@ -277,9 +277,9 @@ TEST_F(ResumeAnalysisViewModelTest, RepliesThatArriveAfterTheModelWentChangeNoth
     Pending again(finished(another->load()));
     Pending selecting(finished(another->selectAttempt(7)));
     another.reset();
-    repository.configCalls[1].answer(Ok{ResumeAnalysisConfig{}});
-    repository.listCalls[1].answer(Result<ResumeAnalysisAttemptList>(Ok{ResumeAnalysisAttemptList{}}));
-    repository.detailCalls[0].answer(Ok{test::analysisDetail(7, AttemptStatus::running)});
+    repository.configs.answerAt(1, Ok{ResumeAnalysisConfig{}});
+    repository.lists.answerAt(1, Result<ResumeAnalysisAttemptList>(Ok{ResumeAnalysisAttemptList{}}));
+    repository.details.answerAt(0, Ok{test::analysisDetail(7, AttemptStatus::running)});
     EXPECT_EQ(clock.pendingTimers(), 0);
 }
 

@@ -1,104 +1,90 @@
 #pragma once
 
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
-#include "utils/completer.h"
+#include "ui/resume/scripted_calls.h"
+#include "utils/network_exception.h"
 
-#include <QList>
+#include <QUrl>
 
-#include <functional>
-#include <optional>
+#include <algorithm>
+#include <utility>
 
 namespace vantoro::test {
 
-// The analysis service as a test plays it: every call is recorded and waits for its reply,
-// which the test gives when it wants, unless an answer function answers it at once.
+// The analysis service as a test plays it. Every call is kept with its arguments and waits for
+// the test's answer unless a scripted reply or `respond` answers it at once.
 class ScriptedResumeAnalysisRepository final : public ResumeAnalysisRepository {
 public:
-    template<typename T>
-    struct Call {
-        Completer<Result<T>> reply{};
-        void answer(Result<T> result) { reply.complete(std::move(result)); }
-        [[nodiscard]] bool answered() const { return reply.isCompleted(); }
-    };
-    struct ListCall : Call<ResumeAnalysisAttemptList> {
+    struct NoArgument { };
+    struct ListCall {
         qint64 page = 0;
         std::optional<qint64> resumeId;
     };
-    struct DetailCall : Call<ResumeAnalysisAttemptDetail> {
-        qint64 attemptId = 0;
-    };
-    struct CreateCall : Call<ResumeAnalysisCreateResult> {
+    struct CreateCall {
         QString requestId;
         qint64 resumeId = 0;
         QString tier;
     };
 
-    template<typename T, typename... Args>
-    using Answer = std::function<std::optional<Result<T>>(Args...)>;
+    ScriptedCalls<ResumeAnalysisConfig, NoArgument> configs;
+    ScriptedCalls<ResumeAnalysisAttemptList, ListCall> lists;
+    ScriptedCalls<ResumeAnalysisAttemptDetail, qint64> details;
+    ScriptedCalls<ResumeAnalysisCreateResult, CreateCall> creates;
 
-    QCoro::Task<Result<ResumeAnalysisConfig>> getConfig() override
+    [[nodiscard]] static Failure offline()
     {
-        return await(configCalls, Call<ResumeAnalysisConfig>{}, answerConfig);
+        return makeFailure<NetworkException>(u"offline"_qs, QUrl(u"https://service.test/api/resume-analysis"_qs));
     }
-    QCoro::Task<Result<ResumeAnalysisAttemptList>> listAttempts(qint64 page, std::optional<qint64> resumeId) override
+
+    // `attempts`, `pageSize` to a page, in the order given.
+    [[nodiscard]] static ResumeAnalysisAttemptList page(const QList<ResumeAnalysisAttemptSummary>& attempts,
+                                                        qint64 number, qsizetype pageSize)
     {
-        ListCall call;
-        call.page = page;
-        call.resumeId = resumeId;
-        return await(listCalls, std::move(call), answerList, page, resumeId);
+        const qsizetype from = std::min((number - 1) * pageSize, attempts.size());
+        const qsizetype pages = std::max<qsizetype>((attempts.size() + pageSize - 1) / pageSize, 1);
+        return {.attempts = attempts.mid(from, pageSize), .totalPages = pages};
     }
-    QCoro::Task<Result<ResumeAnalysisAttemptDetail>> getAttempt(qint64 attemptId) override
+
+    // The list answers at once with these attempts, in pages.
+    void serve(QList<ResumeAnalysisAttemptSummary> attempts, qsizetype pageSize = 2)
     {
-        DetailCall call;
-        call.attemptId = attemptId;
-        return await(detailCalls, std::move(call), answerDetail, attemptId);
+        lists.respond = [attempts = std::move(attempts), pageSize](const ListCall& call) {
+            return std::optional<Result<ResumeAnalysisAttemptList>>(Ok{page(attempts, call.page, pageSize)});
+        };
     }
-    QCoro::Task<Result<ResumeAnalysisCreateResult>> createAnalysis(QString requestId, qint64 resumeId,
-                                                                   QString tier) override
+
+    void fail()
     {
-        CreateCall call;
-        call.requestId = requestId;
-        call.resumeId = resumeId;
-        call.tier = tier;
-        return await(createCalls, std::move(call), answerCreate, requestId, resumeId, tier);
+        lists.respond
+            = [](const ListCall&) { return std::optional<Result<ResumeAnalysisAttemptList>>(Error{offline()}); };
     }
+
+    // List calls wait until the test answers them.
+    void hold() { lists.respond = {}; }
 
     // Ends every call still waiting, so no caller's frame is left suspended.
-    void failUnanswered(const Failure& failure)
+    void failWaiting()
     {
-        const auto fail = [&failure](auto& calls) {
-            for (auto& call : calls) {
-                if (!call.answered())
-                    call.answer(Error{failure});
-            }
-        };
-        fail(configCalls);
-        fail(listCalls);
-        fail(detailCalls);
-        fail(createCalls);
+        configs.failWaiting(offline());
+        lists.failWaiting(offline());
+        details.failWaiting(offline());
+        creates.failWaiting(offline());
     }
 
-    Answer<ResumeAnalysisConfig> answerConfig;
-    Answer<ResumeAnalysisAttemptList, qint64, std::optional<qint64>> answerList;
-    Answer<ResumeAnalysisAttemptDetail, qint64> answerDetail;
-    Answer<ResumeAnalysisCreateResult, QString, qint64, QString> answerCreate;
-
-    QList<Call<ResumeAnalysisConfig>> configCalls;
-    QList<ListCall> listCalls;
-    QList<DetailCall> detailCalls;
-    QList<CreateCall> createCalls;
-
-private:
-    template<typename C, typename A, typename... Args>
-    static QCoro::Task<decltype(C{}.reply.future().await_resume())> await(QList<C>& calls, C call, const A& answer,
-                                                                          Args... args)
+    [[nodiscard]] QCoro::Task<Result<ResumeAnalysisConfig>> getConfig() override { return configs.take({}); }
+    [[nodiscard]] QCoro::Task<Result<ResumeAnalysisAttemptList>> listAttempts(qint64 page,
+                                                                              std::optional<qint64> resumeId) override
     {
-        calls.append(call);
-        if (answer) {
-            if (auto result = answer(args...))
-                call.answer(std::move(*result));
-        }
-        co_return co_await call.reply.future();
+        return lists.take(ListCall{page, resumeId});
+    }
+    [[nodiscard]] QCoro::Task<Result<ResumeAnalysisAttemptDetail>> getAttempt(qint64 attemptId) override
+    {
+        return details.take(attemptId);
+    }
+    [[nodiscard]] QCoro::Task<Result<ResumeAnalysisCreateResult>> createAnalysis(QString requestId, qint64 resumeId,
+                                                                                 QString tier) override
+    {
+        return creates.take(CreateCall{std::move(requestId), resumeId, std::move(tier)});
     }
 };
 
