@@ -171,6 +171,16 @@ struct FakeResumeAnalysisRoutes::State {
         return found == attempts.end() ? nullptr : &*found;
     }
 
+    // The answer to a start whose request id made an attempt before.
+    [[nodiscard]] std::optional<ServiceReply> repeated(const std::string& requestId) const
+    {
+        const auto known
+            = std::ranges::find_if(attempts, [&](const Attempt& attempt) { return attempt.requestId == requestId; });
+        if (known == attempts.end())
+            return std::nullopt;
+        return ServiceReply::envelope({{"attempt_id", known->id}, {"status", known->status(now())}});
+    }
+
     [[nodiscard]] static Json listItem(const Attempt& attempt, qint64 now)
     {
         const auto error = attempt.error(now);
@@ -283,10 +293,8 @@ struct FakeResumeAnalysisRoutes::State {
 
         {
             const std::lock_guard lock(mutex);
-            const auto known = std::ranges::find_if(
-                attempts, [&](const Attempt& attempt) { return attempt.requestId == requestId.get<std::string>(); });
-            if (known != attempts.end())
-                return ServiceReply::envelope({{"attempt_id", known->id}, {"status", known->status(now())}});
+            if (std::optional<ServiceReply> again = repeated(requestId.get<std::string>()))
+                return *again;
         }
         const std::optional<AnalyzedResume> resume = resumes(resumeId.get<qint64>());
         if (!resume)
@@ -299,6 +307,9 @@ struct FakeResumeAnalysisRoutes::State {
 
         const qint64 at = now();
         const std::lock_guard lock(mutex);
+        // The same request may have come in twice while the resume was looked up.
+        if (std::optional<ServiceReply> again = repeated(requestId.get<std::string>()))
+            return *again;
         if (named("flaky") && flakyTried.insert(resumeId.get<qint64>()).second)
             return failure(503, "service unavailable");
         const qint64 queuedMs = named("slow") ? kSlowQueuedMs : kQueuedMs;
