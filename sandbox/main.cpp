@@ -83,6 +83,11 @@ int main(int argc, char* argv[])
             for (const QString& name : sampleFiles)
                 out << "  " << name << '\n';
         }
+        QStringList analysisWords;
+        for (const char* word : vantoro::test::FakeResumeAnalysisRoutes::kTitleWords)
+            analysisWords.append(QString::fromLatin1(word));
+        out << "Resume analysis: a resume title holding one of the words " << analysisWords.join(u", "_qs)
+            << " picks that behaviour\n";
         out.flush();
         // It keeps nothing: ending it by a signal loses nothing.
         return QCoreApplication::exec();

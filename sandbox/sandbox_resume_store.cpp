@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantoro::sandbox {
 
@@ -75,6 +76,15 @@ int SandboxResumeStore::add(const std::string& title, Json document, TimePoint s
         m_records.begin(),
         {.id = id, .title = title, .updatedAtMs = nowMs(), .document = std::move(document), .shownFrom = shownFrom});
     return id;
+}
+
+std::optional<test::AnalyzedResume> SandboxResumeStore::analyzed(qint64 id)
+{
+    const std::lock_guard lock(m_mutex);
+    const Record* record = id > 0 && id <= std::numeric_limits<int>::max() ? shown(static_cast<int>(id)) : nullptr;
+    if (!record)
+        return std::nullopt;
+    return test::AnalyzedResume{.title = record->title, .savedAtMs = record->updatedAtMs};
 }
 
 SandboxResumeStore::Record* SandboxResumeStore::shown(int id)

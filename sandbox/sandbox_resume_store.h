@@ -1,9 +1,11 @@
 #pragma once
 
+#include "support/fake_resume_analysis_routes.h"
 #include "support/fake_service.h"
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     // A new record holding `document`, listed and readable from `shownFrom` on, as an import
     // that finishes then. Gives its id.
     int add(const std::string& title, nlohmann::ordered_json document, TimePoint shownFrom);
+
+    // The shown record's title and last change, as the resume analysis reads them.
+    [[nodiscard]] std::optional<test::AnalyzedResume> analyzed(qint64 id);
 
 private:
     struct Record {

@@ -8,6 +8,8 @@
 #include "support/fake_update_routes.h"
 #include "support/fake_written_test_routes.h"
 
+#include <QDateTime>
+
 #include <atomic>
 #include <memory>
 
@@ -45,11 +47,20 @@ test::ServiceReply siteDocument(const std::string& chineseTitle, const std::stri
 
 } // namespace
 
+SandboxService::~SandboxService()
+{
+    // The routes reach the stores declared after the server: no request may run once they go.
+    m_http.stop();
+}
+
 SandboxService::SandboxService(Options options)
     : m_sessions({.session = m_account.token, .edgeSession = kEdgeSessionToken}, options.log)
     , m_origin(m_http, m_sessions.server(), options.port)
     , m_resumes(m_account.token.toStdString(), baseUrl().toString().toStdString())
     , m_imports(m_account.token.toStdString(), m_storage, m_resumes, options.importTick, options.log)
+    , m_analysis(
+          m_account.token.toStdString(), [this](qint64 id) { return m_resumes.analyzed(id); },
+          [] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     if (options.log) {
         const auto logRequests = [log = options.log](const char* where) {
@@ -73,6 +84,14 @@ SandboxService::SandboxService(Options options)
     interview.installSandboxCatalogOn(m_http);
     m_resumes.installOn(m_http);
     m_imports.installOn(m_http);
+    // The seeded resumes, but for the last, show each state a resume's analyses can be in.
+    constexpr int first = SandboxResumeStore::kFirstSeededId;
+    m_analysis.seed({.running = first,
+                     .updating = first + 1,
+                     .ready = first + 2,
+                     .readyUpdateFailed = first + 3,
+                     .failed = first + 4});
+    m_analysis.installOn(m_http);
 
     test::FakeUpdateRoutes update;
     update.action = options.updateAction;

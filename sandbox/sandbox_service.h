@@ -6,6 +6,7 @@
 #include "signed_storage.h"
 #include "support/fake_account_routes.h"
 #include "support/fake_origin.h"
+#include "support/fake_resume_analysis_routes.h"
 #include "support/fake_service.h"
 
 #include <QList>
@@ -24,9 +25,9 @@ namespace vantoro::sandbox {
 
 // A friendly stand-in for the service on 127.0.0.1, all on one address: one account that any
 // phone number signs in to with a fixed code, its profile, the interview catalogs and
-// resumes, the resume import and its signed storage, the update check and the version document, the web site's two
-// agreement documents, the captcha service's stand-in, an analytics collector that takes every event, and interview
-// sessions that answer audio with a scripted interview.
+// resumes, the resume import and its signed storage, the resume analysis, the update check and the version document,
+// the web site's two agreement documents, the captcha service's stand-in, an analytics collector that takes every
+// event, and interview sessions that answer audio with a scripted interview.
 class SandboxService {
 public:
     struct Options {
@@ -44,6 +45,9 @@ public:
         : SandboxService(Options{})
     {
     }
+    ~SandboxService();
+    SandboxService(const SandboxService&) = delete;
+    SandboxService& operator=(const SandboxService&) = delete;
 
     [[nodiscard]] QUrl baseUrl() const { return m_origin.baseUrl(); }
     [[nodiscard]] const test::FakeAccountRoutes& account() const { return m_account; }
@@ -67,6 +71,7 @@ private:
     SignedStorage m_storage;
     SandboxResumeStore m_resumes;
     SandboxResumeImports m_imports;
+    test::FakeResumeAnalysisRoutes m_analysis;
 };
 
 } // namespace vantoro::sandbox

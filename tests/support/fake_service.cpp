@@ -236,6 +236,13 @@ FakeCollector::FakeCollector()
 
 FakeService::~FakeService()
 {
+    stop();
+}
+
+void FakeService::stop()
+{
+    if (!m_server->thread.joinable())
+        return;
     {
         const std::lock_guard lock(m_routes->mutex);
         m_routes->stopping = true;

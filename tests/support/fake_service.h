@@ -68,6 +68,8 @@ public:
     void enqueue(const std::string& method, const std::string& path, ServiceReply reply);
     // Lets every held or hanging request go on.
     void release();
+    // Answers nothing more; the owner of what the routes reach calls it before that goes.
+    void stop();
 
     [[nodiscard]] RequestLog& requests() { return m_requests; }
 

@@ -234,6 +234,11 @@ Result<std::optional<Json>> BaseApiClient::decodeReply(int status, const QByteAr
             handle401Error();
         return Error{makeFailure<ApiError>(status, 0, *response)};
     }
+    return decodeServiceEnvelope(bytes);
+}
+
+Result<std::optional<Json>> decodeServiceEnvelope(const QByteArray& bytes)
+{
     // Valid JSON is valid UTF-8: the reply becomes text only for a failure that keeps it.
     Result<Json> parsed = parseBoundedJson(bytes, kReplySubject);
     if (const Error* error = parsed.error())

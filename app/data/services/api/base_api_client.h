@@ -134,6 +134,10 @@ private:
 // A reply whose shape is not what the call expects.
 [[nodiscard]] Error malformedReply(const QString& why);
 
+// The "data" of a 200 reply's envelope, nothing when it is missing or null, or the failure its
+// business code or its form makes.
+[[nodiscard]] Result<std::optional<Json>> decodeServiceEnvelope(const QByteArray& bytes);
+
 template<typename T>
 Result<T> BaseApiClient::parseData(const DataParser<T>& dataParser, const std::optional<Json>& data)
 {
