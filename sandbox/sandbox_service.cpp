@@ -60,7 +60,7 @@ SandboxService::SandboxService(Options options)
     , m_imports(m_account.token.toStdString(), m_storage, m_resumes, options.importTick, options.log)
     , m_analysis(
           m_account.token.toStdString(), [this](qint64 id) { return m_resumes.analyzed(id); },
-          [] { return QDateTime::currentMSecsSinceEpoch(); })
+          options.analysisNow ? options.analysisNow : [] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     if (options.log) {
         const auto logRequests = [log = options.log](const char* where) {

@@ -38,6 +38,8 @@ public:
         std::function<void(const QString&)> log{};
         // The resume import's pace: a job takes twenty ticks, a "slow" one forty more.
         std::chrono::milliseconds importTick{500};
+        // Now for the resume analysis, in milliseconds since 1970; the wall clock when not given.
+        std::function<qint64()> analysisNow{};
     };
 
     explicit SandboxService(Options options);
