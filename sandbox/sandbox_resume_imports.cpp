@@ -252,14 +252,16 @@ test::ServiceReply SandboxResumeImports::events(const test::RecordedRequest& req
     if (!job)
         return failure(404, "no such import job");
     const int now = tickOf(*job);
-    // What happened so far, then one piece a tick until the job ends.
-    std::string caughtUp = Routes::event("job", jobJson(*job, now));
+    // What happened so far, in the order it happened, then one piece a tick until the job ends.
+    std::string previews;
     for (int tick = job->runningFrom; tick <= std::min(now, job->endsAt - 1); ++tick) {
         for (const std::string& event : eventsAt(*job, tick, afterSequence)) {
             if (event.starts_with("event: preview"))
-                caughtUp += event;
+                previews += event;
         }
     }
+    const std::string state = Routes::event("job", jobJson(*job, now));
+    std::string caughtUp = now >= job->endsAt ? previews + state : state + previews;
     std::vector<std::string> chunks;
     for (int tick = now + 1; tick <= job->endsAt; ++tick) {
         std::string piece;
