@@ -88,9 +88,9 @@ void ExpandedTranscriptSignature::updateRows(int first, int last)
 
 void ExpandedTranscriptSignature::rebuild()
 {
+    // Grown as appends grow it, not to the exact count: the next new row would copy them all.
     QList<Entry> entries;
     const int rows = m_rows ? m_rows->rowCount() : 0;
-    entries.reserve(rows);
     for (int row = 0; row < rows; ++row)
         entries.append(entryAt(row));
     if (entries == m_entries)

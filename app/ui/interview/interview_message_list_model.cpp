@@ -95,9 +95,12 @@ void InterviewMessageListModel::apply(quint64 arrival, const InterviewCopilotMes
 
 void InterviewMessageListModel::upsertRow(quint64 key, const InterviewCopilotMessage& message)
 {
-    // Messages nearly always grow at the end, so the search is usually one step.
-    const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), key,
-                                        [](const Row& row, quint64 wanted) { return row.key < wanted; });
+    // Messages nearly always grow at the end: a new last row is placed without a search, whose
+    // steps land far apart in a long session.
+    const bool last = m_rows.isEmpty() || m_rows.constLast().key < key;
+    const auto place = last ? m_rows.end()
+                            : std::lower_bound(m_rows.begin(), m_rows.end(), key,
+                                               [](const Row& row, quint64 wanted) { return row.key < wanted; });
     const auto row = static_cast<int>(place - m_rows.begin());
     if (place != m_rows.end() && place->key == key) {
         const bool same = sameRow(m_kind, key, place->message, message);

@@ -33,7 +33,7 @@ InterviewMessageReducerResult InterviewMessageReducer::upsert(const InterviewCop
 {
     // One look-up that inserts a new id: the size tells whether it was there.
     const qsizetype known = m_positions.size();
-    qsizetype& position = m_positions[message.id];
+    qsizetype& position = m_positions[HashedId(message.id)];
     if (m_positions.size() != known) {
         position = m_entries.size();
         m_entries.append({message});

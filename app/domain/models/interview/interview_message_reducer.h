@@ -42,9 +42,25 @@ private:
         bool answered = false;
     };
 
+    // An id with its hash kept beside it: growing the table then reads no id again, which in a
+    // long session lie far apart in memory, and a probe reads another id only on a hash match.
+    struct HashedId {
+        explicit HashedId(const QString& text)
+            : id(text)
+            , hash(qHash(text, QHashSeed::globalSeed()))
+        {
+        }
+
+        QString id;
+        size_t hash;
+
+        friend bool operator==(const HashedId& a, const HashedId& b) { return a.hash == b.hash && a.id == b.id; }
+        friend size_t qHash(const HashedId& key, size_t) noexcept { return key.hash; }
+    };
+
     // In first-arrival order; an id keeps its place when its message grows.
     QList<Entry> m_entries;
-    QHash<QString, qsizetype> m_positions;
+    QHash<HashedId, qsizetype> m_positions;
 };
 
 } // namespace vantoro
