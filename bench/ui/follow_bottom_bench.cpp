@@ -1,7 +1,7 @@
+#include "support/idle_clock.h"
 #include "ui/interview/follow_bottom/follow_bottom_content_watch.h"
 #include "ui/interview/follow_bottom/follow_bottom_list.h"
 #include "ui/interview/follow_bottom/frame_hook.h"
-#include "utils/clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,20 +30,6 @@ private:
     std::function<void()> m_waiting;
 };
 
-class BenchTimer final : public TimerHandle { };
-
-class BenchClock final : public Clock {
-public:
-    [[nodiscard]] QDateTime now() const override { return {}; }
-    [[nodiscard]] qint64 elapsedMs() const override { return 0; }
-    [[nodiscard]] QCoro::Task<void> sleepFor(std::chrono::milliseconds) override { co_return; }
-    [[nodiscard]] std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds, bool,
-                                                          std::function<void()>) override
-    {
-        return std::make_unique<BenchTimer>();
-    }
-};
-
 // One new transcript message arriving while the list follows: the panel reads the key of its
 // transcript's signature, sees the change and runs one follow pass on the next frame. The key is
 // kept row by row beside the list model (see expanded_transcript_signature_bench), so nothing
@@ -52,7 +38,7 @@ void transcriptMessage(benchmark::State& state)
 {
     BenchList list;
     BenchFrames frames;
-    BenchClock clock;
+    bench::IdleClock clock;
     FollowBottomController controller(list, frames, clock);
     FollowBottomContentWatch<qint64> watch(controller);
     qint64 key = 1;

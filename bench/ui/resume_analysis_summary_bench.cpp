@@ -2,9 +2,9 @@
 // summaries of all rows, against one 60 Hz frame and against the least work that finds them.
 
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
+#include "support/idle_clock.h"
 #include "support/ratio_reporter.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
-#include "utils/clock.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -74,20 +74,6 @@ private:
     QList<ResumeAnalysisAttemptSummary> m_attempts;
 };
 
-// Timers never fire here: only the refresh asked for is measured.
-class IdleTimer final : public TimerHandle { };
-class IdleClock final : public Clock {
-public:
-    [[nodiscard]] QDateTime now() const override { return {}; }
-    [[nodiscard]] qint64 elapsedMs() const override { return 0; }
-    [[nodiscard]] QCoro::Task<void> sleepFor(std::chrono::milliseconds) override { co_return; }
-    [[nodiscard]] std::unique_ptr<TimerHandle> startTimer(std::chrono::milliseconds, bool,
-                                                          std::function<void()>) override
-    {
-        return std::make_unique<IdleTimer>();
-    }
-};
-
 QStringList rowIds()
 {
     QStringList ids;
@@ -108,7 +94,7 @@ int statusSum(const ResumeAnalysisSummaryCoordinator& coordinator, const QString
 void summaryRows(benchmark::State& state)
 {
     MemoryResumeAnalysisRepository repository(attemptsOf(state.range(0)));
-    IdleClock clock;
+    bench::IdleClock clock;
     ResumeAnalysisSummaryCoordinator coordinator(repository, clock);
     coordinator.load();
     if (!coordinator.hasLoaded()) {
@@ -125,7 +111,7 @@ BENCHMARK(summaryRows)->Arg(5'000)->Unit(benchmark::kMicrosecond);
 void refreshAndRows(benchmark::State& state)
 {
     MemoryResumeAnalysisRepository repository(attemptsOf(state.range(0)));
-    IdleClock clock;
+    bench::IdleClock clock;
     ResumeAnalysisSummaryCoordinator coordinator(repository, clock);
     const QStringList ids = rowIds();
     for ([[maybe_unused]] auto _ : state) {

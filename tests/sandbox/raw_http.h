@@ -7,8 +7,10 @@
 #include <QNetworkRequest>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +33,17 @@ inline RawReply sendRaw(const QByteArray& method, const QUrl& url,
     const std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
     EXPECT_TRUE(eventually([&] { return reply->isFinished(); }));
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+// A JSON request to `base`, with the bearer token when one is given.
+inline RawReply sendJson(const QByteArray& method, const QUrl& base, const QString& target,
+                         const nlohmann::ordered_json& body, const std::optional<QString>& token)
+{
+    std::vector<std::pair<std::string, std::string>> headers{{"Content-Type", "application/json"}};
+    if (token)
+        headers.emplace_back("Authorization", "Bearer " + token->toStdString());
+    return sendRaw(method, base.resolved(QUrl(target)), headers,
+                   body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()));
 }
 
 } // namespace vantoro::test

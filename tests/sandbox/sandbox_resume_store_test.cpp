@@ -16,11 +16,8 @@ protected:
     test::RawReply send(const QByteArray& method, const QString& target, const Json& body = nullptr,
                         bool withToken = true)
     {
-        std::vector<std::pair<std::string, std::string>> headers{{"Content-Type", "application/json"}};
-        if (withToken)
-            headers.emplace_back("Authorization", "Bearer " + m_sandbox.account().token.toStdString());
-        return test::sendRaw(method, m_sandbox.baseUrl().resolved(QUrl(target)), headers,
-                             body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()));
+        return test::sendJson(method, m_sandbox.baseUrl(), target, body,
+                              withToken ? std::optional(m_sandbox.account().token) : std::nullopt);
     }
     Json data(const test::RawReply& reply) { return Json::parse(reply.body.toStdString()).at("data"); }
 

@@ -121,6 +121,7 @@ public:
     // The one problem the workspace shows when no attempt is on display.
     [[nodiscard]] std::optional<ResumeAnalysisIssue> issue() const;
     [[nodiscard]] bool hasIssue() const { return issue().has_value(); }
+    // Meaningful only while `hasIssue`.
     [[nodiscard]] ResumeAnalysisIssueKind issueKind() const;
     // How long the followed attempt has been followed; zero when none is.
     [[nodiscard]] std::chrono::milliseconds pollElapsed() const;

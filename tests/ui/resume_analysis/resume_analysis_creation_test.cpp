@@ -2,6 +2,7 @@
 #include "platform/preferences/json_file_preference_store.h"
 #include "resume_analysis_view_model_fixture.h"
 #include "support/pending.h"
+#include "utils/general_exception.h"
 #include "utils/network_exception.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #include "resume_analysis_view_model_fixture.h"
 #include "support/pending.h"
 #include "ui/resume_analysis/resume_analysis_polling_policy.h"
+#include "utils/general_exception.h"
 
 #include <deque>
 
@@ -48,7 +49,10 @@ protected:
     {
         return Ok{analysisDetail(id, AttemptStatus::running)};
     }
-    static Result<ResumeAnalysisAttemptDetail> down() { return Error{test::serviceDown()}; }
+    static Result<ResumeAnalysisAttemptDetail> down()
+    {
+        return Error{test::ScriptedResumeAnalysisRepository::offline()};
+    }
 
     QList<qint64> fetchedAt;
 };

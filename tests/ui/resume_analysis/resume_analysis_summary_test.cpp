@@ -1,3 +1,4 @@
+#include "analysis_attempts.h"
 #include "ui/resume_analysis/resume_analysis_summary.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,8 @@ namespace vantoro {
 namespace {
 
 using AttemptStatus = ResumeAnalysisAttemptStatus;
+using test::analysisAttempt;
 using Status = ResumeAnalysisResumeStatus;
-
-ResumeAnalysisAttemptSummary summaryTestAttempt(qint64 id, AttemptStatus status, qint64 createdAt)
-{
-    return {.attemptId = id, .status = status, .resumeId = 7, .createdAt = createdAt};
-}
 
 qint64 idOf(const std::optional<ResumeAnalysisAttemptSummary>& attempt)
 {
@@ -32,54 +29,53 @@ TEST(ResumeAnalysisSummaryTest, DerivesTheStatusFromTheNewestAttemptOfEachKindIn
     };
     const Case cases[] = {
         {"no attempts", {}, Status::none, 0, 0, 0},
-        {"one running attempt", {summaryTestAttempt(1, AttemptStatus::running, 1'000)}, Status::running, 1, 0, 0},
+        {"one running attempt", {analysisAttempt(1, AttemptStatus::running, 1'000)}, Status::running, 1, 0, 0},
         {"queued after a failure",
-         {summaryTestAttempt(1, AttemptStatus::failed, 1'000), summaryTestAttempt(2, AttemptStatus::queued, 2'000)},
+         {analysisAttempt(1, AttemptStatus::failed, 1'000), analysisAttempt(2, AttemptStatus::queued, 2'000)},
          Status::running,
          2,
          0,
          1},
         {"running beside an older report",
-         {summaryTestAttempt(1, AttemptStatus::succeeded, 1'000), summaryTestAttempt(2, AttemptStatus::running, 2'000)},
+         {analysisAttempt(1, AttemptStatus::succeeded, 1'000), analysisAttempt(2, AttemptStatus::running, 2'000)},
          Status::updating,
          2,
          1,
          0},
         {"failed after the report",
-         {summaryTestAttempt(1, AttemptStatus::succeeded, 1'000), summaryTestAttempt(2, AttemptStatus::failed, 2'000)},
+         {analysisAttempt(1, AttemptStatus::succeeded, 1'000), analysisAttempt(2, AttemptStatus::failed, 2'000)},
          Status::readyUpdateFailed,
          0,
          1,
          2},
         {"failed before the report",
-         {summaryTestAttempt(1, AttemptStatus::succeeded, 1'000), summaryTestAttempt(2, AttemptStatus::failed, 500)},
+         {analysisAttempt(1, AttemptStatus::succeeded, 1'000), analysisAttempt(2, AttemptStatus::failed, 500)},
          Status::ready,
          0,
          1,
          2},
         {"same moment, failure has the larger id",
-         {summaryTestAttempt(1, AttemptStatus::succeeded, 1'000), summaryTestAttempt(2, AttemptStatus::failed, 1'000)},
+         {analysisAttempt(1, AttemptStatus::succeeded, 1'000), analysisAttempt(2, AttemptStatus::failed, 1'000)},
          Status::readyUpdateFailed,
          0,
          1,
          2},
         {"same moment, report has the larger id",
-         {summaryTestAttempt(2, AttemptStatus::succeeded, 1'000), summaryTestAttempt(1, AttemptStatus::failed, 1'000)},
+         {analysisAttempt(2, AttemptStatus::succeeded, 1'000), analysisAttempt(1, AttemptStatus::failed, 1'000)},
          Status::ready,
          0,
          2,
          1},
         {"only abandoned attempts",
-         {summaryTestAttempt(1, AttemptStatus::abandoned, 1'000), summaryTestAttempt(2, AttemptStatus::abandoned, 900)},
+         {analysisAttempt(1, AttemptStatus::abandoned, 1'000), analysisAttempt(2, AttemptStatus::abandoned, 900)},
          Status::failed,
          0,
          0,
          1},
         {"newest of each kind",
-         {summaryTestAttempt(1, AttemptStatus::succeeded, 1'000),
-          summaryTestAttempt(2, AttemptStatus::succeeded, 3'000), summaryTestAttempt(3, AttemptStatus::failed, 2'000),
-          summaryTestAttempt(4, AttemptStatus::abandoned, 2'500),
-          summaryTestAttempt(5, AttemptStatus::succeeded, 2'000)},
+         {analysisAttempt(1, AttemptStatus::succeeded, 1'000), analysisAttempt(2, AttemptStatus::succeeded, 3'000),
+          analysisAttempt(3, AttemptStatus::failed, 2'000), analysisAttempt(4, AttemptStatus::abandoned, 2'500),
+          analysisAttempt(5, AttemptStatus::succeeded, 2'000)},
          Status::ready,
          0,
          2,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis_attempts.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/services/preferences_service.h"
 #include "scripted_resume_analysis_repository.h"
@@ -10,7 +11,6 @@
 #include "support/virtual_clock.h"
 #include "ui/resume_analysis/resume_analysis_view_model.h"
 #include "utils/enum_text.h"
-#include "utils/general_exception.h"
 
 #include <QHash>
 #include <QStringList>
@@ -21,29 +21,6 @@
 #include <memory>
 
 namespace vantoro::test {
-
-inline constexpr qint64 kResume = 201;
-
-inline ResumeAnalysisAttemptSummary analysisAttempt(qint64 id, ResumeAnalysisAttemptStatus status, qint64 createdAt,
-                                                    qint64 resumeId = kResume)
-{
-    return {.attemptId = id,
-            .status = status,
-            .title = u"Attempt %1"_qs.arg(id),
-            .resumeId = resumeId,
-            .createdAt = createdAt};
-}
-
-inline ResumeAnalysisAttemptDetail analysisDetail(qint64 id, ResumeAnalysisAttemptStatus status,
-                                                  std::optional<qint64> resumeId = kResume)
-{
-    return {.attemptId = id, .status = status, .tierId = u"general"_qs, .resumeId = resumeId};
-}
-
-inline Failure serviceDown()
-{
-    return makeFailure<GeneralException>(u"service down"_qs);
-}
 
 // A resume's analysis tab over a scripted service, the real pending-create store on memory
 // preferences, a scripted save state and the virtual clock.

@@ -127,14 +127,14 @@ TEST_F(ResumeAnalysisViewModelTest, KeepsTheListAndSaysWhatFailedWhenLoadingFail
     ASSERT_TRUE(first.done());
     ASSERT_EQ(model->attempts().size(), 1);
 
-    config = Result<ResumeAnalysisConfig>(Error{test::serviceDown()});
+    config = Result<ResumeAnalysisConfig>(Error{test::ScriptedResumeAnalysisRepository::offline()});
     Pending configAgain(finished(model->refreshConfig()));
     EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::configLoadFailed);
     EXPECT_EQ(model->tierOptions().size(), 3) << "the last good tiers stay";
 
     serveLists = false;
     Pending listAgain(finished(model->refreshAttempts()));
-    repository.lists.answer(Error{test::serviceDown()});
+    repository.lists.answer(Error{test::ScriptedResumeAnalysisRepository::offline()});
     ASSERT_TRUE(listAgain.done());
     EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::attemptsLoadFailed);
     EXPECT_EQ(model->attempts().size(), 1);

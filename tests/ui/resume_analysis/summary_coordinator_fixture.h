@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis_attempts.h"
 #include "support/virtual_clock.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "ui/resume_analysis/scripted_resume_analysis_repository.h"
@@ -26,7 +27,7 @@ struct SummaryCoordinatorFixture : testing::Test {
     [[nodiscard]] static ResumeAnalysisAttemptSummary attempt(qint64 id, qint64 resumeId,
                                                               ResumeAnalysisAttemptStatus status, qint64 createdAt = 0)
     {
-        return {.attemptId = id, .status = status, .resumeId = resumeId, .createdAt = createdAt};
+        return analysisAttempt(id, status, createdAt, resumeId);
     }
 
     [[nodiscard]] int calls() const { return repository.lists.count(); }
