@@ -1844,5 +1844,15 @@ Swipe left and right to switch questions.</translation>
         <source>Retry save</source>
         <translation>Retry save</translation>
     </message>
+    <!-- resume editors -->
+    <!-- end of resume editors -->
+    <!-- resume view -->
+    <!-- end of resume view -->
+    <!-- resume workspace -->
+    <!-- end of resume workspace -->
+    <!-- resume import screen -->
+    <!-- end of resume import screen -->
+    <!-- resume list -->
+    <!-- end of resume list -->
 </context>
 </TS>

@@ -1843,5 +1843,15 @@ Swipe left and right to switch questions.</source>
         <source>Retry save</source>
         <translation>重试保存</translation>
     </message>
+    <!-- resume editors -->
+    <!-- end of resume editors -->
+    <!-- resume view -->
+    <!-- end of resume view -->
+    <!-- resume workspace -->
+    <!-- end of resume workspace -->
+    <!-- resume import screen -->
+    <!-- end of resume import screen -->
+    <!-- resume list -->
+    <!-- end of resume list -->
 </context>
 </TS>
