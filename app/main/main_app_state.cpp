@@ -43,7 +43,8 @@ namespace {
 
 // What the route builders read of the shared services. A field added to the context is
 // filled here from its entry.
-AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dialogs, UrlLauncher& launcher)
+AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dialogs, UrlLauncher& launcher,
+                                    AppLifecycle& lifecycle)
 {
     const BuildSettings& build = scope.get<BuildSettings>();
     return AppRouteContext{
@@ -56,6 +57,7 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .jdAnalyses = scope.get<JdAnalysisRepository>(),
         .resumeAnalyses = scope.get<ResumeAnalysisRepository>(),
         .resumeAnalysisPendingCreates = scope.get<ResumeAnalysisPendingCreateStore>(),
+        .resumeImports = scope.get<ResumeImportCoordinator>(),
         .appUpdates = scope.get<AppUpdateRepository>(),
         .versions = scope.get<VersionRepository>(),
         .settings = scope.get<AppSettingsProvider>(),
@@ -63,6 +65,7 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .launcher = launcher,
         .dialogs = dialogs,
         .clock = scope.get<Clock>(),
+        .lifecycle = lifecycle,
         .website = build.websiteUrl,
         .updater = scope.provides<DesktopAutoUpdater>() ? &scope.get<DesktopAutoUpdater>() : nullptr,
         .signIn =
@@ -101,8 +104,9 @@ MainAppState::MainAppState(DependencyScope& scope, QQmlEngine& engine, QObject* 
     , m_resumeImports(scope.get<ResumeImportCoordinator>())
 {
     MathImageProvider::install(engine, scope.get<MathService>());
-    m_router = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope, m_dialogs, m_launcher)), m_auth,
-                                        scope.get<AnalyticsContextProvider>(), scope.get<AppAnalyticsService>());
+    m_router
+        = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope, m_dialogs, m_launcher, m_lifecycle)), m_auth,
+                                   scope.get<AnalyticsContextProvider>(), scope.get<AppAnalyticsService>());
     applySettings();
     connect(&m_settings, &AppSettingsProvider::changed, this, &MainAppState::applySettings);
     m_router->start();

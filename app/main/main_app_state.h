@@ -75,10 +75,11 @@ private:
     AppLocalizations m_localizations;
     DesktopUrlLauncher m_launcher;
     QmlDialogPresenter m_dialogs;
+    // Before the router: its pages watch it.
+    DesktopAppLifecycle m_lifecycle;
     std::unique_ptr<Router> m_router;
     QPointer<QObject> m_toastContext;
     ResumeImportCoordinator& m_resumeImports;
-    DesktopAppLifecycle m_lifecycle;
     bool m_resumeImportSyncStarted = false;
 };
 

@@ -14,6 +14,7 @@
 namespace vantoro {
 
 class AppAnalyticsService;
+class AppLifecycle;
 class AppPlatform;
 class AppSettingsProvider;
 class AppUpdateRepository;
@@ -28,6 +29,7 @@ class JdAnalysisRepository;
 class NotificationManager;
 class ResumeAnalysisPendingCreateStore;
 class ResumeAnalysisRepository;
+class ResumeImportCoordinator;
 class UrlLauncher;
 class UserRatingRepository;
 class UserRepository;
@@ -60,6 +62,8 @@ struct AppRouteContext {
     // The resume pages' analysis tab and the resume list's analysis status.
     ResumeAnalysisRepository& resumeAnalyses;
     ResumeAnalysisPendingCreateStore& resumeAnalysisPendingCreates;
+    // The one owner of resume imports for the whole run.
+    ResumeImportCoordinator& resumeImports;
     AppUpdateRepository& appUpdates;
     VersionRepository& versions;
     AppSettingsProvider& settings;
@@ -67,6 +71,8 @@ struct AppRouteContext {
     UrlLauncher& launcher;
     DialogPresenter& dialogs;
     Clock& clock;
+    // Whether the app is in the foreground; screens that poll rest in the background.
+    AppLifecycle& lifecycle;
     // The product's web site.
     QUrl website{};
     // The program's self-update driver; none where the program does not update itself.

@@ -4,6 +4,9 @@
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/resume_import_account_scope_provider.h"
+#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/interview/resume_import_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
@@ -16,6 +19,7 @@
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/api/resume_analysis_api_service.h"
+#include "data/services/api/resume_import_job_api.h"
 #include "data/services/api/user_api_service.h"
 #include "data/services/api/version_api_service.h"
 #include "data/services/app_settings/app_settings_provider.h"
@@ -28,9 +32,11 @@
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
 #include "support/recording_analytics.h"
+#include "support/scripted_app_lifecycle.h"
 #include "support/scripted_audio_recorder.h"
 #include "support/scripted_dialog_presenter.h"
 #include "support/scripted_self_update_plugin.h"
+#include "ui/resume/resume_import_coordinator.h"
 #include "utils/fake_navigation.h"
 #include "utils/notification/flash_notification.h"
 
@@ -62,6 +68,7 @@ struct AppRouteServices {
             .jdAnalyses = jdAnalyses,
             .resumeAnalyses = resumeAnalyses,
             .resumeAnalysisPendingCreates = resumeAnalysisPendingCreates,
+            .resumeImports = resumeImports,
             .appUpdates = appUpdates,
             .versions = versions,
             .settings = settings,
@@ -69,6 +76,7 @@ struct AppRouteServices {
             .launcher = launcher,
             .dialogs = shownDialogs,
             .clock = api.clock,
+            .lifecycle = lifecycle,
             .website = website,
             .updater = &updater,
             .signIn = signIn ? *signIn : signInServices.over(auth),
@@ -103,6 +111,13 @@ struct AppRouteServices {
     ResumeAnalysisApiImpl resumeAnalysisApi{api.client};
     ResumeAnalysisRepositoryImpl resumeAnalyses{resumeAnalysisApi};
     PreferencesResumeAnalysisPendingCreateStore resumeAnalysisPendingCreates{preferencesService};
+    ResumeImportJobApiImpl resumeImportApi{api.client};
+    AnalyticsResumeImportAccountScopeProvider resumeImportScopes{identity, users};
+    PreferencesResumeImportPendingStore resumeImportsPending{preferencesService};
+    ResumeImportCoordinator resumeImports{resumeImportScopes, resumeImportsPending,
+                                          [this](QString id) { return interviews.getResume(std::move(id)); },
+                                          std::make_unique<ResumeImportRepositoryImpl>(resumeImportApi), api.clock};
+    ScriptedAppLifecycle lifecycle;
     InterviewPreferencesRepository interviewPreferences{preferences};
     RecordingAnalytics analytics;
     ScriptedAudioRecorders microphoneRecorders;

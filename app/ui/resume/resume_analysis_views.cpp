@@ -22,8 +22,8 @@ ResumeAnalysisViews placeholderResumeAnalysisViews()
                 return PageRoute{
                     .name = u"ResumeAnalysisHistoryScreen"_qs,
                     .page = placeholderView(u"ResumeAnalysisHistoryPlaceholder.qml"_qs),
-                    .viewModel = std::make_unique<ResumeAnalysisPlaceholderPage>(
-                        u"ResumeAnalysisHistoryScreen"_qs, navigator),
+                    .viewModel
+                    = std::make_unique<ResumeAnalysisPlaceholderPage>(u"ResumeAnalysisHistoryScreen"_qs, navigator),
                 };
             },
         .statusAction = placeholderView(u"ResumeAnalysisStatusPlaceholder.qml"_qs),

@@ -1,6 +1,6 @@
 #include "platform/audio/desktop_app_lifecycle.h"
 #include "platform/audio/desktop_microphone_permission.h"
-#include "platform/audio/scripted_app_lifecycle.h"
+#include "support/scripted_app_lifecycle.h"
 #include "platform/audio/scripted_microphone_permission.h"
 #include "support/run_task.h"
 

@@ -1,6 +1,9 @@
 #include "config/build_settings.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/resume_import_account_scope_provider.h"
+#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/interview/resume_import_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
@@ -10,13 +13,16 @@
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/api/resume_analysis_api_service.h"
+#include "data/services/api/resume_import_job_api.h"
 #include "data/services/api/version_api_service.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "support/local_sign_in_services.h"
 #include "support/printers.h"
+#include "support/scripted_app_lifecycle.h"
 #include "ui/core/platform/app_platform.h"
+#include "ui/resume/resume_import_coordinator.h"
 #include "ui/setting/setting_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +53,7 @@ protected:
                                               .jdAnalyses = m_jdAnalyses,
                                               .resumeAnalyses = m_resumeAnalyses,
                                               .resumeAnalysisPendingCreates = m_resumeAnalysisPendingCreates,
+                                              .resumeImports = m_resumeImports,
                                               .appUpdates = appUpdates,
                                               .versions = m_versions,
                                               .settings = settings,
@@ -54,6 +61,7 @@ protected:
                                               .launcher = launcher,
                                               .dialogs = *m_presenter,
                                               .clock = api.clock,
+                                              .lifecycle = m_lifecycle,
                                               .signIn = m_signIn.over(auth),
                                               .copilot = {.analytics = analytics,
                                                           .interviewPreferences = m_interviewPreferences,
@@ -91,6 +99,13 @@ protected:
     ResumeAnalysisApiImpl m_resumeAnalysisApi{api.client};
     ResumeAnalysisRepositoryImpl m_resumeAnalyses{m_resumeAnalysisApi};
     PreferencesResumeAnalysisPendingCreateStore m_resumeAnalysisPendingCreates{preferencesService};
+    ResumeImportJobApiImpl m_resumeImportApi{api.client};
+    AnalyticsResumeImportAccountScopeProvider m_resumeImportScopes{identity, users};
+    PreferencesResumeImportPendingStore m_resumeImportsPending{preferencesService};
+    ResumeImportCoordinator m_resumeImports{m_resumeImportScopes, m_resumeImportsPending,
+                                            [this](QString id) { return m_interviews.getResume(std::move(id)); },
+                                            std::make_unique<ResumeImportRepositoryImpl>(m_resumeImportApi), api.clock};
+    test::ScriptedAppLifecycle m_lifecycle;
     InterviewPreferencesRepository m_interviewPreferences{preferences};
     LocalMessengerPair m_messengers;
     VersionApiImpl m_versionApi{QUrl(u"http://127.0.0.1:9/version"_qs)};

@@ -24,14 +24,14 @@ class ResumeSectionEditors : public QObject {
     Q_OBJECT
 
 public:
-    template <typename T>
+    template<typename T>
     using SaveAction = std::function<void(T)>;
 
     virtual void editPersonalInfo(ResumeViewLayout::Value layout, ResumePersonalInfo info, QString sectionTitle,
                                   SaveAction<ResumePersonalInfo> onSave)
         = 0;
-    virtual void editExperience(ResumeViewLayout::Value layout, QList<ResumeExperienceItem> items,
-                                QString sectionTitle, SaveAction<QList<ResumeExperienceItem>> onSave)
+    virtual void editExperience(ResumeViewLayout::Value layout, QList<ResumeExperienceItem> items, QString sectionTitle,
+                                SaveAction<QList<ResumeExperienceItem>> onSave)
         = 0;
     virtual void editEducation(ResumeViewLayout::Value layout, QList<ResumeEducationItem> items, QString sectionTitle,
                                SaveAction<QList<ResumeEducationItem>> onSave)
