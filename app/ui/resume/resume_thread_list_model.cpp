@@ -44,6 +44,7 @@ void ResumeThreadListModel::reset(const QList<Thread>& threads)
         beginRemoveRows({}, 0, static_cast<int>(m_threads.size()) - 1);
         m_threads.clear();
         endRemoveRows();
+        emit countChanged();
     }
     append(threads);
 }
@@ -64,6 +65,7 @@ void ResumeThreadListModel::append(const QList<Thread>& threads)
     beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
     m_threads.append(fresh);
     endInsertRows();
+    emit countChanged();
 }
 
 } // namespace vantoro

@@ -13,6 +13,7 @@ class ResumeThreadListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The resume view model owns its list")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -25,6 +26,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    [[nodiscard]] int count() const { return static_cast<int>(m_threads.size()); }
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -34,6 +36,9 @@ public:
     void reset(const QList<Thread>& threads);
     // Adds the records whose id is not listed yet, in order.
     void append(const QList<Thread>& threads);
+
+signals:
+    void countChanged();
 
 private:
     [[nodiscard]] bool contains(const QString& id) const;

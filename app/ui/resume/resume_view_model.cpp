@@ -64,11 +64,12 @@ QCoro::Task<Result<void>> ResumeViewModel::loadPage(int page)
 {
     const quint64 generation = m_loads.next();
     m_loading = true;
+    m_hasLaterPageError = false;
     if (page == 1) {
         m_isFirstPageLoaded = false;
         m_hasFirstPageError = false;
-        emit changed();
     }
+    emit changed();
     QPointer<ResumeViewModel> self(this);
     const Result<ListThreads> listed = co_await m_repository.listResumes(page);
     if (!self || !m_loads.isCurrent(generation))
@@ -81,6 +82,7 @@ QCoro::Task<Result<void>> ResumeViewModel::loadPage(int page)
         } else if (m_currentPage == page) {
             // Asked again by the next request for more.
             m_currentPage = page - 1;
+            m_hasLaterPageError = true;
         }
         emit changed();
         co_return *error;

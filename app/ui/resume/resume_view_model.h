@@ -53,6 +53,7 @@ class ResumeViewModel final : public QObject, public ResumeSaveState {
     Q_PROPERTY(bool isFirstPageLoaded READ isFirstPageLoaded NOTIFY changed)
     Q_PROPERTY(bool hasFirstPageError READ hasFirstPageError NOTIFY changed)
     Q_PROPERTY(bool hasMorePages READ hasMorePages NOTIFY changed)
+    Q_PROPERTY(bool hasLaterPageError READ hasLaterPageError NOTIFY changed)
     Q_PROPERTY(vantoro::CommandBase* load READ loadCommand CONSTANT)
     Q_PROPERTY(vantoro::CommandBase* deleteResume READ deleteResumeCommand CONSTANT)
     Q_PROPERTY(vantoro::CommandBase* updateResume READ updateResumeCommand CONSTANT)
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] bool isFirstPageLoaded() const { return m_isFirstPageLoaded; }
     [[nodiscard]] bool hasFirstPageError() const { return m_hasFirstPageError; }
     [[nodiscard]] bool hasMorePages() const { return m_currentPage < m_totalPages; }
+    // The last request for more failed; the list offers to ask again instead of asking by itself.
+    [[nodiscard]] bool hasLaterPageError() const { return m_hasLaterPageError; }
 
     [[nodiscard]] Command0<void>& load() { return m_load; }
     [[nodiscard]] Command1<ListThreads, int>& listResumes() { return m_listResumes; }
@@ -120,6 +123,7 @@ private:
     int m_totalPages = 1;
     bool m_isFirstPageLoaded = false;
     bool m_hasFirstPageError = false;
+    bool m_hasLaterPageError = false;
     bool m_loading = false;
     Generation m_loads;
     QHash<QString, SaveEntry> m_saveEntries;

@@ -49,9 +49,11 @@ TEST_F(ResumePagingTest, FailedLaterPageIsAskedForAgain)
 
     EXPECT_EQ(rowIds(), QStringList{u"1"_qs});
     EXPECT_FALSE(viewModel->hasFirstPageError());
+    EXPECT_TRUE(viewModel->hasLaterPageError());
     EXPECT_TRUE(viewModel->hasMorePages());
 
     viewModel->loadMoreThreads();
+    EXPECT_FALSE(viewModel->hasLaterPageError());
     ASSERT_EQ(repository.pages.count(), 3);
     EXPECT_EQ(repository.pages.last(), 2);
     repository.pages.answer(Ok{page(2, {record(2)})});

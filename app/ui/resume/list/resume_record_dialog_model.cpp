@@ -1,0 +1,37 @@
+#include "ui/resume/list/resume_record_dialog_model.h"
+
+#include "utils/detached.h"
+
+#include <QPointer>
+
+namespace vantoro {
+
+ResumeRecordDialogModel::ResumeRecordDialogModel(QString initialText, Action action, QObject* parent)
+    : QObject(parent)
+    , m_initialText(std::move(initialText))
+    , m_action(std::move(action))
+{
+}
+
+void ResumeRecordDialogModel::submit(const QString& text)
+{
+    if (m_running)
+        return;
+    runDetached(this, run(text));
+}
+
+QCoro::Task<void> ResumeRecordDialogModel::run(QString text)
+{
+    m_running = true;
+    emit runningChanged();
+    const QPointer<ResumeRecordDialogModel> self(this);
+    const bool done = co_await m_action(std::move(text));
+    if (!self)
+        co_return;
+    m_running = false;
+    emit runningChanged();
+    if (done)
+        emit succeeded();
+}
+
+} // namespace vantoro
