@@ -1,0 +1,142 @@
+#include "ui/resume/view/resume_avatar_loader.h"
+
+#include "utils/network_reply.h"
+#include "utils/web_address.h"
+
+#include <QBuffer>
+#include <QFuture>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace vantoro {
+
+namespace {
+
+// Pictures are kept at most this large: avatars are drawn at 80 logical pixels at most.
+constexpr int kKeptEdge = 320;
+// In kibibytes of decoded pixels.
+constexpr int kCacheCost = 16 * 1024;
+// Decoding refuses pictures that would take more memory than this, in mebibytes.
+constexpr int kDecodeAllocationLimit = 64;
+
+int cacheCost(const QImage& image)
+{
+    return std::max(1, static_cast<int>(image.sizeInBytes() / 1024));
+}
+
+} // namespace
+
+struct ResumeAvatarLoader::Fetch {
+    HttpClientPtr client;
+    ReplyPtr reply;
+    QByteArray body;
+    bool oversized = false;
+};
+
+ResumeAvatarLoader::ResumeAvatarLoader(HttpClientFactory httpClients, QObject* parent)
+    : QObject(parent)
+    , m_httpClients(std::move(httpClients))
+    , m_cache(kCacheCost)
+{
+}
+
+ResumeAvatarLoader::~ResumeAvatarLoader() = default;
+
+bool ResumeAvatarLoader::isAllowedAddress(const QUrl& url)
+{
+    return isSecureOrLocalAddress(url);
+}
+
+QImage ResumeAvatarLoader::decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kDecodeAllocationLimit);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg" && format != "jpg" && format != "webp")
+        return {};
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kKeptEdge || size.height() > kKeptEdge))
+        reader.setScaledSize(size.scaled(kKeptEdge, kKeptEdge, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+void ResumeAvatarLoader::load(const QUrl& url, QObject* context, Done done)
+{
+    if (!isAllowedAddress(url)) {
+        done({});
+        return;
+    }
+    if (const QImage* cached = m_cache.object(url)) {
+        done(*cached);
+        return;
+    }
+    m_waiters[url].append({context, std::move(done)});
+    if (m_fetches.contains(url))
+        return;
+
+    auto fetch = std::make_shared<Fetch>();
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_httpClients.prepare(request);
+    fetch->client = m_httpClients.create();
+    fetch->reply.reset(fetch->client->get(request));
+    m_fetches.insert(url, fetch);
+
+    QNetworkReply* reply = fetch->reply.get();
+    Fetch* state = fetch.get();
+    const auto refuse = [reply, state] {
+        state->oversized = true;
+        state->body.clear();
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, refuse] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxAvatarBytes)
+            refuse();
+    });
+    connect(reply, &QIODevice::readyRead, this, [reply, state, refuse] {
+        if (state->oversized)
+            return;
+        state->body.append(reply->read(kMaxAvatarBytes + 1 - state->body.size()));
+        if (state->body.size() > kMaxAvatarBytes)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, url] { finish(url); });
+}
+
+void ResumeAvatarLoader::finish(const QUrl& url)
+{
+    const std::shared_ptr<Fetch> fetch = m_fetches.take(url);
+    if (!fetch)
+        return;
+    QNetworkReply& reply = *fetch->reply;
+    if (!fetch->oversized)
+        fetch->body.append(reply.read(kMaxAvatarBytes + 1 - fetch->body.size()));
+    const bool usable = !fetch->oversized && fetch->body.size() <= kMaxAvatarBytes
+        && reply.error() == QNetworkReply::NoError && httpStatus(reply) == 200;
+    if (!usable) {
+        deliver(url, {});
+        return;
+    }
+    // Decoding runs on a worker; the answer comes back only while this loader lives.
+    QtConcurrent::run([bytes = std::move(fetch->body)] { return decode(bytes); }).then(this, [this, url](QImage image) {
+        deliver(url, image);
+    });
+}
+
+void ResumeAvatarLoader::deliver(const QUrl& url, const QImage& image)
+{
+    m_cache.insert(url, new QImage(image), cacheCost(image));
+    for (const Waiter& waiter : m_waiters.take(url)) {
+        if (waiter.context)
+            waiter.done(image);
+    }
+}
+
+} // namespace vantoro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "utils/http_client_factory.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace vantoro {
+
+// Fetches resume avatars and keeps them in memory. Only HTTPS addresses are fetched (plain
+// HTTP only on this machine, for the test service and the sandbox); a body over
+// `kMaxAvatarBytes` or a picture that is not PNG, JPEG or WebP is refused. A refused or failed
+// avatar is remembered like a loaded one, as a null picture, so it is not fetched again.
+class ResumeAvatarLoader final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kMaxAvatarBytes = 2 * 1024 * 1024;
+    using Done = std::function<void(QImage)>;
+
+    explicit ResumeAvatarLoader(HttpClientFactory httpClients = {}, QObject* parent = nullptr);
+    ~ResumeAvatarLoader() override;
+
+    // Calls `done` with the picture, or a null one, unless `context` has gone by then. A
+    // remembered or refused address answers at once.
+    void load(const QUrl& url, QObject* context, Done done);
+
+    [[nodiscard]] static bool isAllowedAddress(const QUrl& url);
+    // The picture in `bytes` when it is one of the allowed formats, else a null picture.
+    // Safe on any thread.
+    [[nodiscard]] static QImage decode(const QByteArray& bytes);
+
+private:
+    struct Fetch;
+    struct Waiter {
+        QPointer<QObject> context;
+        Done done;
+    };
+
+    void finish(const QUrl& url);
+    void deliver(const QUrl& url, const QImage& image);
+
+    HttpClientFactory m_httpClients;
+    QCache<QUrl, QImage> m_cache;
+    QHash<QUrl, std::shared_ptr<Fetch>> m_fetches;
+    QHash<QUrl, QList<Waiter>> m_waiters;
+};
+
+} // namespace vantoro
