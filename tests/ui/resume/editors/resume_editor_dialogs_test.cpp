@@ -43,9 +43,11 @@ protected:
     }
     void editJobs(QList<ResumeExperienceItem> items)
     {
+        const qsizetype shown = std::max<qsizetype>(1, items.size());
         editors->editExperience(ResumeViewLayout::Expanded, std::move(items), u"Work"_qs,
                                 [this](QList<ResumeExperienceItem> saved) { savedJobs = std::move(saved); });
         expectOpen();
+        ASSERT_TRUE(test::eventually([&] { return entries().size() == shown; }));
     }
     [[nodiscard]] QList<QQuickItem*> entries() const { return column(u"resumeRepeatedEntry"_qs); }
     // Each entry as its name and subtitle, the selected one marked.
@@ -139,6 +141,7 @@ TEST_F(ResumeEditorDialogTest, AddDeleteAndSelectKeepAnItemUnderTheForm)
         SCOPED_TRACE(c.name);
         savedJobs.reset();
         editJobs(jobs(c.start));
+        ASSERT_EQ(entries().size(), c.start.size());
         window.click(entries().at(c.select));
         EXPECT_EQ(textOf(u"resumeDialogField_company"_qs), c.start.at(c.select));
         click(c.button);

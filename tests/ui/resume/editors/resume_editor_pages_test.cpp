@@ -58,6 +58,9 @@ protected:
         : EditorWindow({390, 844})
     {
     }
+    ~ResumeEditorPageTest() override { window.load(u"Item {}"_qs); }
+    ResumeEditorPageTest(const ResumeEditorPageTest&) = delete;
+    ResumeEditorPageTest& operator=(const ResumeEditorPageTest&) = delete;
 
     // Opens the page with sinks that record what comes back; "onDelete" only when asked.
     void open(Page page, QVariantMap extra, bool withDelete = false)
@@ -70,6 +73,8 @@ protected:
         extra.insert(u"onSave"_qs, QVariant::fromValue<QObject*>(onSave.get()));
         if (withDelete)
             extra.insert(u"onDelete"_qs, QVariant::fromValue<QObject*>(onDelete.get()));
+        // The page goes before the model it shows.
+        window.load(u"Item {}"_qs);
         route = resumeEditorPage(page, {.navigator = navigator, .dialogs = presenter}, extra);
         QQuickItem* shown = window.load(route.page, {{u"viewModel"_qs, QVariant::fromValue(route.viewModel.get())}});
         ASSERT_NE(shown, nullptr);
@@ -84,9 +89,18 @@ protected:
     [[nodiscard]] bool questionShown() const { return visible(u"saveChangesDiscard"_qs); }
     void goBack() { click(u"globalAppBarBack"_qs); }
     [[nodiscard]] QList<QQuickItem*> cards() const { return column(u"resumeEditorCard"_qs); }
+    // Looks through the card's drawn items, which a repeater does not make its children.
     [[nodiscard]] static QQuickItem* in(QQuickItem* card, const QString& name)
     {
-        return card ? card->findChild<QQuickItem*>(name) : nullptr;
+        if (!card)
+            return nullptr;
+        for (QQuickItem* child : card->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = in(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     test::PopCountingNavigator navigator;

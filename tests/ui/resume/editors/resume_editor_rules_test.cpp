@@ -217,7 +217,7 @@ TEST(ResumeEditorRulesTest, EntriesAreNamedAsTheirTextsAreTyped)
     ResumeEditorItemsModel model(experience, u"Work"_qs,
                                  ResumeWorkingList({}, experience.fields.size(), Emptiness::keepsOneItem));
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const auto entry = [&](int row) {
+    const auto entry = [&](int row) -> QString {
         const QModelIndex at = model.index(row);
         return at.data(ResumeEditorItemsModel::TitleRole).toString() + u" | "_qs
             + at.data(ResumeEditorItemsModel::SubtitleRole).toString();
