@@ -43,8 +43,10 @@ AdaptiveAppDialog {
         Layout.preferredHeight: 500
         spacing: 0
 
+        // 250 wide with its margins.
         ColumnLayout {
-            Layout.preferredWidth: 250
+            Layout.preferredWidth: 218
+            Layout.fillWidth: false
             Layout.fillHeight: true
             Layout.margins: 16
             spacing: 12
