@@ -1845,6 +1845,82 @@ Swipe left and right to switch questions.</translation>
         <translation>Retry save</translation>
     </message>
     <!-- resume editors -->
+    <message id="resume_editor_personal_info">
+        <source>Personal Info</source>
+        <translation>Personal Info</translation>
+    </message>
+    <message id="resume_editor_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="resume_editor_phone">
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="resume_editor_email">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="resume_editor_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="resume_editor_company">
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message id="resume_editor_job_title">
+        <source>Job Title</source>
+        <translation>Job Title</translation>
+    </message>
+    <message id="resume_editor_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="resume_editor_location">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="resume_editor_description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="resume_editor_school">
+        <source>School</source>
+        <translation>School</translation>
+    </message>
+    <message id="resume_editor_degree_major">
+        <source>Degree &amp; Major</source>
+        <translation>Degree &amp; Major</translation>
+    </message>
+    <message id="resume_editor_project_name">
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message id="resume_editor_role">
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message id="resume_editor_title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="resume_editor_content">
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message id="resume_editor_add_custom_section">
+        <source>Add custom section</source>
+        <translation>Add custom section</translation>
+    </message>
+    <message id="resume_editor_add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="resume_editor_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
     <!-- end of resume editors -->
     <!-- resume view -->
     <!-- end of resume view -->

@@ -1844,6 +1844,82 @@ Swipe left and right to switch questions.</source>
         <translation>重试保存</translation>
     </message>
     <!-- resume editors -->
+    <message id="resume_editor_personal_info">
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message id="resume_editor_name">
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message id="resume_editor_phone">
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message id="resume_editor_email">
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message id="resume_editor_other">
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message id="resume_editor_company">
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message id="resume_editor_job_title">
+        <source>Job Title</source>
+        <translation>职位</translation>
+    </message>
+    <message id="resume_editor_date">
+        <source>Date</source>
+        <translation>时间</translation>
+    </message>
+    <message id="resume_editor_location">
+        <source>Location</source>
+        <translation>地点</translation>
+    </message>
+    <message id="resume_editor_description">
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message id="resume_editor_school">
+        <source>School</source>
+        <translation>学校</translation>
+    </message>
+    <message id="resume_editor_degree_major">
+        <source>Degree &amp; Major</source>
+        <translation>学位 &amp; 专业</translation>
+    </message>
+    <message id="resume_editor_project_name">
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message id="resume_editor_role">
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
+    <message id="resume_editor_title">
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message id="resume_editor_content">
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message id="resume_editor_add_custom_section">
+        <source>Add custom section</source>
+        <translation>添加自定义模块</translation>
+    </message>
+    <message id="resume_editor_add">
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message id="resume_editor_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
     <!-- end of resume editors -->
     <!-- resume view -->
     <!-- end of resume view -->

@@ -6,6 +6,7 @@
 #include "routing/interview_settings_route.h"
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/pc_relay_route.h"
+#include "routing/resume_editor_routes.h"
 #include "routing/route_placeholder_model.h"
 #include "routing/router.h"
 #include "routing/setting_routes.h"
@@ -53,11 +54,6 @@ template<typename T>
 ArgumentReader constant(T value)
 {
     return [value](const RouteState&) { return QVariant::fromValue(value); };
-}
-
-QVariant extraOf(const RouteState& state)
-{
-    return state.extra;
 }
 
 RouteGuard redirectUnless(const std::function<bool(const QVariant&)>& accepts, const QString& target)
@@ -192,17 +188,17 @@ RouteTable appRoutes(const AppRouteContext& context)
              },
              placeholder(u"AsyncResumeImportScreen"_qs, [](const RouteState& state) { return *requestIdOf(state); })},
             {u"/resumes/editor/personal-info"_qs, RoutePlace::top, redirectIfExtraNotMap(),
-             placeholder(u"PersonalInfoEditorScreen"_qs, &extraOf)},
+             resumeEditorPageBuilder(context, ResumeEditorPage::personalInfo)},
             {u"/resumes/editor/experience"_qs, RoutePlace::top, redirectIfExtraNotMap(),
-             placeholder(u"ExperienceEditorScreen"_qs, &extraOf)},
+             resumeEditorPageBuilder(context, ResumeEditorPage::experience)},
             {u"/resumes/editor/education"_qs, RoutePlace::top, redirectIfExtraNotMap(),
-             placeholder(u"EducationEditorScreen"_qs, &extraOf)},
+             resumeEditorPageBuilder(context, ResumeEditorPage::education)},
             {u"/resumes/editor/project"_qs, RoutePlace::top, redirectIfExtraNotMap(),
-             placeholder(u"ProjectEditorScreen"_qs, &extraOf)},
+             resumeEditorPageBuilder(context, ResumeEditorPage::projects)},
             {u"/resumes/editor/custom-section"_qs, RoutePlace::top, redirectIfExtraNotMap(),
-             placeholder(u"CustomSectionEditorScreen"_qs, &extraOf)},
+             resumeEditorPageBuilder(context, ResumeEditorPage::newCustomSection)},
             {u"/resumes/editor/custom-section-existing"_qs, RoutePlace::top, redirectIfExtraNotMap(),
-             placeholder(u"CustomSectionEditorScreen"_qs, &extraOf)},
+             resumeEditorPageBuilder(context, ResumeEditorPage::existingCustomSection)},
         },
     };
 }

@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Vantoro
 
 // Asks before an editor drops unsaved edits: closes with true for "Discard", false for
-// "Cancel", and without an answer from the close button or a tap outside. It has no button
-// that saves.
+// "Cancel", and without an answer from the close button or a tap outside. An editor whose
+// model has `offersSave` set gets "Save" in place of "Cancel", which closes with "save".
 AdaptiveAppDialog {
     id: root
 
-    // Dialogs are handed their caller's model; this question needs nothing of it.
+    // Dialogs are handed their caller's model; only its `offersSave` is read, when it has one.
     property QtObject viewModel
+    readonly property bool offersSave: viewModel !== null && viewModel.offersSave === true
 
     objectName: "saveChangesDialog"
     //% "Save changes"
@@ -29,6 +30,7 @@ AdaptiveAppDialog {
     actions: [
         AppButton {
             objectName: "saveChangesCancel"
+            visible: !root.offersSave
             text: qsTrId("core_cancel")
             variant: AppButtonVariant.Secondary
             dense: true
@@ -38,9 +40,16 @@ AdaptiveAppDialog {
             objectName: "saveChangesDiscard"
             //% "Discard"
             text: qsTrId("core_discard")
-            variant: AppButtonVariant.Danger
+            variant: root.offersSave ? AppButtonVariant.Secondary : AppButtonVariant.Danger
             dense: true
             onClicked: root.closeWith(true)
+        },
+        AppButton {
+            objectName: "saveChangesSave"
+            visible: root.offersSave
+            text: qsTrId("core_save")
+            dense: true
+            onClicked: root.closeWith("save")
         }
     ]
 }
