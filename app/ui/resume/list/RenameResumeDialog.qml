@@ -6,7 +6,7 @@ import Vantoro
 AdaptiveAppDialog {
     id: root
 
-    required property ResumeRecordDialogModel viewModel
+    required property ResumeRecordActionDialogModel viewModel
 
     objectName: "renameResumeDialog"
     //% "Rename"

@@ -11,7 +11,7 @@ namespace vantoro {
 
 // A dialog that changes one resume record: it runs its action while open, closes itself when
 // the action succeeded and stays open when it failed (the action shows what went wrong).
-class ResumeRecordDialogModel final : public QObject {
+class ResumeRecordActionDialogModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The resume list makes it")
@@ -22,7 +22,7 @@ public:
     // True when the change took effect.
     using Action = std::function<QCoro::Task<bool>(QString)>;
 
-    ResumeRecordDialogModel(QString initialText, Action action, QObject* parent = nullptr);
+    ResumeRecordActionDialogModel(QString initialText, Action action, QObject* parent = nullptr);
 
     [[nodiscard]] bool running() const { return m_running; }
     // A press while the action runs does nothing.

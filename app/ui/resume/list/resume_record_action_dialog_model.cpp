@@ -1,4 +1,4 @@
-#include "ui/resume/list/resume_record_dialog_model.h"
+#include "ui/resume/list/resume_record_action_dialog_model.h"
 
 #include "utils/detached.h"
 
@@ -6,25 +6,25 @@
 
 namespace vantoro {
 
-ResumeRecordDialogModel::ResumeRecordDialogModel(QString initialText, Action action, QObject* parent)
+ResumeRecordActionDialogModel::ResumeRecordActionDialogModel(QString initialText, Action action, QObject* parent)
     : QObject(parent)
     , m_initialText(std::move(initialText))
     , m_action(std::move(action))
 {
 }
 
-void ResumeRecordDialogModel::submit(const QString& text)
+void ResumeRecordActionDialogModel::submit(const QString& text)
 {
     if (m_running)
         return;
     runDetached(this, run(text));
 }
 
-QCoro::Task<void> ResumeRecordDialogModel::run(QString text)
+QCoro::Task<void> ResumeRecordActionDialogModel::run(QString text)
 {
     m_running = true;
     emit runningChanged();
-    const QPointer<ResumeRecordDialogModel> self(this);
+    const QPointer<ResumeRecordActionDialogModel> self(this);
     const bool done = co_await m_action(std::move(text));
     if (!self)
         co_return;
