@@ -16,7 +16,10 @@ Rectangle {
 
         // Once the new card is laid out.
         function onAdded() {
-            Qt.callLater(scrollToEnd.start)
+            Qt.callLater(() => {
+                cards.forceLayout()
+                scrollToEnd.restart()
+            })
         }
     }
 

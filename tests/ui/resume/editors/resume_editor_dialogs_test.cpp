@@ -180,6 +180,9 @@ TEST_F(ResumeEditorDialogTest, CancelCloseAndEscReturnNothingAndATapOutsideDoesN
         editJobs({kAcme});
         type(u"resumeDialogField_company"_qs, u"!"_qs);
         click(u"resumeRepeatedAdd"_qs);
+        tapOutside();
+        window.settle();
+        EXPECT_TRUE(visible(u"resumeDialogSave"_qs));
         if (way == u"Esc")
             press(Qt::Key_Escape);
         else

@@ -273,6 +273,8 @@ TEST_F(ResumeEditorPageTest, AListStartsWithoutCardsAndAddsEmptyItemsAtItsEnd)
     EXPECT_FALSE(model()->hasChanges());
     click(u"resumeEditorAdd"_qs);
     click(u"resumeEditorAdd"_qs);
+    // The new card is brought into view.
+    ASSERT_TRUE(test::eventually([&] { return item(u"resumeEditorCards"_qs)->property("atYEnd").toBool(); }));
     window.settle();
     ASSERT_EQ(cards().size(), 2);
     typeInto(in(cards().at(0), u"resumeEditorField_institution"_qs), u"MIT "_qs);
