@@ -1929,6 +1929,98 @@ Swipe left and right to switch questions.</translation>
     <!-- resume import screen -->
     <!-- end of resume import screen -->
     <!-- resume list -->
+    <message id="resume_list_add">
+        <source>Add resume</source>
+        <translation>Add resume</translation>
+    </message>
+    <message id="resume_list_add_blank">
+        <source>Create blank resume</source>
+        <translation>Create blank resume</translation>
+    </message>
+    <message id="resume_list_add_import">
+        <source>Import resume file</source>
+        <translation>Import resume file</translation>
+    </message>
+    <message id="resume_list_blank_personal_info">
+        <source>Personal Info</source>
+        <translation>Personal Info</translation>
+    </message>
+    <message id="resume_list_blank_experience">
+        <source>Experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="resume_list_blank_education">
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message id="resume_list_blank_projects">
+        <source>Projects</source>
+        <translation>Projects</translation>
+    </message>
+    <message id="resume_list_caption">
+        <source>How the AI learns your background during interviews</source>
+        <translation>How the AI learns your background during interviews</translation>
+    </message>
+    <message id="resume_list_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="resume_list_delete_message">
+        <source>Are you sure you want to delete this resume?</source>
+        <translation>Are you sure you want to delete this resume?</translation>
+    </message>
+    <message id="resume_list_delete_title">
+        <source>Delete resume</source>
+        <translation>Delete resume</translation>
+    </message>
+    <message id="resume_list_empty">
+        <source>No resumes available</source>
+        <translation>No resumes available</translation>
+    </message>
+    <message id="resume_list_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="resume_list_file_too_large">
+        <source>Only PDF or Docx files are supported, and the file size must be less than 8MB</source>
+        <translation>Only PDF or Docx files are supported, and the file size must be less than 8MB</translation>
+    </message>
+    <message id="resume_list_knowledge_row">
+        <source>Manage knowledge base</source>
+        <translation>Manage knowledge base</translation>
+    </message>
+    <message id="resume_list_knowledge_row_subtitle">
+        <source>Matching keywords and reference answers the AI can draw on during interviews</source>
+        <translation>Matching keywords and reference answers the AI can draw on during interviews</translation>
+    </message>
+    <message id="resume_list_knowledge_section">
+        <source>Knowledge base</source>
+        <translation>Knowledge base</translation>
+    </message>
+    <message id="resume_list_more">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message id="resume_list_my_resumes">
+        <source>My resumes</source>
+        <translation>My resumes</translation>
+    </message>
+    <message id="resume_list_rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="resume_list_untitled">
+        <source>Untitled resume</source>
+        <translation>Untitled resume</translation>
+    </message>
+    <message id="resume_list_update">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="resume_list_updated_at">
+        <source>Updated at %1</source>
+        <translation>Updated at %1</translation>
+    </message>
     <!-- end of resume list -->
 </context>
 </TS>

@@ -1928,6 +1928,98 @@ Swipe left and right to switch questions.</source>
     <!-- resume import screen -->
     <!-- end of resume import screen -->
     <!-- resume list -->
+    <message id="resume_list_add">
+        <source>Add resume</source>
+        <translation>添加简历</translation>
+    </message>
+    <message id="resume_list_add_blank">
+        <source>Create blank resume</source>
+        <translation>新建空白简历</translation>
+    </message>
+    <message id="resume_list_add_import">
+        <source>Import resume file</source>
+        <translation>导入简历文件</translation>
+    </message>
+    <message id="resume_list_blank_personal_info">
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message id="resume_list_blank_experience">
+        <source>Experience</source>
+        <translation>工作经历</translation>
+    </message>
+    <message id="resume_list_blank_education">
+        <source>Education</source>
+        <translation>教育经历</translation>
+    </message>
+    <message id="resume_list_blank_projects">
+        <source>Projects</source>
+        <translation>项目经历</translation>
+    </message>
+    <message id="resume_list_caption">
+        <source>How the AI learns your background during interviews</source>
+        <translation>面试时 AI 据此了解你的背景</translation>
+    </message>
+    <message id="resume_list_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="resume_list_delete_message">
+        <source>Are you sure you want to delete this resume?</source>
+        <translation>确定要删除这份简历吗？</translation>
+    </message>
+    <message id="resume_list_delete_title">
+        <source>Delete resume</source>
+        <translation>删除简历</translation>
+    </message>
+    <message id="resume_list_empty">
+        <source>No resumes available</source>
+        <translation>没有可用的简历</translation>
+    </message>
+    <message id="resume_list_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="resume_list_file_too_large">
+        <source>Only PDF or Docx files are supported, and the file size must be less than 8MB</source>
+        <translation>仅支持上传PDF或者Docx文件，文件大小不超过8MB</translation>
+    </message>
+    <message id="resume_list_knowledge_row">
+        <source>Manage knowledge base</source>
+        <translation>管理知识库</translation>
+    </message>
+    <message id="resume_list_knowledge_row_subtitle">
+        <source>Matching keywords and reference answers the AI can draw on during interviews</source>
+        <translation>匹配关键词和参考答案，面试时供 AI 调用</translation>
+    </message>
+    <message id="resume_list_knowledge_section">
+        <source>Knowledge base</source>
+        <translation>知识库</translation>
+    </message>
+    <message id="resume_list_more">
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message id="resume_list_my_resumes">
+        <source>My resumes</source>
+        <translation>我的简历</translation>
+    </message>
+    <message id="resume_list_rename">
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="resume_list_untitled">
+        <source>Untitled resume</source>
+        <translation>未命名简历</translation>
+    </message>
+    <message id="resume_list_update">
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message id="resume_list_updated_at">
+        <source>Updated at %1</source>
+        <translation>更新于 %1</translation>
+    </message>
     <!-- end of resume list -->
 </context>
 </TS>

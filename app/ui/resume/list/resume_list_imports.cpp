@@ -1,5 +1,4 @@
 #include "ui/resume/list/resume_list_screen_model.h"
-
 #include "ui/resume/resume_import_coordinator.h"
 #include "ui/resume/resume_view_model.h"
 #include "utils/detached.h"

@@ -169,15 +169,17 @@ QCoro::Task<void> ResumeListScreenModel::createBlank()
 void ResumeListScreenModel::renameResume(const QString& resumeId, const QString& currentTitle)
 {
     const QString id = resumeId;
-    runDetached(this, showRecordDialog(listDialog(u"RenameResumeDialog.qml"_qs), currentTitle,
-                                       [this, id](QString title) { return changeTitle(id, std::move(title)); }));
+    runDetached(this,
+                showRecordDialog(listDialog(u"RenameResumeDialog.qml"_qs), currentTitle,
+                                 [this, id](QString title) { return changeTitle(id, std::move(title)); }));
 }
 
 void ResumeListScreenModel::deleteResume(const QString& resumeId)
 {
     const QString id = resumeId;
-    runDetached(this, showRecordDialog(listDialog(u"DeleteResumeDialog.qml"_qs), QString(),
-                                       [this, id](QString) { return removeRecord(id); }));
+    runDetached(this, showRecordDialog(listDialog(u"DeleteResumeDialog.qml"_qs), QString(), [this, id](QString) {
+                    return removeRecord(id);
+                }));
 }
 
 QCoro::Task<void> ResumeListScreenModel::showRecordDialog(QUrl dialog, QString title,

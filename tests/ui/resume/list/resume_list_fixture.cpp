@@ -1,0 +1,63 @@
+#include "ui/resume/list/resume_list_fixture.h"
+
+#include "ui/resume/resume_view_model.h"
+#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
+
+#include <QCoreApplication>
+
+namespace vantoro::test {
+
+ResumeListFixture::ResumeListFixture()
+{
+    analyses.serve({});
+    navigator.go(u"/resumes"_qs, {});
+}
+
+ResumeListFixture::~ResumeListFixture()
+{
+    // Pages still shown close unanswered, as they do with their window.
+    navigator.go(u"/"_qs, {});
+    model.reset();
+    records.failEverythingWaiting();
+    analyses.failWaiting();
+}
+
+void ResumeListFixture::open()
+{
+    model = std::make_unique<ResumeListScreenModel>(
+        ResumeListScreenModel::Services{
+            .navigator = navigator,
+            .dialogs = dialogs,
+            .notifications = notifications,
+            .lifecycle = lifecycle,
+            .files = files,
+            .imports = *coordinator,
+            .clock = clock,
+            .statusActionView = {},
+            .knowledgeBasePanelView = {},
+        },
+        std::make_unique<ResumeViewModel>(records), std::make_unique<ResumeAnalysisSummaryCoordinator>(analyses, clock),
+        presenter);
+    QCoreApplication::processEvents();
+}
+
+void ResumeListFixture::showRecords(const QList<Thread>& shown, qint64 totalPages)
+{
+    ASSERT_TRUE(records.pages.answer(Ok{ListThreads{.totalPages = totalPages, .threads = shown}}));
+    QCoreApplication::processEvents();
+}
+
+Thread ResumeListFixture::record(int id, bool withDocument)
+{
+    Thread thread{.id = QString::number(id), .title = u"简历 %1"_qs.arg(id)};
+    if (withDocument)
+        thread.resume = Resume{};
+    return thread;
+}
+
+QStringList ResumeListFixture::errors() const
+{
+    return notifications.shown.filter(u"error: "_qs);
+}
+
+} // namespace vantoro::test

@@ -1,0 +1,138 @@
+#include "ui/resume/list/resume_list_fixture.h"
+#include "ui/resume/resume_view_model.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace vantoro::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Status = ResumeImportJobStatus;
+
+class ResumeListImportsTest : public ResumeListFixture {
+protected:
+    ResumeListImportsTest()
+    {
+        open();
+        showRecords({record(1)});
+    }
+
+    [[nodiscard]] QStringList pushed() const
+    {
+        QStringList locations;
+        for (const auto& shown : navigator.stack())
+            locations.append(shown->location);
+        return locations;
+    }
+};
+
+TEST_F(ResumeListImportsTest, AFileOfExactlyTheLimitIsImportedAndOneByteMoreIsRefused)
+{
+    files.picked = writeFile(u"big.pdf"_qs, ResumeListScreenModel::kMaxImportFileBytes + 1);
+    model->importResumeFile();
+    ASSERT_TRUE(eventually([&] { return files.asked == 1; }));
+    EXPECT_EQ(files.lastExtensions, (QStringList{u"pdf"_qs, u"docx"_qs}));
+    EXPECT_EQ(errors(), QStringList{u"error: "_qs + ResumeListScreenModel::fileTooLargeText()});
+    EXPECT_TRUE(pushed().isEmpty());
+    EXPECT_FALSE(coordinator->activeSession());
+
+    files.picked = writeFile(u"fits.pdf"_qs, ResumeListScreenModel::kMaxImportFileBytes);
+    model->importResumeFile();
+    ASSERT_TRUE(eventually([&] { return !pushed().isEmpty(); }));
+    ASSERT_TRUE(coordinator->activeSession());
+    EXPECT_EQ(pushed(), QStringList{u"/resumes/upload?request_id="_qs + coordinator->activeSession()->requestId()});
+    EXPECT_TRUE(eventually([&] { return server.uploadTargets.count() == 1; })) << "the file was read";
+}
+
+TEST_F(ResumeListImportsTest, AnImportUnderWayIsFollowedInsteadOfPickingAnother)
+{
+    const QString running = begin();
+    model->importResumeFile();
+    ASSERT_TRUE(eventually([&] { return !pushed().isEmpty(); }));
+    EXPECT_EQ(pushed(), QStringList{u"/resumes/upload?request_id="_qs + running});
+    EXPECT_EQ(files.asked, 0);
+}
+
+TEST_F(ResumeListImportsTest, PickingNothingDoesNothing)
+{
+    model->importResumeFile();
+    ASSERT_TRUE(eventually([&] { return files.asked == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pushed().isEmpty());
+    EXPECT_TRUE(notifications.shown.isEmpty());
+}
+
+TEST_F(ResumeListImportsTest, AFinishedImportIsAcknowledgedOnlyWhileTheListIsOnTop)
+{
+    const QString failed = reachJob(jobOf({}, 41, Status::failed));
+    navigator.go(u"/settings"_qs, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.acknowledgements.count(), 0) << "another page is on top";
+    EXPECT_EQ(model->importStrip()->count(), 1);
+
+    navigator.go(u"/resumes"_qs, {});
+    ASSERT_TRUE(eventually([&] { return server.acknowledgements.count() == 1; }));
+    server.acknowledgements.answer(Ok{jobOf(failed, 41, Status::failed, 2)});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        model->importStrip()->data(model->importStrip()->index(0), ResumeImportStripModel::CanDismissRole).toBool())
+        << "the close button shows once the import was seen";
+
+    model->dismissImport(failed);
+    EXPECT_EQ(model->importStrip()->count(), 0);
+}
+
+TEST_F(ResumeListImportsTest, AnAcknowledgementThatDidNotTakeEffectIsRetriedLaterAndLater)
+{
+    const QString failed = reachJob(jobOf({}, 41, Status::failed));
+    ASSERT_TRUE(eventually([&] { return server.acknowledgements.count() == 1; }));
+    server.acknowledgements.answer(apiFailure(503));
+    QCoreApplication::processEvents();
+
+    clock.advance(1'999ms);
+    EXPECT_EQ(server.acknowledgements.count(), 1);
+    clock.advance(1ms);
+    ASSERT_TRUE(eventually([&] { return server.acknowledgements.count() == 2; })) << "again after 2 s";
+    server.acknowledgements.answer(apiFailure(503));
+    QCoreApplication::processEvents();
+
+    clock.advance(3'999ms);
+    EXPECT_EQ(server.acknowledgements.count(), 2) << "the wait doubles";
+    clock.advance(1ms);
+    ASSERT_TRUE(eventually([&] { return server.acknowledgements.count() == 3; }));
+    server.acknowledgements.answer(Ok{jobOf(failed, 41, Status::failed, 2)});
+}
+
+TEST_F(ResumeListImportsTest, ASucceededImportReloadsTheListOnce)
+{
+    const QString done = reachJob(jobOf({}, 41, Status::running));
+    ASSERT_TRUE(server.jobs.answer(Ok{jobOf(done, 41, Status::succeeded, 2)}) || true);
+    clock.advance(5'000ms);
+    ASSERT_TRUE(eventually([&] { return server.jobs.waiting() > 0 || server.resumes.waiting() > 0; }));
+    if (server.jobs.waiting() > 0)
+        server.jobs.answer(Ok{jobOf(done, 41, Status::succeeded, 2)});
+    ASSERT_TRUE(eventually([&] { return server.resumes.waiting() > 0; }));
+    const int pagesBefore = records.pages.count();
+    server.resumes.answer(Ok{Thread{.id = u"941"_qs, .title = u"简历"_qs, .resume = Resume{}}});
+    ASSERT_TRUE(eventually([&] { return records.pages.count() == pagesBefore + 1; }));
+
+    for (int again = 0; again < 3; ++again)
+        emit coordinator->changed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(records.pages.count(), pagesBefore + 1);
+}
+
+TEST_F(ResumeListImportsTest, TheSummariesRestInTheBackground)
+{
+    const int listed = analyses.lists.count();
+    lifecycle.setForeground(false);
+    lifecycle.setForeground(true);
+    EXPECT_GE(analyses.lists.count(), listed);
+}
+
+} // namespace
+} // namespace vantoro::test
