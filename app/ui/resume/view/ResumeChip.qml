@@ -8,41 +8,39 @@ Rectangle {
     property string iconName
     property string text
     property real maximumWidth: 260
+    readonly property real iconSpace: icon.visible ? icon.width + 4 : 0
 
-    implicitWidth: Math.min(row.implicitWidth + 16, maximumWidth)
-    implicitHeight: row.implicitHeight + 8
+    implicitWidth: Math.min(label.implicitWidth + iconSpace + 16, maximumWidth)
+    implicitHeight: Math.max(label.implicitHeight, icon.height) + 8
+    width: implicitWidth
     radius: height / 2
     color: Theme.tileFill
     border.width: 1
     border.color: Theme.line
 
-    Row {
-        id: row
+    AppIcon {
+        id: icon
 
-        anchors.verticalCenter: parent.verticalCenter
         x: 8
-        width: root.width - 16
-        spacing: 4
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.iconName.length > 0
+        name: root.iconName
+        size: 14
+        color: Theme.mutedText
+    }
 
-        AppIcon {
-            id: icon
+    Text {
+        id: label
 
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.iconName.length > 0
-            name: root.iconName
-            size: 14
-            color: Theme.mutedText
-        }
-
-        Text {
-            objectName: "resumeChipText"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - (icon.visible ? icon.width + row.spacing : 0))
-            text: root.text
-            font: Theme.scaled.font(12)
-            color: Theme.mutedText
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-        }
+        objectName: "resumeChipText"
+        x: 8 + root.iconSpace
+        width: root.width - x - 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        font: Theme.scaled.font(12)
+        color: Theme.mutedText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        textFormat: Text.PlainText
     }
 }

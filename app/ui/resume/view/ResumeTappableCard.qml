@@ -17,11 +17,12 @@ T.AbstractButton {
     hoverEnabled: tappable
     Accessible.role: tappable ? Accessible.Button : Accessible.Grouping
 
+    // Holds one child, which takes the card's inner width.
     contentItem: Item {
         id: holder
 
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+        implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+        implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
     }
 
     background: Rectangle {

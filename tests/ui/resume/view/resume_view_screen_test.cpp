@@ -30,6 +30,7 @@ class ResumeViewScreenTest : public testing::Test {
 protected:
     void show(const Resume& resume, Layout layout, bool editable = true)
     {
+        expectNoWarnings();
         // The old view goes before the controller it shows.
         m_window = std::make_unique<test::QmlWindow>(QSize(1100, 1500));
         changes.clear();
@@ -54,6 +55,15 @@ protected:
             {{u"controller"_qs, QVariant::fromValue(controller.get())}, {u"layout"_qs, static_cast<int>(layout)}});
         ASSERT_NE(m_host, nullptr);
         m_window->settle();
+    }
+
+    void TearDown() override { expectNoWarnings(); }
+
+    void expectNoWarnings() const
+    {
+        if (m_window) {
+            EXPECT_EQ(m_window->warnings(), QStringList());
+        }
     }
 
     void setLayout(Layout layout)
@@ -124,7 +134,6 @@ TEST_F(ResumeViewScreenTest, ABlankResumeShowsOnlyThePersonalInformation)
             EXPECT_EQ(shownTexts(u"resumeNavigatorText"_qs), QStringList{u"Contact Information"_qs});
             EXPECT_EQ(one(u"resumeName"_qs)->property("font").value<QFont>().family(), u"SourceHanSerifSC"_qs);
         }
-        EXPECT_EQ(m_window->warnings(), QStringList());
     }
 }
 
