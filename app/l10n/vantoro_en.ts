@@ -1923,6 +1923,14 @@ Swipe left and right to switch questions.</translation>
     </message>
     <!-- end of resume editors -->
     <!-- resume view -->
+    <message id="resume_view_add_custom_section">
+        <source>Add custom section</source>
+        <translation>Add custom section</translation>
+    </message>
+    <message id="resume_view_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
     <!-- end of resume view -->
     <!-- resume workspace -->
     <!-- end of resume workspace -->

@@ -1922,6 +1922,14 @@ Swipe left and right to switch questions.</source>
     </message>
     <!-- end of resume editors -->
     <!-- resume view -->
+    <message id="resume_view_add_custom_section">
+        <source>Add custom section</source>
+        <translation>添加自定义模块</translation>
+    </message>
+    <message id="resume_view_edit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
     <!-- end of resume view -->
     <!-- resume workspace -->
     <!-- end of resume workspace -->

@@ -20,6 +20,19 @@ constexpr int kCacheCost = 16 * 1024;
 // Decoding refuses pictures that would take more memory than this, in mebibytes.
 constexpr int kDecodeAllocationLimit = 64;
 
+// The allowed format that the bytes begin like. Sniffing here, instead of letting Qt ask every
+// image plugin, keeps other decoders from ever seeing the bytes.
+QByteArray allowedFormatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
 int cacheCost(const QImage& image)
 {
     return std::max(1, static_cast<int>(image.sizeInBytes() / 1024));
@@ -53,13 +66,13 @@ QImage ResumeAvatarLoader::decode(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    const QByteArray format = allowedFormatOf(bytes);
+    if (format.isEmpty())
+        return {};
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kDecodeAllocationLimit);
     reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg" && format != "jpg" && format != "webp")
-        return {};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kKeptEdge || size.height() > kKeptEdge))
         reader.setScaledSize(size.scaled(kKeptEdge, kKeptEdge, Qt::KeepAspectRatio));
