@@ -6,6 +6,7 @@
 #include "ui/scoped_language.h"
 #include "workspace_fixture.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,9 @@ TEST_F(ResumeDisplayScreenTest, CrossingTheWideBoundaryKeepsTheEditsAndTheTab)
         EXPECT_EQ(visible(u"resumeDisplayAppBar"_qs), !expanded);
         EXPECT_EQ(screen->workspace()->selectedTab(), ResumeWorkspaceTab::Analysis);
         EXPECT_TRUE(visible(u"resume-workspace-analysis-view"_qs));
+        const auto* analysis = find(u"resume-workspace-analysis-view"_qs)->property("item").value<QQuickItem*>();
+        ASSERT_NE(analysis, nullptr);
+        EXPECT_EQ(analysis->property("compact").toBool(), !expanded);
         EXPECT_EQ(screen->workspace()->controller()->shownResume().personalInfo.name, u"林晓（改）"_qs);
     }
     ASSERT_EQ(repository.saves.count(), 1);
@@ -194,6 +198,12 @@ TEST_F(ResumeDisplayScreenTest, OpensOnTheTabItIsGiven)
         EXPECT_EQ(visible(u"resume-workspace-resume-view"_qs), !analysis);
         EXPECT_EQ(find(u"resume-workspace-analysis-tab"_qs)->property("selected").toBool(), analysis);
         EXPECT_EQ(find(u"resume-workspace-content-tab"_qs)->property("selected").toBool(), !analysis);
+        QAccessibleInterface* announced
+            = QAccessible::queryAccessibleInterface(find(u"resume-workspace-analysis-tab"_qs));
+        ASSERT_NE(announced, nullptr);
+        EXPECT_EQ(announced->role(), QAccessible::Button);
+        EXPECT_EQ(announced->text(QAccessible::Name), u"Interviewer view · Not analyzed"_qs);
+        EXPECT_EQ(announced->state().selected, analysis);
         QQuickItem* card = find(u"resumeAnalysisPlaceholderName"_qs);
         ASSERT_NE(card, nullptr) << "the analysis view is made with the workspace's analysis";
         navigator.pop({});

@@ -4,6 +4,7 @@
 #include "data/services/preferences_service.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
+#include "support/printers.h"
 #include "support/recording_analytics.h"
 #include "support/scripted_app_lifecycle.h"
 #include "support/scripted_dialog_presenter.h"
