@@ -47,10 +47,13 @@ Item {
             Layout.fillHeight: true
             currentIndex: root.workspace.selectedTab === ResumeWorkspaceTab.Content ? 0 : 1
 
-            ResumeView {
-                objectName: "resume-workspace-resume-view"
-                controller: root.workspace.controller
-                layout: root.layout
+            // The view fills its holder itself.
+            Item {
+                ResumeView {
+                    objectName: "resume-workspace-resume-view"
+                    controller: root.workspace.controller
+                    layout: root.layout
+                }
             }
 
             Loader {

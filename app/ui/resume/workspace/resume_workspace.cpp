@@ -26,7 +26,7 @@ ResumeWorkspace::ResumeWorkspace(Dependencies dependencies, Thread thread, Resum
             if (self)
                 self->saveEdit(edited);
         },
-        this);
+        m_dependencies.avatars, this);
     connect(m_analysis.get(), &ResumeAnalysisViewModel::changed, this, &ResumeWorkspace::changed);
     connect(&m_dependencies.lifecycle, &AppLifecycle::foregroundChanged, this, &ResumeWorkspace::followForeground);
     runDetached(this, m_analysis->load());

@@ -24,6 +24,7 @@ class AppLifecycle;
 class CopilotEntryActions;
 class DialogPresenter;
 class PageNavigator;
+class ResumeAvatarLoader;
 class ResumeAnalysisViewModel;
 class ResumeSectionEditors;
 class ResumeViewController;
@@ -58,6 +59,8 @@ public:
         ResumeAnalysisViews analysisViews;
         // None leaves the document read-only.
         ResumeSectionEditors* editors = nullptr;
+        // The app's avatar pictures; none gives the workspace a loader of its own.
+        ResumeAvatarLoader* avatars = nullptr;
     };
 
     // Takes `analysis` over, starts its load, and disposes it when the workspace goes.
