@@ -1,3 +1,4 @@
+#include "tab_chain.h"
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 #include "ui/resume/view/resume_view_controller.h"
@@ -197,22 +198,19 @@ TEST_F(ResumeDetailPanelTest, HeaderActionsReachTheHost)
     EXPECT_EQ(closes, 2) << "escape asks the host to close";
 }
 
-TEST_F(ResumeDetailPanelTest, EveryHeaderControlIsReachedByTabWithAFocusRing)
+TEST_F(ResumeDetailPanelTest, EveryControlIsReachedByTabWithAFocusRing)
 {
     analyses.serve({analysisAttempt(32, AttemptStatus::succeeded, 200)});
     ASSERT_NE(show({1300, 800}, {record(), record(202, u"设计师简历"_qs)}), nullptr);
     const QStringList chain{u"resumeDetailSwitch"_qs,           u"resumeDetailHistoryMenuButton"_qs,
                             u"resumeDetailInterviewButton"_qs,  u"resumeDetailClose"_qs,
                             u"resume-workspace-content-tab"_qs, u"resume-workspace-analysis-tab"_qs};
-    EXPECT_EQ(test::tabThrough(*window, chain, static_cast<int>(chain.size())), chain);
-    for (qsizetype stop = chain.size() - 1; stop >= 0; --stop) {
-        const QQuickItem* focused = window->window().activeFocusItem();
-        ASSERT_NE(focused, nullptr);
-        EXPECT_EQ(test::focusedName(*window, chain), chain[stop]);
-        EXPECT_TRUE(test::showsFocus(*focused)) << chain[stop].toStdString();
-        QTest::keyClick(&window->window(), Qt::Key_Backtab);
-        window->settle();
-    }
+    test::expectTabChain(*window, chain);
+
+    ASSERT_NE(show({900, 800}, {record(), record(202, u"设计师简历"_qs)}), nullptr);
+    test::expectTabChain(*window,
+                         {u"globalAppBarBack"_qs, u"resumeDetailHistoryAction"_qs, u"resumeDetailInterviewAction"_qs,
+                          u"resume-workspace-content-tab"_qs, u"resume-workspace-analysis-tab"_qs});
 
     // The menus are worked by keyboard too, and give the focus back when they close.
     ASSERT_NE(show({1300, 800}, {record(), record(202, u"设计师简历"_qs)}), nullptr);

@@ -1,5 +1,5 @@
 #include "support/pending.h"
-#include "ui/keyboard_focus.h"
+#include "tab_chain.h"
 #include "ui/qml_window.h"
 #include "ui/resume/view/resume_view_controller.h"
 #include "ui/resume/workspace/resume_display_screen_model.h"
@@ -264,14 +264,7 @@ TEST_F(ResumeDisplayScreenTest, EveryControlIsReachedByTabWithAFocusRing)
                u"resume-workspace-content-tab"_qs, u"resume-workspace-analysis-tab"_qs}}}) {
         SCOPED_TRACE(size.width());
         ASSERT_NE(show(size), nullptr);
-        EXPECT_EQ(test::tabThrough(*window, chain, static_cast<int>(chain.size())), chain);
-        for (qsizetype stop = chain.size() - 1; stop >= 0; --stop) {
-            const QQuickItem* focused = window->window().activeFocusItem();
-            ASSERT_NE(focused, nullptr);
-            EXPECT_EQ(test::focusedName(*window, chain), chain[stop]);
-            EXPECT_TRUE(test::showsFocus(*focused)) << chain[stop].toStdString();
-            press(Qt::Key_Backtab);
-        }
+        test::expectTabChain(*window, chain);
         navigator.pop({});
     }
 }
