@@ -1933,6 +1933,26 @@ Swipe left and right to switch questions.</translation>
     </message>
     <!-- end of resume view -->
     <!-- resume workspace -->
+    <message id="resume_workspace_content_tab">
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message id="resume_workspace_analysis_tab">
+        <source>Interviewer view</source>
+        <translation>Interviewer view</translation>
+    </message>
+    <message id="resume_workspace_history">
+        <source>Analysis history</source>
+        <translation>Analysis history</translation>
+    </message>
+    <message id="resume_workspace_interview">
+        <source>Interview with this resume</source>
+        <translation>Interview with this resume</translation>
+    </message>
+    <message id="resume_workspace_switch">
+        <source>Switch resume</source>
+        <translation>Switch resume</translation>
+    </message>
     <!-- end of resume workspace -->
     <!-- resume import screen -->
     <!-- end of resume import screen -->

@@ -1932,6 +1932,26 @@ Swipe left and right to switch questions.</source>
     </message>
     <!-- end of resume view -->
     <!-- resume workspace -->
+    <message id="resume_workspace_content_tab">
+        <source>Resume</source>
+        <translation>简历内容</translation>
+    </message>
+    <message id="resume_workspace_analysis_tab">
+        <source>Interviewer view</source>
+        <translation>面试官视角</translation>
+    </message>
+    <message id="resume_workspace_history">
+        <source>Analysis history</source>
+        <translation>分析历史</translation>
+    </message>
+    <message id="resume_workspace_interview">
+        <source>Interview with this resume</source>
+        <translation>带这份简历去面试</translation>
+    </message>
+    <message id="resume_workspace_switch">
+        <source>Switch resume</source>
+        <translation>切换简历</translation>
+    </message>
     <!-- end of resume workspace -->
     <!-- resume import screen -->
     <!-- end of resume import screen -->
