@@ -1927,6 +1927,10 @@ Swipe left and right to switch questions.</translation>
     <!-- resume workspace -->
     <!-- end of resume workspace -->
     <!-- resume import screen -->
+    <message id="resume_import_preview_placeholder">
+        <source>Resume preview will appear here</source>
+        <translation>Resume preview will appear here</translation>
+    </message>
     <!-- end of resume import screen -->
     <!-- resume list -->
     <!-- end of resume list -->
