@@ -14,7 +14,7 @@ PageBuilder resumeImportPage(const AppRouteContext& context)
             .name = u"AsyncResumeImportScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/import_screen/AsyncResumeImportScreen.qml"_qs),
             .viewModel = std::make_unique<AsyncResumeImportScreenModel>(
-                state.queryParameter(u"request_id"_qs).value_or(QString()),
+                state.queryParameter(u"request_id"_qs).value_or(QString()), state.location,
                 AsyncResumeImportScreenModel::Services{
                     .coordinator = coordinator, .clock = clock, .navigator = router, .settings = settings}),
         };

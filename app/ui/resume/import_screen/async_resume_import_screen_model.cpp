@@ -13,9 +13,11 @@ namespace vantoro {
 
 namespace progress = resume_import_progress;
 
-AsyncResumeImportScreenModel::AsyncResumeImportScreenModel(QString requestId, Services services, QObject* parent)
+AsyncResumeImportScreenModel::AsyncResumeImportScreenModel(QString requestId, QString location, Services services,
+                                                           QObject* parent)
     : QObject(parent)
     , m_requestId(std::move(requestId))
+    , m_location(std::move(location))
     , m_coordinator(services.coordinator)
     , m_clock(services.clock)
     , m_navigator(services.navigator)
@@ -61,7 +63,7 @@ bool AsyncResumeImportScreenModel::showsProgressRows() const
 
 void AsyncResumeImportScreenModel::resolveRequest()
 {
-    if (m_coordinator.sessionForRequest(m_requestId))
+    if (!shown() || m_coordinator.sessionForRequest(m_requestId))
         return;
     m_ticker.reset();
     afterFrame([this] { leave(); });
@@ -69,6 +71,8 @@ void AsyncResumeImportScreenModel::resolveRequest()
 
 void AsyncResumeImportScreenModel::onCoordinatorChanged()
 {
+    if (!shown())
+        return;
     m_session = m_coordinator.sessionForRequest(m_requestId);
     m_preview.refresh(m_session ? m_session->preview().get() : nullptr,
                       resumeImportPreviewTitles(m_settings.languageCode()));
@@ -108,8 +112,8 @@ void AsyncResumeImportScreenModel::tick()
     const std::optional<ResumeImportSession> session = m_coordinator.sessionForRequest(m_requestId);
     const progress::ParseLimits limits
         = progress::parseLimits(session ? std::optional(session->phase()) : std::nullopt, m_parseProgress);
-    if (hasVisiblePreview() || !session || session->phase() == Phase::completed || session->phase() == Phase::failed
-        || m_parseProgress >= limits.cap) {
+    if (!shown() || hasVisiblePreview() || !session || session->phase() == Phase::completed
+        || session->phase() == Phase::failed || m_parseProgress >= limits.cap) {
         m_ticker.reset();
         return;
     }
@@ -122,12 +126,23 @@ void AsyncResumeImportScreenModel::tick()
 
 void AsyncResumeImportScreenModel::afterFrame(std::function<void()> action)
 {
-    QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, action = std::move(action)] {
+            if (shown())
+                action();
+        },
+        Qt::QueuedConnection);
+}
+
+bool AsyncResumeImportScreenModel::shown() const
+{
+    return !m_left && m_navigator.location() == m_location;
 }
 
 void AsyncResumeImportScreenModel::leaveWith(const QVariant& result)
 {
-    if (m_left)
+    if (!shown())
         return;
     m_left = true;
     m_ticker.reset();

@@ -64,7 +64,8 @@ public:
         AppSettingsProvider& settings;
     };
 
-    AsyncResumeImportScreenModel(QString requestId, Services services, QObject* parent = nullptr);
+    // `location` is where the screen shows; it counts as shown while the navigator is there.
+    AsyncResumeImportScreenModel(QString requestId, QString location, Services services, QObject* parent = nullptr);
     ~AsyncResumeImportScreenModel() override;
 
     // The back controls: leaves without a result.
@@ -100,12 +101,15 @@ private:
     void tick();
     // Runs `action` once the current frame is done, unless the screen is gone by then.
     void afterFrame(std::function<void()> action);
+    // The page may outlive its place on the stack while it slides away.
+    [[nodiscard]] bool shown() const;
     void leaveWith(const QVariant& result);
     [[nodiscard]] resume_import_progress::ProgressRow uploadRow() const;
     [[nodiscard]] resume_import_progress::ProgressRow parseRow() const;
     [[nodiscard]] std::optional<ResumeImportClientPhase> phase() const;
 
     QString m_requestId;
+    QString m_location;
     ResumeImportCoordinator& m_coordinator;
     Clock& m_clock;
     PageNavigator& m_navigator;

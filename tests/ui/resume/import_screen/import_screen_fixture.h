@@ -28,15 +28,18 @@ protected:
         navigator.go(u"/resumes"_qs, {});
     }
 
-    // The screen as the resume list pushes it, above `below` when given.
+    // The screen as the resume list pushes it above a page of its own, or as the only page.
     void open(const QString& requestId, bool withPageBelow = true)
     {
+        const QString location = u"/resumes/upload?request_id="_qs + requestId;
         if (withPageBelow) {
             below.emplace(navigator.pushLocation(u"/resumes/editor/below"_qs, {}));
-            result.emplace(navigator.pushLocation(u"/resumes/upload?request_id="_qs + requestId, {}));
+            result.emplace(navigator.pushLocation(location, {}));
+        } else {
+            navigator.go(location, {});
         }
         screen = std::make_unique<AsyncResumeImportScreenModel>(
-            requestId,
+            requestId, location,
             AsyncResumeImportScreenModel::Services{
                 .coordinator = *coordinator, .clock = clock, .navigator = navigator, .settings = settings});
         nextFrame();

@@ -355,6 +355,20 @@ TEST_F(ImportScreenModelTest, AnImportTheCoordinatorDoesNotKnowLeavesAtOnce)
     }
 }
 
+TEST_F(ImportScreenModelTest, APageAlreadyClosedLeavesThePageBelowAndTheImportAlone)
+{
+    const QString requestId = reachProcessing();
+    open(requestId);
+    // Closed by other means; its model lives on while the page slides away.
+    navigator.pop({});
+    sendJob(requestId, Status::failed, 2);
+    screen->leave();
+    nextFrame();
+    EXPECT_EQ(server.acknowledgements.count(), 0);
+    EXPECT_FALSE(below->done());
+    EXPECT_EQ(navigator.location(), u"/resumes/editor/below"_qs);
+}
+
 TEST_F(ImportScreenModelTest, AnImportThatGoesAwayShowsTheWaitingPanelWithoutAResult)
 {
     const QString requestId = reachProcessing();
