@@ -1,11 +1,14 @@
 // The import screen's work for one preview notification while the service writes a resume:
-// folding the new piece, reading the text into a partial resume and handing it to the preview,
-// at 16 and 256 KB of text, beside reading the same text alone.
+// folding the new piece, reading the text into a partial resume and handing it to the resume
+// view, at 16 and 256 KB of text, beside reading the same text alone.
 
 #include "domain/models/interview/resume_import_preview_parser.h"
 #include "domain/models/interview/resume_import_preview_state.h"
 #include "support/ratio_reporter.h"
 #include "ui/resume/import_screen/resume_import_live_preview.h"
+#include "ui/resume/view/resume_view_controller.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -70,12 +73,15 @@ void screenRefresh(benchmark::State& state)
     const auto pieces = nextPieces();
     const ResumeImportPreviewTitles titles = resumeImportPreviewTitles(u"zh"_qs);
     ResumeImportLivePreview preview;
+    // The read-only view the screen hands each new partial resume, as the screen makes it.
+    ResumeViewController view(Resume{}, nullptr, {});
     std::size_t turn = 0;
     for ([[maybe_unused]] auto _ : state) {
         const State::Ptr next = State::reduce(base, pieces[turn++ % 2]);
-        benchmark::DoNotOptimize(preview.refresh(next.get(), titles));
+        if (preview.refresh(next.get(), titles) && preview.hasVisible())
+            view.setResume(*preview.visible());
     }
-    if (!preview.hasVisible())
+    if (view.name().isEmpty())
         state.SkipWithError("no partial resume was shown");
 }
 BENCHMARK(screenRefresh)->Arg(16 << 10)->Arg(256 << 10)->Repetitions(5);
@@ -97,6 +103,8 @@ BENCHMARK(parseAlone)->Arg(16 << 10)->Arg(256 << 10)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
+    // The view loads avatars with the app's network objects.
+    QCoreApplication application(argc, argv);
     std::vector<vantoro::bench::Ratio> ratios;
     for (const char* size : {"16384", "262144"}) {
         ratios.push_back({std::string("screen refresh against tryParse alone, ") + size + " bytes (goal 1.5x at most)",

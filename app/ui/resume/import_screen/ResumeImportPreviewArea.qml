@@ -29,4 +29,17 @@ Item {
             x: (root.width - width) / 2
         }
     }
+
+    // Made once the first partial resume arrives; the view itself fills what it is placed in.
+    Loader {
+        anchors.fill: parent
+        active: root.viewModel.previewController !== null
+        visible: root.viewModel.hasVisiblePreview
+
+        sourceComponent: ResumeView {
+            objectName: "resume-import-live-preview"
+            controller: root.viewModel.previewController
+            layout: root.layout
+        }
+    }
 }

@@ -74,8 +74,10 @@ void AsyncResumeImportScreenModel::onCoordinatorChanged()
     if (!shown())
         return;
     m_session = m_coordinator.sessionForRequest(m_requestId);
-    m_preview.refresh(m_session ? m_session->preview().get() : nullptr,
-                      resumeImportPreviewTitles(m_settings.languageCode()));
+    if (m_preview.refresh(m_session ? m_session->preview().get() : nullptr,
+                          resumeImportPreviewTitles(m_settings.languageCode()))
+        && m_preview.hasVisible())
+        showPreview(*m_preview.visible());
     m_parseProgress = progress::raisedParseProgress(phase(), m_parseProgress);
     updateTicker();
     emit changed();
@@ -92,6 +94,14 @@ void AsyncResumeImportScreenModel::onCoordinatorChanged()
         const UploadedResumeResult result{.requestId = m_requestId, .resume = *thread->resume, .thread = *thread};
         afterFrame([this, result] { leaveWith(QVariant::fromValue(result)); });
     }
+}
+
+void AsyncResumeImportScreenModel::showPreview(const Resume& resume)
+{
+    if (m_previewController)
+        m_previewController->setResume(resume);
+    else
+        m_previewController = new ResumeViewController(resume, nullptr, {}, this);
 }
 
 void AsyncResumeImportScreenModel::updateTicker()

@@ -3,8 +3,10 @@
 #include "ui/resume/import_screen/resume_import_live_preview.h"
 #include "ui/resume/import_screen/resume_import_progress_rules.h"
 #include "ui/resume/resume_import_session.h"
+#include "ui/resume/view/resume_view_controller.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
@@ -47,6 +49,8 @@ class AsyncResumeImportScreenModel : public QObject {
     Q_PROPERTY(double parseValue READ parseProgress NOTIFY changed)
     Q_PROPERTY(QString parseCaption READ parseCaption NOTIFY changed)
     Q_PROPERTY(bool hasVisiblePreview READ hasVisiblePreview NOTIFY changed)
+    // The read-only resume view of the partial resume; none before the first one arrives.
+    Q_PROPERTY(vantoro::ResumeViewController* previewController READ previewController NOTIFY changed)
 
 public:
     static constexpr std::chrono::milliseconds kTickInterval{250};
@@ -89,6 +93,7 @@ public:
     [[nodiscard]] QString parseCaption() const { return parseRow().caption; }
     [[nodiscard]] bool hasVisiblePreview() const { return m_preview.hasVisible(); }
     [[nodiscard]] const std::optional<Resume>& visiblePreview() const { return m_preview.visible(); }
+    [[nodiscard]] ResumeViewController* previewController() const { return m_previewController; }
     [[nodiscard]] bool tickerRunning() const { return m_ticker != nullptr; }
 
 signals:
@@ -97,6 +102,7 @@ signals:
 private:
     void resolveRequest();
     void onCoordinatorChanged();
+    void showPreview(const Resume& resume);
     void updateTicker();
     void tick();
     // Runs `action` once the current frame is done, unless the screen is gone by then.
@@ -117,6 +123,8 @@ private:
 
     std::optional<ResumeImportSession> m_session;
     ResumeImportLivePreview m_preview;
+    // A child of this model.
+    QPointer<ResumeViewController> m_previewController;
     double m_parseProgress = 0;
     std::unique_ptr<TimerHandle> m_ticker;
     bool m_failureAcknowledged = false;

@@ -1,5 +1,6 @@
 #include "ui/resume/import_screen/import_screen_fixture.h"
 #include "ui/resume/import_screen/resume_import_progress_rules.h"
+#include "ui/resume/view/resume_view_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,10 @@ TEST_F(ImportScreenModelTest, APartialResumeReplacesTheBarsAndSurvivesATextThatY
 {"personal_info":{"name":"Li)"_qs);
     ASSERT_TRUE(screen->hasVisiblePreview());
     EXPECT_EQ(screen->visiblePreview()->personalInfo.name, u"Li"_qs);
+    ResumeViewController* view = screen->previewController();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->editable());
+    EXPECT_EQ(view->name(), u"Li"_qs);
     EXPECT_FALSE(screen->showsProgressRows());
     EXPECT_FALSE(screen->tickerRunning());
     EXPECT_EQ(screen->detailLine(), u"正在生成简历"_qs);
@@ -253,6 +258,8 @@ TEST_F(ImportScreenModelTest, APartialResumeReplacesTheBarsAndSurvivesATextThatY
     sendPreview(2, 1, uR"({"personal_info":{"name":"Wang"}})"_qs);
     ASSERT_TRUE(screen->hasVisiblePreview());
     EXPECT_EQ(screen->visiblePreview()->personalInfo.name, u"Wang"_qs);
+    EXPECT_EQ(screen->previewController(), view) << "one view, handed each new resume";
+    EXPECT_EQ(view->name(), u"Wang"_qs);
 
     // A hole in the numbering hides it until the preview starts over.
     sendPreview(2, 3, uR"(   )"_qs);

@@ -1,6 +1,7 @@
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 #include "ui/resume/import_screen/import_screen_fixture.h"
+#include "ui/resume/view/resume_view_layout.h"
 #include "ui/scoped_language.h"
 
 #include <QAccessible>
@@ -100,6 +101,7 @@ TEST_F(ImportScreenViewTest, ThePanelAnnouncesTheStatusAndThePreviewReplacesTheB
     EXPECT_EQ(announced->role(), QAccessible::AlertMessage);
     EXPECT_EQ(announced->text(QAccessible::Name), u"处理中"_qs);
     EXPECT_TRUE(shown(u"resume-import-preview-placeholder"_qs));
+    EXPECT_FALSE(shown(u"resume-import-live-preview"_qs));
 
     sendPreview(1, 0, std::nullopt);
     sendPreview(1, 1, uR"({"personal_info":{"name":"Li"}})"_qs);
@@ -108,10 +110,24 @@ TEST_F(ImportScreenViewTest, ThePanelAnnouncesTheStatusAndThePreviewReplacesTheB
     EXPECT_FALSE(shown(u"resume-import-upload-progress"_qs));
     EXPECT_FALSE(shown(u"resume-import-parse-progress"_qs));
     EXPECT_FALSE(shown(u"resume-import-preview-placeholder"_qs));
+    QQuickItem* preview = shown(u"resume-import-live-preview"_qs);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(QQmlProperty::read(preview, u"layout"_qs).toInt(), ResumeViewLayout::Compact);
+    EXPECT_EQ(QQmlProperty::read(preview, u"controller"_qs).value<QObject*>(), screen->previewController());
+    window->resize({1280, 832});
+    window->settle();
+    preview = shown(u"resume-import-live-preview"_qs);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(QQmlProperty::read(preview, u"layout"_qs).toInt(), ResumeViewLayout::Expanded);
 
     sendJob(requestId, Status::failed, 2);
     settle();
     EXPECT_EQ(read(u"resume-import-status"_qs), u"处理失败"_qs);
+    // The wider window shows a panel of its own.
+    panel = shown(u"resume-import-panel"_qs);
+    ASSERT_TRUE(panel);
+    announced = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_TRUE(announced);
     EXPECT_EQ(announced->text(QAccessible::Name), u"处理失败"_qs);
     EXPECT_EQ(read(u"resume-import-status-icon"_qs), u"error"_qs);
     EXPECT_FALSE(shown(u"resume-import-spinner"_qs));
