@@ -1955,6 +1955,10 @@ Swipe left and right to switch questions.</translation>
     </message>
     <!-- end of resume workspace -->
     <!-- resume import screen -->
+    <message id="resume_import_preview_placeholder">
+        <source>Resume preview will appear here</source>
+        <translation>Resume preview will appear here</translation>
+    </message>
     <!-- end of resume import screen -->
     <!-- resume list -->
     <message id="resume_list_add">

@@ -1954,6 +1954,10 @@ Swipe left and right to switch questions.</source>
     </message>
     <!-- end of resume workspace -->
     <!-- resume import screen -->
+    <message id="resume_import_preview_placeholder">
+        <source>Resume preview will appear here</source>
+        <translation>简历预览稍后会显示在这里</translation>
+    </message>
     <!-- end of resume import screen -->
     <!-- resume list -->
     <message id="resume_list_add">

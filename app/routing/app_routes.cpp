@@ -7,6 +7,7 @@
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/pc_relay_route.h"
 #include "routing/resume_editor_routes.h"
+#include "routing/resume_import_route.h"
 #include "routing/route_placeholder_model.h"
 #include "routing/router.h"
 #include "routing/setting_routes.h"
@@ -186,7 +187,7 @@ RouteTable appRoutes(const AppRouteContext& context)
                      return std::nullopt;
                  return u"/resumes"_qs;
              },
-             placeholder(u"AsyncResumeImportScreen"_qs, [](const RouteState& state) { return *requestIdOf(state); })},
+             resumeImportPage(context)},
             {u"/resumes/editor/personal-info"_qs, RoutePlace::top, redirectIfExtraNotMap(),
              resumeEditorPageBuilder(context, ResumeEditorPage::personalInfo)},
             {u"/resumes/editor/experience"_qs, RoutePlace::top, redirectIfExtraNotMap(),

@@ -12,6 +12,7 @@
 #include "ui/written_test/written_test_settings_route_host.h"
 #include "ui/written_test/session/written_test_screen_model.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
+#include "ui/resume/import_screen/async_resume_import_screen_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -321,7 +322,9 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
     EXPECT_EQ(jd.initialAttemptId, std::nullopt);
 
     router.go(u"/resumes/upload?request_id=abc"_qs);
-    EXPECT_EQ(shownArgument(), QVariant(u"abc"_qs));
+    const auto* import = qobject_cast<const AsyncResumeImportScreenModel*>(shown()->viewModel());
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->requestId(), u"abc"_qs);
     router.go(u"/copilot/pc-relay"_qs, QVariant::fromValue(PcRelayPurpose::writtenTest));
     const auto* relay = qobject_cast<const PcRelayViewModel*>(shown()->viewModel());
     ASSERT_NE(relay, nullptr);
