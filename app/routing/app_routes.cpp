@@ -8,6 +8,7 @@
 #include "routing/pc_relay_route.h"
 #include "routing/resume_editor_routes.h"
 #include "routing/resume_import_route.h"
+#include "routing/resume_list_route.h"
 #include "routing/route_placeholder_model.h"
 #include "routing/router.h"
 #include "routing/setting_routes.h"
@@ -154,7 +155,7 @@ RouteTable appRoutes(const AppRouteContext& context)
             {u"/login"_qs, RoutePlace::top, {}, login(context.signIn, embedsWebPages)},
             {u"/login/code"_qs, RoutePlace::top, {}, loginCodeOrLogin(context.signIn, embedsWebPages)},
             {u"/"_qs, RoutePlace::shell, {}, interviewHomePage(context)},
-            {u"/resumes"_qs, RoutePlace::shell, {}, placeholder(u"ResumeListScreen"_qs)},
+            {u"/resumes"_qs, RoutePlace::shell, {}, resumeListPage(context)},
             {u"/copilot"_qs, RoutePlace::shell, {}, copilotMainPage(context)},
             {u"/jd-analysis"_qs, RoutePlace::shell, {},
              placeholder(u"JdAnalysisScreen"_qs,

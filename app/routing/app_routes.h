@@ -4,6 +4,7 @@
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "routing/route_table.h"
 #include "ui/auth/sign_in_services.h"
+#include "ui/resume/resume_analysis_views.h"
 #include "ui/written_test/pairing_scanner/pairing_address_reader.h"
 #include "utils/http_client_factory.h"
 
@@ -80,6 +81,10 @@ struct AppRouteContext {
     // The landing and sign-in pages'.
     SignInServices signIn;
     CopilotRouteServices copilot;
+    // The resume screens' analysis tab, history and list status.
+    ResumeAnalysisViews resumeAnalysisViews = placeholderResumeAnalysisViews();
+    // The wide materials screen's knowledge-base panel, made with `screen`.
+    QUrl knowledgeBasePanelView{u"qrc:/qt/qml/Vantoro/ui/resume/list/KnowledgeBasePanelPlaceholder.qml"_qs};
     // The strict reader of pairing addresses; without one every address is refused.
     PairingAddressReader pairingAddressReader{};
 };

@@ -65,6 +65,9 @@ public:
 
     // Every location the app knows, for tools that walk them.
     [[nodiscard]] const RouteTable& table() const { return m_table; }
+    // Where pages pushed outside the table report their screens.
+    [[nodiscard]] AnalyticsContextProvider& analyticsContext() const { return m_analyticsContext; }
+    [[nodiscard]] AppAnalyticsService& analytics() const { return m_analytics; }
 
 private:
     enum class NavigationKind { go, push, refresh };

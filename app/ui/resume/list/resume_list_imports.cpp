@@ -1,5 +1,8 @@
 #include "ui/resume/list/resume_list_screen_model.h"
+#include "ui/resume/import_screen/uploaded_resume_result.h"
+#include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/resume_import_coordinator.h"
+#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "ui/resume/resume_view_model.h"
 #include "utils/detached.h"
 #include "utils/file_chooser.h"
@@ -91,8 +94,17 @@ QCoro::Task<void> ResumeListScreenModel::followImport(QString requestId)
 
 QCoro::Task<void> ResumeListScreenModel::presentImported(QVariant result)
 {
-    Q_UNUSED(result)
-    co_return;
+    if (result.metaType() != QMetaType::fromType<UploadedResumeResult>())
+        co_return;
+    const auto uploaded = result.value<UploadedResumeResult>();
+    const QPointer<ResumeListScreenModel> self(this);
+    coveredChanged(1);
+    co_await m_presenter.present(uploaded.thread.copyWithResume(uploaded.resume), false, m_expanded);
+    if (!self)
+        co_return;
+    coveredChanged(-1);
+    m_services.imports.acknowledgeLater(uploaded.requestId);
+    m_summaries->refresh(false);
 }
 
 void ResumeListScreenModel::dismissImport(const QString& requestId)

@@ -1,0 +1,76 @@
+#include "routing/resume_list_route.h"
+
+#include "routing/app_routes.h"
+#include "routing/copilot_routes.h"
+#include "routing/router.h"
+#include "ui/core/ui/dialog_file_chooser.h"
+#include "ui/interview/copilot_entry_actions.h"
+#include "ui/resume/editors/routed_resume_section_editors.h"
+#include "ui/resume/list/resume_list_route_host.h"
+#include "ui/resume/list/resume_list_screen_model.h"
+#include "ui/resume/list/routed_resume_detail_presenter.h"
+#include "ui/resume/resume_view_model.h"
+#include "ui/resume/view/resume_avatar_loader.h"
+#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
+
+#include <QUrl>
+
+namespace vantoro {
+
+PageBuilder resumeListPage(const AppRouteContext& context)
+{
+    return [context](const RouteState& /*state*/, Router& router) {
+        auto resumes = std::make_unique<ResumeViewModel>(context.interviews);
+        ResumeViewModel& shared = *resumes;
+        ResumeListRouteHost::Parts parts{
+            .copilot = copilotEntryActions(context, router),
+            .editors = std::make_unique<RoutedResumeSectionEditors>(router, context.dialogs),
+            .avatars = std::make_unique<ResumeAvatarLoader>(context.copilot.httpClients),
+            .files = std::make_unique<DialogFileChooser>(context.dialogs),
+            .presenter = nullptr,
+        };
+        parts.presenter = std::make_unique<RoutedResumeDetailPresenter>(RoutedResumeDetailPresenter::Services{
+            .workspace =
+                {
+                    .resumes = shared,
+                    .dialogs = context.dialogs,
+                    .navigator = router,
+                    .copilot = *parts.copilot,
+                    .lifecycle = context.lifecycle,
+                    .analysisViews = context.resumeAnalysisViews,
+                    .editors = parts.editors.get(),
+                    .avatars = parts.avatars.get(),
+                },
+            .notifications = context.notifications,
+            .analyticsContext = router.analyticsContext(),
+            .analytics = router.analytics(),
+            .analysisPendingCreates = context.resumeAnalysisPendingCreates,
+            .analyses = context.resumeAnalyses,
+            .clock = context.clock,
+        });
+        auto makeScreen = [&context, &router, &resumes](ResumeListRouteHost::Parts& made) {
+            return std::make_unique<ResumeListScreenModel>(
+                ResumeListScreenModel::Services{
+                    .navigator = router,
+                    .dialogs = context.dialogs,
+                    .notifications = context.notifications,
+                    .lifecycle = context.lifecycle,
+                    .files = *made.files,
+                    .imports = context.resumeImports,
+                    .clock = context.clock,
+                    .statusActionView = context.resumeAnalysisViews.statusAction,
+                    .knowledgeBasePanelView = context.knowledgeBasePanelView,
+                },
+                std::move(resumes),
+                std::make_unique<ResumeAnalysisSummaryCoordinator>(context.resumeAnalyses, context.clock),
+                *made.presenter);
+        };
+        return PageRoute{
+            .name = u"ResumeListScreen"_qs,
+            .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/ResumeListRoutePage.qml"_qs),
+            .viewModel = std::make_unique<ResumeListRouteHost>(std::move(parts), makeScreen),
+        };
+    };
+}
+
+} // namespace vantoro

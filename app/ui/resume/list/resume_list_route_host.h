@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+Q_MOC_INCLUDE("ui/resume/list/resume_list_screen_model.h")
+
+namespace vantoro {
+
+class CopilotEntryActions;
+class FileChooser;
+class ResumeAvatarLoader;
+class ResumeDetailPresenter;
+class ResumeListScreenModel;
+class ResumeSectionEditors;
+
+// One visit of the materials screen: its model and everything the resumes it opens share.
+class ResumeListRouteHost final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The resumes route makes it")
+    Q_PROPERTY(vantoro::ResumeListScreenModel* screen READ screen CONSTANT)
+
+public:
+    struct Parts {
+        std::unique_ptr<CopilotEntryActions> copilot;
+        std::unique_ptr<ResumeSectionEditors> editors;
+        std::unique_ptr<ResumeAvatarLoader> avatars;
+        std::unique_ptr<FileChooser> files;
+        std::unique_ptr<ResumeDetailPresenter> presenter;
+    };
+    using ScreenFactory = std::function<std::unique_ptr<ResumeListScreenModel>(Parts&)>;
+
+    ResumeListRouteHost(Parts parts, const ScreenFactory& makeScreen, QObject* parent = nullptr);
+    ~ResumeListRouteHost() override;
+    ResumeListRouteHost(const ResumeListRouteHost&) = delete;
+    ResumeListRouteHost& operator=(const ResumeListRouteHost&) = delete;
+
+    [[nodiscard]] ResumeListScreenModel* screen() const { return m_screen.get(); }
+
+private:
+    Parts m_parts;
+    // Goes first: the resumes it shows use the parts.
+    std::unique_ptr<ResumeListScreenModel> m_screen;
+};
+
+} // namespace vantoro
