@@ -132,6 +132,8 @@ void ResumeAvatarLoader::finish(const QUrl& url)
     if (!fetch)
         return;
     QNetworkReply& reply = *fetch->reply;
+    // The reply outlives its fetch until its deletion; nothing of it may reach this loader.
+    QObject::disconnect(&reply, nullptr, this, nullptr);
     if (!fetch->oversized)
         fetch->body.append(reply.read(kMaxAvatarBytes + 1 - fetch->body.size()));
     const bool usable = !fetch->oversized && fetch->body.size() <= kMaxAvatarBytes
