@@ -15,6 +15,8 @@ namespace {
 
 // Pictures are kept at most this large: avatars are drawn at 80 logical pixels at most.
 constexpr int kKeptEdge = 320;
+// A server that stops sending gives way to the initial after this long.
+constexpr int kTransferTimeoutMs = 30'000;
 // In kibibytes of decoded pixels.
 constexpr int kCacheCost = 16 * 1024;
 // Decoding refuses pictures that would take more memory than this, in mebibytes.
@@ -96,6 +98,7 @@ void ResumeAvatarLoader::load(const QUrl& url, QObject* context, Done done)
     auto fetch = std::make_shared<Fetch>();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kTransferTimeoutMs);
     m_httpClients.prepare(request);
     fetch->client = m_httpClients.create();
     fetch->reply.reset(fetch->client->get(request));
@@ -129,6 +132,8 @@ void ResumeAvatarLoader::finish(const QUrl& url)
     if (!fetch)
         return;
     QNetworkReply& reply = *fetch->reply;
+    // The reply outlives its fetch until its deletion; nothing of it may reach this loader.
+    QObject::disconnect(&reply, nullptr, this, nullptr);
     if (!fetch->oversized)
         fetch->body.append(reply.read(kMaxAvatarBytes + 1 - fetch->body.size()));
     const bool usable = !fetch->oversized && fetch->body.size() <= kMaxAvatarBytes

@@ -52,6 +52,9 @@ protected:
         auto loaded = std::make_shared<Loaded>();
         from.load(url, &m_context, [loaded](QImage image) { loaded->image = std::move(image); });
         EXPECT_TRUE(test::eventually([&] { return loaded->image.has_value(); }));
+        // A loader that never answered has failed the test already; the callers may read on.
+        if (!loaded->image)
+            loaded->image = QImage();
         return *loaded;
     }
 
@@ -138,6 +141,25 @@ TEST_F(ResumeAvatarLoaderTest, APictureIsFetchedOnceForEveryoneAndKept)
     EXPECT_TRUE(load(loader, https.baseUrl().resolved(QUrl(u"/b.gif"_qs))).image->isNull());
     EXPECT_TRUE(load(loader, https.baseUrl().resolved(QUrl(u"/b.gif"_qs))).image->isNull());
     EXPECT_EQ(https.requests().size(), 2u);
+}
+
+TEST_F(ResumeAvatarLoaderTest, ALoaderThatGoesMidFetchAnswersNobody)
+{
+    ServiceReply held = picture(encoded("png"));
+    held.holdBeforeAnswering = true;
+    https.route("GET", "/held.png", held);
+    auto shortLived
+        = std::make_unique<ResumeAvatarLoader>(HttpClientFactory({test::TestCertificate::instance().certificate}));
+    bool answered = false;
+    shortLived->load(https.baseUrl().resolved(QUrl(u"/held.png"_qs)), &m_context,
+                     [&](const QImage&) { answered = true; });
+    ASSERT_TRUE(https.requests().waitFor(1));
+    shortLived.reset();
+    https.release();
+    https.route("GET", "/after.png", picture(encoded("png")));
+    // Another fetch runs the event loop while the released answer arrives or fails.
+    EXPECT_FALSE(load(loader, https.baseUrl().resolved(QUrl(u"/after.png"_qs))).image->isNull());
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(ResumeAvatarLoaderTest, TheControllerShowsTheAvatarOfTheShownResumeOnly)

@@ -4,9 +4,12 @@
 #include "ui/qml_window.h"
 #include "ui/resume/view/resume_avatar_loader.h"
 #include "ui/resume/view/resume_view_controller.h"
+#include "ui/scoped_language.h"
 
 #include <QEasingCurve>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -327,6 +330,20 @@ TEST_F(ResumeViewScreenTest, TheNavigatorScrollsASectionToFivePercentDown)
     click(u"resumeNavigatorEntry_personal-info"_qs);
     QMetaObject::invokeMethod(animation, "complete");
     EXPECT_DOUBLE_EQ(document->property("contentY").toReal(), 0.0);
+}
+
+TEST_F(ResumeViewScreenTest, TheAddButtonAndPencilsSpeakTheLanguage)
+{
+    for (const auto& [language, add, edit] : {std::tuple(u"zh"_qs, u"添加自定义模块"_qs, u"编辑"_qs),
+                                              std::tuple(u"en"_qs, u"Add custom section"_qs, u"Edit"_qs)}) {
+        SCOPED_TRACE(language.toStdString());
+        const test::ScopedLanguage texts(language);
+        show(fullResume(), ResumeViewLayout::Compact);
+        EXPECT_EQ(shownTexts(u"resumeAddCustomSectionLabel"_qs), QStringList{add});
+        const QObject* pencil = one(u"resumeSectionEdit_experience"_qs);
+        ASSERT_NE(pencil, nullptr);
+        EXPECT_EQ(QQmlProperty::read(pencil, u"Accessible.name"_qs, qmlContext(pencil)).toString(), edit);
+    }
 }
 
 TEST_F(ResumeViewScreenTest, AnAvatarThatCannotBeShownGivesWayToTheInitial)
