@@ -46,6 +46,8 @@ Item {
             id: titleBlock
 
             Layout.fillWidth: true
+            // The drop-down mark follows the title, however short.
+            Layout.maximumWidth: implicitWidth
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
@@ -79,6 +81,10 @@ Item {
             objectName: "resumeDetailSwitchSpinner"
             visible: root.viewModel.canSwitch && root.viewModel.busy
             color: Theme.mutedText
+        }
+
+        Item {
+            Layout.fillWidth: true
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct EntryCase {
     QColor color;
     QString label;
 };
+
+void PrintTo(const EntryCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ResumeAttemptMenuEntryTest : public ::testing::TestWithParam<EntryCase> {
 protected:

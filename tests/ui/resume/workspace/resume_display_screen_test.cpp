@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace vantoro {
@@ -86,6 +87,11 @@ struct LeaveCase {
     std::vector<bool> retries;
     bool left;
 };
+
+void PrintTo(const LeaveCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ResumeDisplayLeaveTest : public ResumeDisplayScreenTest, public ::testing::WithParamInterface<LeaveCase> { };
 

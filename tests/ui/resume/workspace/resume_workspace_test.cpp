@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace vantoro {
@@ -24,6 +25,11 @@ struct HandOffCase {
     std::vector<bool> retries;
     bool handedOff;
 };
+
+void PrintTo(const HandOffCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ResumeWorkspaceTest : public test::WorkspaceFixture { };
 
@@ -118,6 +124,11 @@ struct TabTextCase {
     QString beforeLoad;
     QString afterLoad;
 };
+
+void PrintTo(const TabTextCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ResumeWorkspaceTabTextTest : public test::WorkspaceFixture, public ::testing::WithParamInterface<TabTextCase> {
 protected:
