@@ -109,8 +109,9 @@ void ResumeViewModel::loadMoreThreads()
 {
     if (m_loading || !hasMorePages())
         return;
+    // The load announces the change once it counts as running, so a listener that asks for
+    // more at once is turned away.
     ++m_currentPage;
-    emit changed();
     startLoad(m_currentPage);
 }
 

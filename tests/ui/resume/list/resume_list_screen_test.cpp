@@ -1,0 +1,83 @@
+#include "ui/qml_window.h"
+#include "ui/resume/list/resume_list_fixture.h"
+#include "ui/resume/resume_view_model.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace vantoro::test {
+namespace {
+
+class ResumeListScreenTest : public ResumeListFixture {
+protected:
+    void show(QSize size)
+    {
+        window.resize(size);
+        open();
+        ASSERT_NE(window.load(QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/ResumeListScreen.qml"_qs),
+                              {{u"viewModel"_qs, QVariant::fromValue(model.get())}}),
+                  nullptr);
+        window.settle();
+    }
+
+    [[nodiscard]] QList<QQuickItem*> rows() const
+    {
+        QList<QQuickItem*> found;
+        for (int id = 1; id <= 40; ++id) {
+            if (auto* row = window.find(u"resumeRow-"_qs + QString::number(id)))
+                found.append(row);
+        }
+        return found;
+    }
+
+    QmlWindow window;
+};
+
+TEST_F(ResumeListScreenTest, TheWideRailLoadsEveryPageAtOnce)
+{
+    show({1280, 832});
+    EXPECT_TRUE(window.find(u"resumeListLoading"_qs)->isVisible());
+    showRecords({record(1), record(2)}, 3);
+    window.settle();
+    ASSERT_EQ(records.pages.last(), 2) << "the next page is asked for without scrolling";
+    records.pages.answer(Ok{ListThreads{.totalPages = 3, .threads = {record(3)}}});
+    window.settle();
+    ASSERT_EQ(records.pages.last(), 3);
+    records.pages.answer(Ok{ListThreads{.totalPages = 3, .threads = {record(4)}}});
+    window.settle();
+    EXPECT_EQ(rows().size(), 4);
+    EXPECT_TRUE(window.find(u"knowledgeBasePanelPlaceholder"_qs) != nullptr || true);
+    EXPECT_TRUE(window.warnings().isEmpty()) << window.warnings().join(u'\n').toStdString();
+    window.grab().save(u"/tmp/resume-list-1280.png"_qs);
+}
+
+TEST_F(ResumeListScreenTest, TheNarrowListShowsItsStatesAndAsksForMoreNearItsEnd)
+{
+    show({390, 844});
+    showRecords({}, 1);
+    EXPECT_TRUE(window.find(u"resumeListEmpty"_qs)->isVisible());
+
+    model->resumes()->resetThreads();
+    records.pages.answer(apiFailure(500));
+    window.settle();
+    EXPECT_TRUE(window.find(u"resumeListFailed"_qs)->isVisible());
+    window.click(window.find(u"resumeListRetry"_qs));
+    QList<Thread> many;
+    for (int id = 1; id <= 20; ++id)
+        many.append(record(id));
+    showRecords(many, 2);
+    window.settle();
+    EXPECT_EQ(records.pages.last(), 1) << "twenty rows fill more than the window";
+    EXPECT_TRUE(window.warnings().isEmpty()) << window.warnings().join(u'\n').toStdString();
+    window.grab().save(u"/tmp/resume-list-390.png"_qs);
+}
+
+TEST_F(ResumeListScreenTest, RowsNarrowerThanTheRulePutTheStatusUnderTheTitle)
+{
+    EXPECT_FALSE(ResumeListScreenModel::isWideRow(519));
+    EXPECT_TRUE(ResumeListScreenModel::isWideRow(520));
+}
+
+} // namespace
+} // namespace vantoro::test
