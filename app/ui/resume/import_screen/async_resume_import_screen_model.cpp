@@ -25,7 +25,8 @@ AsyncResumeImportScreenModel::AsyncResumeImportScreenModel(QString requestId, QS
 {
     connect(&m_coordinator, &ResumeImportCoordinator::changed, this,
             &AsyncResumeImportScreenModel::onCoordinatorChanged);
-    runDetached(this, m_coordinator.activate(), [this] { resolveRequest(); });
+    // The router puts the page in place only after making this model.
+    runDetached(this, m_coordinator.activate(), [this] { afterFrame([this] { resolveRequest(); }); });
     afterFrame([this] { onCoordinatorChanged(); });
 }
 

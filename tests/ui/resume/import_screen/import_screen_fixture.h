@@ -28,25 +28,31 @@ protected:
         navigator.go(u"/resumes"_qs, {});
     }
 
-    // The screen as the resume list pushes it above a page of its own, or as the only page.
+    // The screen as the resume list pushes it above a page of its own, or as the only page;
+    // like the router, it makes the model before the page is in place.
     void open(const QString& requestId, bool withPageBelow = true)
     {
         const QString location = u"/resumes/upload?request_id="_qs + requestId;
-        if (withPageBelow) {
+        if (withPageBelow)
             below.emplace(navigator.pushLocation(u"/resumes/editor/below"_qs, {}));
-            result.emplace(navigator.pushLocation(location, {}));
-        } else {
-            navigator.go(location, {});
-        }
         screen = std::make_unique<AsyncResumeImportScreenModel>(
             requestId, location,
             AsyncResumeImportScreenModel::Services{
                 .coordinator = *coordinator, .clock = clock, .navigator = navigator, .settings = settings});
+        if (withPageBelow)
+            result.emplace(navigator.pushLocation(location, {}));
+        else
+            navigator.go(location, {});
         nextFrame();
     }
 
     // Lets the work queued after the current frame run.
-    static void nextFrame() { QCoreApplication::processEvents(); }
+    static void nextFrame()
+    {
+        // Work queued after a frame may queue more after the next.
+        for (int frame = 0; frame < 3; ++frame)
+            QCoreApplication::processEvents();
+    }
 
     // An import whose job runs, its event stream open.
     QString reachProcessing()
