@@ -59,7 +59,8 @@ Item {
                 }
 
                 ResumeRail {
-                    Layout.preferredWidth: 380
+                    Layout.minimumWidth: 380
+                    Layout.maximumWidth: 380
                     Layout.fillHeight: true
                     screen: root.screen
                 }

@@ -13,7 +13,7 @@ Item {
     required property string resumeId
     required property string title
     required property date updatedAt
-    readonly property bool wide: ResumeListScreenModel.isWideRow(width)
+    readonly property bool wide: screen.isWideRow(width)
     readonly property var summaries: screen.analysisSummaries
 
     objectName: "resumeRow-" + resumeId
@@ -71,7 +71,7 @@ Item {
             AppText {
                 objectName: "resumeRowUpdated"
                 Layout.fillWidth: true
-                text: ResumeListScreenModel.updatedLine(root.updatedAt)
+                text: root.screen.updatedLine(root.updatedAt)
                 textStyle: AppTextStyle.BodySmall
                 color: Theme.mutedText
                 elide: Text.ElideRight

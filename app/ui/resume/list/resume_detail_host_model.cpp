@@ -22,8 +22,8 @@ void releaseLater(ResumeDetailPanelModel* panel)
 } // namespace
 
 ResumeDetailHostModel::ResumeDetailHostModel(ResumeViewModel& resumes, DialogPresenter& dialogs,
-                                             NotificationManager& notifications, PanelFactory makePanel,
-                                             Thread record, ResumeWorkspaceTab::Value tab, QObject* parent)
+                                             NotificationManager& notifications, PanelFactory makePanel, Thread record,
+                                             ResumeWorkspaceTab::Value tab, QObject* parent)
     : QObject(parent)
     , m_resumes(resumes)
     , m_dialogs(dialogs)

@@ -1,5 +1,6 @@
 #include "ui/resume/list/resume_list_fixture.h"
 
+#include "ui/resume/resume_analysis_views.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 
@@ -33,8 +34,8 @@ void ResumeListFixture::open()
             .files = files,
             .imports = *coordinator,
             .clock = clock,
-            .statusActionView = {},
-            .knowledgeBasePanelView = {},
+            .statusActionView = placeholderResumeAnalysisViews().statusAction,
+            .knowledgeBasePanelView = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/KnowledgeBasePanelPlaceholder.qml"_qs),
         },
         std::make_unique<ResumeViewModel>(records), std::make_unique<ResumeAnalysisSummaryCoordinator>(analyses, clock),
         presenter);
@@ -49,7 +50,9 @@ void ResumeListFixture::showRecords(const QList<Thread>& shown, qint64 totalPage
 
 Thread ResumeListFixture::record(int id, bool withDocument)
 {
-    Thread thread{.id = QString::number(id), .title = u"简历 %1"_qs.arg(id)};
+    Thread thread{.id = QString::number(id),
+                  .title = u"简历 %1"_qs.arg(id),
+                  .updatedAt = QDateTime(QDate(2026, 12, id % 28 + 1), QTime(9, 30))};
     if (withDocument)
         thread.resume = Resume{};
     return thread;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vantoro::test {
 namespace {
 
@@ -24,11 +26,25 @@ protected:
     [[nodiscard]] QList<QQuickItem*> rows() const
     {
         QList<QQuickItem*> found;
-        for (int id = 1; id <= 40; ++id) {
-            if (auto* row = window.find(u"resumeRow-"_qs + QString::number(id)))
-                found.append(row);
-        }
+        for (int id = 1; id <= 40; ++id)
+            found.append(window.findAll(u"resumeRow-"_qs + QString::number(id)));
         return found;
+    }
+
+    // Whether an item of that name is on screen; a layout just swapped out may linger unseen.
+    [[nodiscard]] bool shows(const QString& objectName) const
+    {
+        const QList<QQuickItem*> items = window.findAll(objectName);
+        return std::any_of(items.begin(), items.end(), [](QQuickItem* item) { return item->isVisible(); });
+    }
+
+    [[nodiscard]] QQuickItem* shown(const QString& objectName) const
+    {
+        for (QQuickItem* item : window.findAll(objectName)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
     }
 
     QmlWindow window;
@@ -37,7 +53,7 @@ protected:
 TEST_F(ResumeListScreenTest, TheWideRailLoadsEveryPageAtOnce)
 {
     show({1280, 832});
-    EXPECT_TRUE(window.find(u"resumeListLoading"_qs)->isVisible());
+    EXPECT_TRUE(shows(u"resumeListLoading"_qs));
     showRecords({record(1), record(2)}, 3);
     window.settle();
     ASSERT_EQ(records.pages.last(), 2) << "the next page is asked for without scrolling";
@@ -47,7 +63,8 @@ TEST_F(ResumeListScreenTest, TheWideRailLoadsEveryPageAtOnce)
     records.pages.answer(Ok{ListThreads{.totalPages = 3, .threads = {record(4)}}});
     window.settle();
     EXPECT_EQ(rows().size(), 4);
-    EXPECT_TRUE(window.find(u"knowledgeBasePanelPlaceholder"_qs) != nullptr || true);
+    ASSERT_NE(shown(u"knowledgeBasePanel"_qs), nullptr);
+    EXPECT_GT(shown(u"knowledgeBasePanel"_qs)->width(), 380) << "the knowledge base takes the free width";
     EXPECT_TRUE(window.warnings().isEmpty()) << window.warnings().join(u'\n').toStdString();
     window.grab().save(u"/tmp/resume-list-1280.png"_qs);
 }
@@ -56,13 +73,15 @@ TEST_F(ResumeListScreenTest, TheNarrowListShowsItsStatesAndAsksForMoreNearItsEnd
 {
     show({390, 844});
     showRecords({}, 1);
-    EXPECT_TRUE(window.find(u"resumeListEmpty"_qs)->isVisible());
+    window.settle();
+    EXPECT_TRUE(shows(u"resumeListEmpty"_qs));
 
     model->resumes()->resetThreads();
     records.pages.answer(apiFailure(500));
     window.settle();
-    EXPECT_TRUE(window.find(u"resumeListFailed"_qs)->isVisible());
-    window.click(window.find(u"resumeListRetry"_qs));
+    EXPECT_TRUE(shows(u"resumeListFailed"_qs));
+    window.click(shown(u"resumeListRetry"_qs));
+    window.settle();
     QList<Thread> many;
     for (int id = 1; id <= 20; ++id)
         many.append(record(id));
