@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <utility>
@@ -31,6 +34,26 @@ public:
     {
         events.append({eventName, properties});
         co_return true;
+    }
+
+    // The "action" of every event, in order.
+    [[nodiscard]] QStringList actions() const
+    {
+        QStringList sent;
+        for (const auto& [event, properties] : events)
+            sent.append(properties.value(u"action"_qs).toString());
+        return sent;
+    }
+
+    // The properties of the last event with that action; a test failure when there is none.
+    [[nodiscard]] AnalyticsProperties lastEvent(const QString& action) const
+    {
+        for (auto it = events.crbegin(); it != events.crend(); ++it) {
+            if (it->second.value(u"action"_qs).toString() == action)
+                return it->second;
+        }
+        ADD_FAILURE() << "no " << action.toStdString();
+        return {};
     }
 
     QList<std::pair<QString, AnalyticsProperties>> events;

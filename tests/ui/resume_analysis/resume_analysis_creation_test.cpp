@@ -86,7 +86,7 @@ TEST_F(ResumeAnalysisCreationTest, WritesTheStartDownBeforeItSendsItAndSendsItOn
     EXPECT_EQ(record->requestId, u"req-1"_qs);
     EXPECT_EQ(record->displayTier, u"deep"_qs);
     EXPECT_EQ(record->baselineAttemptIds, (std::set<qint64>{3, 5}));
-    const AnalyticsProperties clicked = lastEvent(u"submit_clicked"_qs);
+    const AnalyticsProperties clicked = analytics.lastEvent(u"submit_clicked"_qs);
     EXPECT_EQ(clicked.value(u"tier"_qs).toString(), u"deep"_qs);
     EXPECT_EQ(clicked.value(u"backend_tier"_qs).toString(), u"good"_qs);
     EXPECT_EQ(clicked.value(u"retry"_qs).toBool(), false);
@@ -156,7 +156,7 @@ TEST_F(ResumeAnalysisCreationTest, AStartThatCannotBeMadeSafeSendsNothing)
         ASSERT_TRUE(creating.done());
         EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::saveFailed);
         EXPECT_EQ(model->issue()->error, failure);
-        EXPECT_EQ(lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"resume_save_failed"_qs);
+        EXPECT_EQ(analytics.lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"resume_save_failed"_qs);
 
         // Retrying the save clears the problem.
         Pending retrying(model->retryResumeSave());
@@ -173,10 +173,10 @@ TEST_F(ResumeAnalysisCreationTest, AStartThatCannotBeMadeSafeSendsNothing)
         EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::createFailed);
         EXPECT_TRUE(model->issue()->error);
         EXPECT_FALSE(model->pendingCreate());
-        EXPECT_EQ(lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"idempotency_persistence_failed"_qs);
+        EXPECT_EQ(analytics.lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"idempotency_persistence_failed"_qs);
     }
     EXPECT_EQ(repository.creates.count(), 0);
-    EXPECT_FALSE(actions().contains(u"submit_clicked"_qs));
+    EXPECT_FALSE(analytics.actions().contains(u"submit_clicked"_qs));
 }
 
 TEST_F(ResumeAnalysisCreationTest, ALostReplyAdoptsTheOneNewAttempt)
@@ -189,8 +189,8 @@ TEST_F(ResumeAnalysisCreationTest, ALostReplyAdoptsTheOneNewAttempt)
     EXPECT_FALSE(model->issue());
     EXPECT_EQ(model->selectedAttempt()->attemptId, 9);
     EXPECT_FALSE(storedRecord());
-    EXPECT_FALSE(actions().contains(u"submit_failed"_qs));
-    const AnalyticsProperties recovered = lastEvent(u"submit_recovered"_qs);
+    EXPECT_FALSE(analytics.actions().contains(u"submit_failed"_qs));
+    const AnalyticsProperties recovered = analytics.lastEvent(u"submit_recovered"_qs);
     EXPECT_EQ(recovered.value(u"attempt_id"_qs).toLongLong(), 9);
     EXPECT_EQ(recovered.value(u"status"_qs).toString(), u"running"_qs);
 }
@@ -204,8 +204,8 @@ TEST_F(ResumeAnalysisCreationTest, ALostReplyWithNothingNewIsRetriedWithTheSameR
     EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::createFailed);
     EXPECT_TRUE(model->pendingCreate());
     EXPECT_TRUE(storedRecord());
-    EXPECT_EQ(lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"createFailed"_qs);
-    EXPECT_FALSE(lastEvent(u"submit_failed"_qs).value(u"business_code"_qs).isValid());
+    EXPECT_EQ(analytics.lastEvent(u"submit_failed"_qs).value(u"reason"_qs).toString(), u"createFailed"_qs);
+    EXPECT_FALSE(analytics.lastEvent(u"submit_failed"_qs).value(u"business_code"_qs).isValid());
 
     // The tier is locked to the written-down start.
     const qsizetype sent = analytics.events.size();
@@ -217,7 +217,7 @@ TEST_F(ResumeAnalysisCreationTest, ALostReplyWithNothingNewIsRetriedWithTheSameR
     Pending retrying(finished(model->createAnalysis()));
     ASSERT_EQ(repository.creates.count(), 2);
     EXPECT_EQ(repository.creates.argument(1).requestId, u"req-1"_qs);
-    EXPECT_EQ(lastEvent(u"submit_clicked"_qs).value(u"retry"_qs).toBool(), true);
+    EXPECT_EQ(analytics.lastEvent(u"submit_clicked"_qs).value(u"retry"_qs).toBool(), true);
     serviceMade(9);
     repository.creates.answerAt(1, createdAttempt(9));
     ASSERT_TRUE(retrying.done());
@@ -236,7 +236,7 @@ TEST_F(ResumeAnalysisCreationTest, ARefusalForQuotaOrPlanStartsOverWithANewReque
         EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::createFailed);
         EXPECT_EQ(model->issue()->businessCode, code);
         EXPECT_FALSE(storedRecord());
-        EXPECT_EQ(lastEvent(u"submit_failed"_qs).value(u"business_code"_qs).toLongLong(), code);
+        EXPECT_EQ(analytics.lastEvent(u"submit_failed"_qs).value(u"business_code"_qs).toLongLong(), code);
 
         Pending again(finished(model->createAnalysis()));
         ASSERT_EQ(repository.creates.count(), first + 2);
@@ -283,7 +283,7 @@ TEST_F(ResumeAnalysisCreationTest, LoadTakesUpAStartWrittenDownBefore)
         EXPECT_FALSE(model->issue());
         EXPECT_EQ(model->selectedAttempt()->attemptId, 11);
         EXPECT_FALSE(storedRecord());
-        EXPECT_TRUE(actions().contains(u"submit_recovered"_qs));
+        EXPECT_TRUE(analytics.actions().contains(u"submit_recovered"_qs));
     }
     // Records that cannot be taken up are dropped, unless the store itself failed.
     for (const auto& [resumeId, tier] : {std::pair<qint64, QString>{202, u"deep"_qs}, {kResume, u"Deep"_qs}}) {

@@ -149,8 +149,8 @@ TEST_F(ResumeAnalysisPollingTest, AFinishedAttemptIsReportedOnceAndRefreshesTheL
     answerPolls({running(), Ok{analysisDetail(7, AttemptStatus::failed)}});
     clock.advance(10s);
     EXPECT_EQ(fetchedAt.size(), 2);
-    EXPECT_EQ(actions().count(u"analysis_completed"_qs), 1);
-    const AnalyticsProperties completed = lastEvent(u"analysis_completed"_qs);
+    EXPECT_EQ(analytics.actions().count(u"analysis_completed"_qs), 1);
+    const AnalyticsProperties completed = analytics.lastEvent(u"analysis_completed"_qs);
     EXPECT_EQ(completed.value(u"attempt_id"_qs).toLongLong(), 7);
     EXPECT_EQ(completed.value(u"status"_qs).toString(), u"failed"_qs);
     EXPECT_EQ(completed.value(u"resume_id"_qs).toLongLong(), test::kResume);
@@ -199,7 +199,7 @@ TEST_F(ResumeAnalysisPollingTest, FollowsOnlyTheAttemptLastChosen)
     repository.details.answerAt(repository.details.count() - 1, running(9));
     EXPECT_EQ(model->pollElapsed(), 0ms);
     repository.details.answerAt(1, Ok{analysisDetail(7, AttemptStatus::succeeded)});
-    EXPECT_FALSE(actions().contains(u"analysis_completed"_qs)) << "a late answer for 7 is dropped";
+    EXPECT_FALSE(analytics.actions().contains(u"analysis_completed"_qs)) << "a late answer for 7 is dropped";
 
     clock.advance(1s);
     EXPECT_EQ(repository.details.last(), 9);

@@ -63,23 +63,6 @@ protected:
         return model;
     }
 
-    // The actions sent, in order.
-    [[nodiscard]] QStringList actions() const
-    {
-        QStringList sent;
-        for (const auto& [event, properties] : analytics.events)
-            sent.append(properties.value(u"action"_qs).toString());
-        return sent;
-    }
-    [[nodiscard]] AnalyticsProperties lastEvent(const QString& action) const
-    {
-        for (auto it = analytics.events.crbegin(); it != analytics.events.crend(); ++it) {
-            if (it->second.value(u"action"_qs).toString() == action)
-                return it->second;
-        }
-        ADD_FAILURE() << "no " << action.toStdString();
-        return {};
-    }
     void serveDetail(qint64 id, ResumeAnalysisAttemptStatus status)
     {
         details.insert_or_assign(id, Result<ResumeAnalysisAttemptDetail>(Ok{analysisDetail(id, status)}));

@@ -113,7 +113,7 @@ TEST_F(ResumeAnalysisViewModelTest, LoadShowsTheAttemptThatMattersMost)
                   c.shown);
         EXPECT_EQ(model->isShowingSetup(), !c.shown);
         EXPECT_EQ(clock.pendingTimers() > 0, c.followed);
-        EXPECT_EQ(actions(), c.actions);
+        EXPECT_EQ(analytics.actions(), c.actions);
         model->dispose();
     }
 }
@@ -208,7 +208,7 @@ TEST_F(ResumeAnalysisViewModelTest, OnlyTheLatestSelectionMayStoreItsDetail)
     repository.details.answerAt(0, Ok{test::analysisDetail(7, AttemptStatus::succeeded)});
     ASSERT_TRUE(first.done() && second.done());
     EXPECT_EQ(model->selectedAttempt()->attemptId, 9);
-    EXPECT_FALSE(actions().contains(u"report_viewed"_qs));
+    EXPECT_FALSE(analytics.actions().contains(u"report_viewed"_qs));
 
     Pending third(finished(model->selectAttempt(7)));
     model->startNew();
@@ -228,7 +228,7 @@ TEST_F(ResumeAnalysisViewModelTest, ADetailOfAnotherResumeIsRefused)
     ASSERT_TRUE(loading.done());
     EXPECT_FALSE(model->selectedAttempt());
     EXPECT_EQ(model->issue()->kind, ResumeAnalysisIssueKind::attemptResumeMismatch);
-    EXPECT_FALSE(actions().contains(u"report_viewed"_qs));
+    EXPECT_FALSE(analytics.actions().contains(u"report_viewed"_qs));
 }
 
 TEST_F(ResumeAnalysisViewModelTest, AFinishedSaveFetchesTheReportOnDisplayAgain)

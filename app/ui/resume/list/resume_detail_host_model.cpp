@@ -52,6 +52,13 @@ void ResumeDetailHostModel::showPanel(Thread record, ResumeWorkspaceTab::Value t
     emit panelChanged();
 }
 
+QCoro::Task<bool> ResumeDetailHostModel::currentSaved()
+{
+    const QPointer<QObject> screen(this);
+    const QPointer<ResumeViewModel> resumes(&m_resumes);
+    co_return co_await ensureResumeSavedBeforeHandoff(screen, m_current.id, resumes, &m_dialogs);
+}
+
 void ResumeDetailHostModel::close()
 {
     if (m_closing || m_switching)
@@ -64,9 +71,7 @@ QCoro::Task<void> ResumeDetailHostModel::runClose()
     m_closing = true;
     emit blockedChanged();
     const QPointer<ResumeDetailHostModel> self(this);
-    const QPointer<QObject> screen(this);
-    const QPointer<ResumeViewModel> resumes(&m_resumes);
-    const bool saved = co_await ensureResumeSavedBeforeHandoff(screen, m_current.id, resumes, &m_dialogs);
+    const bool saved = co_await currentSaved();
     if (!self)
         co_return;
     if (!saved) {
@@ -97,9 +102,7 @@ QCoro::Task<void> ResumeDetailHostModel::runSwitch(QString resumeId, ResumeWorks
 {
     setSwitching(true);
     const QPointer<ResumeDetailHostModel> self(this);
-    const QPointer<QObject> screen(this);
-    const QPointer<ResumeViewModel> resumes(&m_resumes);
-    const bool saved = co_await ensureResumeSavedBeforeHandoff(screen, m_current.id, resumes, &m_dialogs);
+    const bool saved = co_await currentSaved();
     if (!self)
         co_return;
     if (!saved) {

@@ -50,6 +50,8 @@ signals:
     void closeRequested();
 
 private:
+    // True once the shown record's edits are stored; the user may give up instead.
+    QCoro::Task<bool> currentSaved();
     QCoro::Task<void> runClose();
     QCoro::Task<void> runSwitch(QString resumeId, ResumeWorkspaceTab::Value tab);
     void showPanel(Thread record, ResumeWorkspaceTab::Value tab);

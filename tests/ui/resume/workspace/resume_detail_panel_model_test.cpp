@@ -162,7 +162,7 @@ TEST_F(ResumeDetailPanelModelTest, ChoosingAnAttemptFromTheContentTabShowsItOnTh
     EXPECT_EQ(panel->workspace()->shownAttemptId(), 31);
     EXPECT_EQ(panel->historyEntries()[1].toMap().value(u"current"_qs), true);
     EXPECT_FALSE(entriesChanged.isEmpty());
-    EXPECT_EQ(actions().count(u"history_opened"_qs), 1);
+    EXPECT_EQ(analytics.actions().count(u"history_opened"_qs), 1);
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(ResumeDetailPanelTest, HistoryMenuIsOffWithoutAttemptsAndShowsTheChosenOn
 
     window->click(history);
     ASSERT_TRUE(menuOpen(u"resumeDetailHistoryMenu"_qs));
-    EXPECT_EQ(lastEvent(u"history_opened"_qs).value(u"resume_id"_qs).toLongLong(), test::kResume);
+    EXPECT_EQ(analytics.lastEvent(u"history_opened"_qs).value(u"resume_id"_qs).toLongLong(), test::kResume);
     const QList<QQuickItem*> entries = menuRows(u"resumeDetailHistoryEntry_"_qs, 2);
     ASSERT_FALSE(entries.contains(nullptr));
     EXPECT_EQ(entries[0]->property("text").toString(), u"Attempt 32"_qs);

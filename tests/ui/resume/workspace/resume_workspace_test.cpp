@@ -65,9 +65,9 @@ TEST_P(ResumeWorkspaceHandOffTest, TwoQuickTapsHandOverOnceAndOnlyWhatIsSaved)
     EXPECT_EQ(static_cast<size_t>(dialogs.shown().size()), row.retries.size()) << "one gate for both taps";
     EXPECT_FALSE(workspace->handingOff());
     EXPECT_EQ(copilot.interviews, row.handedOff ? QStringList{recordId()} : QStringList{});
-    EXPECT_EQ(actions().count(u"go_interview_clicked"_qs), row.handedOff ? 1 : 0);
+    EXPECT_EQ(analytics.actions().count(u"go_interview_clicked"_qs), row.handedOff ? 1 : 0);
     if (row.handedOff) {
-        EXPECT_EQ(lastEvent(u"go_interview_clicked"_qs).value(u"attempt_id"_qs).toLongLong(), 31);
+        EXPECT_EQ(analytics.lastEvent(u"go_interview_clicked"_qs).value(u"attempt_id"_qs).toLongLong(), 31);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(ResumeWorkspaceTest, AfterACancelledRetryTheInterviewControlWorksAgain)
     EXPECT_EQ(repository.saves.last(), std::pair(recordId(), document(u"一"_qs)));
     repository.saves.answer(Ok{});
     EXPECT_EQ(copilot.interviews, QStringList{recordId()});
-    EXPECT_FALSE(lastEvent(u"go_interview_clicked"_qs).value(u"attempt_id"_qs).isValid()) << "no attempt is shown";
+    EXPECT_FALSE(analytics.lastEvent(u"go_interview_clicked"_qs).value(u"attempt_id"_qs).isValid()) << "no attempt is shown";
 }
 
 TEST_F(ResumeWorkspaceTest, ReturningFromTheHistoryShowsTheAnalysisTabWhetherOrNotAnAttemptWasChosen)
@@ -106,7 +106,7 @@ TEST_F(ResumeWorkspaceTest, ReturningFromTheHistoryShowsTheAnalysisTabWhetherOrN
         workspace->openHistory();
         ASSERT_EQ(navigator.stack().size(), 1U) << "one history page for two taps";
         EXPECT_EQ(navigator.stack().back()->name, u"ResumeAnalysisHistoryScreen"_qs);
-        EXPECT_EQ(actions().count(u"history_opened"_qs), 1);
+        EXPECT_EQ(analytics.actions().count(u"history_opened"_qs), 1);
         EXPECT_EQ(workspace->selectedTab(), ResumeWorkspaceTab::Content);
 
         if (chooses)

@@ -127,24 +127,6 @@ protected:
         ASSERT_EQ(resumes->saveStatusFor(recordId()), ResumeSaveStatus::error);
     }
 
-    // The analytics actions sent, in order.
-    [[nodiscard]] QStringList actions() const
-    {
-        QStringList sent;
-        for (const auto& [event, properties] : analytics.events)
-            sent.append(properties.value(u"action"_qs).toString());
-        return sent;
-    }
-    [[nodiscard]] AnalyticsProperties lastEvent(const QString& action) const
-    {
-        for (auto it = analytics.events.crbegin(); it != analytics.events.crend(); ++it) {
-            if (it->second.value(u"action"_qs).toString() == action)
-                return it->second;
-        }
-        ADD_FAILURE() << "no " << action.toStdString();
-        return {};
-    }
-
     ScriptedResumeRepository repository;
     std::unique_ptr<ResumeViewModel> resumes = std::make_unique<ResumeViewModel>(repository);
 
