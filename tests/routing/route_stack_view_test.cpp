@@ -46,6 +46,10 @@ protected:
             if (home->isVisible())
                 names.append(u"InterviewHomeScreen"_qs);
         }
+        for (QQuickItem* resumes : m_window.findAll(u"resumeListScreen"_qs)) {
+            if (resumes->isVisible())
+                names.append(u"ResumeListScreen"_qs);
+        }
         for (QQuickItem* unavailable : m_window.findAll(u"copilot-unavailable-screen"_qs)) {
             if (unavailable->isVisible())
                 names.append(u"CopilotUnavailableScreen"_qs);

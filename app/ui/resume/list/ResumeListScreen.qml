@@ -8,6 +8,7 @@ Rectangle {
 
     required property ResumeListScreenModel viewModel
 
+    objectName: "resumeListScreen"
     color: Theme.pageBackground
 
     Binding {
