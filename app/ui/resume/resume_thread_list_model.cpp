@@ -33,16 +33,12 @@ QHash<int, QByteArray> ResumeThreadListModel::roleNames() const
     return {{IdRole, "threadId"}, {TitleRole, "title"}, {UpdatedAtRole, "updatedAt"}, {HasResumeRole, "hasResume"}};
 }
 
-bool ResumeThreadListModel::contains(const QString& id) const
-{
-    return std::any_of(m_threads.begin(), m_threads.end(), [&id](const Thread& thread) { return thread.id == id; });
-}
-
 void ResumeThreadListModel::reset(const QList<Thread>& threads)
 {
     if (!m_threads.isEmpty()) {
         beginRemoveRows({}, 0, static_cast<int>(m_threads.size()) - 1);
         m_threads.clear();
+        m_ids.clear();
         endRemoveRows();
         emit countChanged();
     }
@@ -52,11 +48,10 @@ void ResumeThreadListModel::reset(const QList<Thread>& threads)
 void ResumeThreadListModel::append(const QList<Thread>& threads)
 {
     QList<Thread> fresh;
-    QSet<QString> seen;
     for (const Thread& thread : threads) {
-        if (contains(thread.id) || seen.contains(thread.id))
+        if (m_ids.contains(thread.id))
             continue;
-        seen.insert(thread.id);
+        m_ids.insert(thread.id);
         fresh.append(thread);
     }
     if (fresh.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantoro {
@@ -41,9 +42,9 @@ signals:
     void countChanged();
 
 private:
-    [[nodiscard]] bool contains(const QString& id) const;
-
     QList<Thread> m_threads;
+    // The listed ids, so a page is checked against them in constant time per record.
+    QSet<QString> m_ids;
 };
 
 } // namespace vantoro
