@@ -3,7 +3,7 @@
 #include "data/services/analytics/analytics_properties.h"
 #include "data/services/api/api_error.h"
 #include "resume_analysis_view_model.h"
-#include "ui/resume/resume_save_state.h"
+#include "ui/resume_analysis/resume_save_state.h"
 #include "utils/enum_text.h"
 #include "utils/format_error.h"
 

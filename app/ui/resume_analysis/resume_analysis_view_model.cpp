@@ -5,7 +5,7 @@
 #include "data/services/analytics/app_analytics_service.h"
 #include "resume_analysis_attempt_walk.h"
 #include "resume_analysis_resume_id.h"
-#include "ui/resume/resume_save_state.h"
+#include "ui/resume_analysis/resume_save_state.h"
 #include "utils/await_all.h"
 #include "utils/detached.h"
 

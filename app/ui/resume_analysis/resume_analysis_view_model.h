@@ -7,7 +7,7 @@
 #include "resume_analysis_attempt_list_model.h"
 #include "resume_analysis_summary.h"
 #include "resume_analysis_tier_option.h"
-#include "ui/resume/resume_save_status.h"
+#include "ui/resume_analysis/resume_save_status.h"
 #include "utils/clock.h"
 #include "utils/completer.h"
 #include "utils/result.h"
