@@ -5,16 +5,17 @@ import Vantoro
 
 // The record's analysis attempts, newest first, behind a history icon; choosing one shows it
 // on the analysis tab.
-ResumeWorkspaceIconButton {
+AppIconButton {
     id: root
 
     required property ResumeDetailPanelModel viewModel
 
     objectName: "resumeDetailHistoryMenuButton"
+    iconColor: Theme.ink
     round: false
     iconName: "history"
     accessibleName: viewModel.historyAccessibleName
-    toolTipText: qsTrId("resume_workspace_history")
+    toolTip: qsTrId("resume_workspace_history")
     enabled: viewModel.hasAttempts
     onClicked: {
         root.viewModel.historyMenuOpened();

@@ -48,17 +48,19 @@ Item {
                 bottomLine: true
                 onBackRequested: root.viewModel.close()
 
-                ResumeWorkspaceIconButton {
+                AppIconButton {
+                    iconColor: Theme.ink
                     objectName: "resumeDetailHistoryAction"
                     iconName: "history"
-                    accessibleName: qsTrId("resume_workspace_history")
+                    toolTip: qsTrId("resume_workspace_history")
                     onClicked: root.workspace.openHistory()
                 }
 
-                ResumeWorkspaceIconButton {
+                AppIconButton {
+                    iconColor: Theme.ink
                     objectName: "resumeDetailInterviewAction"
                     iconName: "play_arrow"
-                    accessibleName: qsTrId("resume_workspace_interview")
+                    toolTip: qsTrId("resume_workspace_interview")
                     busy: root.workspace.handingOff
                     onClicked: root.workspace.startInterview()
                 }

@@ -12,11 +12,12 @@ RowLayout {
 
     spacing: Theme.spacingMd
 
-    ResumeWorkspaceIconButton {
+    AppIconButton {
+        iconColor: Theme.ink
         objectName: "resumeDisplayBack"
         round: false
         iconName: "arrow_back"
-        accessibleName: qsTrId("core_back")
+        toolTip: qsTrId("core_back")
         onClicked: root.backRequested()
     }
 

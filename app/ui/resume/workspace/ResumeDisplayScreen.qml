@@ -42,17 +42,19 @@ Rectangle {
                 bottomLine: true
                 onBackRequested: root.viewModel.leave()
 
-                ResumeWorkspaceIconButton {
+                AppIconButton {
+                    iconColor: Theme.ink
                     objectName: "resumeDisplayHistoryAction"
                     iconName: "history"
-                    accessibleName: qsTrId("resume_workspace_history")
+                    toolTip: qsTrId("resume_workspace_history")
                     onClicked: root.workspace.openHistory()
                 }
 
-                ResumeWorkspaceIconButton {
+                AppIconButton {
+                    iconColor: Theme.ink
                     objectName: "resumeDisplayInterviewAction"
                     iconName: "play_arrow"
-                    accessibleName: qsTrId("resume_workspace_interview")
+                    toolTip: qsTrId("resume_workspace_interview")
                     busy: root.workspace.handingOff
                     onClicked: root.workspace.startInterview()
                 }

@@ -221,7 +221,7 @@ TEST_F(ResumeDisplayScreenTest, InterviewControlsShowProgressWhileTheSaveGateWai
     failSave(u"一"_qs);
     ASSERT_NE(show({800, 700}), nullptr);
     QQuickItem* play = find(u"resumeDisplayInterviewAction"_qs);
-    const QQuickItem* spinner = play->findChild<QQuickItem*>(u"resumeWorkspaceIconSpinner"_qs);
+    const QQuickItem* spinner = play->findChild<QQuickItem*>(u"appIconButtonSpinner"_qs);
     ASSERT_NE(spinner, nullptr);
     EXPECT_FALSE(spinner->isVisible());
     window->click(play);

@@ -10,20 +10,26 @@ T.AbstractButton {
     property string iconName
     property color iconColor: Theme.mutedText
     property string toolTip
+    // What assistive technology reads when it says more than the tooltip.
+    property string accessibleName: toolTip
     property bool busy: false
+    // Square buttons sit in rows of square controls.
+    property bool round: true
 
     implicitWidth: 40
     implicitHeight: 40
     enabled: !busy
+    opacity: enabled || busy ? 1 : 0.45
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
-    Accessible.name: toolTip
+    Accessible.name: accessibleName
     ToolTip.visible: hovered && toolTip.length > 0
     ToolTip.text: toolTip
     ToolTip.delay: 500
 
     contentItem: Item {
         Spinner {
+            objectName: "appIconButtonSpinner"
             anchors.centerIn: parent
             width: 18
             height: 18
@@ -36,12 +42,12 @@ T.AbstractButton {
             visible: !root.busy
             name: root.iconName
             size: 20
-            color: root.enabled ? root.iconColor : Theme.hint
+            color: root.iconColor
         }
     }
 
     background: FlatButtonBackground {
         host: root
-        radius: width / 2
+        radius: root.round ? width / 2 : 8
     }
 }
