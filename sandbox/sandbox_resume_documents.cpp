@@ -20,22 +20,41 @@ struct Person {
     const char* position;
     const char* school;
     const char* degree;
+    // A Chinese resume titles its sections in Chinese; the others keep the default titles.
+    bool chinese;
 };
 
 constexpr std::array kPeople{
-    Person{"林晨", "lin.chen@example.com", "港湾科技", "后端工程师", "复旦大学", "计算机科学 学士"},
+    Person{"林晨", "lin.chen@example.com", "港湾科技", "后端工程师", "复旦大学", "计算机科学 学士", true},
     Person{"Mia Zhou", "mia.zhou@example.com", "Northwind Labs", "Product manager", "Zhejiang University",
-           "MSc Information Systems"},
-    Person{"王一帆", "yifan.wang@example.com", "云帆数据", "数据分析师", "南京大学", "统计学 硕士"},
+           "MSc Information Systems", false},
+    Person{"王一帆", "yifan.wang@example.com", "云帆数据", "数据分析师", "南京大学", "统计学 硕士", true},
 };
+
+const Person& personOf(int variant)
+{
+    return kPeople.at(static_cast<std::size_t>(variant) % kPeople.size());
+}
 
 } // namespace
 
+std::string sandboxResumeTitle(int variant)
+{
+    const Person& person = personOf(variant);
+    const auto round = static_cast<std::size_t>(variant) / kPeople.size();
+    return std::string(person.name) + " · " + person.position + (round > 0 ? " v" + std::to_string(round + 1) : "");
+}
+
 Json sandboxResumeDocument(int variant, const std::string& avatarUrl)
 {
-    const Person& person = kPeople.at(static_cast<std::size_t>(variant) % kPeople.size());
+    const Person& person = personOf(variant);
     return {
-        {"metadata", nullptr},
+        {"metadata",
+         person.chinese ? Json{{"personal_info_section_title", "个人信息"},
+                               {"professional_experience_section_title", "工作经历"},
+                               {"education_section_title", "教育经历"},
+                               {"projects_section_title", "项目经历"}}
+                        : Json()},
         {"personal_info",
          {{"avatar", avatarUrl},
           {"name", person.name},

@@ -12,6 +12,9 @@ namespace vantoro::sandbox {
 // an avatar at `avatarUrl`. `variant` picks one of a few people, so records differ.
 [[nodiscard]] nlohmann::ordered_json sandboxResumeDocument(int variant, const std::string& avatarUrl);
 
+// The title the record of that document is listed under: its person and position.
+[[nodiscard]] std::string sandboxResumeTitle(int variant);
+
 // A resume with nothing filled in, as a new record starts.
 [[nodiscard]] nlohmann::ordered_json emptyResumeDocument();
 

@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kResumesPath = "/api/resumes";
 constexpr const char* kRecordPattern = "/api/resumes/[0-9]+";
+constexpr std::string_view kRefusedMark = "[fail]";
 // 2026-12-01 09:00 in Shanghai: the seeded records' last change, a minute apart.
 constexpr qint64 kSeededAtMs = 1'796'086'800'000;
 
@@ -37,7 +38,7 @@ SandboxResumeStore::SandboxResumeStore(std::string token, std::string origin)
     const std::string avatar = origin + kAvatarPath;
     for (int i = 0; i < kSeededCount; ++i) {
         m_records.push_back({.id = kFirstSeededId + i,
-                             .title = "Sandbox resume",
+                             .title = sandboxResumeTitle(i),
                              .updatedAtMs = kSeededAtMs - i * 60'000,
                              .document = sandboxResumeDocument(i, avatar),
                              .shownFrom = {}});
@@ -140,6 +141,9 @@ test::ServiceReply SandboxResumeStore::change(int id, const test::RecordedReques
     const bool save = body.is_object() && body.contains("resume") && body["resume"].is_object();
     if (!retitle && !save)
         return failure(400, "send a title or a resume");
+    // A way to see a refused save from the app: write "[fail]" into the resume.
+    if (save && body["resume"].dump().find(kRefusedMark) != std::string::npos)
+        return failure(422, "the sandbox refuses resumes marked [fail]");
     const std::lock_guard lock(m_mutex);
     Record* record = shown(id);
     if (!record)

@@ -13,8 +13,8 @@ namespace vantoro::sandbox {
 
 // The account's resumes for the run, behind the "/api/resumes" calls: six seeded records on
 // three pages of two, each with a whole document, and whatever the app creates, retitles,
-// saves or deletes. Newer records come first. Every call wants the account's token. The
-// server's threads share it.
+// saves or deletes. Newer records come first. A save of a document holding "[fail]" is
+// refused. Every call wants the account's token. The server's threads share it.
 class SandboxResumeStore {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;

@@ -11,9 +11,11 @@
 #include "overlay_card_shots.h"
 #include "platform/pc_relay/canonical_pairing_address.h"
 #include "reachable_locations.h"
+#include "resume_shots.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
+#include "sample_resume_files.h"
 #include "sandbox_service.h"
 #include "support/memory_preference_store.h"
 #include "support/run_task.h"
@@ -40,6 +42,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -77,6 +80,8 @@ public:
         m_clock = environment.clock;
         m_app.start(std::move(environment.environment));
         m_unreadableStore.failReads(true);
+        if (sandbox::writeSampleResumeFiles(m_samples.path()).isEmpty())
+            fail(u"the sample resumes could not be written"_qs);
     }
 
     bool run()
@@ -98,6 +103,7 @@ public:
                         shootSettingsPickers(QString::fromUtf16(language), size);
                         shootPromptDialogs(QString::fromUtf16(language), size);
                         shootSettingsDialogs(QString::fromUtf16(language), size);
+                        shootResumes(QString::fromUtf16(language), size);
                         if (AppPlatform::current().isDesktop())
                             shootRelay(QString::fromUtf16(language), size);
                         if (AppPlatform::current().canReceiveWrittenTest()) {
@@ -512,6 +518,13 @@ private:
         }
     }
 
+    void shootResumes(const QString& language, QSize size)
+    {
+        sandbox::shootResumes(m_app, *m_clock, m_samples.path(),
+                              {.save = [&](const QString& name) { save(language, size, name); },
+                               .fail = [this](const QString& why) { fail(why); }});
+    }
+
     void shootWrittenTestSession(const QString& language, QSize size)
     {
         sandbox::shootWrittenTestSession(m_app,
@@ -660,7 +673,9 @@ private:
     }
 
     QDir m_output;
-    sandbox::SandboxService m_sandbox;
+    // Imports at a pace the pictures can wait for.
+    sandbox::SandboxService m_sandbox{{.importTick = std::chrono::milliseconds(100)}};
+    QTemporaryDir m_samples;
     // Preferences no read of which succeeds, for the written-test settings' failed load.
     test::MemoryPreferenceStore m_unreadableStore;
     InterviewPreferencesRepository m_unreadablePreferences{m_unreadableStore};

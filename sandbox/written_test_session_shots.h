@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
+#include "shot_sink.h"
 
 namespace vantoro::test {
 class RunningApp;
 }
 
 namespace vantoro::sandbox {
-
-// Keeps the window's picture under a file name; says why a step failed.
-struct ShotSink {
-    std::function<void(const QString& name)> save;
-    std::function<void(const QString& why)> fail;
-};
 
 // The phone's written-test session over a desktop relay on loopback, in the language and size
 // the window has: empty, the crop screen, a question whose answer streams in and once it is

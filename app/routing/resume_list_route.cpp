@@ -1,17 +1,18 @@
 #include "routing/resume_list_route.h"
 
 #include "routing/app_routes.h"
-#include "routing/copilot_routes.h"
 #include "routing/router.h"
 #include "ui/core/ui/dialog_file_chooser.h"
-#include "ui/interview/copilot_entry_actions.h"
+#include "ui/interview/copilot_entry_actions_impl.h"
 #include "ui/resume/editors/routed_resume_section_editors.h"
+#include "ui/resume/list/covering_page_navigator.h"
 #include "ui/resume/list/resume_list_route_host.h"
 #include "ui/resume/list/resume_list_screen_model.h"
 #include "ui/resume/list/routed_resume_detail_presenter.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume/view/resume_avatar_loader.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
+#include "utils/scoped_dialog_presenter.h"
 
 #include <QUrl>
 
@@ -22,25 +23,32 @@ PageBuilder resumeListPage(const AppRouteContext& context)
     return [context](const RouteState& /*state*/, Router& router) {
         auto resumes = std::make_unique<ResumeViewModel>(context.interviews);
         ResumeViewModel& shared = *resumes;
+        auto dialogs = std::make_unique<ScopedDialogPresenter>(context.dialogs);
+        ScopedDialogPresenter& scoped = *dialogs;
+        auto navigator = std::make_unique<CoveringPageNavigator>(router);
+        CoveringPageNavigator& pages = *navigator;
         ResumeListRouteHost::Parts parts{
-            .copilot = copilotEntryActions(context, router),
-            .editors = std::make_unique<RoutedResumeSectionEditors>(router, context.dialogs),
+            .dialogs = std::move(dialogs),
+            .pages = std::move(navigator),
+            .copilot = std::make_unique<CopilotEntryActionsImpl>(pages, scoped, context.platform),
+            .editors = std::make_unique<RoutedResumeSectionEditors>(pages, scoped),
             .avatars = std::make_unique<ResumeAvatarLoader>(context.copilot.httpClients),
-            .files = std::make_unique<DialogFileChooser>(context.dialogs),
+            .files = std::make_unique<DialogFileChooser>(scoped),
             .presenter = nullptr,
         };
         parts.presenter = std::make_unique<RoutedResumeDetailPresenter>(RoutedResumeDetailPresenter::Services{
             .workspace =
                 {
                     .resumes = shared,
-                    .dialogs = context.dialogs,
-                    .navigator = router,
+                    .dialogs = scoped,
+                    .navigator = pages,
                     .copilot = *parts.copilot,
                     .lifecycle = context.lifecycle,
                     .analysisViews = context.resumeAnalysisViews,
                     .editors = parts.editors.get(),
                     .avatars = parts.avatars.get(),
                 },
+            .pages = pages,
             .notifications = context.notifications,
             .analyticsContext = router.analyticsContext(),
             .analytics = router.analytics(),
@@ -48,11 +56,11 @@ PageBuilder resumeListPage(const AppRouteContext& context)
             .analyses = context.resumeAnalyses,
             .clock = context.clock,
         });
-        auto makeScreen = [&context, &router, &resumes](ResumeListRouteHost::Parts& made) {
+        auto makeScreen = [&context, &resumes](ResumeListRouteHost::Parts& made) {
             return std::make_unique<ResumeListScreenModel>(
                 ResumeListScreenModel::Services{
-                    .navigator = router,
-                    .dialogs = context.dialogs,
+                    .navigator = *made.pages,
+                    .dialogs = *made.dialogs,
                     .notifications = context.notifications,
                     .lifecycle = context.lifecycle,
                     .files = *made.files,

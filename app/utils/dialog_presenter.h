@@ -13,6 +13,8 @@ namespace vantoro {
 struct DialogRoute {
     QUrl dialog;
     QObject* viewModel = nullptr;
+    // When given, the dialog ends at once, with nothing, as that object is destroyed.
+    QObject* scope = nullptr;
 };
 
 // The step that shows dialogs over the app's pages; the router implements it.

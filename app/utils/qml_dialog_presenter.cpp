@@ -86,9 +86,12 @@ QObject* createDialog(QQmlEngine& engine, QQuickItem& host, const DialogRoute& r
     }
     // Both stay C++'s: the dialog is deleted here, the view model by its caller.
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
-    QQmlEngine::setObjectOwnership(route.viewModel, QQmlEngine::CppOwnership);
     dialog->setParent(&host);
-    component.setInitialProperties(dialog, {{u"viewModel"_qs, QVariant::fromValue(route.viewModel)}});
+    // A dialog of fixed choices has no view model, nor a property to take one.
+    if (route.viewModel) {
+        QQmlEngine::setObjectOwnership(route.viewModel, QQmlEngine::CppOwnership);
+        component.setInitialProperties(dialog, {{u"viewModel"_qs, QVariant::fromValue(route.viewModel)}});
+    }
     component.completeCreate();
     if (component.isError()) {
         qCWarning(lcQmlDialogPresenter).noquote() << u"Cannot show dialog: "_qs + component.errorString();
@@ -128,6 +131,8 @@ QCoro::Task<QVariant> QmlDialogPresenter::showDialog(DialogRoute route)
     detail::DialogEnding ending(*dialog);
     m_endings.removeAll(nullptr);
     m_endings.append(&ending);
+    if (route.scope)
+        QObject::connect(route.scope, &QObject::destroyed, &ending, &detail::DialogEnding::endNow);
     if (!ending.listen()) {
         qCWarning(lcQmlDialogPresenter).noquote()
             << u"Cannot show dialog without finished(var): "_qs + route.dialog.toString();

@@ -15,7 +15,7 @@
 #include "sandbox_copilot.h"
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
-#include "shown_items.h"
+#include "support/shown_items.h"
 #include "support/collected_stream.h"
 #include "support/eventually.h"
 #include "support/run_task.h"

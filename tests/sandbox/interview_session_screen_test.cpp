@@ -7,7 +7,7 @@
 #include "routing/router.h"
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
-#include "shown_items.h"
+#include "support/shown_items.h"
 #include "support/eventually.h"
 #include "support/running_app.h"
 #include "support/scripted_capture_host.h"

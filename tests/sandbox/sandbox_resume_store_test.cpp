@@ -92,6 +92,8 @@ TEST_F(SandboxResumeStoreTest, RefusesWhatTheServiceRefuses)
         {"a change of an unknown record", "PATCH", u"/api/resumes/999"_qs, {{"title", "x"}}, true, 404},
         {"a change with nothing to change", "PATCH", u"/api/resumes/201"_qs, {{"other", 1}}, true, 400},
         {"a create without a title", "POST", u"/api/resumes"_qs, Json::object(), true, 400},
+        {"a save of a resume marked to fail", "PATCH", u"/api/resumes/201"_qs,
+         {{"resume", {{"personal_info", {{"name", "Lin [fail]"}}}}}}, true, 422},
         {"an unknown job", "GET", u"/api/resumes/import_jobs/77"_qs, nullptr, true, 404},
         {"an unknown request", "GET", u"/api/resumes/import_jobs/by_request/nobody"_qs, nullptr, true, 404},
     };

@@ -2,6 +2,7 @@
 #include "support/run_task.h"
 #include "ui/qml_window.h"
 #include "utils/qml_dialog_presenter.h"
+#include "utils/scoped_dialog_presenter.h"
 
 #include <QTest>
 
@@ -53,6 +54,17 @@ TEST_F(QmlDialogPresenterTest, CompletesWithTheResultOnceTheDialogIsGone)
     EXPECT_EQ(m_window.warnings(), QStringList());
 }
 
+TEST_F(QmlDialogPresenterTest, ADialogOfFixedChoicesNeedsNoViewModel)
+{
+    const auto shown
+        = test::Pending<QVariant>(m_presenter->showDialog(DialogRoute{.dialog = testDialog(u"ChoiceDialog.qml"_qs)}));
+    m_window.settle();
+    m_window.click(m_window.find<QQuickItem>(u"choiceDialogYes"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.done(); }, 5000));
+    EXPECT_EQ(shown.value(), QVariant(u"yes"_qs));
+    EXPECT_EQ(m_window.warnings(), QStringList());
+}
+
 TEST_F(QmlDialogPresenterTest, DialogThatGoesWithItsHostCompletesWithNothing)
 {
     const auto shown = show(u"ResultDialog.qml"_qs);
@@ -80,6 +92,34 @@ TEST_F(QmlDialogPresenterTest, APresenterThatGoesCompletesItsDialogsAtOnce)
         EXPECT_EQ(dialog, nullptr);
         m_presenter.emplace(m_window.engine(), *m_host);
     }
+}
+
+TEST_F(QmlDialogPresenterTest, AClosedScopeEndsItsOwnDialogsAtOnceAndShowsNoMore)
+{
+    // A screen's dialogs hold on to its parts: they must be gone before the parts are.
+    ScopedDialogPresenter scoped(*m_presenter);
+    const auto own = test::Pending<QVariant>(
+        scoped.showDialog(DialogRoute{.dialog = testDialog(u"ResultDialog.qml"_qs), .viewModel = &m_viewModel}));
+    const auto other = show(u"ResultDialog.qml"_qs);
+    m_window.settle();
+    ASSERT_EQ(m_host->findChildren<QObject*>(Qt::FindDirectChildrenOnly).size(), 2);
+
+    scoped.close();
+
+    EXPECT_TRUE(own.done());
+    EXPECT_FALSE(own.value().isValid());
+    EXPECT_FALSE(other.done());
+    EXPECT_EQ(m_host->findChildren<QObject*>(Qt::FindDirectChildrenOnly).size(), 1);
+    const QVariant late = test::runTask(
+        scoped.showDialog(DialogRoute{.dialog = testDialog(u"ResultDialog.qml"_qs), .viewModel = &m_viewModel}));
+    EXPECT_FALSE(late.isValid());
+    EXPECT_EQ(m_host->findChildren<QObject*>(Qt::FindDirectChildrenOnly).size(), 1);
+
+    // The other screen's dialog still answers.
+    m_window.click(m_window.find<QQuickItem>(u"resultDialogOk"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.done(); }, 5000));
+    EXPECT_EQ(other.value(), QVariant(u"ok"_qs));
+    EXPECT_EQ(m_window.warnings(), QStringList());
 }
 
 TEST_F(QmlDialogPresenterTest, DialogThatCannotBeShownCompletesAtOnceWithNothing)

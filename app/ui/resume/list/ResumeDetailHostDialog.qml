@@ -21,13 +21,24 @@ T.Popup {
     focus: true
     padding: 0
     closePolicy: T.Popup.NoAutoClose
-    onClosed: finished(undefined)
+    // Stepping aside for a page is no end.
+    onClosed: {
+        if (!viewModel.covered)
+            finished(undefined);
+    }
 
     Connections {
         target: root.viewModel
 
         function onCloseRequested() {
             root.close();
+        }
+
+        function onCoveredChanged() {
+            if (root.viewModel.covered)
+                root.close();
+            else
+                root.open();
         }
     }
 

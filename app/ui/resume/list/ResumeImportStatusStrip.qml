@@ -30,6 +30,8 @@ ColumnLayout {
             objectName: "resume-import-" + requestId
             Layout.fillWidth: true
             Layout.bottomMargin: 4
+            // The content is laid over the whole card, so the card takes its height from it.
+            implicitHeight: content.implicitHeight
             padding: 0
             Accessible.role: Accessible.Button
             Accessible.name: label
@@ -50,6 +52,8 @@ ColumnLayout {
             }
 
             RowLayout {
+                id: content
+
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 4

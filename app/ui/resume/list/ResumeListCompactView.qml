@@ -22,9 +22,10 @@ ListView {
     clip: true
     boundsBehavior: Flickable.DragOverBounds
     model: showsRows ? resumes.threads : null
-    onContentYChanged: loadMoreWhenNearEnd()
-    onContentHeightChanged: loadMoreWhenNearEnd()
-    onHeightChanged: loadMoreWhenNearEnd()
+    // Later, once: asking for a page changes what the model binding reads.
+    onContentYChanged: Qt.callLater(loadMoreWhenNearEnd)
+    onContentHeightChanged: Qt.callLater(loadMoreWhenNearEnd)
+    onHeightChanged: Qt.callLater(loadMoreWhenNearEnd)
     onDragEnded: {
         if (verticalOvershoot < -64)
             resumes.resetThreads();

@@ -83,6 +83,12 @@ QCoro::Task<void> ResumeDetailHostModel::runClose()
     QTimer::singleShot(0, this, &ResumeDetailHostModel::closeRequested);
 }
 
+void ResumeDetailHostModel::setCovered(bool covered)
+{
+    if (std::exchange(m_covered, covered) != covered)
+        emit coveredChanged();
+}
+
 void ResumeDetailHostModel::switchTo(const Thread& record, ResumeWorkspaceTab::Value tab)
 {
     if (m_closing || m_switching || record.id == m_current.id)

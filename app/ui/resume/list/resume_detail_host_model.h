@@ -25,6 +25,8 @@ class ResumeDetailHostModel final : public QObject {
     Q_PROPERTY(vantoro::ResumeDetailPanelModel* panel READ panel NOTIFY panelChanged)
     // Closing or switching: the panel takes no input.
     Q_PROPERTY(bool blocked READ blocked NOTIFY blockedChanged)
+    // A page opened from the panel is shown: the panel steps aside until it is closed.
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
     using PanelFactory = std::function<std::unique_ptr<ResumeDetailPanelModel>(
@@ -38,6 +40,8 @@ public:
     [[nodiscard]] ResumeDetailPanelModel* panel() const { return m_panel.get(); }
     [[nodiscard]] const Thread& current() const { return m_current; }
     [[nodiscard]] bool blocked() const { return m_switching || m_closing; }
+    [[nodiscard]] bool covered() const { return m_covered; }
+    void setCovered(bool covered);
 
     // The panel's close, the back keys and the escape key all end here.
     Q_INVOKABLE void close();
@@ -46,6 +50,7 @@ public:
 signals:
     void panelChanged();
     void blockedChanged();
+    void coveredChanged();
     // The gate let the record go: the dialog closes now.
     void closeRequested();
 
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<ResumeDetailPanelModel, void (*)(ResumeDetailPanelModel*)> m_panel;
     bool m_switching = false;
     bool m_closing = false;
+    bool m_covered = false;
 };
 
 } // namespace vantoro

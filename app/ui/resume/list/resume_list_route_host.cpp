@@ -2,10 +2,12 @@
 
 #include "ui/interview/copilot_entry_actions.h"
 #include "ui/resume/editors/resume_section_editors.h"
+#include "ui/resume/list/covering_page_navigator.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"
 #include "ui/resume/view/resume_avatar_loader.h"
 #include "utils/file_chooser.h"
+#include "utils/scoped_dialog_presenter.h"
 
 namespace vantoro {
 
@@ -16,6 +18,10 @@ ResumeListRouteHost::ResumeListRouteHost(Parts parts, const ScreenFactory& makeS
 {
 }
 
-ResumeListRouteHost::~ResumeListRouteHost() = default;
+ResumeListRouteHost::~ResumeListRouteHost()
+{
+    // An open panel or editor works on the resumes and the parts: it ends while they are here.
+    m_parts.dialogs->close();
+}
 
 } // namespace vantoro

@@ -10,11 +10,13 @@ Q_MOC_INCLUDE("ui/resume/list/resume_list_screen_model.h")
 namespace vantoro {
 
 class CopilotEntryActions;
+class CoveringPageNavigator;
 class FileChooser;
 class ResumeAvatarLoader;
 class ResumeDetailPresenter;
 class ResumeListScreenModel;
 class ResumeSectionEditors;
+class ScopedDialogPresenter;
 
 // One visit of the materials screen: its model and everything the resumes it opens share.
 class ResumeListRouteHost final : public QObject {
@@ -25,6 +27,10 @@ class ResumeListRouteHost final : public QObject {
 
 public:
     struct Parts {
+        // The dialogs of the screen and of what it opens; they end before the other parts go.
+        std::unique_ptr<ScopedDialogPresenter> dialogs;
+        // The pages the screen and what it opens push.
+        std::unique_ptr<CoveringPageNavigator> pages;
         std::unique_ptr<CopilotEntryActions> copilot;
         std::unique_ptr<ResumeSectionEditors> editors;
         std::unique_ptr<ResumeAvatarLoader> avatars;

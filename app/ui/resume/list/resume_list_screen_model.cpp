@@ -130,8 +130,8 @@ QCoro::Task<void> ResumeListScreenModel::addFlow()
 {
     const QPointer<ResumeListScreenModel> self(this);
     coveredChanged(1);
-    QUrl choices = listDialog(m_expanded ? u"AddResumeDialog.qml"_qs : u"AddResumeSheet.qml"_qs);
-    const QVariant choice = co_await m_services.dialogs.showDialog({.dialog = std::move(choices)});
+    DialogRoute choices{.dialog = listDialog(m_expanded ? u"AddResumeDialog.qml"_qs : u"AddResumeSheet.qml"_qs)};
+    const QVariant choice = co_await m_services.dialogs.showDialog(std::move(choices));
     if (!self)
         co_return;
     coveredChanged(-1);
@@ -188,7 +188,8 @@ QCoro::Task<void> ResumeListScreenModel::showRecordDialog(QUrl dialog, QString t
     const QPointer<ResumeListScreenModel> self(this);
     ResumeRecordActionDialogModel model(std::move(title), std::move(action));
     coveredChanged(1);
-    co_await m_services.dialogs.showDialog({.dialog = std::move(dialog), .viewModel = &model});
+    DialogRoute route{.dialog = std::move(dialog), .viewModel = &model};
+    co_await m_services.dialogs.showDialog(std::move(route));
     if (self)
         coveredChanged(-1);
 }

@@ -1,6 +1,7 @@
 #include "ui/resume/list/routed_resume_detail_presenter.h"
 
 #include "ui/core/navigation/tracked_navigation.h"
+#include "ui/resume/list/covering_page_navigator.h"
 #include "ui/resume/list/resume_detail_host_model.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume/workspace/resume_display_screen_model.h"
@@ -66,6 +67,10 @@ QCoro::Task<void> RoutedResumeDetailPresenter::showPanel(Thread record, ResumeWo
     };
     ResumeDetailHostModel host(m_services.workspace.resumes, m_services.workspace.dialogs, m_services.notifications,
                                std::move(makePanel), std::move(record), tab);
+    CoveringPageNavigator& pages = m_services.pages;
+    host.setCovered(pages.covered());
+    QObject::connect(&pages, &CoveringPageNavigator::coveredChanged, &host,
+                     [&host, &pages] { host.setCovered(pages.covered()); });
     DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/ResumeDetailHostDialog.qml"_qs),
                       .viewModel = &host};
     co_await m_services.workspace.dialogs.showDialog(std::move(route));

@@ -10,6 +10,7 @@ namespace vantoro {
 class AnalyticsContextProvider;
 class AppAnalyticsService;
 class Clock;
+class CoveringPageNavigator;
 class NotificationManager;
 class ResumeAnalysisPendingCreateStore;
 class ResumeAnalysisRepository;
@@ -20,7 +21,9 @@ class ResumeAnalysisViewModel;
 class RoutedResumeDetailPresenter final : public ResumeDetailPresenter {
 public:
     struct Services {
+        // Its navigator is `pages`, whose pushes the panel steps aside for.
         ResumeWorkspace::Dependencies workspace;
+        CoveringPageNavigator& pages;
         NotificationManager& notifications;
         AnalyticsContextProvider& analyticsContext;
         AppAnalyticsService& analytics;
