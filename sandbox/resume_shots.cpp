@@ -196,7 +196,9 @@ private:
             return m_sink.fail(u"the resume's way out was not shown"_qs);
         settleAndSave(u"resumes-save-gate.png"_qs);
         escape();
-        if (saved(resumes, resumeId, *m_resume).error() || !test::clickShown(m_app.view(), close)
+        // The refused save holds the next edit until it is retried, which stores the resume as it was.
+        static_cast<void>(saved(resumes, resumeId, *m_resume));
+        if (test::runTask(resumes.retryResumeSave(resumeId)).error() || !test::clickShown(m_app.view(), close)
             || !QTest::qWaitFor([&] { return shownWorkspace() == nullptr; }))
             m_sink.fail(u"the resume did not close once its save went through"_qs);
     }

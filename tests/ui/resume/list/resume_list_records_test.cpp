@@ -1,3 +1,4 @@
+#include "support/eventually.h"
 #include "ui/resume/list/resume_list_fixture.h"
 #include "ui/resume/list/resume_record_action_dialog_model.h"
 #include "ui/resume/resume_view_model.h"

@@ -1,4 +1,5 @@
 #include "ui/qml_window.h"
+#include "ui/resume/tab_chain.h"
 #include "ui/resume/list/resume_list_fixture.h"
 #include "ui/resume/resume_view_model.h"
 
@@ -66,7 +67,6 @@ TEST_F(ResumeListScreenTest, TheWideRailLoadsEveryPageAtOnce)
     ASSERT_NE(shown(u"knowledgeBasePanel"_qs), nullptr);
     EXPECT_GT(shown(u"knowledgeBasePanel"_qs)->width(), 380) << "the knowledge base takes the free width";
     EXPECT_TRUE(window.warnings().isEmpty()) << window.warnings().join(u'\n').toStdString();
-    window.grab().save(u"/tmp/resume-list-1280.png"_qs);
 }
 
 TEST_F(ResumeListScreenTest, TheNarrowListShowsItsStatesAndAsksForMoreNearItsEnd)
@@ -89,7 +89,15 @@ TEST_F(ResumeListScreenTest, TheNarrowListShowsItsStatesAndAsksForMoreNearItsEnd
     window.settle();
     EXPECT_EQ(records.pages.last(), 1) << "twenty rows fill more than the window";
     EXPECT_TRUE(window.warnings().isEmpty()) << window.warnings().join(u'\n').toStdString();
-    window.grab().save(u"/tmp/resume-list-390.png"_qs);
+}
+
+TEST_F(ResumeListScreenTest, TabReachesEveryControlOfTheWideListInReadingOrder)
+{
+    show({1280, 832});
+    showRecords({record(1), record(2)});
+    window.settle();
+    const QStringList row{u"resumeRowOpen"_qs, u"resumeRowMenu"_qs};
+    expectTabChain(window, QStringList{u"resumeListKnowledgeBase"_qs, u"resumeListAdd"_qs} + row + row);
 }
 
 TEST_F(ResumeListScreenTest, RowsNarrowerThanTheRulePutTheStatusUnderTheTitle)

@@ -1,4 +1,4 @@
-#include "tab_chain.h"
+#include "ui/resume/tab_chain.h"
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
 #include "ui/resume/view/resume_view_controller.h"

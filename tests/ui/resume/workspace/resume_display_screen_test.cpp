@@ -1,5 +1,5 @@
 #include "support/pending.h"
-#include "tab_chain.h"
+#include "ui/resume/tab_chain.h"
 #include "ui/qml_window.h"
 #include "ui/resume/view/resume_view_controller.h"
 #include "ui/resume/workspace/resume_display_screen_model.h"
