@@ -1,12 +1,13 @@
 // The knowledge base's work that grows with the data: a page of 20 items appended to 10,000
-// loaded ones with the check that keeps an id listed once, beside a plain append of the same
-// page; and the snapshot key that tells one set of reviewed candidates from another, for 200
+// loaded ones with the check that keeps an id listed once, beside a list model that appends
+// the same page without the check; and the snapshot key that tells one set of reviewed candidates from another, for 200
 // candidates with 1,000-character answers, beside turning the same texts into UTF-8 alone.
 
 #include "support/ratio_reporter.h"
 #include "ui/knowledge_base/knowledge_import_snapshot_key.h"
 #include "ui/knowledge_base/qa_pair_list_model.h"
 
+#include <QAbstractListModel>
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -60,22 +61,45 @@ void appendCheckedPage(benchmark::State& state)
 }
 BENCHMARK(appendCheckedPage)->Unit(benchmark::kMicrosecond);
 
+// The same rows and signals, without the id check.
+class PlainPairList final : public QAbstractListModel {
+public:
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int /*role*/) const override
+    {
+        return index.isValid() ? QVariant(m_items.at(index.row()).id) : QVariant();
+    }
+    void append(const QList<QaPair>& page)
+    {
+        const auto first = static_cast<int>(m_items.size());
+        beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+        m_items.append(page);
+        endInsertRows();
+    }
+
+private:
+    QList<QaPair> m_items;
+};
+
 void appendPlainPage(benchmark::State& state)
 {
     const QList<QaPair> loaded = itemsFrom(1, kLoaded);
     const QList<QList<QaPair>> pages = pagesAfter(kLoaded);
-    QList<QaPair> list;
+    auto model = std::make_unique<PlainPairList>();
     int next = kPagesPerBatch;
     for (auto _ : state) {
         if (next == kPagesPerBatch) {
             state.PauseTiming();
-            list = loaded;
-            list.detach();
+            model = std::make_unique<PlainPairList>();
+            model->append(loaded);
             next = 0;
             state.ResumeTiming();
         }
-        list.append(pages.at(next++));
-        benchmark::DoNotOptimize(list.size());
+        model->append(pages.at(next++));
+        benchmark::DoNotOptimize(model->rowCount());
     }
 }
 BENCHMARK(appendPlainPage)->Unit(benchmark::kMicrosecond);

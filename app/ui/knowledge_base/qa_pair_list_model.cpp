@@ -1,5 +1,7 @@
 #include "qa_pair_list_model.h"
 
+#include <QVarLengthArray>
+
 namespace vantoro {
 
 int QaPairListModel::rowCount(const QModelIndex& parent) const
@@ -31,18 +33,24 @@ QHash<int, QByteArray> QaPairListModel::roleNames() const
 
 void QaPairListModel::append(const QList<QaPair>& page)
 {
-    QList<QaPair> fresh;
-    for (const QaPair& item : page) {
-        if (!m_ids.contains(item.id)) {
-            m_ids.insert(item.id);
-            fresh.append(item);
-        }
+    // One look-up per item: the set grows only by ids not listed yet.
+    QVarLengthArray<qsizetype, 64> fresh;
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const qsizetype before = m_ids.size();
+        m_ids.insert(page[i].id);
+        if (m_ids.size() != before)
+            fresh.append(i);
     }
     if (fresh.isEmpty())
         return;
     const auto first = static_cast<int>(m_items.size());
     beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
-    m_items.append(fresh);
+    if (fresh.size() == page.size()) {
+        m_items.append(page);
+    } else {
+        for (const qsizetype i : fresh)
+            m_items.append(page[i]);
+    }
     endInsertRows();
 }
 
