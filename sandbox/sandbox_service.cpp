@@ -61,6 +61,8 @@ SandboxService::SandboxService(Options options)
     , m_analysis(
           m_account.token.toStdString(), [this](qint64 id) { return m_resumes.analyzed(id); },
           options.analysisNow ? options.analysisNow : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_knowledge(m_account.token.toStdString())
+    , m_knowledgeImports(m_account.token.toStdString(), m_knowledge, baseUrl(), options.knowledgeTick)
 {
     if (options.log) {
         const auto logRequests = [log = options.log](const char* where) {
@@ -92,6 +94,8 @@ SandboxService::SandboxService(Options options)
                      .readyUpdateFailed = first + 3,
                      .failed = first + 4});
     m_analysis.installOn(m_http);
+    m_knowledge.installOn(m_http);
+    m_knowledgeImports.installOn(m_http);
 
     test::FakeUpdateRoutes update;
     update.action = options.updateAction;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "interview_session_server.h"
+#include "sandbox_knowledge_base.h"
+#include "sandbox_knowledge_imports.h"
 #include "sandbox_resume_imports.h"
 #include "sandbox_resume_store.h"
 #include "signed_storage.h"
@@ -40,6 +42,8 @@ public:
         std::chrono::milliseconds importTick{500};
         // Now for the resume analysis, in milliseconds since 1970; the wall clock when not given.
         std::function<qint64()> analysisNow{};
+        // The knowledge import's pace: a batch takes twenty ticks, storage two a MiB.
+        std::chrono::milliseconds knowledgeTick{500};
     };
 
     explicit SandboxService(Options options);
@@ -55,6 +59,7 @@ public:
     [[nodiscard]] const test::FakeAccountRoutes& account() const { return m_account; }
     [[nodiscard]] InterviewSessionServer& sessions() { return m_sessions; }
     [[nodiscard]] SignedStorage& storage() { return m_storage; }
+    [[nodiscard]] SandboxKnowledgeBase& knowledge() { return m_knowledge; }
 
     // The next request for the account's profile is refused with 401, as the service does once
     // a sign-in expired.
@@ -74,6 +79,8 @@ private:
     SandboxResumeStore m_resumes;
     SandboxResumeImports m_imports;
     test::FakeResumeAnalysisRoutes m_analysis;
+    SandboxKnowledgeBase m_knowledge;
+    SandboxKnowledgeImports m_knowledgeImports;
 };
 
 } // namespace vantoro::sandbox

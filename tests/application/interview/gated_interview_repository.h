@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/repositories/interview/interview_repository.h"
+#include "support/without_knowledge_calls.h"
 #include "utils/completer.h"
 
 #include <optional>
@@ -9,7 +10,7 @@ namespace vantoro::test {
 
 // The real repository, except that the two socket openings can be held back or refused
 // by the test; every other call goes straight through.
-class GatedInterviewRepository final : public InterviewRepository {
+class GatedInterviewRepository final : public WithoutKnowledgeCalls<InterviewRepository> {
 public:
     explicit GatedInterviewRepository(InterviewRepository& real);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/repositories/interview/interview_repository.h"
+#include "support/without_knowledge_calls.h"
 #include "ui/resume/scripted_calls.h"
 
 #include <utility>
@@ -9,7 +10,7 @@ namespace vantoro::test {
 
 // The resume records of the service as the view model tests play them; the interview
 // calls the resume workspace never makes fail.
-class ScriptedResumeRepository final : public InterviewRepository {
+class ScriptedResumeRepository final : public WithoutKnowledgeCalls<InterviewRepository> {
 public:
     ScriptedCalls<ListThreads, int> pages;
     ScriptedCalls<Thread, QString> resumes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/repositories/interview/interview_knowledge_repository.h"
 #include "domain/models/interview/interview_copilot_in_session_settings.h"
 #include "domain/models/interview/interview_copilot_session_settings.h"
 #include "domain/models/interview/interview_edge_node.h"
@@ -30,8 +31,8 @@ class Clock;
 class InterviewApi;
 
 // The interview area as the app uses it: live session sockets, the catalogs the settings
-// screens choose from, and the stored resume records.
-class InterviewRepository {
+// screens choose from, the stored resume records, and the knowledge base.
+class InterviewRepository : public InterviewKnowledgeRepository {
 public:
     virtual ~InterviewRepository() = default;
     InterviewRepository(const InterviewRepository&) = delete;
@@ -103,6 +104,25 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
 
     [[nodiscard]] StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) override;
+
+    [[nodiscard]] QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int page) override;
+    [[nodiscard]] QCoro::Task<Result<void>> storeQaPairs(QList<QaPair> pairs) override;
+    [[nodiscard]] QCoro::Task<Result<void>> updateQaPair(QaPair pair) override;
+    [[nodiscard]] QCoro::Task<Result<void>> deleteQaPair(QStringList ids) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportUploadTarget>>
+    createKnowledgeImportUpload(KnowledgeImportFile file) override;
+    [[nodiscard]] QCoro::Task<Result<void>>
+    uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file, UploadProgress onProgress,
+                              std::shared_ptr<KnowledgeImportUploadCancellation> cancellation) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatch>> createKnowledgeImportBatch(QString requestId,
+                                                                                       QStringList uploadRefs) override;
+    [[nodiscard]] QCoro::Task<Result<QList<KnowledgeImportBatch>>>
+    listKnowledgeImportBatches(int limit, QList<KnowledgeImportBatchStatus> statuses) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatch>> getKnowledgeImportBatch(qint64 batchId) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportSaveAttempt>>
+    createKnowledgeImportSaveAttempt(QString requestId, QList<KnowledgeImportCandidate> candidates) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportSaveAttempt>>
+    getKnowledgeImportSaveAttempt(qint64 attemptId) override;
 
 private:
     InterviewApi& m_api;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/services/api/base_api_client.h"
+#include "data/services/api/knowledge_import_upload_cancellation.h"
 #include "data/services/api/model/interview/interview_copilot_session_initial_settings_api_model.h"
 #include "data/services/api/model/interview/interview_edge_node_list_response_api_model.h"
 #include "data/services/api/model/interview/interview_edge_prepare_response_api_model.h"
@@ -10,6 +11,8 @@
 #include "data/services/api/model/interview/stream_message_api_model.h"
 #include "data/services/api/model/interview/written_question_v3_image_upload_input.h"
 #include "data/services/api/model/interview/written_test_request_api_model.h"
+#include "data/services/api/model/knowledge/knowledge_import_api_models.h"
+#include "data/services/api/model/knowledge/qa_pair_api_model.h"
 #include "data/services/api/signed_upload.h"
 #include "domain/models/interview/list_resumes_response_api_model.h"
 #include "domain/models/interview/resume.h"
@@ -18,6 +21,8 @@
 #include <QCoroTask>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace vantoro {
@@ -58,6 +63,32 @@ public:
     [[nodiscard]] virtual StreamResponse<StreamMessageApiModel>
     getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request, WrittenQuestionV3ImageUploadInput image) = 0;
 
+    // The knowledge base: items page by page (from 1), and what changes them.
+    [[nodiscard]] virtual QCoro::Task<Result<GetQaPairsResponseApiModel>> getQaPairs(int page) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>> storeQaPairs(QList<QaPairApiModel> pairs) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>> updateQaPair(QaPairApiModel pair) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>> deleteQaPair(QStringList ids) = 0;
+
+    // Knowledge import: a signed target for a PDF, its upload, batches made from uploads, and
+    // save attempts of reviewed candidates.
+    using KnowledgeUploadProgress = std::function<void(double)>;
+    [[nodiscard]] virtual QCoro::Task<Result<KnowledgeImportUploadTargetApiModel>>
+    createKnowledgeImportUpload(KnowledgeImportFileApiModel file) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<void>>
+    uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel target, KnowledgeImportFileApiModel file,
+                              KnowledgeUploadProgress onProgress,
+                              std::shared_ptr<KnowledgeImportUploadCancellation> cancellation)
+        = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<KnowledgeImportBatchApiModel>>
+    createKnowledgeImportBatch(QString requestId, QStringList uploadRefs) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<KnowledgeImportBatchListResponseApiModel>>
+    listKnowledgeImportBatches(int limit, QStringList statuses) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<KnowledgeImportBatchApiModel>> getKnowledgeImportBatch(qint64 batchId) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
+    createKnowledgeImportSaveAttempt(QString requestId, QList<KnowledgeImportCandidateApiModel> candidates) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
+    getKnowledgeImportSaveAttempt(qint64 attemptId) = 0;
+
 protected:
     InterviewApi() = default;
 };
@@ -91,6 +122,28 @@ public:
     [[nodiscard]] StreamResponse<StreamMessageApiModel>
     getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel request,
                                    WrittenQuestionV3ImageUploadInput image) override;
+
+    [[nodiscard]] QCoro::Task<Result<GetQaPairsResponseApiModel>> getQaPairs(int page) override;
+    [[nodiscard]] QCoro::Task<Result<void>> storeQaPairs(QList<QaPairApiModel> pairs) override;
+    [[nodiscard]] QCoro::Task<Result<void>> updateQaPair(QaPairApiModel pair) override;
+    [[nodiscard]] QCoro::Task<Result<void>> deleteQaPair(QStringList ids) override;
+
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportUploadTargetApiModel>>
+    createKnowledgeImportUpload(KnowledgeImportFileApiModel file) override;
+    // Streams the file from the one copy it holds; a cancel always ends it as cancelled.
+    [[nodiscard]] QCoro::Task<Result<void>>
+    uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel target, KnowledgeImportFileApiModel file,
+                              KnowledgeUploadProgress onProgress,
+                              std::shared_ptr<KnowledgeImportUploadCancellation> cancellation) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatchApiModel>>
+    createKnowledgeImportBatch(QString requestId, QStringList uploadRefs) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatchListResponseApiModel>>
+    listKnowledgeImportBatches(int limit, QStringList statuses) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatchApiModel>> getKnowledgeImportBatch(qint64 batchId) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
+    createKnowledgeImportSaveAttempt(QString requestId, QList<KnowledgeImportCandidateApiModel> candidates) override;
+    [[nodiscard]] QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
+    getKnowledgeImportSaveAttempt(qint64 attemptId) override;
 
 private:
     BaseApiClient& m_client;

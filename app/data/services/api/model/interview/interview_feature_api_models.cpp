@@ -50,4 +50,22 @@ bool isJsonTrue(const Json& value)
     return value.is_boolean() && value.get<bool>();
 }
 
+QList<std::pair<QString, QString>> stringMap(const Json& value)
+{
+    QList<std::pair<QString, QString>> entries;
+    if (!value.is_object())
+        return entries;
+    for (const auto& [key, member] : value.items())
+        entries.append({QString::fromStdString(key), member.is_null() ? QString() : jsonTextForm(member)});
+    return entries;
+}
+
+std::optional<QDateTime> dateTimeFromMilliseconds(const Json& value)
+{
+    const std::optional<qint64> milliseconds = nullableIntFromJson(value);
+    if (!milliseconds || *milliseconds <= 0)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*milliseconds).toLocalTime();
+}
+
 } // namespace vantoro

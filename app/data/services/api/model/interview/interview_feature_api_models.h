@@ -3,10 +3,12 @@
 #include "utils/json.h"
 #include "utils/result.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace vantoro {
 
@@ -53,5 +55,11 @@ template<typename T, typename Read>
     }
     return models;
 }
+
+// Every member's name with its value's text form, a null value as the empty text, in the
+// object's order; anything but an object gives none.
+[[nodiscard]] QList<std::pair<QString, QString>> stringMap(const Json& value);
+// Milliseconds since 1970 as a local time; none when missing or not above 0.
+[[nodiscard]] std::optional<QDateTime> dateTimeFromMilliseconds(const Json& value);
 
 } // namespace vantoro

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "domain/models/knowledge/knowledge_import.h"
+#include "knowledge_import_batch_list_model.h"
+#include "knowledge_import_dismissed_ids.h"
+#include "knowledge_import_upload_stage.h"
+#include "utils/clock.h"
+#include "utils/completer.h"
+#include "utils/result.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vantoro {
+
+class InterviewKnowledgeRepository;
+class KnowledgeImportUploadCancellation;
+class PreferenceStore;
+
+// The screens' one contact with knowledge import: one PDF import at a time through its
+// stages with progress and cancel; the recent batches kept current while a screen shows
+// them, polling slower after failures; batches the user hid, remembered on the device; one
+// batch loaded for review; and saving reviewed candidates so that pressing Save again never
+// stores them twice. Time is the clock's: waits are its timers, owned here.
+class KnowledgeImportViewModel final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The knowledge base routes make it")
+    Q_PROPERTY(vantoro::KnowledgeImportBatchListModel* batches READ batchList CONSTANT)
+    Q_PROPERTY(bool hasActiveBatches READ hasActiveBatches NOTIFY changed)
+    Q_PROPERTY(vantoro::KnowledgeImportUploadStage uploadStage READ uploadStage NOTIFY changed)
+    Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorTextOrEmpty NOTIFY changed)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed)
+    Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY changed)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
+
+public:
+    using RequestIdSource = std::function<QString()>;
+
+    static constexpr std::chrono::milliseconds kPollInterval{3'000};
+    static constexpr std::chrono::milliseconds kSaveTimeout{600'000};
+    static constexpr int kListLimit = 20;
+
+    struct Dependencies {
+        InterviewKnowledgeRepository& repository;
+        PreferenceStore& preferences;
+        Clock& clock;
+        // Version 4 UUID texts; the system's when not given.
+        RequestIdSource newRequestId{};
+    };
+
+    explicit KnowledgeImportViewModel(Dependencies dependencies, QObject* parent = nullptr);
+    ~KnowledgeImportViewModel() override;
+
+    // The stored batches but the dismissed ones, in stored order.
+    [[nodiscard]] const QList<KnowledgeImportBatch>& batches() const { return m_visible.batches(); }
+    [[nodiscard]] KnowledgeImportBatchListModel* batchList() { return &m_visible; }
+    [[nodiscard]] const QList<KnowledgeImportBatch>& storedBatches() const { return m_stored; }
+    // Dismissed batches count too: their extraction still runs.
+    [[nodiscard]] bool hasActiveBatches() const;
+    [[nodiscard]] KnowledgeImportUploadStage uploadStage() const { return m_uploadStage; }
+    [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
+    [[nodiscard]] const std::optional<QString>& errorText() const { return m_errorText; }
+    [[nodiscard]] bool hasError() const { return m_errorText.has_value(); }
+    [[nodiscard]] QString errorTextOrEmpty() const { return m_errorText.value_or(QString()); }
+    [[nodiscard]] bool isRefreshing() const { return m_isRefreshing; }
+    [[nodiscard]] bool isMonitoring() const { return m_isMonitoring; }
+    [[nodiscard]] bool isSaving() const { return m_isSaving; }
+    [[nodiscard]] const QSet<qint64>& dismissedBatchIds() const { return m_dismissed; }
+    [[nodiscard]] int consecutiveFailures() const { return m_consecutiveFailures; }
+    // The delay of the armed poll timer; none when no timer is armed.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> pollDelay() const { return m_pollDelay; }
+    [[nodiscard]] static std::chrono::milliseconds backoffDuration(int failures);
+
+    Q_INVOKABLE void startMonitoring();
+    Q_INVOKABLE void stopMonitoring();
+    QCoro::Task<Result<void>> refreshBatches();
+    QCoro::Task<Result<KnowledgeImportBatch>> importPdf(KnowledgeImportFile file);
+    // Stops the import while it prepares or uploads; a batch being created is left to finish.
+    Q_INVOKABLE void cancelUpload();
+    QCoro::Task<Result<KnowledgeImportBatch>> loadBatch(qint64 batchId);
+    Q_INVOKABLE void dismissBatch(qint64 batchId);
+    // Stores `candidates` through one save attempt per distinct snapshot of them; the number
+    // of items stored.
+    QCoro::Task<Result<qint64>> saveCandidates(QList<KnowledgeImportCandidate> candidates, QString scopeKey);
+
+    // Ends all work: a running save ends unreported, nobody is told anything afterwards.
+    Q_INVOKABLE void dispose();
+
+signals:
+    void changed();
+
+private:
+    struct SaveOperation {
+        QString snapshotKey;
+        QString requestId;
+        QList<KnowledgeImportCandidate> candidates;
+        std::optional<qint64> attemptId;
+        std::optional<KnowledgeImportSaveAttempt> lastAttempt;
+    };
+
+    void notify();
+    void ensureDismissedLoaded();
+    void persistDismissed();
+    void showStored();
+    void upsertBatch(const KnowledgeImportBatch& batch);
+    void schedulePollIfNeeded();
+    Result<KnowledgeImportBatch> failImport(Failure failure);
+    void setUploadProgress(double value);
+
+    // The save's steps.
+    QCoro::Task<Result<qint64>> runSave(QList<KnowledgeImportCandidate> candidates, QString scopeKey);
+    QCoro::Task<Result<qint64>> pollSave(qint64 deadline);
+    // True when the wait ran its course; false when it was cut because the model went.
+    QCoro::Task<bool> waitFor(std::chrono::milliseconds delay);
+    [[nodiscard]] bool hasTimedOut(qint64 deadline) const;
+    Result<qint64> saveTimedOut();
+    Result<qint64> saveFailed(Failure failure);
+
+    Dependencies m_dependencies;
+    KnowledgeImportDismissedIds m_dismissedStore;
+    QList<KnowledgeImportBatch> m_stored;
+    KnowledgeImportBatchListModel m_visible;
+    QSet<qint64> m_dismissed;
+    bool m_dismissedLoaded = false;
+    KnowledgeImportUploadStage m_uploadStage = KnowledgeImportUploadStage::idle;
+    double m_uploadProgress = 0;
+    std::shared_ptr<KnowledgeImportUploadCancellation> m_uploadCancellation;
+    std::optional<QString> m_errorText;
+    bool m_isRefreshing = false;
+    bool m_isMonitoring = false;
+    int m_consecutiveFailures = 0;
+    std::unique_ptr<TimerHandle> m_pollTimer;
+    std::optional<std::chrono::milliseconds> m_pollDelay;
+    bool m_isSaving = false;
+    std::optional<SaveOperation> m_saveOperation;
+    std::optional<Completer<bool>> m_saveWait;
+    std::unique_ptr<TimerHandle> m_saveWaitTimer;
+    bool m_disposed = false;
+};
+
+} // namespace vantoro

@@ -1,0 +1,272 @@
+// A whole 8 MiB PDF import through the knowledge import view model to a storage route on
+// loopback: stages, progress notifications and the app's own API and repository for the
+// upload, beside the bare signed upload of the same bytes. The resident memory the imports
+// add is reported too; the file is held once, so it stays under one file's size.
+
+#include "data/repositories/interview/interview_repository.h"
+#include "data/services/analytics/default_app_device_info_provider.h"
+#include "data/services/api/api_client_impl.h"
+#include "data/services/api/interview_api_service.h"
+#include "data/services/api/signed_upload.h"
+#include "data/services/app_info/app_info_provider.h"
+#include "platform/preferences/preference_store.h"
+#include "support/ratio_reporter.h"
+#include "ui/knowledge_base/knowledge_import_view_model.h"
+#include "utils/clock.h"
+#include "utils/general_exception.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace vantoro {
+namespace {
+
+constexpr qsizetype kPdfBytes = 8 * 1024 * 1024;
+
+// Storage on loopback: reads each request's head and its announced body, then answers 200.
+class StorageSink {
+public:
+    StorageSink()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    [[nodiscard]] QUrl origin() const { return QUrl(u"http://127.0.0.1:"_qs + QString::number(m_server.serverPort())); }
+    [[nodiscard]] QString objectUrl() const { return origin().toString() + u"/storage/kb/object?sig=1"_qs; }
+
+private:
+    static void serve(QTcpSocket* socket)
+    {
+        auto head = std::make_shared<QByteArray>();
+        auto remaining = std::make_shared<qint64>(-1);
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, head, remaining] {
+            if (*remaining < 0) {
+                head->append(socket->readAll());
+                const qsizetype end = head->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                const qsizetype field = head->toLower().indexOf("content-length:");
+                const qsizetype lineEnd = head->indexOf("\r\n", field);
+                *remaining
+                    = head->mid(field + 15, lineEnd - field - 15).trimmed().toLongLong() - (head->size() - end - 4);
+            } else {
+                *remaining -= socket->readAll().size();
+            }
+            if (*remaining == 0) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+                head->clear();
+                *remaining = -1;
+            }
+        });
+    }
+
+    QTcpServer m_server;
+};
+
+class BenchAppInfo final : public AppInfoProvider {
+public:
+    BenchAppInfo() = default;
+    [[nodiscard]] QCoro::Task<Result<AppInfoSnapshot>> getAppInfo() override
+    {
+        co_return Ok{AppInfoSnapshot{u"1.0.0"_qs, 1, u"1"_qs, u"macos"_qs, u"mac_dmg"_qs}};
+    }
+};
+
+class NoPreferences final : public PreferenceStore {
+public:
+    [[nodiscard]] Result<std::optional<PreferenceValue>> value(const QString&) override { return Ok{}; }
+    [[nodiscard]] Result<void> setValue(const QString&, PreferenceValue) override { return Ok{}; }
+    [[nodiscard]] Result<void> remove(const QString&) override { return Ok{}; }
+    [[nodiscard]] Result<QStringList> keys() override { return Ok{QStringList()}; }
+};
+
+// The service's answers come at once; the upload goes through the app's own repository, API
+// and signed upload to the sink.
+class LoopbackKnowledgeRepository final : public InterviewKnowledgeRepository {
+public:
+    LoopbackKnowledgeRepository(InterviewKnowledgeRepository& real, QString storage)
+        : m_real(real)
+        , m_storage(std::move(storage))
+    {
+    }
+
+    QCoro::Task<Result<KnowledgeImportUploadTarget>> createKnowledgeImportUpload(KnowledgeImportFile) override
+    {
+        co_return Ok{KnowledgeImportUploadTarget{.uploadId = 1,
+                                                 .uploadRef = u"ref-1"_qs,
+                                                 .uploadUrl = m_storage,
+                                                 .method = u"PUT"_qs,
+                                                 .headers = {{u"x-storage-signature"_qs, u"sig"_qs}},
+                                                 .expiresAt = {},
+                                                 .maxBytes = kPdfBytes}};
+    }
+    QCoro::Task<Result<void>> uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file,
+                                                        UploadProgress onProgress,
+                                                        std::shared_ptr<KnowledgeImportUploadCancellation> cancel) override
+    {
+        return m_real.uploadKnowledgeImportFile(std::move(target), std::move(file), std::move(onProgress),
+                                                std::move(cancel));
+    }
+    QCoro::Task<Result<KnowledgeImportBatch>> createKnowledgeImportBatch(QString, QStringList) override
+    {
+        co_return Ok{KnowledgeImportBatch{.id = ++m_batches, .status = KnowledgeImportBatchStatus::queued}};
+    }
+
+    QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int) override { co_return unused(); }
+    QCoro::Task<Result<void>> storeQaPairs(QList<QaPair>) override { co_return unused(); }
+    QCoro::Task<Result<void>> updateQaPair(QaPair) override { co_return unused(); }
+    QCoro::Task<Result<void>> deleteQaPair(QStringList) override { co_return unused(); }
+    QCoro::Task<Result<QList<KnowledgeImportBatch>>> listKnowledgeImportBatches(int,
+                                                                               QList<KnowledgeImportBatchStatus>) override
+    {
+        co_return unused();
+    }
+    QCoro::Task<Result<KnowledgeImportBatch>> getKnowledgeImportBatch(qint64) override { co_return unused(); }
+    QCoro::Task<Result<KnowledgeImportSaveAttempt>> createKnowledgeImportSaveAttempt(
+        QString, QList<KnowledgeImportCandidate>) override
+    {
+        co_return unused();
+    }
+    QCoro::Task<Result<KnowledgeImportSaveAttempt>> getKnowledgeImportSaveAttempt(qint64) override
+    {
+        co_return unused();
+    }
+
+private:
+    static Error unused() { return Error{makeFailure<GeneralException>(u"not part of the benchmark"_qs)}; }
+
+    InterviewKnowledgeRepository& m_real;
+    QString m_storage;
+    qint64 m_batches = 0;
+};
+
+qint64 residentBytes()
+{
+    QFile statm(u"/proc/self/statm"_qs);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+QByteArray pdfBytes()
+{
+    QByteArray bytes(kPdfBytes, 'k');
+    bytes.replace(0, 5, "%PDF-");
+    return bytes;
+}
+
+struct ImportRound {
+    QEventLoop loop;
+    bool done = false;
+    bool ok = false;
+};
+
+QCoro::Task<void> importOnce(KnowledgeImportViewModel& imports, QByteArray bytes, ImportRound* round)
+{
+    KnowledgeImportFile file{.name = u"handbook.pdf"_qs, .bytes = std::move(bytes)};
+    const auto result = co_await imports.importPdf(std::move(file));
+    round->ok = result.ok() != nullptr;
+    round->done = true;
+    round->loop.quit();
+}
+
+void importPdf(benchmark::State& state)
+{
+    StorageSink sink;
+    DefaultAppDeviceInfoProvider deviceInfo;
+    BenchAppInfo appInfo;
+    SystemClock clock;
+    ApiClientImpl client(ApiClientConfig::fromBaseUrl(sink.origin()), HttpClientFactory(), deviceInfo, appInfo, clock,
+                         []() -> QCoro::Task<HttpHeaders> { co_return HttpHeaders{}; });
+    InterviewApiImpl api(client);
+    InterviewRepositoryImpl real(api, clock);
+    LoopbackKnowledgeRepository repository(real, sink.objectUrl());
+    NoPreferences preferences;
+    KnowledgeImportViewModel imports({.repository = repository, .preferences = preferences, .clock = clock});
+    qint64 notifications = 0;
+    QObject::connect(&imports, &KnowledgeImportViewModel::changed, &imports, [&notifications] { ++notifications; });
+
+    const QByteArray bytes = pdfBytes();
+    const qint64 baseline = residentBytes();
+    qint64 peak = baseline;
+    for ([[maybe_unused]] auto _ : state) {
+        ImportRound round;
+        auto task = importOnce(imports, bytes, &round);
+        if (!round.done)
+            round.loop.exec();
+        if (!round.ok)
+            state.SkipWithError("the import failed");
+        peak = std::max(peak, residentBytes());
+    }
+    state.SetBytesProcessed(state.iterations() * kPdfBytes);
+    state.counters["notifications"]
+        = benchmark::Counter(static_cast<double>(notifications), benchmark::Counter::kAvgIterations);
+    state.counters["rss_growth_MiB"] = static_cast<double>(peak - baseline) / (1024.0 * 1024.0);
+    state.counters["file_MiB"] = static_cast<double>(kPdfBytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(importPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct UploadRound {
+    QEventLoop loop;
+    bool done = false;
+    bool ok = false;
+};
+
+QCoro::Task<void> uploadOnce(const SignedUpload& uploads, QString url, QByteArray bytes, UploadRound* round)
+{
+    // Named first: temporaries inside a co_await expression are not safe with this compiler.
+    SignedUploadTarget target{.url = std::move(url), .method = u"PUT"_qs, .headers = {}};
+    SignedUpload::Progress progress = [](qint64, qint64) {};
+    std::optional<QString> contentType = u"application/pdf"_qs;
+    const auto result
+        = co_await uploads.send(std::move(target), std::move(bytes), std::move(contentType), std::move(progress));
+    round->ok = result.ok() != nullptr;
+    round->done = true;
+    round->loop.quit();
+}
+
+void bareSignedUpload(benchmark::State& state)
+{
+    StorageSink sink;
+    const SignedUpload uploads(HttpClientFactory(), true);
+    const QByteArray bytes = pdfBytes();
+    for ([[maybe_unused]] auto _ : state) {
+        UploadRound round;
+        auto task = uploadOnce(uploads, sink.objectUrl(), bytes, &round);
+        if (!round.done)
+            round.loop.exec();
+        if (!round.ok)
+            state.SkipWithError("the signed upload failed");
+    }
+    state.SetBytesProcessed(state.iterations() * kPdfBytes);
+}
+BENCHMARK(bareSignedUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace vantoro
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    return vantoro::bench::runWithRatios(
+        argc, argv,
+        {{"an 8 MiB import with stages and progress against the bare signed upload", "importPdf",
+          "bareSignedUpload"}});
+}

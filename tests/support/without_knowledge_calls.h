@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "utils/general_exception.h"
+
+namespace vantoro::test {
+
+// For fakes of the interview repository whose tests never reach the knowledge base: every
+// knowledge call fails at once, so a stray use shows in the result.
+template<typename Repository>
+class WithoutKnowledgeCalls : public Repository {
+    template<typename T>
+    static QCoro::Task<Result<T>> refused()
+    {
+        co_return Error{makeFailure<GeneralException>(u"This fake has no knowledge base"_qs)};
+    }
+
+public:
+    using Repository::Repository;
+    using UploadProgress = InterviewKnowledgeRepository::UploadProgress;
+
+    QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int) override { return refused<GetQaPairsResponse>(); }
+    QCoro::Task<Result<void>> storeQaPairs(QList<QaPair>) override { return refused<void>(); }
+    QCoro::Task<Result<void>> updateQaPair(QaPair) override { return refused<void>(); }
+    QCoro::Task<Result<void>> deleteQaPair(QStringList) override { return refused<void>(); }
+    QCoro::Task<Result<KnowledgeImportUploadTarget>> createKnowledgeImportUpload(KnowledgeImportFile) override
+    {
+        return refused<KnowledgeImportUploadTarget>();
+    }
+    QCoro::Task<Result<void>> uploadKnowledgeImportFile(KnowledgeImportUploadTarget, KnowledgeImportFile,
+                                                        UploadProgress,
+                                                        std::shared_ptr<KnowledgeImportUploadCancellation>) override
+    {
+        return refused<void>();
+    }
+    QCoro::Task<Result<KnowledgeImportBatch>> createKnowledgeImportBatch(QString, QStringList) override
+    {
+        return refused<KnowledgeImportBatch>();
+    }
+    QCoro::Task<Result<QList<KnowledgeImportBatch>>>
+    listKnowledgeImportBatches(int, QList<KnowledgeImportBatchStatus>) override
+    {
+        return refused<QList<KnowledgeImportBatch>>();
+    }
+    QCoro::Task<Result<KnowledgeImportBatch>> getKnowledgeImportBatch(qint64) override
+    {
+        return refused<KnowledgeImportBatch>();
+    }
+    QCoro::Task<Result<KnowledgeImportSaveAttempt>>
+    createKnowledgeImportSaveAttempt(QString, QList<KnowledgeImportCandidate>) override
+    {
+        return refused<KnowledgeImportSaveAttempt>();
+    }
+    QCoro::Task<Result<KnowledgeImportSaveAttempt>> getKnowledgeImportSaveAttempt(qint64) override
+    {
+        return refused<KnowledgeImportSaveAttempt>();
+    }
+};
+
+} // namespace vantoro::test
