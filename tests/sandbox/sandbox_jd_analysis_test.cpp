@@ -140,11 +140,13 @@ TEST_F(SandboxJdAnalysisTest, FailingTextsUnknownTiersAndMissingTokensAreRefused
 
     // Every listed attempt has its detail, and the finished ones their reports or none.
     for (int page = 1; page <= 3; ++page) {
-        for (const JdAnalysisAttemptSummary& listed : runTask(m_repository.listAttempts(page)).value().attempts) {
-            const auto detail = runTask(m_repository.getAttempt(listed.attemptId));
-            ASSERT_TRUE(detail.ok()) << listed.attemptId;
-            if (detail.value().status == JdAnalysisAttemptStatus::succeeded && listed.attemptId != 203)
-                EXPECT_TRUE(detail.value().report) << listed.attemptId;
+        const JdAnalysisAttemptList listed = runTask(m_repository.listAttempts(page)).value();
+        for (const JdAnalysisAttemptSummary& summary : listed.attempts) {
+            const auto detail = runTask(m_repository.getAttempt(summary.attemptId));
+            ASSERT_TRUE(detail.ok()) << summary.attemptId;
+            if (detail.value().status == JdAnalysisAttemptStatus::succeeded && summary.attemptId != 203) {
+                EXPECT_TRUE(detail.value().report) << summary.attemptId;
+            }
         }
     }
     EXPECT_FALSE(runTask(m_repository.getAttempt(203)).value().report);
