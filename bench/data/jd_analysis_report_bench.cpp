@@ -77,7 +77,7 @@ WireJson largeReport(int items)
 QByteArray detailReply()
 {
     const WireJson data{{"attempt_id", 208},          {"status", "succeeded"},         {"tier_id", "deep"},
-                        {"report", largeReport(260)}, {"raw_jd_text", "负责数据平台"}, {"error_code", nullptr},
+                        {"report", largeReport(520)}, {"raw_jd_text", "负责数据平台"}, {"error_code", nullptr},
                         {"error_message", nullptr}};
     return QByteArray::fromStdString(WireJson{{"code", 0}, {"data", data}, {"msg", "ok"}}.dump());
 }

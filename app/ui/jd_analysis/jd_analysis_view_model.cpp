@@ -244,6 +244,12 @@ void JdAnalysisViewModel::removeImage(const QString& localId)
     notify();
 }
 
+void JdAnalysisViewModel::reportImageTooLarge()
+{
+    if (!m_disposed)
+        setMessage(kScreenshotTooLargeMessage);
+}
+
 QString JdAnalysisViewModel::nextRequestId()
 {
     // Microseconds since 1970, and never the same twice even within one microsecond.

@@ -92,6 +92,8 @@ public:
     // Completes when the screenshot was refused or its upload ended.
     QCoro::Task<void> attachImage(QByteArray bytes, QString contentType, QString name);
     Q_INVOKABLE void removeImage(const QString& localId);
+    // A picked file was refused unread for its size.
+    void reportImageTooLarge();
     // Completes once the new attempt was created and its first load ended; following goes on.
     QCoro::Task<void> createAnalysis();
 
