@@ -4,7 +4,7 @@
 #include "config/build_settings.h"
 #include "support/fake_captcha_provider.h"
 #include "support/fake_interview_routes.h"
-#include "support/fake_jd_analysis_routes.h"
+#include "support/fake_jd_analysis_service.h"
 #include "support/fake_update_routes.h"
 #include "support/fake_written_test_routes.h"
 
@@ -106,7 +106,10 @@ SandboxService::SandboxService(Options options)
     // The stand-in script asks its own origin for the challenge, which passes at once.
     const test::FakeCaptchaProvider captcha(m_http);
 
-    test::FakeJdAnalysisRoutes::installOn(m_http);
+    test::FakeJdAnalysisService(
+        m_account.token.toStdString(),
+        options.analysisNow ? options.analysisNow : [] { return QDateTime::currentMSecsSinceEpoch(); })
+        .installOn(m_http);
     test::FakeWrittenTestRoutes writtenTest = test::FakeWrittenTestRoutes::sandbox();
     writtenTest.reserve = [this, next = std::make_shared<std::atomic_int>(0)](
                               const std::string& name, const std::string& contentType, qint64 size) {

@@ -2054,5 +2054,71 @@ Swipe left and right to switch questions.</translation>
         <translation>Updated at %1</translation>
     </message>
     <!-- end of resume list -->
+    <!-- jd analysis -->
+    <message id="jd_analysis_header_in_progress_detail">
+        <source>The report appears here as soon as the analysis finishes.</source>
+        <translation>The report appears here as soon as the analysis finishes.</translation>
+    </message>
+    <message id="jd_analysis_header_queued">
+        <source>Waiting to start the analysis</source>
+        <translation>Waiting to start the analysis</translation>
+    </message>
+    <message id="jd_analysis_header_running">
+        <source>Analyzing the job description</source>
+        <translation>Analyzing the job description</translation>
+    </message>
+    <message id="jd_analysis_report_unavailable">
+        <source>Report unavailable</source>
+        <translation>Report unavailable</translation>
+    </message>
+    <message id="jd_analysis_report_unavailable_detail">
+        <source>This analysis has completed, but the backend did not return report content that can be displayed.</source>
+        <translation>This analysis has completed, but the backend did not return report content that can be displayed.</translation>
+    </message>
+    <message id="jd_analysis_section_capability">
+        <source>Capability map</source>
+        <translation>Capability map</translation>
+    </message>
+    <message id="jd_analysis_section_cases">
+        <source>Preparation cases</source>
+        <translation>Preparation cases</translation>
+    </message>
+    <message id="jd_analysis_section_limits">
+        <source>Limits</source>
+        <translation>Limits</translation>
+    </message>
+    <message id="jd_analysis_section_next_step">
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+    <message id="jd_analysis_section_questions">
+        <source>Question directions</source>
+        <translation>Question directions</translation>
+    </message>
+    <message id="jd_analysis_section_validation">
+        <source>Validation points</source>
+        <translation>Validation points</translation>
+    </message>
+    <message id="jd_analysis_status_abandoned">
+        <source>Canceled</source>
+        <translation>Canceled</translation>
+    </message>
+    <message id="jd_analysis_status_failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="jd_analysis_status_queued">
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
+    <message id="jd_analysis_status_running">
+        <source>Analyzing</source>
+        <translation>Analyzing</translation>
+    </message>
+    <message id="jd_analysis_status_succeeded">
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <!-- end of jd analysis -->
 </context>
 </TS>

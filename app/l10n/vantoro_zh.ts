@@ -2053,5 +2053,71 @@ Swipe left and right to switch questions.</source>
         <translation>更新于 %1</translation>
     </message>
     <!-- end of resume list -->
+    <!-- jd analysis -->
+    <message id="jd_analysis_header_in_progress_detail">
+        <source>The report appears here as soon as the analysis finishes.</source>
+        <translation>分析完成后，报告会自动显示在这里。</translation>
+    </message>
+    <message id="jd_analysis_header_queued">
+        <source>Waiting to start the analysis</source>
+        <translation>分析排队中</translation>
+    </message>
+    <message id="jd_analysis_header_running">
+        <source>Analyzing the job description</source>
+        <translation>正在分析岗位描述</translation>
+    </message>
+    <message id="jd_analysis_report_unavailable">
+        <source>Report unavailable</source>
+        <translation>报告暂不可用</translation>
+    </message>
+    <message id="jd_analysis_report_unavailable_detail">
+        <source>This analysis has completed, but the backend did not return report content that can be displayed.</source>
+        <translation>该分析已完成，但后端未返回可展示的报告内容。</translation>
+    </message>
+    <message id="jd_analysis_section_capability">
+        <source>Capability map</source>
+        <translation>能力地图</translation>
+    </message>
+    <message id="jd_analysis_section_cases">
+        <source>Preparation cases</source>
+        <translation>准备案例</translation>
+    </message>
+    <message id="jd_analysis_section_limits">
+        <source>Limits</source>
+        <translation>边界提醒</translation>
+    </message>
+    <message id="jd_analysis_section_next_step">
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="jd_analysis_section_questions">
+        <source>Question directions</source>
+        <translation>问题方向</translation>
+    </message>
+    <message id="jd_analysis_section_validation">
+        <source>Validation points</source>
+        <translation>验证要点</translation>
+    </message>
+    <message id="jd_analysis_status_abandoned">
+        <source>Canceled</source>
+        <translation>已取消</translation>
+    </message>
+    <message id="jd_analysis_status_failed">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="jd_analysis_status_queued">
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
+    <message id="jd_analysis_status_running">
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message id="jd_analysis_status_succeeded">
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <!-- end of jd analysis -->
 </context>
 </TS>

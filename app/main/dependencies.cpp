@@ -125,7 +125,9 @@ std::vector<DependencyProvider> providersRemote()
         }),
         P::of<ResumeAnalysisApi>(
             [](Scope& s) { return std::make_unique<ResumeAnalysisApiImpl>(s.get<BaseApiClient>()); }),
-        P::of<JdAnalysisApi>([](Scope& s) { return std::make_unique<JdAnalysisApiImpl>(s.get<BaseApiClient>()); }),
+        P::of<JdAnalysisApi>([](Scope& s) {
+            return std::make_unique<JdAnalysisApiImpl>(s.get<BaseApiClient>(), s.get<HttpClientFactory>());
+        }),
         P::of<VersionApi>([](Scope& s) {
             return std::make_unique<VersionApiImpl>(s.get<BuildSettings>().versionInfoUrl, s.get<HttpClientFactory>());
         }),

@@ -4,6 +4,7 @@
 #include "utils/dialog_presenter.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 
 namespace vantoro {
@@ -14,11 +15,23 @@ QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisP
     if (first.error() || first.value().totalPages <= 1)
         co_return first;
     JdAnalysisAttemptList all = first.value();
+    QSet<qint64> listed;
+    for (const JdAnalysisAttemptSummary& attempt : std::as_const(all.attempts))
+        listed.insert(attempt.attemptId);
     for (qint64 page = 2; page <= all.totalPages; ++page) {
         const Result<JdAnalysisAttemptList> next = co_await readPage(static_cast<int>(page));
         if (next.error())
             co_return Error{next.failure()};
-        all.attempts += next.value().attempts;
+        // An empty page ends the list whatever the count said; an analysis made while paging
+        // pushes earlier ones onto the next page, where they come a second time.
+        if (next.value().attempts.isEmpty())
+            break;
+        for (const JdAnalysisAttemptSummary& attempt : next.value().attempts) {
+            if (!listed.contains(attempt.attemptId)) {
+                listed.insert(attempt.attemptId);
+                all.attempts.append(attempt);
+            }
+        }
     }
     co_return Ok{std::move(all)};
 }

@@ -109,6 +109,30 @@ TEST(InterviewJdSelectorTest, EveryPageIsReadInTurnAndAFailingPageFailsTheList)
     }
 }
 
+TEST(InterviewJdSelectorTest, AnEmptyPageEndsTheListAndAnAnalysisSeenTwiceIsListedOnce)
+{
+    JdSelectorFixture fixture;
+    // The count says a thousand pages; page 2 repeats the last of page 1, as when an analysis
+    // was made between the two reads, and page 3 is empty.
+    fixture.api.service.respond(
+        "GET", test::FakeJdAnalysisRoutes::kAttemptsPath, [](const test::RecordedRequest& request) {
+            int page = 1;
+            for (const auto& [name, value] : request.query()) {
+                if (name == u"page")
+                    page = value.toInt();
+            }
+            Json data = pageOf(page, 1000);
+            if (page == 2)
+                data["attempts"].insert(data["attempts"].begin(), pageOf(1, 1000)["attempts"][0]);
+            if (page >= 3)
+                data["attempts"] = Json::array();
+            return ServiceReply::envelope(data);
+        });
+    const Result<JdAnalysisAttemptList> all = fixture.loadAll();
+    EXPECT_EQ(idsOf(all), u"1 2"_qs);
+    EXPECT_EQ(fixture.pagesAsked(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+}
+
 TEST(InterviewJdSelectorTest, RowsHoldTheFinishedAnalysesAndACurrentOneMissingFromThem)
 {
     JdSelectorFixture fixture;

@@ -4,17 +4,54 @@
 
 namespace vantoro {
 
+namespace {
+
+// `Ok` with the domain form of a wire answer, or its failure unchanged.
+template<typename Wire>
+auto toDomainResult(const Result<Wire>& wire) -> Result<decltype(wire.value().toDomain())>
+{
+    if (const Error* error = wire.error())
+        return *error;
+    return Ok{wire.value().toDomain()};
+}
+
+} // namespace
+
 JdAnalysisRepositoryImpl::JdAnalysisRepositoryImpl(JdAnalysisApi& api)
     : m_api(api)
 {
 }
 
+// Each call touches nothing of the repository once it waits: the API outlives it, and the
+// mapping needs only the answer.
+QCoro::Task<Result<JdAnalysisConfig>> JdAnalysisRepositoryImpl::getConfig()
+{
+    co_return toDomainResult(co_await m_api.getConfig());
+}
+
 QCoro::Task<Result<JdAnalysisAttemptList>> JdAnalysisRepositoryImpl::listAttempts(int page)
 {
-    const auto response = co_await m_api.listAttempts(page);
-    if (const Error* error = response.error())
-        co_return *error;
-    co_return Ok{response.value().toDomain()};
+    co_return toDomainResult(co_await m_api.listAttempts(page));
+}
+
+QCoro::Task<Result<JdAnalysisAttemptDetail>> JdAnalysisRepositoryImpl::getAttempt(qint64 attemptId)
+{
+    co_return toDomainResult(co_await m_api.getAttempt(attemptId));
+}
+
+QCoro::Task<Result<JdAnalysisCreateResult>> JdAnalysisRepositoryImpl::createAnalysis(QStringList imageKeys,
+                                                                                     QString jdText, QString requestId,
+                                                                                     std::optional<QString> tierId)
+{
+    co_return toDomainResult(co_await m_api.createAnalysis(std::move(imageKeys), std::move(jdText),
+                                                           std::move(requestId), std::move(tierId)));
+}
+
+QCoro::Task<Result<QString>>
+JdAnalysisRepositoryImpl::uploadImage(JdAnalysisImageUploadInput input,
+                                      std::shared_ptr<JdAnalysisUploadCancellation> cancellation)
+{
+    return m_api.uploadImage(std::move(input), std::move(cancellation));
 }
 
 } // namespace vantoro

@@ -1,6 +1,7 @@
 #include "data/services/api/written_question_v3_answer.h"
 
 #include "data/services/api/api_error.h"
+#include "data/services/api/api_failure_message.h"
 #include "data/services/api/base_api_client.h"
 #include "data/services/api/model/interview/written_question_v3_image_upload_api_models.h"
 #include "utils/general_exception.h"
@@ -75,26 +76,6 @@ QString writtenQuestionRequestId(const QString& requestId)
         return trimmed;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return u"app-"_qs + QString::number(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-}
-
-// The text of a failed reply's "msg", "message" or "error", whichever comes first.
-std::optional<QString> messageFromApiError(const QString& response)
-{
-    if (response.trimmed().isEmpty())
-        return std::nullopt;
-    const Result<Json> json = parseBoundedJson(response.toUtf8(), u"A failed reply");
-    if (json.error() || !json.value().is_object())
-        return std::nullopt;
-    for (const char* key : {"msg", "message", "error"}) {
-        const auto member = json.value().find(key);
-        if (member == json.value().end() || member->is_null())
-            continue;
-        if (!member->is_string())
-            return std::nullopt;
-        const QString text = QString::fromStdString(member->get<std::string>()).trimmed();
-        return text.isEmpty() ? std::nullopt : std::optional(text);
-    }
-    return std::nullopt;
 }
 
 StreamMessageApiModel streamErrorFromFailure(const Exception& failure)

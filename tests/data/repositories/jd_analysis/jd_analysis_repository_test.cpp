@@ -150,3 +150,55 @@ TEST(JdAnalysisAttemptListTest, AServiceFailureReachesTheCallerUnchanged)
 
 } // namespace
 } // namespace vantoro
+
+namespace vantoro {
+namespace {
+
+TEST(JdAnalysisRepositoryMappingTest, EachCallMapsItsReplyToTheAppsValueAndPassesFailuresOnAsTheyCame)
+{
+    JdAnalysisRepositoryFixture f;
+    const WireJson report{{"hero", {{"title", "Data"}, {"subtitle", "Scale"}}},
+                          {"limits", WireJson::array({{{"title", "L"}, {"description", nullptr}}})},
+                          {"next_step", {{"primary_action", "Use"}}}};
+    f.api.service.route(
+        "GET", "/api/jd-analysis/config",
+        ServiceReply::envelope({{"tiers", WireJson::array({{{"id", "deep"}, {"label", "Deep"}}})}, {"max_images", 4}}));
+    f.api.service.route("GET", "/api/jd-analysis/attempts/7",
+                        ServiceReply::envelope({{"attempt_id", 7},
+                                                {"status", "succeeded"},
+                                                {"tier_id", "deep"},
+                                                {"report", report},
+                                                {"raw_jd_text", "JD"}}));
+    f.api.service.route("POST", "/api/jd-analysis/analyze",
+                        ServiceReply::envelope({{"attempt_id", 8}, {"status", "running"}}));
+
+    const auto config = runTask(f.repository.getConfig());
+    ASSERT_TRUE(config.ok());
+    EXPECT_EQ(
+        config.value(),
+        (JdAnalysisConfig{.tiers = {{.id = u"deep"_qs, .label = u"Deep"_qs}}, .maxImages = 4, .maxImageBytes = 0}));
+
+    const auto detail = runTask(f.repository.getAttempt(7));
+    ASSERT_TRUE(detail.ok());
+    EXPECT_EQ(detail.value().tierId, u"deep"_qs);
+    EXPECT_EQ(detail.value().rawJdText, u"JD"_qs);
+    ASSERT_TRUE(detail.value().report);
+    EXPECT_EQ(detail.value().report->hero, (JdAnalysisHero{.title = u"Data"_qs, .subtitle = u"Scale"_qs}));
+    EXPECT_EQ(detail.value().report->limits, (QList<JdAnalysisLimit>{{.title = u"L"_qs, .description = u""_qs}}));
+    EXPECT_EQ(detail.value().report->nextStep.primaryAction, u"Use"_qs);
+
+    const auto made = runTask(f.repository.createAnalysis({}, u"JD"_qs, u"1"_qs, std::nullopt));
+    ASSERT_TRUE(made.ok());
+    EXPECT_EQ(made.value(), (JdAnalysisCreateResult{.attemptId = 8, .status = JdAnalysisAttemptStatus::running}));
+
+    f.api.service.route("GET", "/api/jd-analysis/attempts/9", ServiceReply{.status = 500, .body = "down"});
+    const auto failed = runTask(f.repository.getAttempt(9));
+    ASSERT_TRUE(failed.error());
+    const auto* apiError = dynamic_cast<const ApiError*>(failed.failure().get());
+    ASSERT_NE(apiError, nullptr);
+    EXPECT_EQ(apiError->httpStatusCode(), 500);
+    EXPECT_EQ(apiError->response(), u"down"_qs);
+}
+
+} // namespace
+} // namespace vantoro
