@@ -1,6 +1,7 @@
 #include "resume_shots.h"
 
 #include "config/dependency_scope.h"
+#include "data/repositories/interview/interview_repository.h"
 #include "main/main_app_instance.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
@@ -279,7 +280,10 @@ private:
             }))
             return m_sink.fail(u"the sandbox's failing sample did not fail"_qs);
         settleAndSave(u"resumes-upload-failed.png"_qs);
-        // The next language's list starts without the strip.
+        // The next language's list starts as the sandbox did: without the strip or the import.
+        if (const auto imported = imports.sessionForRequest(requestId); imported && !imported->resumeId().isEmpty())
+            static_cast<void>(
+                test::runTask(m_app.app().scope().get<InterviewRepository>().deleteResume(imported->resumeId())));
         if ((screen = openList()))
             for (const QString& id : {requestId, failing})
                 screen->dismissImport(id);
