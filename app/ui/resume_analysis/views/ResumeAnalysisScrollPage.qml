@@ -11,6 +11,7 @@ Flickable {
     default property alias content: box.data
     readonly property real columnWidth: box.width
 
+    objectName: "resumeAnalysisScroll"
     contentWidth: width
     contentHeight: box.implicitHeight + box.y + 48
     clip: true

@@ -69,7 +69,7 @@ T.AbstractButton {
 
             Text {
                 objectName: "resumeAnalysisStatusText"
-                Layout.fillWidth: true
+                Layout.maximumWidth: root.availableWidth - 13
                 text: cue.statusText
                 font: Theme.scaled.font(12)
                 color: cue.color
@@ -87,7 +87,7 @@ T.AbstractButton {
 
             Text {
                 objectName: "resumeAnalysisActionText"
-                Layout.fillWidth: true
+                Layout.maximumWidth: root.availableWidth - (root.showsChevron ? 18 : 0)
                 text: cue.actionText
                 font: Theme.scaled.font(13, Font.DemiBold)
                 color: Theme.ink
