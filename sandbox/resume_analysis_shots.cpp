@@ -187,12 +187,23 @@ private:
         m_sink.save(u"resume-analysis-failed-polling.png"_qs);
     }
 
+    // The full page the compact resume screen pushes; the wide panel, which lists the attempts
+    // in a menu of its own, steps aside for the picture.
     void shootHistory(ResumeAnalysisViewModel* analysis, const QString& name)
     {
         Router& router = m_app.router();
         m_pushed.push_back(router.push(appResumeAnalysisViews().historyPage(analysis, router)));
+        QQuickItem* overlay = nullptr;
+        for (QQuickItem* child : m_app.view().contentItem()->childItems()) {
+            if (child->inherits("QQuickOverlay"))
+                overlay = child;
+        }
+        if (overlay)
+            overlay->setVisible(false);
         QTest::qWait(kShotSettleMs);
         m_sink.save(name);
+        if (overlay)
+            overlay->setVisible(true);
         router.pop();
         QTest::qWait(kShotSettleMs);
     }
