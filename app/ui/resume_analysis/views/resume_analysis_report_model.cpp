@@ -136,6 +136,10 @@ ResumeAnalysisReportModel::Page ResumeAnalysisReportModel::pageOf(const ResumeAn
 
 void ResumeAnalysisReportModel::apply(const ResumeAnalysisAttemptDetail& attempt)
 {
+    // Every poll and refresh hands the same attempt again; telling so is far cheaper than rows.
+    if (m_applied == attempt)
+        return;
+    m_applied = attempt;
     QList<ResumeAnalysisReportRow> rows
         = attempt.report ? resumeAnalysisReportRows(*attempt.report) : QList<ResumeAnalysisReportRow>{};
     Page page = pageOf(attempt);

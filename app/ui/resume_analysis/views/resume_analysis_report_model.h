@@ -112,6 +112,7 @@ private:
     [[nodiscard]] static Page pageOf(const ResumeAnalysisAttemptDetail& attempt);
     void applyRows(QList<ResumeAnalysisReportRow> rows);
 
+    std::optional<ResumeAnalysisAttemptDetail> m_applied;
     Page m_page;
     QList<ResumeAnalysisReportRow> m_rows;
     QSet<QString> m_expanded;
