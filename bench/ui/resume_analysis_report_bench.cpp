@@ -45,8 +45,11 @@ ResumeAnalysisAttemptDetail detailOf(int perSection)
                                    .stillUnproven = text,
                                    .comesWith = text,
                                    .howToPlay = text});
-        report.consistencyFlags.append(
-            {.gapType = u"时间线"_qs, .title = u"疑点 "_qs + n, .detail = text, .benignReading = text, .alignAction = text});
+        report.consistencyFlags.append({.gapType = u"时间线"_qs,
+                                        .title = u"疑点 "_qs + n,
+                                        .detail = text,
+                                        .benignReading = text,
+                                        .alignAction = text});
     }
     report.hero = {.title = text, .subtitle = text, .strongestCard = text, .bottomLine = text};
     report.limits = {{u"看不出"_qs, text}};
@@ -74,10 +77,12 @@ void buildRowsOnly(benchmark::State& state)
 }
 BENCHMARK(buildRowsOnly)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// The same attempt again, as after every poll: no row may change.
+// The same attempt again, read afresh as after every poll: no row may change.
 void reapplySame(benchmark::State& state)
 {
     const ResumeAnalysisAttemptDetail detail = detailOf(int(state.range(0)));
+    // Equal but sharing no text with the one shown, as a new reply is.
+    const ResumeAnalysisAttemptDetail again = detailOf(int(state.range(0)));
     ResumeAnalysisReportModel model;
     model.apply(detail);
     int changes = 0;
@@ -85,7 +90,7 @@ void reapplySame(benchmark::State& state)
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&changes] { ++changes; });
     QObject::connect(&model, &ResumeAnalysisReportModel::pageChanged, [&changes] { ++changes; });
     for ([[maybe_unused]] auto _ : state)
-        model.apply(detail);
+        model.apply(again);
     if (changes != 0)
         state.SkipWithError("applying the same attempt changed rows");
 }
@@ -109,7 +114,8 @@ public:
 private:
     void collect(const Run& run) override
     {
-        if (run.run_type == Run::RT_Iteration)
+        // With --benchmark_report_aggregates_only only the aggregates come here.
+        if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
             m_times[run.run_name.function_name + "/" + run.run_name.args].push_back(
                 run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
     }
