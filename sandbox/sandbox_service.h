@@ -60,6 +60,9 @@ public:
     [[nodiscard]] InterviewSessionServer& sessions() { return m_sessions; }
     [[nodiscard]] SignedStorage& storage() { return m_storage; }
     [[nodiscard]] SandboxKnowledgeBase& knowledge() { return m_knowledge; }
+    // The service itself, for tours that script a refused or failed reply.
+    [[nodiscard]] test::FakeService& http() { return m_http; }
+    [[nodiscard]] SandboxResumeStore& resumes() { return m_resumes; }
 
     // The next request for the account's profile is refused with 401, as the service does once
     // a sign-in expired.

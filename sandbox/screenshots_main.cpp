@@ -11,6 +11,7 @@
 #include "overlay_card_shots.h"
 #include "platform/pc_relay/canonical_pairing_address.h"
 #include "reachable_locations.h"
+#include "resume_analysis_shots.h"
 #include "resume_shots.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
@@ -49,6 +50,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -89,10 +91,12 @@ public:
         if (!m_app.show(kSizes.front()))
             return fail(u"the window did not show"_qs);
         const RouteTable& table = m_app.router().table();
+        // VANTORO_SHOTS=resume-analysis renders the resume analysis screens alone.
+        const bool analysisOnly = qEnvironmentVariable("VANTORO_SHOTS") == u"resume-analysis";
         for (const bool signedIn : {false, true}) {
             if (signedIn && !signIn())
                 return fail(u"signing in to the sandbox failed"_qs);
-            for (const char16_t* language : kLanguages) {
+            for (const char16_t* language : analysisOnly ? std::span<const char16_t* const>() : kLanguages) {
                 static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes) {
@@ -113,6 +117,13 @@ public:
                     }
                 }
             }
+        }
+        // It adds resumes and analyses, so it comes after every other picture.
+        for (const char16_t* language : kLanguages) {
+            static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
+                AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+            for (const QSize& size : kSizes)
+                shootResumeAnalysis(QString::fromUtf16(language), size);
         }
         QTextStream(stdout) << m_shots << " pages in " << m_output.absolutePath() << '\n';
         releaseSceneGraphTextures();
@@ -523,6 +534,15 @@ private:
         sandbox::shootResumes(m_app, *m_clock, m_samples.path(),
                               {.save = [&](const QString& name) { save(language, size, name); },
                                .fail = [this](const QString& why) { fail(why); }});
+    }
+
+    void shootResumeAnalysis(const QString& language, QSize size)
+    {
+        m_output.mkpath(folderOf(language, size));
+        m_app.view().resize(size);
+        sandbox::shootResumeAnalysis(m_app, m_sandbox, *m_clock,
+                                     {.save = [&](const QString& name) { save(language, size, name); },
+                                      .fail = [this](const QString& why) { fail(why); }});
     }
 
     void shootWrittenTestSession(const QString& language, QSize size)

@@ -2120,5 +2120,335 @@ Swipe left and right to switch questions.</translation>
         <translation>Completed</translation>
     </message>
     <!-- end of jd analysis -->
+    <!-- resume analysis screens -->
+    <message id="resume_analysis_view_analyze_again">
+        <source>Analyze again</source>
+        <translation>Analyze again</translation>
+    </message>
+    <message id="resume_analysis_view_attempt_failed">
+        <source>The latest analysis did not finish</source>
+        <translation>The latest analysis did not finish</translation>
+    </message>
+    <message id="resume_analysis_view_attempt_failed_hint">
+        <source>Your previous successful report is still available, or you can analyze again.</source>
+        <translation>Your previous successful report is still available, or you can analyze again.</translation>
+    </message>
+    <message id="resume_analysis_view_bottom_line">
+        <source>The interviewer’s first read</source>
+        <translation>The interviewer’s first read</translation>
+    </message>
+    <message id="resume_analysis_view_duration_minutes">
+        <source>About %1 min</source>
+        <translation>About %1 min</translation>
+    </message>
+    <message id="resume_analysis_view_duration_seconds">
+        <source>About %1 sec</source>
+        <translation>About %1 sec</translation>
+    </message>
+    <message id="resume_analysis_view_elapsed">
+        <source>Elapsed</source>
+        <translation>Elapsed</translation>
+    </message>
+    <message id="resume_analysis_view_error_code">
+        <source>Error code</source>
+        <translation>Error code</translation>
+    </message>
+    <message id="resume_analysis_view_field_align">
+        <source>Straighten this out first</source>
+        <translation>Straighten this out first</translation>
+    </message>
+    <message id="resume_analysis_view_field_answer">
+        <source>How to answer</source>
+        <translation>How to answer</translation>
+    </message>
+    <message id="resume_analysis_view_field_benign">
+        <source>A reasonable explanation</source>
+        <translation>A reasonable explanation</translation>
+    </message>
+    <message id="resume_analysis_view_field_comes_with">
+        <source>What playing this card invites</source>
+        <translation>What playing this card invites</translation>
+    </message>
+    <message id="resume_analysis_view_field_concrete">
+        <source>What is concrete</source>
+        <translation>What is concrete</translation>
+    </message>
+    <message id="resume_analysis_view_field_defensible">
+        <source>Why it holds up</source>
+        <translation>Why it holds up</translation>
+    </message>
+    <message id="resume_analysis_view_field_detail">
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="resume_analysis_view_field_evidence">
+        <source>Evidence</source>
+        <translation>Evidence</translation>
+    </message>
+    <message id="resume_analysis_view_field_gap">
+        <source>What remains unproven</source>
+        <translation>What remains unproven</translation>
+    </message>
+    <message id="resume_analysis_view_field_play">
+        <source>How to play this card</source>
+        <translation>How to play this card</translation>
+    </message>
+    <message id="resume_analysis_view_field_prep">
+        <source>Prepare before you walk in</source>
+        <translation>Prepare before you walk in</translation>
+    </message>
+    <message id="resume_analysis_view_field_questions">
+        <source>What they may ask directly</source>
+        <translation>What they may ask directly</translation>
+    </message>
+    <message id="resume_analysis_view_field_quote">
+        <source>Resume excerpt</source>
+        <translation>Resume excerpt</translation>
+    </message>
+    <message id="resume_analysis_view_field_reaction">
+        <source>How they may challenge it</source>
+        <translation>How they may challenge it</translation>
+    </message>
+    <message id="resume_analysis_view_field_uncertainty">
+        <source>Uncertainty signals</source>
+        <translation>Uncertainty signals</translation>
+    </message>
+    <message id="resume_analysis_view_field_unproven">
+        <source>Still unproven</source>
+        <translation>Still unproven</translation>
+    </message>
+    <message id="resume_analysis_view_field_what_holds">
+        <source>What holds up</source>
+        <translation>What holds up</translation>
+    </message>
+    <message id="resume_analysis_view_field_why_probed">
+        <source>Why they will probe here</source>
+        <translation>Why they will probe here</translation>
+    </message>
+    <message id="resume_analysis_view_first">
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message id="resume_analysis_view_general_failure">
+        <source>Analysis could not be started. Try again later.</source>
+        <translation>Analysis could not be started. Try again later.</translation>
+    </message>
+    <message id="resume_analysis_view_history_empty">
+        <source>No analysis history yet</source>
+        <translation>No analysis history yet</translation>
+    </message>
+    <message id="resume_analysis_view_history_failed">
+        <source>Analysis history could not be loaded</source>
+        <translation>Analysis history could not be loaded</translation>
+    </message>
+    <message id="resume_analysis_view_history_failed_hint">
+        <source>Try loading history again to avoid starting a duplicate analysis already in progress.</source>
+        <translation>Try loading history again to avoid starting a duplicate analysis already in progress.</translation>
+    </message>
+    <message id="resume_analysis_view_history_title">
+        <source>Analysis history</source>
+        <translation>Analysis history</translation>
+    </message>
+    <message id="resume_analysis_view_interviewer_read">
+        <source>Interviewer read</source>
+        <translation>Interviewer read</translation>
+    </message>
+    <message id="resume_analysis_view_interviewer_view">
+        <source>Interviewer view</source>
+        <translation>Interviewer view</translation>
+    </message>
+    <message id="resume_analysis_view_invalid_resume">
+        <source>This resume cannot be analyzed right now</source>
+        <translation>This resume cannot be analyzed right now</translation>
+    </message>
+    <message id="resume_analysis_view_item">
+        <source>Item %1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message id="resume_analysis_view_leave_hint">
+        <source>You can leave this page. Analysis will continue in the background.</source>
+        <translation>You can leave this page. Analysis will continue in the background.</translation>
+    </message>
+    <message id="resume_analysis_view_limits">
+        <source>What this analysis can and cannot tell</source>
+        <translation>What this analysis can and cannot tell</translation>
+    </message>
+    <message id="resume_analysis_view_live_notice">
+        <source>A new report is still being generated. The previous report is shown below.</source>
+        <translation>A new report is still being generated. The previous report is shown below.</translation>
+    </message>
+    <message id="resume_analysis_view_options_failed">
+        <source>Analysis options could not be loaded</source>
+        <translation>Analysis options could not be loaded</translation>
+    </message>
+    <message id="resume_analysis_view_polling_interrupted">
+        <source>The latest progress is unavailable. Try again.</source>
+        <translation>The latest progress is unavailable. Try again.</translation>
+    </message>
+    <message id="resume_analysis_view_polling_timed_out">
+        <source>Analysis is taking longer than expected. Return from the resume list later.</source>
+        <translation>Analysis is taking longer than expected. Return from the resume list later.</translation>
+    </message>
+    <message id="resume_analysis_view_prepare">
+        <source>Prepare before the interview</source>
+        <translation>Prepare before the interview</translation>
+    </message>
+    <message id="resume_analysis_view_preparing">
+        <source>Preparing analysis options…</source>
+        <translation>Preparing analysis options…</translation>
+    </message>
+    <message id="resume_analysis_view_previous_report">
+        <source>View previous report</source>
+        <translation>View previous report</translation>
+    </message>
+    <message id="resume_analysis_view_progress_title">
+        <source>Reviewing this resume as an interviewer</source>
+        <translation>Reviewing this resume as an interviewer</translation>
+    </message>
+    <message id="resume_analysis_view_queued">
+        <source>Waiting in queue</source>
+        <translation>Waiting in queue</translation>
+    </message>
+    <message id="resume_analysis_view_read_only">
+        <source>Analysis only reads this resume and never changes its content</source>
+        <translation>Analysis only reads this resume and never changes its content</translation>
+    </message>
+    <message id="resume_analysis_view_report_failed">
+        <source>This report could not be loaded</source>
+        <translation>This report could not be loaded</translation>
+    </message>
+    <message id="resume_analysis_view_report_failed_hint">
+        <source>Open this analysis again to try once more.</source>
+        <translation>Open this analysis again to try once more.</translation>
+    </message>
+    <message id="resume_analysis_view_retry_save">
+        <source>Retry save</source>
+        <translation>Retry save</translation>
+    </message>
+    <message id="resume_analysis_view_row_closed">
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message id="resume_analysis_view_row_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="resume_analysis_view_running">
+        <source>Analyzing</source>
+        <translation>Analyzing</translation>
+    </message>
+    <message id="resume_analysis_view_saving_resume">
+        <source>Saving your latest resume…</source>
+        <translation>Saving your latest resume…</translation>
+    </message>
+    <message id="resume_analysis_view_section_consistency">
+        <source>What the resume leaves unclear</source>
+        <translation>What the resume leaves unclear</translation>
+    </message>
+    <message id="resume_analysis_view_section_probe">
+        <source>Follow-up rehearsal</source>
+        <translation>Follow-up rehearsal</translation>
+    </message>
+    <message id="resume_analysis_view_section_reality">
+        <source>What will get challenged</source>
+        <translation>What will get challenged</translation>
+    </message>
+    <message id="resume_analysis_view_section_strong">
+        <source>Cards you can defend</source>
+        <translation>Cards you can defend</translation>
+    </message>
+    <message id="resume_analysis_view_setup_lead">
+        <source>See what interviewers are most likely to probe and which experiences truly hold up.</source>
+        <translation>See what interviewers are most likely to probe and which experiences truly hold up.</translation>
+    </message>
+    <message id="resume_analysis_view_stale">
+        <source>The resume has changed. This report is still readable but may not cover the latest content.</source>
+        <translation>The resume has changed. This report is still readable but may not cover the latest content.</translation>
+    </message>
+    <message id="resume_analysis_view_start">
+        <source>Start analysis</source>
+        <translation>Start analysis</translation>
+    </message>
+    <message id="resume_analysis_view_start_interview">
+        <source>Interview with this resume</source>
+        <translation>Interview with this resume</translation>
+    </message>
+    <message id="resume_analysis_view_step_probe">
+        <source>Anticipating interview probes</source>
+        <translation>Anticipating interview probes</translation>
+    </message>
+    <message id="resume_analysis_view_step_read">
+        <source>Reading resume highlights</source>
+        <translation>Reading resume highlights</translation>
+    </message>
+    <message id="resume_analysis_view_step_write">
+        <source>Writing your report</source>
+        <translation>Writing your report</translation>
+    </message>
+    <message id="resume_analysis_view_strongest">
+        <source>Strongest signal</source>
+        <translation>Strongest signal</translation>
+    </message>
+    <message id="resume_analysis_view_then">
+        <source>Then</source>
+        <translation>Then</translation>
+    </message>
+    <message id="resume_analysis_view_tier_deep">
+        <source>Deep analysis</source>
+        <translation>Deep analysis</translation>
+    </message>
+    <message id="resume_analysis_view_tier_deep_hint">
+        <source>For structured interview preparation</source>
+        <translation>For structured interview preparation</translation>
+    </message>
+    <message id="resume_analysis_view_tier_heading">
+        <source>Choose how to analyze</source>
+        <translation>Choose how to analyze</translation>
+    </message>
+    <message id="resume_analysis_view_tier_precision">
+        <source>Precision analysis</source>
+        <translation>Precision analysis</translation>
+    </message>
+    <message id="resume_analysis_view_tier_precision_hint">
+        <source>For thorough preparation before an important opportunity</source>
+        <translation>For thorough preparation before an important opportunity</translation>
+    </message>
+    <message id="resume_analysis_view_tier_standard">
+        <source>Standard analysis</source>
+        <translation>Standard analysis</translation>
+    </message>
+    <message id="resume_analysis_view_tier_standard_hint">
+        <source>For a quick review</source>
+        <translation>For a quick review</translation>
+    </message>
+    <message id="resume_analysis_view_try_again">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="resume_analysis_view_unreadable">
+        <source>This report cannot be read right now</source>
+        <translation>This report cannot be read right now</translation>
+    </message>
+    <message id="resume_analysis_view_unsaved_hint">
+        <source>Retry saving before analysis so the report includes your latest edits.</source>
+        <translation>Retry saving before analysis so the report includes your latest edits.</translation>
+    </message>
+    <message id="resume_analysis_view_unsaved_title">
+        <source>Your latest changes are not saved</source>
+        <translation>Your latest changes are not saved</translation>
+    </message>
+    <message id="resume_analysis_view_update_failed_notice">
+        <source>The latest update did not finish. The previous successful report is shown below.</source>
+        <translation>The latest update did not finish. The previous successful report is shown below.</translation>
+    </message>
+    <message id="resume_analysis_view_update_report">
+        <source>Update report</source>
+        <translation>Update report</translation>
+    </message>
+    <message id="resume_analysis_view_view_progress">
+        <source>View progress</source>
+        <translation>View progress</translation>
+    </message>
+    <!-- end of resume analysis screens -->
 </context>
 </TS>

@@ -2119,5 +2119,335 @@ Swipe left and right to switch questions.</source>
         <translation>已完成</translation>
     </message>
     <!-- end of jd analysis -->
+    <!-- resume analysis screens -->
+    <message id="resume_analysis_view_analyze_again">
+        <source>Analyze again</source>
+        <translation>重新分析</translation>
+    </message>
+    <message id="resume_analysis_view_attempt_failed">
+        <source>The latest analysis did not finish</source>
+        <translation>最近一次分析没有完成</translation>
+    </message>
+    <message id="resume_analysis_view_attempt_failed_hint">
+        <source>Your previous successful report is still available, or you can analyze again.</source>
+        <translation>上一份成功报告仍可查看，你也可以重新分析。</translation>
+    </message>
+    <message id="resume_analysis_view_bottom_line">
+        <source>The interviewer’s first read</source>
+        <translation>面试官第一判断</translation>
+    </message>
+    <message id="resume_analysis_view_duration_minutes">
+        <source>About %1 min</source>
+        <translation>约 %1 分钟</translation>
+    </message>
+    <message id="resume_analysis_view_duration_seconds">
+        <source>About %1 sec</source>
+        <translation>约 %1 秒</translation>
+    </message>
+    <message id="resume_analysis_view_elapsed">
+        <source>Elapsed</source>
+        <translation>已等待</translation>
+    </message>
+    <message id="resume_analysis_view_error_code">
+        <source>Error code</source>
+        <translation>错误代码</translation>
+    </message>
+    <message id="resume_analysis_view_field_align">
+        <source>Straighten this out first</source>
+        <translation>面试前捋一捋</translation>
+    </message>
+    <message id="resume_analysis_view_field_answer">
+        <source>How to answer</source>
+        <translation>你可以这么接</translation>
+    </message>
+    <message id="resume_analysis_view_field_benign">
+        <source>A reasonable explanation</source>
+        <translation>也可能是</translation>
+    </message>
+    <message id="resume_analysis_view_field_comes_with">
+        <source>What playing this card invites</source>
+        <translation>打出这张牌会被问</translation>
+    </message>
+    <message id="resume_analysis_view_field_concrete">
+        <source>What is concrete</source>
+        <translation>实的部分</translation>
+    </message>
+    <message id="resume_analysis_view_field_defensible">
+        <source>Why it holds up</source>
+        <translation>凭什么守得住</translation>
+    </message>
+    <message id="resume_analysis_view_field_detail">
+        <source>Detail</source>
+        <translation>具体表现</translation>
+    </message>
+    <message id="resume_analysis_view_field_evidence">
+        <source>Evidence</source>
+        <translation>依据</translation>
+    </message>
+    <message id="resume_analysis_view_field_gap">
+        <source>What remains unproven</source>
+        <translation>虚的部分</translation>
+    </message>
+    <message id="resume_analysis_view_field_play">
+        <source>How to play this card</source>
+        <translation>怎么用这张牌</translation>
+    </message>
+    <message id="resume_analysis_view_field_prep">
+        <source>Prepare before you walk in</source>
+        <translation>进场前准备</translation>
+    </message>
+    <message id="resume_analysis_view_field_questions">
+        <source>What they may ask directly</source>
+        <translation>可能直接这样问</translation>
+    </message>
+    <message id="resume_analysis_view_field_quote">
+        <source>Resume excerpt</source>
+        <translation>简历原文</translation>
+    </message>
+    <message id="resume_analysis_view_field_reaction">
+        <source>How they may challenge it</source>
+        <translation>多半会这么问</translation>
+    </message>
+    <message id="resume_analysis_view_field_uncertainty">
+        <source>Uncertainty signals</source>
+        <translation>不确定性线索</translation>
+    </message>
+    <message id="resume_analysis_view_field_unproven">
+        <source>Still unproven</source>
+        <translation>还没被证明的一面</translation>
+    </message>
+    <message id="resume_analysis_view_field_what_holds">
+        <source>What holds up</source>
+        <translation>经得起问的</translation>
+    </message>
+    <message id="resume_analysis_view_field_why_probed">
+        <source>Why they will probe here</source>
+        <translation>为什么会被盘这块</translation>
+    </message>
+    <message id="resume_analysis_view_first">
+        <source>First</source>
+        <translation>先做</translation>
+    </message>
+    <message id="resume_analysis_view_general_failure">
+        <source>Analysis could not be started. Try again later.</source>
+        <translation>分析启动失败，请稍后重试</translation>
+    </message>
+    <message id="resume_analysis_view_history_empty">
+        <source>No analysis history yet</source>
+        <translation>还没有分析记录</translation>
+    </message>
+    <message id="resume_analysis_view_history_failed">
+        <source>Analysis history could not be loaded</source>
+        <translation>分析记录暂时加载失败</translation>
+    </message>
+    <message id="resume_analysis_view_history_failed_hint">
+        <source>Try loading history again to avoid starting a duplicate analysis already in progress.</source>
+        <translation>请重试加载记录，避免重复启动一份正在进行的分析。</translation>
+    </message>
+    <message id="resume_analysis_view_history_title">
+        <source>Analysis history</source>
+        <translation>分析历史</translation>
+    </message>
+    <message id="resume_analysis_view_interviewer_read">
+        <source>Interviewer read</source>
+        <translation>面试官速读</translation>
+    </message>
+    <message id="resume_analysis_view_interviewer_view">
+        <source>Interviewer view</source>
+        <translation>面试官视角</translation>
+    </message>
+    <message id="resume_analysis_view_invalid_resume">
+        <source>This resume cannot be analyzed right now</source>
+        <translation>这份简历暂时无法分析</translation>
+    </message>
+    <message id="resume_analysis_view_item">
+        <source>Item %1</source>
+        <translation>条目 %1</translation>
+    </message>
+    <message id="resume_analysis_view_leave_hint">
+        <source>You can leave this page. Analysis will continue in the background.</source>
+        <translation>可以先离开，分析会在后台继续。</translation>
+    </message>
+    <message id="resume_analysis_view_limits">
+        <source>What this analysis can and cannot tell</source>
+        <translation>这份分析能看出什么、看不出什么</translation>
+    </message>
+    <message id="resume_analysis_view_live_notice">
+        <source>A new report is still being generated. The previous report is shown below.</source>
+        <translation>新报告仍在生成，当前展示的是上一份报告。</translation>
+    </message>
+    <message id="resume_analysis_view_options_failed">
+        <source>Analysis options could not be loaded</source>
+        <translation>分析方式暂时加载失败</translation>
+    </message>
+    <message id="resume_analysis_view_polling_interrupted">
+        <source>The latest progress is unavailable. Try again.</source>
+        <translation>暂时无法获取最新进度，请重试</translation>
+    </message>
+    <message id="resume_analysis_view_polling_timed_out">
+        <source>Analysis is taking longer than expected. Return from the resume list later.</source>
+        <translation>分析时间比预期更长，请稍后从列表回来查看</translation>
+    </message>
+    <message id="resume_analysis_view_prepare">
+        <source>Prepare before the interview</source>
+        <translation>面试前先准备</translation>
+    </message>
+    <message id="resume_analysis_view_preparing">
+        <source>Preparing analysis options…</source>
+        <translation>正在准备分析方式…</translation>
+    </message>
+    <message id="resume_analysis_view_previous_report">
+        <source>View previous report</source>
+        <translation>查看上一份报告</translation>
+    </message>
+    <message id="resume_analysis_view_progress_title">
+        <source>Reviewing this resume as an interviewer</source>
+        <translation>正在从面试官视角拆解简历</translation>
+    </message>
+    <message id="resume_analysis_view_queued">
+        <source>Waiting in queue</source>
+        <translation>正在排队</translation>
+    </message>
+    <message id="resume_analysis_view_read_only">
+        <source>Analysis only reads this resume and never changes its content</source>
+        <translation>分析只读取当前简历，不会修改你的内容</translation>
+    </message>
+    <message id="resume_analysis_view_report_failed">
+        <source>This report could not be loaded</source>
+        <translation>这份分析报告暂时加载失败</translation>
+    </message>
+    <message id="resume_analysis_view_report_failed_hint">
+        <source>Open this analysis again to try once more.</source>
+        <translation>请重新打开这份分析再试一次。</translation>
+    </message>
+    <message id="resume_analysis_view_retry_save">
+        <source>Retry save</source>
+        <translation>重试保存</translation>
+    </message>
+    <message id="resume_analysis_view_row_closed">
+        <source>Closed</source>
+        <translation>已收起</translation>
+    </message>
+    <message id="resume_analysis_view_row_open">
+        <source>Open</source>
+        <translation>已展开</translation>
+    </message>
+    <message id="resume_analysis_view_running">
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message id="resume_analysis_view_saving_resume">
+        <source>Saving your latest resume…</source>
+        <translation>正在保存最新简历…</translation>
+    </message>
+    <message id="resume_analysis_view_section_consistency">
+        <source>What the resume leaves unclear</source>
+        <translation>简历没说清的地方</translation>
+    </message>
+    <message id="resume_analysis_view_section_probe">
+        <source>Follow-up rehearsal</source>
+        <translation>追问预演</translation>
+    </message>
+    <message id="resume_analysis_view_section_reality">
+        <source>What will get challenged</source>
+        <translation>这几句话，最容易被抓着问</translation>
+    </message>
+    <message id="resume_analysis_view_section_strong">
+        <source>Cards you can defend</source>
+        <translation>守得住的牌</translation>
+    </message>
+    <message id="resume_analysis_view_setup_lead">
+        <source>See what interviewers are most likely to probe and which experiences truly hold up.</source>
+        <translation>看清这份简历最容易被追问什么，以及哪些经历真正站得住。</translation>
+    </message>
+    <message id="resume_analysis_view_stale">
+        <source>The resume has changed. This report is still readable but may not cover the latest content.</source>
+        <translation>简历已更新，这份报告仍可阅读，但可能没有覆盖最新内容。</translation>
+    </message>
+    <message id="resume_analysis_view_start">
+        <source>Start analysis</source>
+        <translation>开始分析</translation>
+    </message>
+    <message id="resume_analysis_view_start_interview">
+        <source>Interview with this resume</source>
+        <translation>带这份简历去面试</translation>
+    </message>
+    <message id="resume_analysis_view_step_probe">
+        <source>Anticipating interview probes</source>
+        <translation>推演面试追问</translation>
+    </message>
+    <message id="resume_analysis_view_step_read">
+        <source>Reading resume highlights</source>
+        <translation>读取简历重点</translation>
+    </message>
+    <message id="resume_analysis_view_step_write">
+        <source>Writing your report</source>
+        <translation>整理分析报告</translation>
+    </message>
+    <message id="resume_analysis_view_strongest">
+        <source>Strongest signal</source>
+        <translation>最值得讲</translation>
+    </message>
+    <message id="resume_analysis_view_then">
+        <source>Then</source>
+        <translation>再做</translation>
+    </message>
+    <message id="resume_analysis_view_tier_deep">
+        <source>Deep analysis</source>
+        <translation>深度分析</translation>
+    </message>
+    <message id="resume_analysis_view_tier_deep_hint">
+        <source>For structured interview preparation</source>
+        <translation>适合面试前系统梳理</translation>
+    </message>
+    <message id="resume_analysis_view_tier_heading">
+        <source>Choose how to analyze</source>
+        <translation>选择分析方式</translation>
+    </message>
+    <message id="resume_analysis_view_tier_precision">
+        <source>Precision analysis</source>
+        <translation>精研分析</translation>
+    </message>
+    <message id="resume_analysis_view_tier_precision_hint">
+        <source>For thorough preparation before an important opportunity</source>
+        <translation>适合重要机会前充分准备</translation>
+    </message>
+    <message id="resume_analysis_view_tier_standard">
+        <source>Standard analysis</source>
+        <translation>标准分析</translation>
+    </message>
+    <message id="resume_analysis_view_tier_standard_hint">
+        <source>For a quick review</source>
+        <translation>适合快速准备</translation>
+    </message>
+    <message id="resume_analysis_view_try_again">
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="resume_analysis_view_unreadable">
+        <source>This report cannot be read right now</source>
+        <translation>报告内容暂时无法读取</translation>
+    </message>
+    <message id="resume_analysis_view_unsaved_hint">
+        <source>Retry saving before analysis so the report includes your latest edits.</source>
+        <translation>请先重试保存，再开始分析，避免报告遗漏刚才的修改。</translation>
+    </message>
+    <message id="resume_analysis_view_unsaved_title">
+        <source>Your latest changes are not saved</source>
+        <translation>最新修改还没有保存</translation>
+    </message>
+    <message id="resume_analysis_view_update_failed_notice">
+        <source>The latest update did not finish. The previous successful report is shown below.</source>
+        <translation>最近一次更新没有完成，下面仍是上一份成功报告。</translation>
+    </message>
+    <message id="resume_analysis_view_update_report">
+        <source>Update report</source>
+        <translation>更新报告</translation>
+    </message>
+    <message id="resume_analysis_view_view_progress">
+        <source>View progress</source>
+        <translation>查看进度</translation>
+    </message>
+    <!-- end of resume analysis screens -->
 </context>
 </TS>

@@ -82,7 +82,7 @@ struct AppRouteContext {
     SignInServices signIn;
     CopilotRouteServices copilot;
     // The resume screens' analysis tab, history and list status.
-    ResumeAnalysisViews resumeAnalysisViews = placeholderResumeAnalysisViews();
+    ResumeAnalysisViews resumeAnalysisViews = appResumeAnalysisViews();
     // The wide materials screen's knowledge-base panel, made with `screen`.
     QUrl knowledgeBasePanelView{u"qrc:/qt/qml/Vantoro/ui/resume/list/KnowledgeBasePanelPlaceholder.qml"_qs};
     // The strict reader of pairing addresses; without one every address is refused.

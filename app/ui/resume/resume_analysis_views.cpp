@@ -1,32 +1,31 @@
 #include "ui/resume/resume_analysis_views.h"
 
-#include "ui/resume/resume_analysis_placeholder_page.h"
+#include "ui/resume_analysis/views/resume_analysis_history_page.h"
 
 namespace vantoro {
 
 namespace {
 
-QUrl placeholderView(const QString& file)
+QUrl analysisView(const QString& file)
 {
-    return QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/"_qs + file);
+    return QUrl(u"qrc:/qt/qml/Vantoro/ui/resume_analysis/views/"_qs + file);
 }
 
 } // namespace
 
-ResumeAnalysisViews placeholderResumeAnalysisViews()
+ResumeAnalysisViews appResumeAnalysisViews()
 {
     return {
-        .workspaceView = placeholderView(u"ResumeAnalysisWorkspacePlaceholder.qml"_qs),
+        .workspaceView = analysisView(u"ResumeAnalysisWorkspaceView.qml"_qs),
         .historyPage =
-            [](ResumeAnalysisViewModel*, PageNavigator& navigator) {
+            [](ResumeAnalysisViewModel* viewModel, PageNavigator& navigator) {
                 return PageRoute{
                     .name = u"ResumeAnalysisHistoryScreen"_qs,
-                    .page = placeholderView(u"ResumeAnalysisHistoryPlaceholder.qml"_qs),
-                    .viewModel
-                    = std::make_unique<ResumeAnalysisPlaceholderPage>(u"ResumeAnalysisHistoryScreen"_qs, navigator),
+                    .page = analysisView(u"ResumeAnalysisHistoryScreen.qml"_qs),
+                    .viewModel = std::make_unique<ResumeAnalysisHistoryPage>(viewModel, navigator),
                 };
             },
-        .statusAction = placeholderView(u"ResumeAnalysisStatusPlaceholder.qml"_qs),
+        .statusAction = analysisView(u"ResumeAnalysisStatusAction.qml"_qs),
     };
 }
 

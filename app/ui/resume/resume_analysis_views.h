@@ -10,8 +10,7 @@ namespace vantoro {
 
 class ResumeAnalysisViewModel;
 
-// How the resume screens show a resume's analysis. Until the analysis screens are part of the
-// app each view is a card that names it.
+// How the resume screens show a resume's analysis.
 struct ResumeAnalysisViews {
     // The analysis tab: a component made with `viewModel` (ResumeAnalysisViewModel) and
     // `compact` (bool); its `startInterviewRequested()` takes the resume into an interview.
@@ -23,6 +22,7 @@ struct ResumeAnalysisViews {
     QUrl statusAction;
 };
 
-[[nodiscard]] ResumeAnalysisViews placeholderResumeAnalysisViews();
+// The analysis tab, history page and status action of the app.
+[[nodiscard]] ResumeAnalysisViews appResumeAnalysisViews();
 
 } // namespace vantoro

@@ -18,5 +18,12 @@ inline const QColor white{0xFF, 0xFF, 0xFF};
 inline const QColor tileFill{0xFB, 0xF9, 0xF6};
 inline const QColor live{0x18, 0xA9, 0x57};
 inline const QColor toastError{0xF4, 0x43, 0x36};
+// Status texts and the boxes behind them: done, needs care, waiting.
+inline const QColor success{0x0A, 0x6E, 0x3A};
+inline const QColor successFill{0xE4, 0xF3, 0xEA};
+inline const QColor caution{0xA0, 0x47, 0x0A};
+inline const QColor cautionFill{0xFE, 0xF1, 0xD6};
+inline const QColor accentFill{0xFA, 0xEF, 0xEB};
+inline const QColor pending{0xF5, 0x9E, 0x0B};
 
 } // namespace vantoro::palette

@@ -9,4 +9,9 @@ QFont ScaledFonts::font(qreal pixelSize, int weight, qreal letterSpacing) const
     return Theme::fixedFont(pixelSize * m_scale, weight, letterSpacing);
 }
 
+QFont ScaledFonts::serif(qreal pixelSize, int weight) const
+{
+    return Theme::fixedSerifFont(pixelSize * m_scale, weight);
+}
+
 } // namespace vantoro

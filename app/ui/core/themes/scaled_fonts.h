@@ -21,6 +21,8 @@ public:
 
     // A sans font of `pixelSize` at scale 1.
     Q_INVOKABLE QFont font(qreal pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0) const;
+    // The serif face of headings at a size outside the type scale.
+    Q_INVOKABLE QFont serif(qreal pixelSize, int weight = QFont::Normal) const;
 
     friend bool operator==(const ScaledFonts&, const ScaledFonts&) = default;
 

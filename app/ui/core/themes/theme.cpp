@@ -87,6 +87,11 @@ QFont Theme::fixedFont(qreal pixelSize, int weight, qreal letterSpacing)
     return makeFont(sansFamilies, pixelSize, weight, letterSpacing);
 }
 
+QFont Theme::fixedSerifFont(qreal pixelSize, int weight)
+{
+    return makeFont(serifFamilies, pixelSize, weight, 0);
+}
+
 QColor Theme::buttonFill(int variant)
 {
     return AppButtonVariant::colors(enumFromQml(variant, AppButtonVariant::Danger)).fill;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/core/themes/app_text_style.h"
+#include "ui/core/themes/palette.h"
 #include "ui/core/themes/scaled_fonts.h"
 
 #include <QColor>
@@ -39,6 +40,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor tileFill READ tileFill CONSTANT)
     Q_PROPERTY(QColor live READ live CONSTANT)
     Q_PROPERTY(QColor toastError READ toastError CONSTANT)
+    Q_PROPERTY(QColor success MEMBER m_success CONSTANT)
+    Q_PROPERTY(QColor successFill MEMBER m_successFill CONSTANT)
+    Q_PROPERTY(QColor caution MEMBER m_caution CONSTANT)
+    Q_PROPERTY(QColor cautionFill MEMBER m_cautionFill CONSTANT)
+    Q_PROPERTY(QColor accentFill MEMBER m_accentFill CONSTANT)
 
     Q_PROPERTY(int spacingXs MEMBER m_spacingXs CONSTANT)
     Q_PROPERTY(int spacingSm MEMBER m_spacingSm CONSTANT)
@@ -70,6 +76,7 @@ public:
     [[nodiscard]] ScaledFonts scaled() const { return ScaledFonts(m_fontScale); }
     // A sans font of exactly this size, for sizes that already carry a scale (previews).
     Q_INVOKABLE static QFont fixedFont(qreal pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0);
+    [[nodiscard]] static QFont fixedSerifFont(qreal pixelSize, int weight = QFont::Normal);
 
     // Unknown variants and tones from QML fall back to the first one.
     Q_INVOKABLE static QColor buttonFill(int variant);
@@ -109,6 +116,11 @@ private:
     int m_radiusSm = 8;
     int m_radiusMd = 12;
     int m_radiusLg = 16;
+    QColor m_success = palette::success;
+    QColor m_successFill = palette::successFill;
+    QColor m_caution = palette::caution;
+    QColor m_cautionFill = palette::cautionFill;
+    QColor m_accentFill = palette::accentFill;
 };
 
 } // namespace vantoro

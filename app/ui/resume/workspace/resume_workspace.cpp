@@ -29,6 +29,9 @@ ResumeWorkspace::ResumeWorkspace(Dependencies dependencies, Thread thread, Resum
         m_dependencies.avatars, this);
     connect(m_analysis.get(), &ResumeAnalysisViewModel::changed, this, &ResumeWorkspace::changed);
     connect(&m_dependencies.lifecycle, &AppLifecycle::foregroundChanged, this, &ResumeWorkspace::followForeground);
+    // A page pushed over the list may outlive the list's resumes for a moment when the app goes
+    // elsewhere; the analysis reads their save state, so it stops with them.
+    connect(&m_dependencies.resumes, &QObject::destroyed, this, [this] { m_analysis->dispose(); });
     runDetached(this, m_analysis->load());
 }
 

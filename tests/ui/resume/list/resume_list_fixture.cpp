@@ -34,7 +34,7 @@ void ResumeListFixture::open()
             .files = files,
             .imports = *coordinator,
             .clock = clock,
-            .statusActionView = placeholderResumeAnalysisViews().statusAction,
+            .statusActionView = appResumeAnalysisViews().statusAction,
             .knowledgeBasePanelView = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/KnowledgeBasePanelPlaceholder.qml"_qs),
         },
         std::make_unique<ResumeViewModel>(records), std::make_unique<ResumeAnalysisSummaryCoordinator>(analyses, clock),

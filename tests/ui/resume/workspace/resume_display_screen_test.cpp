@@ -210,8 +210,10 @@ TEST_F(ResumeDisplayScreenTest, OpensOnTheTabItIsGiven)
         EXPECT_EQ(announced->role(), QAccessible::Button);
         EXPECT_EQ(announced->text(QAccessible::Name), u"Interviewer view · Not analyzed"_qs);
         EXPECT_EQ(announced->state().selected, analysis);
-        QQuickItem* card = find(u"resumeAnalysisPlaceholderName"_qs);
-        ASSERT_NE(card, nullptr) << "the analysis view is made with the workspace's analysis";
+        QQuickItem* analysisView = find(u"resumeAnalysisWorkspace"_qs);
+        ASSERT_NE(analysisView, nullptr);
+        EXPECT_EQ(analysisView->property("viewModel").value<QObject*>(), screen->workspace()->analysis())
+            << "the analysis view is made with the workspace's analysis";
         navigator.pop({});
     }
 }

@@ -108,7 +108,7 @@ protected:
                 .navigator = navigator,
                 .copilot = copilot,
                 .lifecycle = lifecycle,
-                .analysisViews = placeholderResumeAnalysisViews(),
+                .analysisViews = appResumeAnalysisViews(),
                 .editors = &editors};
     }
 
