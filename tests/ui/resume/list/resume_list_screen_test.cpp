@@ -96,7 +96,7 @@ TEST_F(ResumeListScreenTest, TabReachesEveryControlOfTheWideListInReadingOrder)
     show({1280, 832});
     showRecords({record(1), record(2)});
     window.settle();
-    const QStringList row{u"resumeRowOpen"_qs, u"resumeRowMenu"_qs};
+    const QStringList row{u"resumeRowOpen"_qs, u"resumeAnalysisStatusAction"_qs, u"resumeRowMenu"_qs};
     expectTabChain(window, QStringList{u"resumeListKnowledgeBase"_qs, u"resumeListAdd"_qs} + row + row);
 }
 
