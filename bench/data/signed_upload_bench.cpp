@@ -1,4 +1,5 @@
 #include "data/services/api/signed_upload.h"
+#include "support/loopback_storage_sink.h"
 #include "utils/delete_later.h"
 
 #include <QCoreApplication>
@@ -6,8 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -20,60 +19,13 @@ namespace {
 // The largest file the resume list lets through.
 constexpr qsizetype kFileBytes = 8 * 1024 * 1024;
 
-// Storage on loopback: reads each request's head and its announced body, then answers 200.
-class SinkServer {
-public:
-    SinkServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    [[nodiscard]] QUrl url() const
-    {
-        return QUrl(u"http://127.0.0.1:"_qs + QString::number(m_server.serverPort()) + u"/bucket/object?sig=1"_qs);
-    }
-
-private:
-    static void serve(QTcpSocket* socket)
-    {
-        auto head = std::make_shared<QByteArray>();
-        auto remaining = std::make_shared<qint64>(-1);
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, head, remaining] {
-            if (*remaining < 0) {
-                head->append(socket->readAll());
-                const qsizetype end = head->indexOf("\r\n\r\n");
-                if (end < 0)
-                    return;
-                const qsizetype field = head->toLower().indexOf("content-length:");
-                const qsizetype lineEnd = head->indexOf("\r\n", field);
-                *remaining
-                    = head->mid(field + 15, lineEnd - field - 15).trimmed().toLongLong() - (head->size() - end - 4);
-            } else {
-                *remaining -= socket->readAll().size();
-            }
-            if (*remaining == 0) {
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
-                head->clear();
-                *remaining = -1;
-            }
-        });
-    }
-
-    QTcpServer m_server;
-};
-
 void plainPut(benchmark::State& state)
 {
-    SinkServer sink;
+    bench::LoopbackStorageSink sink;
     const QByteArray bytes(kFileBytes, 'r');
     for ([[maybe_unused]] auto _ : state) {
         QNetworkAccessManager http;
-        QNetworkRequest request(sink.url());
+        QNetworkRequest request(sink.objectUrl(u"/bucket/object"_qs));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/pdf"));
         const std::unique_ptr<QNetworkReply, DeleteLater> reply(http.put(request, bytes));
         QEventLoop loop;
@@ -107,13 +59,13 @@ QCoro::Task<void> sendOnce(const SignedUpload& uploads, QUrl url, QByteArray byt
 
 void signedUpload(benchmark::State& state)
 {
-    SinkServer sink;
+    bench::LoopbackStorageSink sink;
     const SignedUpload uploads(HttpClientFactory(), true);
     const QByteArray bytes(kFileBytes, 'r');
     qint64 reports = 0;
     for ([[maybe_unused]] auto _ : state) {
         Round round;
-        auto task = sendOnce(uploads, sink.url(), bytes, &reports, &round);
+        auto task = sendOnce(uploads, sink.objectUrl(u"/bucket/object"_qs), bytes, &reports, &round);
         if (!round.done)
             round.loop.exec();
         if (!round.ok)

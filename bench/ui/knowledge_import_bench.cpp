@@ -10,6 +10,7 @@
 #include "data/services/api/signed_upload.h"
 #include "data/services/app_info/app_info_provider.h"
 #include "platform/preferences/preference_store.h"
+#include "support/loopback_storage_sink.h"
 #include "support/ratio_reporter.h"
 #include "ui/knowledge_base/knowledge_import_view_model.h"
 #include "utils/clock.h"
@@ -18,66 +19,18 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace vantoro {
 namespace {
 
 constexpr qsizetype kPdfBytes = 8 * 1024 * 1024;
-
-// Storage on loopback: reads each request's head and its announced body, then answers 200.
-class StorageSink {
-public:
-    StorageSink()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    [[nodiscard]] QUrl origin() const { return QUrl(u"http://127.0.0.1:"_qs + QString::number(m_server.serverPort())); }
-    [[nodiscard]] QString objectUrl() const { return origin().toString() + u"/storage/kb/object?sig=1"_qs; }
-
-private:
-    static void serve(QTcpSocket* socket)
-    {
-        auto head = std::make_shared<QByteArray>();
-        auto remaining = std::make_shared<qint64>(-1);
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, head, remaining] {
-            if (*remaining < 0) {
-                head->append(socket->readAll());
-                const qsizetype end = head->indexOf("\r\n\r\n");
-                if (end < 0)
-                    return;
-                const qsizetype field = head->toLower().indexOf("content-length:");
-                const qsizetype lineEnd = head->indexOf("\r\n", field);
-                *remaining
-                    = head->mid(field + 15, lineEnd - field - 15).trimmed().toLongLong() - (head->size() - end - 4);
-            } else {
-                *remaining -= socket->readAll().size();
-            }
-            if (*remaining == 0) {
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
-                head->clear();
-                *remaining = -1;
-            }
-        });
-    }
-
-    QTcpServer m_server;
-};
 
 class BenchAppInfo final : public AppInfoProvider {
 public:
@@ -116,9 +69,9 @@ public:
                                                  .expiresAt = {},
                                                  .maxBytes = kPdfBytes}};
     }
-    QCoro::Task<Result<void>> uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file,
-                                                        UploadProgress onProgress,
-                                                        std::shared_ptr<KnowledgeImportUploadCancellation> cancel) override
+    QCoro::Task<Result<void>>
+    uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file, UploadProgress onProgress,
+                              std::shared_ptr<KnowledgeImportUploadCancellation> cancel) override
     {
         return m_real.uploadKnowledgeImportFile(std::move(target), std::move(file), std::move(onProgress),
                                                 std::move(cancel));
@@ -132,14 +85,14 @@ public:
     QCoro::Task<Result<void>> storeQaPairs(QList<QaPair>) override { co_return unused(); }
     QCoro::Task<Result<void>> updateQaPair(QaPair) override { co_return unused(); }
     QCoro::Task<Result<void>> deleteQaPair(QStringList) override { co_return unused(); }
-    QCoro::Task<Result<QList<KnowledgeImportBatch>>> listKnowledgeImportBatches(int,
-                                                                               QList<KnowledgeImportBatchStatus>) override
+    QCoro::Task<Result<QList<KnowledgeImportBatch>>>
+    listKnowledgeImportBatches(int, QList<KnowledgeImportBatchStatus>) override
     {
         co_return unused();
     }
     QCoro::Task<Result<KnowledgeImportBatch>> getKnowledgeImportBatch(qint64) override { co_return unused(); }
-    QCoro::Task<Result<KnowledgeImportSaveAttempt>> createKnowledgeImportSaveAttempt(
-        QString, QList<KnowledgeImportCandidate>) override
+    QCoro::Task<Result<KnowledgeImportSaveAttempt>>
+    createKnowledgeImportSaveAttempt(QString, QList<KnowledgeImportCandidate>) override
     {
         co_return unused();
     }
@@ -189,7 +142,7 @@ QCoro::Task<void> importOnce(KnowledgeImportViewModel& imports, QByteArray bytes
 
 void importPdf(benchmark::State& state)
 {
-    StorageSink sink;
+    bench::LoopbackStorageSink sink;
     DefaultAppDeviceInfoProvider deviceInfo;
     BenchAppInfo appInfo;
     SystemClock clock;
@@ -197,7 +150,7 @@ void importPdf(benchmark::State& state)
                          []() -> QCoro::Task<HttpHeaders> { co_return HttpHeaders{}; });
     InterviewApiImpl api(client);
     InterviewRepositoryImpl real(api, clock);
-    LoopbackKnowledgeRepository repository(real, sink.objectUrl());
+    LoopbackKnowledgeRepository repository(real, sink.objectUrl(u"/storage/kb/object"_qs).toString());
     NoPreferences preferences;
     KnowledgeImportViewModel imports({.repository = repository, .preferences = preferences, .clock = clock});
     qint64 notifications = 0;
@@ -244,12 +197,12 @@ QCoro::Task<void> uploadOnce(const SignedUpload& uploads, QString url, QByteArra
 
 void bareSignedUpload(benchmark::State& state)
 {
-    StorageSink sink;
+    bench::LoopbackStorageSink sink;
     const SignedUpload uploads(HttpClientFactory(), true);
     const QByteArray bytes = pdfBytes();
     for ([[maybe_unused]] auto _ : state) {
         UploadRound round;
-        auto task = uploadOnce(uploads, sink.objectUrl(), bytes, &round);
+        auto task = uploadOnce(uploads, sink.objectUrl(u"/storage/kb/object"_qs).toString(), bytes, &round);
         if (!round.done)
             round.loop.exec();
         if (!round.ok)
@@ -267,6 +220,5 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     return vantoro::bench::runWithRatios(
         argc, argv,
-        {{"an 8 MiB import with stages and progress against the bare signed upload", "importPdf",
-          "bareSignedUpload"}});
+        {{"an 8 MiB import with stages and progress against the bare signed upload", "importPdf", "bareSignedUpload"}});
 }
