@@ -5,6 +5,7 @@
 #include "sandbox_sign_in.h"
 #include "support/eventually.h"
 #include "support/running_app.h"
+#include "support/settled_click.h"
 #include "support/test_app_environment.h"
 #include "ui/resume_analysis/resume_analysis_view_model.h"
 
@@ -59,12 +60,7 @@ protected:
 
     [[nodiscard]] bool click(const QString& name, QQuickItem* within = nullptr)
     {
-        QQuickItem* item = nullptr;
-        if (!test::eventually([&] { return (item = shown(name, within)) && item->isEnabled(); }))
-            return false;
-        QTest::mouseClick(&m_app.view(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
+        return test::clickWhenSettled(m_app.view(), [&] { return shown(name, within); });
     }
 
     void press(QQuickItem* item, Qt::Key key)
@@ -134,7 +130,7 @@ TEST_F(ResumeAnalysisWalkthroughTest, FromTheListsStartToTheReportAndBackThrough
     press(shown(u"resumeAnalysisTier-1"_qs), Qt::Key_Space);
     ASSERT_TRUE(test::eventually(
         [&] { return text(u"resumeAnalysisSelectedSummary"_qs) == u"Deep analysis · About 3 min"_qs; }));
-    pressButton(u"resumeAnalysisStart"_qs);
+    ASSERT_TRUE(click(u"resumeAnalysisStart"_qs));
 
     ASSERT_TRUE(test::eventually([&] { return shown(u"resumeAnalysisProgress"_qs) != nullptr; }))
         << "setup " << analysis()->isShowingSetup() << ", creating " << analysis()->isCreating() << ", issue "

@@ -10,6 +10,7 @@
 #include "support/eventually.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
+#include "support/settled_click.h"
 #include "support/shown_items.h"
 #include "support/test_app_environment.h"
 #include "ui/interview/copilot_settings.h"
@@ -25,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 namespace vantoro {
@@ -67,55 +67,9 @@ protected:
 
     [[nodiscard]] QQuickItem* shown(const QString& name) { return test::shownItem(m_app.view(), name); }
 
-    // Waits for the control, then clicks it, with the page stack and its dialog at rest.
     [[nodiscard]] bool click(const QString& name)
     {
-        // A control that just appeared may not be laid out yet: it must stay put for a look.
-        std::optional<QPointF> lastSeen;
-        const bool settled = test::eventually([&] {
-            QQuickItem* item = shown(name);
-            if (!item || !item->isEnabled() || stackBusy() || moving(item) || !revealed(item) || !inWindow(item))
-                return false;
-            const QPointF seen = item->mapToScene(QPointF(0, 0));
-            return std::exchange(lastSeen, seen) == seen;
-        });
-        if (settled)
-            test::clickItem(m_app.view(), shown(name));
-        return settled;
-    }
-
-    // A dialog that is still sliding or fading in takes no taps where it will be.
-    static bool moving(const QQuickItem* item)
-    {
-        for (; item; item = item->parentItem()) {
-            if (item->opacity() < 1.0 || item->scale() != 1.0)
-                return true;
-        }
-        return false;
-    }
-
-    // A layout the window left may linger a moment beside the one it took.
-    [[nodiscard]] bool inWindow(const QQuickItem* item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return QRectF(QPointF(0, 0), m_app.view().size()).contains(centre);
-    }
-
-    // Scrolls the page the way a finger would until the item's middle shows; true once it does.
-    static bool revealed(QQuickItem* item)
-    {
-        for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
-            if (!view->inherits("QQuickFlickable"))
-                continue;
-            const qreal middle = item->mapToItem(view, QPointF(0, item->height() / 2)).y();
-            if (middle >= 0 && middle <= view->height())
-                return true;
-            const qreal top = view->property("contentY").toReal() + middle - view->height() / 2;
-            const qreal last = view->property("contentHeight").toReal() - view->height();
-            view->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, last)));
-            return false;
-        }
-        return true;
+        return test::clickWhenSettled(m_app.view(), [&] { return shown(name); });
     }
 
     // The shown item whose text is `text`, in the toolkit's controls that have no name.
@@ -131,12 +85,6 @@ protected:
             pending += item->childItems();
         }
         return nullptr;
-    }
-
-    [[nodiscard]] bool stackBusy()
-    {
-        const auto* stack = m_app.view().rootObject()->findChild<QQuickItem*>(u"rootRouteStack"_qs);
-        return stack && stack->property("busy").toBool();
     }
 
     // Replaces the field's text with `text`, typed.
@@ -223,7 +171,8 @@ TEST_F(ResumeWalkthroughTest, EverySectionEditedIsSavedBeforeTheResumeCloses)
         ASSERT_TRUE(click(change.opens));
         ASSERT_TRUE(type(form.field + change.field, change.typed));
         ASSERT_TRUE(click(form.save));
-        ASSERT_TRUE(test::eventually([&] { return shown(form.save) == nullptr && !stackBusy(); }));
+        ASSERT_TRUE(
+            test::eventually([&] { return shown(form.save) == nullptr && !test::pageStackBusy(m_app.view()); }));
     };
     const auto leave = [&](const Form& form) {
         ASSERT_TRUE(click(form.leave));
@@ -282,7 +231,7 @@ TEST_F(ResumeWalkthroughTest, ARefusedSaveKeepsTheResumeOpenUntilASaveGoesThroug
     ASSERT_TRUE(click(u"confirmDialogConfirm"_qs));
     ASSERT_TRUE(test::eventually([&] {
         const QQuickItem* asked = shown(u"confirmDialogConfirm"_qs);
-        return !asked || moving(asked);
+        return !asked || test::isMoving(asked);
     }));
     ASSERT_TRUE(click(u"confirmDialogCancel"_qs));
     ASSERT_TRUE(test::eventually([&] { return shown(u"confirmDialogCancel"_qs) == nullptr; }));
@@ -314,7 +263,7 @@ TEST_F(ResumeWalkthroughTest, ASampleChosenInTheFileDialogIsImportedAndOpened)
     QQuickItem* file = nullptr;
     ASSERT_TRUE(test::eventually([&] {
         file = itemWithText(u"resume.pdf"_qs);
-        return file && !moving(file);
+        return file && !test::isMoving(file);
     }));
     QTest::mouseDClick(&m_app.view(), Qt::LeftButton, {},
                        file->mapToScene(QPointF(file->width() / 2, file->height() / 2)).toPoint());
