@@ -12,6 +12,8 @@
 #include "ui/resume/list/resume_list_route_host.h"
 #include "ui/resume/list/resume_list_screen_model.h"
 #include "ui/resume/resume_analysis_views.h"
+#include "ui/resume/resume_view_model.h"
+#include "ui/resume/workspace/resume_workspace.h"
 #include "ui/resume_analysis/resume_analysis_view_model.h"
 #include "ui/resume_analysis/views/resume_analysis_report_model.h"
 #include "utils/detached.h"
@@ -97,6 +99,27 @@ private:
         if (!settleWhen([&] { return !analysis->isCreating() && analysis->actionIssue(); }))
             return m_sink.fail(u"the refused start showed no issue"_qs);
         m_sink.save(u"resume-analysis-setup-issue.png"_qs);
+        shootSaveFailed(analysis);
+    }
+
+    // An edit the service refused to save holds the start back; its retry, answered, lets go.
+    void shootSaveFailed(ResumeAnalysisViewModel* analysis)
+    {
+        QQuickItem* shown = visibleItem(u"resumeDetailWorkspace"_qs);
+        shown = shown ? shown : visibleItem(u"resumeDisplayWorkspace"_qs);
+        auto* workspace = shown ? shown->property("workspace").value<ResumeWorkspace*>() : nullptr;
+        if (!workspace)
+            return m_sink.fail(u"no resume workspace shows for the refused save"_qs);
+        ResumeViewModel& resumes = workspace->dependencies().resumes;
+        const QString id = QString::number(m_fresh);
+        m_service.enqueue("PATCH", "/api/resumes/" + id.toStdString(), test::ServiceReply{.status = 500});
+        runDetached(workspace, resumes.updateResume().execute(id, workspace->thread().resume.value_or(Resume{})));
+        if (!settleWhen([&] { return resumes.saveStatusFor(id) == ResumeSaveStatus::error; }))
+            return m_sink.fail(u"the refused save was not noted"_qs);
+        m_sink.save(u"resume-analysis-setup-save-failed.png"_qs);
+        runDetached(workspace, resumes.retryResumeSave(id));
+        if (!settleWhen([&] { return resumes.saveStatusFor(id) != ResumeSaveStatus::error && analysis->canCreate(); }))
+            m_sink.fail(u"the retried save did not go through"_qs);
     }
 
     // A new analysis of the same resume from the queue to its report.
