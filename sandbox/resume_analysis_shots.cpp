@@ -8,6 +8,7 @@
 #include "support/fake_resume_analysis_routes.h"
 #include "support/fake_service.h"
 #include "support/running_app.h"
+#include "support/shown_resume_workspace.h"
 #include "support/virtual_clock.h"
 #include "ui/resume/list/resume_list_route_host.h"
 #include "ui/resume/list/resume_list_screen_model.h"
@@ -105,9 +106,7 @@ private:
     // An edit the service refused to save holds the start back; its retry, answered, lets go.
     void shootSaveFailed(ResumeAnalysisViewModel* analysis)
     {
-        QQuickItem* shown = visibleItem(u"resumeDetailWorkspace"_qs);
-        shown = shown ? shown : visibleItem(u"resumeDisplayWorkspace"_qs);
-        auto* workspace = shown ? shown->property("workspace").value<ResumeWorkspace*>() : nullptr;
+        ResumeWorkspace* workspace = test::shownResumeWorkspace(m_app.view());
         if (!workspace)
             return m_sink.fail(u"no resume workspace shows for the refused save"_qs);
         ResumeViewModel& resumes = workspace->dependencies().resumes;

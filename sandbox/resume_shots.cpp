@@ -8,6 +8,7 @@
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/shown_items.h"
+#include "support/shown_resume_workspace.h"
 #include "support/virtual_clock.h"
 #include "ui/core/layout/app_layout.h"
 #include "ui/resume/list/resume_list_route_host.h"
@@ -131,24 +132,7 @@ private:
         return threads.data(threads.index(0), ResumeThreadListModel::TitleRole).toString();
     }
 
-    // The open resume's workspace, as its panel or display screen shows it.
-    ResumeWorkspace* shownWorkspace()
-    {
-        for (const QString& name : {u"resumeDetailWorkspace"_qs, u"resumeDisplayWorkspace"_qs}) {
-            if (QQuickItem* item = test::shownItem(m_app.view(), name))
-                return item->property("workspace").value<ResumeWorkspace*>();
-        }
-        return nullptr;
-    }
-
-    ResumeViewLayout::Value shownLayout()
-    {
-        for (const QString& name : {u"resumeDetailWorkspace"_qs, u"resumeDisplayWorkspace"_qs}) {
-            if (QQuickItem* item = test::shownItem(m_app.view(), name))
-                return static_cast<ResumeViewLayout::Value>(item->property("layout").toInt());
-        }
-        return ResumeViewLayout::Compact;
-    }
+    ResumeWorkspace* shownWorkspace() { return test::shownResumeWorkspace(m_app.view()); }
 
     // The resume opened on both tabs, its editors' dialogs where the window is wide, and the
     // question a save the sandbox refuses asks when the user leaves.
@@ -162,7 +146,7 @@ private:
         m_titles = {workspace->controller()->personalInfoTitle(), workspace->controller()->experienceTitle(),
                     workspace->controller()->educationTitle(), workspace->controller()->projectsTitle()};
         if (wide())
-            shootEditorDialogs(*workspace->controller(), shownLayout());
+            shootEditorDialogs(*workspace->controller(), test::shownResumeLayout(m_app.view()));
         workspace->selectTab(ResumeWorkspaceTab::Analysis);
         settleAndSave(u"resumes-detail-analysis.png"_qs);
         workspace->selectTab(ResumeWorkspaceTab::Content);

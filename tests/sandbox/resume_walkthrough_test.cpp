@@ -12,6 +12,7 @@
 #include "support/running_app.h"
 #include "support/settled_click.h"
 #include "support/shown_items.h"
+#include "support/shown_resume_workspace.h"
 #include "support/test_app_environment.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
@@ -100,14 +101,7 @@ protected:
     }
 
     // The open resume's workspace, in its panel or display screen; none once it closed.
-    ResumeWorkspace* workspace()
-    {
-        for (const QString& name : {u"resumeDetailWorkspace"_qs, u"resumeDisplayWorkspace"_qs}) {
-            if (QQuickItem* item = shown(name))
-                return item->property("workspace").value<ResumeWorkspace*>();
-        }
-        return nullptr;
-    }
+    ResumeWorkspace* workspace() { return test::shownResumeWorkspace(m_app.view()); }
 
     [[nodiscard]] bool resumeOpens()
     {
