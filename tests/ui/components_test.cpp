@@ -3,8 +3,8 @@
 #include "ui/qml_window.h"
 
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,7 @@ TEST(ComponentsTest, TheScrollBarShowsWhileThereIsMoreToSee)
     test::QmlWindow window({600, 400});
     QQuickItem* page = window.load(u"import QtQuick.Controls\n"
                                    "Flickable {\n"
+                                   "    id: body\n"
                                    "    property real length: 300\n"
                                    "    contentHeight: length\n"
                                    "    ScrollBar.vertical: AppScrollBar {}\n"
@@ -136,6 +137,43 @@ TEST(ComponentsTest, TheScrollBarShowsWhileThereIsMoreToSee)
     // Drawn at rest, before any scrolling.
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->property("contentItem").value<QQuickItem*>()->height(), 0);
+}
+
+TEST(ComponentsTest, PullingPastTheTopRefreshesOnlyWhenLetGoFarEnough)
+{
+    struct Case {
+        const char* name;
+        qreal contentHeight;
+        qreal pull;
+        bool refreshing;
+        int refreshes;
+    };
+    const Case cases[] = {
+        {"long list pulled far", 1200, 200, false, 1},
+        {"short list pulled far", 100, 200, false, 1},
+        {"pulled a little", 1200, 30, false, 0},
+        {"already refreshing", 1200, 200, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::QmlWindow window({400, 600});
+        QQuickItem* body = window.load(u"Flickable {\n"
+                                       "    id: body\n"
+                                       "    property int refreshes: 0\n"
+                                       "    boundsBehavior: Flickable.DragOverBounds\n"
+                                       "    PullToRefresh { target: body; onRefreshRequested: body.refreshes++ }\n"
+                                       "}"_qs);
+        ASSERT_NE(body, nullptr);
+        body->setProperty("contentHeight", c.contentHeight);
+        QQuickItem* indicator = window.find(u"pullToRefresh"_qs);
+        ASSERT_NE(indicator, nullptr);
+        // Over the body, not in its content: it stays put while the content moves.
+        EXPECT_EQ(indicator->parentItem(), body);
+        indicator->setProperty("refreshing", c.refreshing);
+        EXPECT_EQ(indicator->isVisible(), c.refreshing);
+        window.drag(body, {0, c.pull});
+        EXPECT_EQ(body->property("refreshes").toInt(), c.refreshes);
+    }
 }
 
 TEST(ComponentsTest, ListRowTrailingTable)

@@ -95,6 +95,19 @@ void QmlWindow::click(QQuickItem* item)
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
 }
 
+void QmlWindow::drag(QQuickItem* item, QPointF offset)
+{
+    ASSERT_NE(item, nullptr);
+    settle();
+    const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    constexpr int steps = 12;
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, start.toPoint());
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&m_window, (start + offset * step / steps).toPoint(), 16);
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, (start + offset).toPoint(), 16);
+    settle();
+}
+
 QImage QmlWindow::grab()
 {
     QCoreApplication::processEvents();

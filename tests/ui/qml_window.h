@@ -36,6 +36,8 @@ public:
     void resize(QSize size);
     void settle();
     void click(QQuickItem* item);
+    // Presses in the item's centre, moves by offset in small steps and lets go there.
+    void drag(QQuickItem* item, QPointF offset);
     [[nodiscard]] QImage grab();
 
     [[nodiscard]] QQmlEngine& engine() { return m_engine; }

@@ -26,12 +26,13 @@ ListView {
     onContentYChanged: Qt.callLater(loadMoreWhenNearEnd)
     onContentHeightChanged: Qt.callLater(loadMoreWhenNearEnd)
     onHeightChanged: Qt.callLater(loadMoreWhenNearEnd)
-    onDragEnded: {
-        if (verticalOvershoot < -64)
-            resumes.resetThreads();
-    }
 
     ScrollBar.vertical: AppScrollBar {}
+
+    PullToRefresh {
+        target: list
+        onRefreshRequested: list.resumes.resetThreads()
+    }
 
     header: ResumeListColumn {
         width: list.width
