@@ -101,6 +101,30 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
 
+    // A resume of that title joins the list; its row's status action opens the analysis tab's setup.
+    void openAnalysisOfNewResume(const std::string& title)
+    {
+        const int fresh
+            = m_sandbox.resumes().add(title, sandbox::sandboxResumeDocument(0, {}), std::chrono::steady_clock::now());
+        // From elsewhere, so the list loads afresh with it.
+        m_app.router().go(u"/"_qs);
+        ASSERT_TRUE(m_app.waitForPath(u"/"_qs));
+        m_app.router().go(u"/resumes"_qs);
+        ASSERT_TRUE(m_app.waitForPath(u"/resumes"_qs));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(test::eventually([&] { return (row = shown(u"resumeRow-%1"_qs.arg(fresh))) != nullptr; }));
+        ASSERT_TRUE(test::eventually([&] {
+            const QQuickItem* action = shown(u"resumeAnalysisActionText"_qs, row);
+            return action && action->property("text").toString() == u"Start analysis"_qs;
+        }));
+        ASSERT_TRUE(click(u"resumeAnalysisStatusAction"_qs, row));
+        ASSERT_TRUE(test::eventually([&] {
+            return shown(u"resumeAnalysisSetup"_qs) && shown(u"resumeAnalysisTier-1"_qs);
+        })) << "on "
+            << m_app.router().location().toStdString() << ", tab " << (shown(u"resumeAnalysisWorkspace"_qs) != nullptr)
+            << ", view " << (analysis() ? analysis()->isShowingSetup() : -1);
+    }
+
     std::atomic<qint64> m_sandboxNow{QDateTime::currentMSecsSinceEpoch()};
     sandbox::SandboxService m_sandbox{{.analysisNow = [this] { return m_sandboxNow.load(); }}};
     test::TestAppEnvironment m_test{m_sandbox.baseUrl()};
@@ -109,24 +133,10 @@ protected:
 
 TEST_F(ResumeAnalysisWalkthroughTest, FromTheListsStartToTheReportAndBackThroughTheHistory)
 {
-    const int fresh = m_sandbox.resumes().add("walkthrough resume", sandbox::sandboxResumeDocument(0, {}),
-                                              std::chrono::steady_clock::now());
-    m_app.router().go(u"/resumes"_qs);
-    ASSERT_TRUE(m_app.waitForPath(u"/resumes"_qs));
-    QQuickItem* row = nullptr;
-    ASSERT_TRUE(test::eventually([&] { return (row = shown(u"resumeRow-%1"_qs.arg(fresh))) != nullptr; }));
-    ASSERT_TRUE(test::eventually([&] {
-        const QQuickItem* action = shown(u"resumeAnalysisActionText"_qs, row);
-        return action && action->property("text").toString() == u"Start analysis"_qs;
-    }));
-    ASSERT_TRUE(click(u"resumeAnalysisStatusAction"_qs, row));
+    openAnalysisOfNewResume("walkthrough resume");
+    ASSERT_FALSE(HasFatalFailure());
 
-    // The analysis tab: a tier by the keyboard, then the start.
-    ASSERT_TRUE(test::eventually([&] { return shown(u"resumeAnalysisSetup"_qs) && shown(u"resumeAnalysisTier-1"_qs); }))
-        << "on " << m_app.router().location().toStdString() << ", tab "
-        << (shown(u"resumeAnalysisWorkspace"_qs) != nullptr) << ", setup "
-        << (shown(u"resumeAnalysisSetup"_qs) != nullptr) << ", view "
-        << (analysis() ? analysis()->isShowingSetup() : -1);
+    // A tier by the keyboard, then the start.
     press(shown(u"resumeAnalysisTier-1"_qs), Qt::Key_Space);
     ASSERT_TRUE(test::eventually(
         [&] { return text(u"resumeAnalysisSelectedSummary"_qs) == u"Deep analysis · About 3 min"_qs; }));
@@ -162,6 +172,27 @@ TEST_F(ResumeAnalysisWalkthroughTest, FromTheListsStartToTheReportAndBackThrough
     }));
     EXPECT_TRUE(shown(u"resume-analysis-probe-0"_qs)->property("expanded").toBool())
         << "the first report's row is still open";
+}
+
+TEST_F(ResumeAnalysisWalkthroughTest, ARefusedStartSaysWhyAndALostReplyLandsOnTheStartedAnalysis)
+{
+    // The service refuses a resume out of quota for good: the setup stays with its notice.
+    openAnalysisOfNewResume("quota resume");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click(u"resumeAnalysisStart"_qs));
+    ASSERT_TRUE(test::eventually([&] { return shown(u"resumeAnalysisSetupIssue"_qs) != nullptr; }));
+    EXPECT_NE(shown(u"resumeAnalysisSetup"_qs), nullptr);
+    EXPECT_EQ(shown(u"resumeAnalysisProgress"_qs), nullptr);
+    EXPECT_FALSE(analysis()->selectedAttempt().has_value());
+
+    // The service starts this one but its answer never arrives: the app finds it in the history.
+    openAnalysisOfNewResume("lost resume");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click(u"resumeAnalysisStart"_qs));
+    ASSERT_TRUE(test::eventually([&] { return shown(u"resumeAnalysisProgress"_qs) != nullptr; }));
+    ASSERT_TRUE(analysis()->selectedAttempt().has_value());
+    EXPECT_EQ(shown(u"resumeAnalysisSetupIssue"_qs), nullptr);
+    ASSERT_TRUE(whileTimeRuns([&] { return shown(u"resumeAnalysisReport"_qs) != nullptr; }));
 }
 
 } // namespace
