@@ -46,6 +46,8 @@ T.AbstractButton {
         spacing: 2
 
         RowLayout {
+            // A layout fills by default, which would spread its items instead of packing them right.
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: root.availableWidth
             spacing: 6
@@ -81,6 +83,8 @@ T.AbstractButton {
         }
 
         RowLayout {
+            // A layout fills by default, which would spread its items instead of packing them right.
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: root.availableWidth
             spacing: 2

@@ -84,6 +84,15 @@ TEST_F(ResumeAnalysisWidthsTest, EachPartChangesItsArrangementAtItsOwnWidthNotTh
             EXPECT_EQ(shown(u"resumeAnalysisStatusAction"_qs)->property("availableWidth").toReal(), inner);
             EXPECT_EQ(shown(u"resumeAnalysisActionChevron"_qs) != nullptr, inner == 104);
         }
+        // Both lines end at the right edge, however short their texts.
+        load(u"ResumeAnalysisStatusAction { width: 180 }"_qs);
+        const QQuickItem* action = shown(u"resumeAnalysisStatusAction"_qs);
+        const auto rightEdge = [&](const QString& name) {
+            const QQuickItem* item = shown(name);
+            return item ? item->mapToItem(action, QPointF(item->width(), 0)).x() : -1.0;
+        };
+        EXPECT_NEAR(rightEdge(u"resumeAnalysisStatusText"_qs), 172, 1);
+        EXPECT_NEAR(rightEdge(u"resumeAnalysisActionChevron"_qs), 172, 1);
     }
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vantoro
 
 // A Material symbol, drawn from the icon font by its ligature name.
@@ -7,6 +8,9 @@ Text {
     property real size: 20
 
     text: name
+    // A square of its size in layouts too: its implicit width is that of the ligature's name.
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
     width: size
     height: size
     color: Theme.ink
