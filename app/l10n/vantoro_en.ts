@@ -2450,5 +2450,23 @@ Swipe left and right to switch questions.</translation>
         <translation>View progress</translation>
     </message>
     <!-- end of resume analysis screens -->
+    <!-- jd analysis report -->
+    <message id="jd_analysis_follow_stopped_failures">
+        <source>The progress could not be checked, so automatic updates stopped.</source>
+        <translation>The progress could not be checked, so automatic updates stopped.</translation>
+    </message>
+    <message id="jd_analysis_follow_stopped_timeout">
+        <source>The analysis is taking unusually long, so automatic updates stopped.</source>
+        <translation>The analysis is taking unusually long, so automatic updates stopped.</translation>
+    </message>
+    <message id="jd_analysis_good_signal">
+        <source>Good signal</source>
+        <translation>Good signal</translation>
+    </message>
+    <message id="jd_analysis_risk_signal">
+        <source>Risk signal</source>
+        <translation>Risk signal</translation>
+    </message>
+    <!-- end of jd analysis report -->
 </context>
 </TS>
