@@ -2450,6 +2450,24 @@ Swipe left and right to switch questions.</translation>
         <translation>View progress</translation>
     </message>
     <!-- end of resume analysis screens -->
+    <!-- jd analysis report -->
+    <message id="jd_analysis_follow_stopped_failures">
+        <source>The progress could not be checked, so automatic updates stopped.</source>
+        <translation>The progress could not be checked, so automatic updates stopped.</translation>
+    </message>
+    <message id="jd_analysis_follow_stopped_timeout">
+        <source>The analysis is taking unusually long, so automatic updates stopped.</source>
+        <translation>The analysis is taking unusually long, so automatic updates stopped.</translation>
+    </message>
+    <message id="jd_analysis_good_signal">
+        <source>Good signal</source>
+        <translation>Good signal</translation>
+    </message>
+    <message id="jd_analysis_risk_signal">
+        <source>Risk signal</source>
+        <translation>Risk signal</translation>
+    </message>
+    <!-- end of jd analysis report -->
     <!-- jd analysis screen -->
     <message id="jd_analysis_screen_creating">
         <source>Creating</source>

@@ -2449,6 +2449,24 @@ Swipe left and right to switch questions.</source>
         <translation>查看进度</translation>
     </message>
     <!-- end of resume analysis screens -->
+    <!-- jd analysis report -->
+    <message id="jd_analysis_follow_stopped_failures">
+        <source>The progress could not be checked, so automatic updates stopped.</source>
+        <translation>无法获取分析进度，已停止自动刷新。</translation>
+    </message>
+    <message id="jd_analysis_follow_stopped_timeout">
+        <source>The analysis is taking unusually long, so automatic updates stopped.</source>
+        <translation>分析用时过长，已停止自动刷新。</translation>
+    </message>
+    <message id="jd_analysis_good_signal">
+        <source>Good signal</source>
+        <translation>好信号</translation>
+    </message>
+    <message id="jd_analysis_risk_signal">
+        <source>Risk signal</source>
+        <translation>风险信号</translation>
+    </message>
+    <!-- end of jd analysis report -->
     <!-- jd analysis screen -->
     <message id="jd_analysis_screen_creating">
         <source>Creating</source>
