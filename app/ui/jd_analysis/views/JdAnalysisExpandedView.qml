@@ -48,7 +48,8 @@ Item {
                 ColumnLayout {
                     id: column
 
-                    width: scroll.width
+                    // A gutter for the scroll bar.
+                    width: scroll.width - 16
                     spacing: 24
 
                     ScreenHeader {
