@@ -1,4 +1,5 @@
 #include "jd_analysis_views_fixture.h"
+#include "ui/keyboard_focus.h"
 
 #include <QTest>
 
@@ -105,6 +106,73 @@ TEST_F(JdAnalysisExpandedViewTest, NewAnalysisBringsBackTheFormWithTheDraft)
         EXPECT_EQ(textOf(u"jdAnalysisDraftField"_qs), u"Kotlin, 5 years"_qs) << width;
         EXPECT_FALSE(highlighted(5)) << width;
     }
+}
+
+TEST_F(JdAnalysisExpandedViewTest, TheFormSubmitsWithTheChosenTierOrWithoutAnyWhenTheOptionsFailed)
+{
+    struct Case {
+        const char* name;
+        bool optionsLoad;
+        QStringList chips;
+        std::optional<QString> sentTier;
+    };
+    const std::vector<Case> cases{
+        {"options loaded", true, {u"Standard"_qs, u"Deep"_qs}, u"deep"_qs},
+        {"options failed", false, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        config = c.optionsLoad ? Result<JdAnalysisConfig>(Ok{kConfig})
+                               : Result<JdAnalysisConfig>(Error{ScriptedJdAnalysisRepository::offline()});
+        showExpanded(1280, false, std::nullopt);
+        QStringList chips;
+        for (QQuickItem* chip : window->findAll(u"jdAnalysisTierChip"_qs)) {
+            if (chip->isVisible())
+                chips.append(chip->property("text").toString());
+        }
+        EXPECT_EQ(chips, c.chips) << c.name;
+        if (!chips.isEmpty()) {
+            window->click(window->findAll(u"jdAnalysisTierChip"_qs).at(1));
+            window->settle();
+            EXPECT_TRUE(window->findAll(u"jdAnalysisTierChip"_qs).at(1)->property("chosen").toBool()) << c.name;
+        }
+        screen->viewModel()->setDraftText(u"Go developer"_qs);
+        const int creates = repository.creates.count();
+        click(u"jdAnalysisStart"_qs);
+        ASSERT_EQ(repository.creates.count(), creates + 1) << c.name;
+        EXPECT_EQ(repository.creates.last().tierId, c.sentTier) << c.name;
+        // The creation waits: the button says so and takes no second tap.
+        EXPECT_EQ(textOf(u"jdAnalysisStart"_qs), u"Creating"_qs) << c.name;
+        click(u"jdAnalysisStart"_qs);
+        EXPECT_EQ(repository.creates.count(), creates + 1) << c.name;
+        repository.failWaiting();
+        window->settle();
+    }
+}
+
+TEST_F(JdAnalysisExpandedViewTest, TabReachesEveryControlWithItsRingAndEscGoesBackFromThePicker)
+{
+    showExpanded(1280, true);
+    const QStringList names{u"jdAnalysisBack"_qs,        u"jdAnalysisNewAnalysis"_qs,
+                            u"jdAnalysisRefresh"_qs,     u"jdAnalysisUseForInterview"_qs,
+                            u"jdAnalysisRailRefresh"_qs, u"jdAnalysisRailTile-5"_qs,
+                            u"jdAnalysisRailTile-4"_qs};
+    QStringList visited;
+    for (int press = 0; press < names.size(); ++press) {
+        visited.append(tabThrough(*window, names, 1));
+        QQuickItem* focused = window->window().activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(showsFocus(*focused)) << visited.last().toStdString();
+    }
+    const qsizetype start = names.indexOf(visited.first());
+    ASSERT_GE(start, 0) << visited.first().toStdString();
+    EXPECT_EQ(visited, names.mid(start) + names.mid(0, start));
+
+    QTest::keyClick(&window->window(), Qt::Key_Return);
+    window->settle();
+    EXPECT_EQ(screen->viewModel()->shownAttemptId(), visited.last() == u"jdAnalysisRailTile-4"_qs ? 4 : 5)
+        << "Return opens the focused tile";
+    QTest::keyClick(&window->window(), Qt::Key_Escape);
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(JdAnalysisExpandedViewTest, TheRailShowsASpinnerWhileTheListLoadsThenItsEmptyLine)
