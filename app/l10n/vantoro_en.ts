@@ -2450,5 +2450,93 @@ Swipe left and right to switch questions.</translation>
         <translation>View progress</translation>
     </message>
     <!-- end of resume analysis screens -->
+    <!-- jd analysis report -->
+    <message id="jd_analysis_follow_stopped_failures">
+        <source>The progress could not be checked, so automatic updates stopped.</source>
+        <translation>The progress could not be checked, so automatic updates stopped.</translation>
+    </message>
+    <message id="jd_analysis_follow_stopped_timeout">
+        <source>The analysis is taking unusually long, so automatic updates stopped.</source>
+        <translation>The analysis is taking unusually long, so automatic updates stopped.</translation>
+    </message>
+    <message id="jd_analysis_good_signal">
+        <source>Good signal</source>
+        <translation>Good signal</translation>
+    </message>
+    <message id="jd_analysis_risk_signal">
+        <source>Risk signal</source>
+        <translation>Risk signal</translation>
+    </message>
+    <!-- end of jd analysis report -->
+    <!-- jd analysis screen -->
+    <message id="jd_analysis_screen_creating">
+        <source>Creating</source>
+        <translation>Creating</translation>
+    </message>
+    <message id="jd_analysis_screen_field_hint">
+        <source>Paste a job description or upload screenshots</source>
+        <translation>Paste a job description or upload screenshots</translation>
+    </message>
+    <message id="jd_analysis_screen_field_label">
+        <source>Job description</source>
+        <translation>Job description</translation>
+    </message>
+    <message id="jd_analysis_screen_history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="jd_analysis_screen_history_empty">
+        <source>No JD analyses yet</source>
+        <translation>No JD analyses yet</translation>
+    </message>
+    <message id="jd_analysis_screen_history_empty_hint">
+        <source>After submitting a job description, results will appear here.</source>
+        <translation>After submitting a job description, results will appear here.</translation>
+    </message>
+    <message id="jd_analysis_screen_image_read_failed">
+        <source>This image could not be read. Try another screenshot.</source>
+        <translation>This image could not be read. Try another screenshot.</translation>
+    </message>
+    <message id="jd_analysis_screen_intro">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>Extract role requirements, validation points, and interview preparation focus.</translation>
+    </message>
+    <message id="jd_analysis_screen_new">
+        <source>New analysis</source>
+        <translation>New analysis</translation>
+    </message>
+    <message id="jd_analysis_screen_refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="jd_analysis_screen_remove_image">
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="jd_analysis_screen_start">
+        <source>Start analysis</source>
+        <translation>Start analysis</translation>
+    </message>
+    <message id="jd_analysis_screen_tier_label">
+        <source>Analysis tier</source>
+        <translation>Analysis tier</translation>
+    </message>
+    <message id="jd_analysis_screen_title">
+        <source>JD Analysis</source>
+        <translation>JD Analysis</translation>
+    </message>
+    <message id="jd_analysis_screen_upload">
+        <source>Upload screenshot</source>
+        <translation>Upload screenshot</translation>
+    </message>
+    <message id="jd_analysis_screen_uploading">
+        <source>Uploading screenshots</source>
+        <translation>Uploading screenshots</translation>
+    </message>
+    <message id="jd_analysis_screen_use_for_interview">
+        <source>Use for interview</source>
+        <translation>Use for interview</translation>
+    </message>
+    <!-- end of jd analysis screen -->
 </context>
 </TS>

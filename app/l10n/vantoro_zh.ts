@@ -2449,5 +2449,93 @@ Swipe left and right to switch questions.</source>
         <translation>查看进度</translation>
     </message>
     <!-- end of resume analysis screens -->
+    <!-- jd analysis report -->
+    <message id="jd_analysis_follow_stopped_failures">
+        <source>The progress could not be checked, so automatic updates stopped.</source>
+        <translation>无法获取分析进度，已停止自动刷新。</translation>
+    </message>
+    <message id="jd_analysis_follow_stopped_timeout">
+        <source>The analysis is taking unusually long, so automatic updates stopped.</source>
+        <translation>分析用时过长，已停止自动刷新。</translation>
+    </message>
+    <message id="jd_analysis_good_signal">
+        <source>Good signal</source>
+        <translation>好信号</translation>
+    </message>
+    <message id="jd_analysis_risk_signal">
+        <source>Risk signal</source>
+        <translation>风险信号</translation>
+    </message>
+    <!-- end of jd analysis report -->
+    <!-- jd analysis screen -->
+    <message id="jd_analysis_screen_creating">
+        <source>Creating</source>
+        <translation>正在创建</translation>
+    </message>
+    <message id="jd_analysis_screen_field_hint">
+        <source>Paste a job description or upload screenshots</source>
+        <translation>粘贴岗位 JD，或上传岗位截图</translation>
+    </message>
+    <message id="jd_analysis_screen_field_label">
+        <source>Job description</source>
+        <translation>岗位描述</translation>
+    </message>
+    <message id="jd_analysis_screen_history">
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message id="jd_analysis_screen_history_empty">
+        <source>No JD analyses yet</source>
+        <translation>暂无 JD 分析记录</translation>
+    </message>
+    <message id="jd_analysis_screen_history_empty_hint">
+        <source>After submitting a job description, results will appear here.</source>
+        <translation>提交岗位描述后，分析结果会出现在这里。</translation>
+    </message>
+    <message id="jd_analysis_screen_image_read_failed">
+        <source>This image could not be read. Try another screenshot.</source>
+        <translation>无法读取这张图片，请换一张截图重试。</translation>
+    </message>
+    <message id="jd_analysis_screen_intro">
+        <source>Extract role requirements, validation points, and interview preparation focus.</source>
+        <translation>提取岗位要求、验证点和面试准备重点。</translation>
+    </message>
+    <message id="jd_analysis_screen_new">
+        <source>New analysis</source>
+        <translation>新建分析</translation>
+    </message>
+    <message id="jd_analysis_screen_refresh">
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message id="jd_analysis_screen_remove_image">
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message id="jd_analysis_screen_start">
+        <source>Start analysis</source>
+        <translation>开始分析</translation>
+    </message>
+    <message id="jd_analysis_screen_tier_label">
+        <source>Analysis tier</source>
+        <translation>分析档位</translation>
+    </message>
+    <message id="jd_analysis_screen_title">
+        <source>JD Analysis</source>
+        <translation>JD 分析</translation>
+    </message>
+    <message id="jd_analysis_screen_upload">
+        <source>Upload screenshot</source>
+        <translation>上传截图</translation>
+    </message>
+    <message id="jd_analysis_screen_uploading">
+        <source>Uploading screenshots</source>
+        <translation>正在上传截图</translation>
+    </message>
+    <message id="jd_analysis_screen_use_for_interview">
+        <source>Use for interview</source>
+        <translation>用于面试</translation>
+    </message>
+    <!-- end of jd analysis screen -->
 </context>
 </TS>

@@ -4,7 +4,7 @@
 #include "routing/home_routes.h"
 #include "routing/interview_session_route.h"
 #include "routing/interview_settings_route.h"
-#include "routing/jd_analysis_route_extra.h"
+#include "routing/jd_analysis_routes.h"
 #include "routing/pc_relay_route.h"
 #include "routing/resume_editor_routes.h"
 #include "routing/resume_import_route.h"
@@ -50,12 +50,6 @@ PageBuilder placeholder(const QString& screenName, const ArgumentReader& argumen
             .viewModel = std::make_unique<RoutePlaceholderModel>(screenName, argument, state, router),
         };
     };
-}
-
-template<typename T>
-ArgumentReader constant(T value)
-{
-    return [value](const RouteState&) { return QVariant::fromValue(value); };
 }
 
 RouteGuard redirectUnless(const std::function<bool(const QVariant&)>& accepts, const QString& target)
@@ -157,15 +151,12 @@ RouteTable appRoutes(const AppRouteContext& context)
             {u"/"_qs, RoutePlace::shell, {}, interviewHomePage(context)},
             {u"/resumes"_qs, RoutePlace::shell, {}, resumeListPage(context)},
             {u"/copilot"_qs, RoutePlace::shell, {}, copilotMainPage(context)},
-            {u"/jd-analysis"_qs, RoutePlace::shell, {},
-             placeholder(u"JdAnalysisScreen"_qs,
-                         [](const RouteState& state) { return QVariant::fromValue(jdAnalysisRouteArguments(state)); })},
+            {u"/jd-analysis"_qs, RoutePlace::shell, {}, jdAnalysisPage(context)},
             {u"/settings"_qs, RoutePlace::shell, {}, settingScreen(context)},
             {u"/settings/font-size"_qs, RoutePlace::top, {}, fontSizeScreen(context)},
             {interviewSettings, RoutePlace::top, {}, interviewSettingsPage(context)},
             {u"/copilot/interview/jd-picker"_qs, RoutePlace::top,
-             redirectUnless(&holds<InterviewJdPickerRouteExtra>, interviewSettings),
-             placeholder(u"JdAnalysisScreen"_qs, constant(JdAnalysisCompactMode::create))},
+             redirectUnless(&holds<InterviewJdPickerRouteExtra>, interviewSettings), interviewJdPickerPage(context)},
             {u"/copilot/interview/session"_qs, RoutePlace::top,
              redirectUnless([](const QVariant& extra) { return holdsObjectOf(extra, "vantoro::CopilotViewModel"); },
                             interviewSettings),

@@ -3,16 +3,19 @@
 #include "routing/router_fixture.h"
 #include "support/eventually.h"
 #include "support/printers.h"
+#include "support/run_task.h"
 #include "ui/auth/login/view_models/login_code_screen_state.h"
 #include "ui/auth/login/view_models/login_screen_state.h"
 #include "ui/auth/login/view_models/sms_login_view_model.h"
 #include "ui/core/navigation/interview_route_extra.h"
+#include "ui/core/navigation/route_extra_values.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/written_test/written_test_settings_route_host.h"
-#include "ui/written_test/session/written_test_screen_model.h"
+#include "ui/jd_analysis/jd_analysis_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 #include "ui/resume/import_screen/async_resume_import_screen_model.h"
+#include "ui/written_test/session/written_test_screen_model.h"
+#include "ui/written_test/written_test_settings_route_host.h"
 
 #include <QObject>
 #include <QPointer>
@@ -317,9 +320,10 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
 
     router.go(u"/jd-analysis?view=&attempt_id=abc"_qs,
               QVariant::fromValue(JdAnalysisRouteExtra{.compactMode = JdAnalysisCompactMode::detail}));
-    const auto jd = shownArgument().value<JdAnalysisRouteArguments>();
-    EXPECT_EQ(jd.mode, JdAnalysisCompactMode::dashboard);
-    EXPECT_EQ(jd.initialAttemptId, std::nullopt);
+    const auto* jd = qobject_cast<const JdAnalysisRouteHost*>(shown()->viewModel());
+    ASSERT_NE(jd, nullptr);
+    EXPECT_EQ(jd->screen()->compactMode(), JdAnalysisCompactMode::dashboard);
+    EXPECT_EQ(jd->screen()->viewModel()->initialAttemptId(), std::nullopt);
 
     router.go(u"/resumes/upload?request_id=abc"_qs);
     const auto* import = qobject_cast<const AsyncResumeImportScreenModel*>(shown()->viewModel());
@@ -329,6 +333,58 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
     const auto* relay = qobject_cast<const PcRelayViewModel*>(shown()->viewModel());
     ASSERT_NE(relay, nullptr);
     EXPECT_TRUE(relay->writtenTest());
+}
+
+TEST_F(AppRoutesTest, TheJdPagesOpenEachOtherAndThePickerReturnsTheAnalysis)
+{
+    m_auth.startSignedIn(true);
+    Router& router = makeRouter();
+    const auto host = [this] { return qobject_cast<JdAnalysisRouteHost*>(shown()->viewModel()); };
+    router.go(u"/jd-analysis"_qs);
+    JdAnalysisScreenModel* dashboard = host()->screen();
+    EXPECT_FALSE(dashboard->hasBack()) << "the dashboard is where going back ends";
+    EXPECT_FALSE(dashboard->picksForInterview());
+    ASSERT_TRUE(dashboard->canOpenAttempt());
+
+    dashboard->openAttempt(7);
+    EXPECT_EQ(router.location(), u"/jd-analysis?view=detail&attempt_id=7"_qs);
+    JdAnalysisScreenModel* detail = host()->screen();
+    EXPECT_NE(detail, dashboard) << "each page has a view model of its own";
+    EXPECT_EQ(detail->compactMode(), JdAnalysisCompactMode::detail);
+    EXPECT_EQ(detail->viewModel()->initialAttemptId(), 7);
+    detail->goBack();
+    EXPECT_EQ(router.location(), u"/jd-analysis"_qs);
+    EXPECT_EQ(host()->screen(), dashboard);
+
+    // A picked file that is no image the app reads is told at the bottom of the window; the
+    // app's texts are not loaded here, so the bar shows the text's id.
+    emit dashboard->imageReadFailed();
+    EXPECT_EQ(m_services.notifications.messageBarText(), u"jd_analysis_screen_image_read_failed"_qs);
+
+    dashboard->createNew();
+    EXPECT_EQ(router.location(), u"/jd-analysis?view=create"_qs);
+    EXPECT_EQ(host()->screen()->compactMode(), JdAnalysisCompactMode::create);
+
+    // Opened by the interview settings, the picker closes with the analysis it was used for.
+    router.go(u"/copilot/interview/settings"_qs);
+    auto picked
+        = router.pushLocation(u"/copilot/interview/jd-picker"_qs, QVariant::fromValue(InterviewJdPickerRouteExtra{}));
+    JdAnalysisScreenModel* picker = host()->screen();
+    EXPECT_EQ(picker->compactMode(), JdAnalysisCompactMode::create);
+    EXPECT_TRUE(picker->hasBack());
+    EXPECT_FALSE(picker->canCreateNew());
+    EXPECT_FALSE(picker->canOpenAttempt());
+    const InterviewJdAttachment attachment{.attemptId = 9, .title = u"Backend engineer"_qs};
+    picker->useForInterview(attachment);
+    const QVariant result = test::runTask(std::move(picked));
+    EXPECT_EQ(route_extra::as<InterviewJdAttachment>(result), attachment);
+    EXPECT_EQ(shownName(), u"InterviewSettingsScreen"_qs);
+
+    auto cancelled
+        = router.pushLocation(u"/copilot/interview/jd-picker"_qs, QVariant::fromValue(InterviewJdPickerRouteExtra{}));
+    host()->screen()->goBack();
+    EXPECT_FALSE(test::runTask(std::move(cancelled)).isValid());
+    EXPECT_EQ(shownName(), u"InterviewSettingsScreen"_qs);
 }
 
 } // namespace

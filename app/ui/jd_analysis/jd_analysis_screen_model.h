@@ -30,6 +30,7 @@ class JdAnalysisScreenModel final : public QObject {
     Q_PROPERTY(bool isDashboard READ isDashboard CONSTANT)
     Q_PROPERTY(bool picking READ picking NOTIFY pickingChanged)
     Q_PROPERTY(bool canCreateNew READ canCreateNew CONSTANT)
+    Q_PROPERTY(bool canOpenAttempt READ canOpenAttempt CONSTANT)
     Q_PROPERTY(bool hasBack READ hasBack CONSTANT)
     Q_PROPERTY(bool picksForInterview READ picksForInterview CONSTANT)
 
@@ -55,6 +56,7 @@ public:
     [[nodiscard]] bool isDashboard() const { return m_compactMode == JdAnalysisCompactMode::dashboard; }
     [[nodiscard]] bool picking() const { return m_picking; }
     [[nodiscard]] bool canCreateNew() const { return static_cast<bool>(m_actions.createNew); }
+    [[nodiscard]] bool canOpenAttempt() const { return static_cast<bool>(m_actions.openAttempt); }
     [[nodiscard]] bool hasBack() const { return m_actions.back || m_actions.cancelPick; }
     [[nodiscard]] bool picksForInterview() const { return static_cast<bool>(m_actions.pickAttachment); }
 

@@ -1,3 +1,4 @@
+#include "jd_analysis_report_samples.h"
 #include "support/printers.h"
 #include "ui/jd_analysis/jd_analysis_labels.h"
 #include "ui/jd_analysis/jd_analysis_report_layout.h"
@@ -10,26 +11,6 @@ namespace vantoro {
 namespace {
 
 using Status = JdAnalysisAttemptStatus;
-
-JdAnalysisReport fullReport()
-{
-    return JdAnalysisReport{
-        .hero = {.title = u"Data engineer"_qs, .subtitle = u"Scale first"_qs},
-        .validationPoints = {{.title = u"V"_qs, .summary = u"v-body"_qs, .evidence = {u"e1"_qs}}},
-        .capabilityMap = {{.title = u"C"_qs,
-                           .summary = u"c-body"_qs,
-                           .items = {{.name = u"Communication"_qs, .signal = u"Clear"_qs}},
-                           .evidence = {u"c1"_qs, u"c2"_qs}}},
-        .questionFamilies = {{.title = u"Q"_qs,
-                              .summary = u"q-body"_qs,
-                              .possibleQuestions = {u"Why?"_qs},
-                              .goodSignal = u""_qs,
-                              .riskSignal = u"vague"_qs}},
-        .preparationCases = {{.title = u"P"_qs, .why = u"p-why"_qs, .proofPoints = {u"p1"_qs, u"p2"_qs}}},
-        .limits = {{.title = u"L"_qs, .description = u"l-body"_qs}},
-        .nextStep = {.title = u"N"_qs, .description = u"n-body"_qs, .primaryAction = u""_qs, .secondaryAction = u""_qs},
-    };
-}
 
 JdAnalysisAttemptDetail attempt(Status status, std::optional<JdAnalysisReport> report = std::nullopt,
                                 std::optional<QString> code = std::nullopt,
@@ -77,7 +58,7 @@ TEST(JdAnalysisReportLayoutTest, TheHeaderFollowsTheAttemptsState)
     const InterviewJdAttachment use{.attemptId = 7, .title = u"Data engineer"_qs};
     const std::vector<Case> cases{
         {"failed with code and message",
-         attempt(Status::failed, fullReport(), u"x"_qs, u"It broke"_qs),
+         attempt(Status::failed, test::sampleJdReport(), u"x"_qs, u"It broke"_qs),
          true,
          {u"Failed"_qs, u"It broke"_qs, u"Failed"_qs, AppBadgeTone::Danger, std::nullopt},
          0},
@@ -92,17 +73,17 @@ TEST(JdAnalysisReportLayoutTest, TheHeaderFollowsTheAttemptsState)
          {u"Canceled"_qs, u""_qs, u"Canceled"_qs, AppBadgeTone::Neutral, std::nullopt},
          0},
         {"succeeded in the wide layout",
-         attempt(Status::succeeded, fullReport()),
+         attempt(Status::succeeded, test::sampleJdReport()),
          true,
          {u"Data engineer"_qs, u"Scale first"_qs, u"Completed"_qs, AppBadgeTone::Success, use},
          6},
         {"succeeded in a compact page",
-         attempt(Status::succeeded, fullReport()),
+         attempt(Status::succeeded, test::sampleJdReport()),
          false,
          {u"Data engineer"_qs, u"Scale first"_qs, u"Completed"_qs, AppBadgeTone::Success, std::nullopt},
          6},
         {"running with a report",
-         attempt(Status::running, fullReport()),
+         attempt(Status::running, test::sampleJdReport()),
          true,
          {u"Data engineer"_qs, u"Scale first"_qs, u"Analyzing"_qs, AppBadgeTone::Live, std::nullopt},
          6},
@@ -137,7 +118,8 @@ TEST(JdAnalysisReportLayoutTest, TheHeaderFollowsTheAttemptsState)
 TEST(JdAnalysisReportLayoutTest, SectionsComeInTheirOrderWithTheirBulletsAndSignals)
 {
     const test::ScopedLanguage chinese(u"zh"_qs);
-    const JdAnalysisReportLayout layout = JdAnalysisReportLayout::of(attempt(Status::succeeded, fullReport()), false);
+    const JdAnalysisReportLayout layout
+        = JdAnalysisReportLayout::of(attempt(Status::succeeded, test::sampleJdReport()), false);
     QStringList titles;
     for (const JdAnalysisReportSection& section : layout.sections)
         titles.append(section.title);
@@ -159,7 +141,7 @@ TEST(JdAnalysisReportLayoutTest, SectionsComeInTheirOrderWithTheirBulletsAndSign
     // Empty actions still make two bullets.
     EXPECT_EQ(layout.sections[5].blocks[0].bullets, (QStringList{u""_qs, u""_qs}));
 
-    JdAnalysisReport bare = fullReport();
+    JdAnalysisReport bare = test::sampleJdReport();
     bare.validationPoints.clear();
     bare.capabilityMap.clear();
     bare.questionFamilies.clear();
@@ -181,10 +163,10 @@ TEST(JdAnalysisScreenRulesTest, TheAppBarHandsOnOnlyASucceededReportOutsideTheDa
     };
     const InterviewJdAttachment attachment{.attemptId = 7, .title = u"Data engineer"_qs};
     const std::vector<Case> cases{
-        {"dashboard", Mode::dashboard, attempt(Status::succeeded, fullReport()), std::nullopt},
-        {"create with a report", Mode::create, attempt(Status::succeeded, fullReport()), attachment},
-        {"detail with a report", Mode::detail, attempt(Status::succeeded, fullReport()), attachment},
-        {"detail still running", Mode::detail, attempt(Status::running, fullReport()), std::nullopt},
+        {"dashboard", Mode::dashboard, attempt(Status::succeeded, test::sampleJdReport()), std::nullopt},
+        {"create with a report", Mode::create, attempt(Status::succeeded, test::sampleJdReport()), attachment},
+        {"detail with a report", Mode::detail, attempt(Status::succeeded, test::sampleJdReport()), attachment},
+        {"detail still running", Mode::detail, attempt(Status::running, test::sampleJdReport()), std::nullopt},
         {"detail without report", Mode::detail, attempt(Status::succeeded), std::nullopt},
         {"nothing shown", Mode::create, std::nullopt, std::nullopt},
     };

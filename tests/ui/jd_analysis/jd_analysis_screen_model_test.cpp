@@ -1,11 +1,10 @@
+#include "held_file_chooser.h"
 #include "scripted_jd_analysis_repository.h"
 #include "support/eventually.h"
 #include "support/printers.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 #include "ui/jd_analysis/jd_analysis_screen_model.h"
-#include "utils/completer.h"
-#include "utils/file_chooser.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,21 +14,6 @@
 
 namespace vantoro::test {
 namespace {
-
-// A file dialog that stays open until the test answers it.
-class HeldFileChooser final : public FileChooser {
-public:
-    int opened = 0;
-    std::optional<Completer<std::optional<QString>>> answer;
-
-    QCoro::Task<std::optional<QString>> chooseFile(QString, QStringList) override
-    {
-        ++opened;
-        answer.emplace();
-        const Completer<std::optional<QString>> waiting = *answer;
-        co_return co_await waiting.future();
-    }
-};
 
 QString screenshotFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {

@@ -1,6 +1,7 @@
 #include "resume_display_screen_model.h"
 
 #include "ui/resume/resume_save_gate.h"
+#include "ui/resume/resume_view_model.h"
 #include "ui/resume_analysis/resume_analysis_view_model.h"
 #include "utils/detached.h"
 #include "utils/page_navigator.h"
