@@ -15,7 +15,7 @@ AppCard {
     padding: 20
 
     JdAnalysisFormPresenter {
-        id: form
+        id: formPresenter
 
         viewModel: root.viewModel
     }
@@ -61,16 +61,16 @@ AppCard {
             spacing: 8
 
             Repeater {
-                model: form.tiers
+                model: formPresenter.tiers
 
                 JdAnalysisTierChip {
                     required property int index
                     required property string label
 
-                    objectName: "jdAnalysisTierChip-" + index
+                    objectName: "jdAnalysisTierChip"
                     text: label
-                    chosen: index === form.selectedTierIndex
-                    onClicked: form.chooseTier(index)
+                    chosen: index === formPresenter.selectedTierIndex
+                    onClicked: formPresenter.chooseTier(index)
                 }
             }
 
@@ -79,7 +79,7 @@ AppCard {
                 variant: AppButtonVariant.Secondary
                 dense: true
                 iconName: "image"
-                enabled: !form.hasUploadingImages && !root.screen.picking
+                enabled: !formPresenter.hasUploadingImages && !root.screen.picking
                 text: qsTrId("jd_analysis_screen_upload")
                 onClicked: root.screen.requestPickImage()
             }
@@ -87,7 +87,7 @@ AppCard {
 
         JdAnalysisImageChips {
             Layout.fillWidth: true
-            form: form
+            form: formPresenter
         }
 
         AppText {
@@ -106,7 +106,7 @@ AppCard {
             iconName: "auto_awesome"
             loading: root.viewModel.isSubmitting
             text: root.viewModel.isSubmitting ? qsTrId("jd_analysis_screen_creating") : qsTrId("jd_analysis_screen_start")
-            onClicked: form.startAnalysis()
+            onClicked: formPresenter.startAnalysis()
         }
     }
 }

@@ -20,7 +20,7 @@ Item {
     }
 
     JdAnalysisWorkspacePresenter {
-        id: workspace
+        id: presenter
 
         screen: root.screen
     }
@@ -48,7 +48,8 @@ Item {
                 ColumnLayout {
                     id: column
 
-                    width: scroll.width
+                    // A gutter for the scroll bar.
+                    width: scroll.width - 16
                     spacing: 24
 
                     ScreenHeader {
@@ -68,12 +69,12 @@ Item {
 
                         AppButton {
                             objectName: "jdAnalysisNewAnalysis"
-                            visible: workspace.view !== JdAnalysisWorkspacePresenter.Create
+                            visible: presenter.view !== JdAnalysisWorkspacePresenter.Create
                             variant: AppButtonVariant.Secondary
                             dense: true
                             iconName: "add"
                             text: qsTrId("jd_analysis_screen_new")
-                            onClicked: workspace.startNewAnalysis()
+                            onClicked: presenter.startNewAnalysis()
                         }
 
                         AppButton {
@@ -82,27 +83,27 @@ Item {
                             dense: true
                             iconName: "refresh"
                             text: qsTrId("jd_analysis_screen_refresh")
-                            onClicked: workspace.refresh()
+                            onClicked: presenter.refresh()
                         }
                     }
 
                     JdAnalysisReportLoading {
                         Layout.fillWidth: true
-                        visible: workspace.view === JdAnalysisWorkspacePresenter.Loading
-                        title: workspace.loadingTitle
-                        statusLabel: workspace.loadingStatusLabel
-                        statusTone: workspace.loadingStatusTone
+                        visible: presenter.view === JdAnalysisWorkspacePresenter.Loading
+                        title: presenter.loadingTitle
+                        statusLabel: presenter.loadingStatusLabel
+                        statusTone: presenter.loadingStatusTone
                     }
 
                     JdAnalysisCreateWorkspace {
                         Layout.fillWidth: true
-                        visible: workspace.view === JdAnalysisWorkspacePresenter.Create
+                        visible: presenter.view === JdAnalysisWorkspacePresenter.Create
                         screen: root.screen
                     }
 
                     JdAnalysisReportView {
                         Layout.fillWidth: true
-                        visible: workspace.view === JdAnalysisWorkspacePresenter.Report
+                        visible: presenter.view === JdAnalysisWorkspacePresenter.Report
                         screen: root.screen
                         showUseAction: true
                     }
@@ -114,7 +115,7 @@ Item {
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop
                 screen: root.screen
-                workspace: workspace
+                workspace: presenter
             }
         }
     }

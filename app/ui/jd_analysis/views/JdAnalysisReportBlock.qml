@@ -46,16 +46,25 @@ AppCard {
                 Layout.fillWidth: true
                 spacing: 10
 
+                // Centred on the text's first line at any font scale.
                 Rectangle {
                     Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: 8
+                    Layout.topMargin: (bulletLine.height - height) / 2
                     implicitWidth: 6
                     implicitHeight: 6
                     radius: 3
                     color: Theme.accent
                 }
 
+                FontMetrics {
+                    id: bulletLine
+
+                    font: bulletText.font
+                }
+
                 AppText {
+                    id: bulletText
+
                     objectName: "jdAnalysisBulletText"
                     Layout.fillWidth: true
                     text: bullet.modelData

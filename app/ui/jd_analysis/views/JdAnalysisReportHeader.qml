@@ -35,12 +35,22 @@ AppCard {
                 spacing: 10
 
                 AppText {
+                    id: titleText
+
                     objectName: "jdAnalysisReportTitle"
-                    width: Math.min(implicitWidth, parent.width)
+                    // Its one-line width, so a short title leaves room for the badge beside it.
+                    width: Math.min(titleLine.advanceWidth + 1, parent.width)
                     text: root.title
                     font: Theme.scaled.font(22, Font.Bold)
                     color: Theme.ink
                     wrapMode: Text.Wrap
+                }
+
+                TextMetrics {
+                    id: titleLine
+
+                    font: titleText.font
+                    text: titleText.text
                 }
 
                 JdAnalysisStatusBadge {

@@ -56,12 +56,14 @@ Item {
 
                     Rectangle {
                         implicitWidth: 4
-                        implicitHeight: 18
+                        implicitHeight: sectionTitle.font.pixelSize
                         radius: 2
                         color: Theme.accent
                     }
 
                     AppText {
+                        id: sectionTitle
+
                         objectName: "jdAnalysisSectionTitle"
                         text: section.title
                         textStyle: AppTextStyle.TitleMedium

@@ -9,7 +9,7 @@ T.AbstractButton {
     property bool chosen: false
 
     implicitWidth: row.implicitWidth + leftPadding + rightPadding
-    implicitHeight: 36
+    implicitHeight: 40
     leftPadding: 14
     rightPadding: 14
     focusPolicy: Qt.StrongFocus

@@ -107,6 +107,47 @@ TEST_F(JdAnalysisExpandedViewTest, NewAnalysisBringsBackTheFormWithTheDraft)
     }
 }
 
+TEST_F(JdAnalysisExpandedViewTest, TheFormSubmitsWithTheChosenTierOrWithoutAnyWhenTheOptionsFailed)
+{
+    struct Case {
+        const char* name;
+        bool optionsLoad;
+        QStringList chips;
+        std::optional<QString> sentTier;
+    };
+    const std::vector<Case> cases{
+        {"options loaded", true, {u"Standard"_qs, u"Deep"_qs}, u"deep"_qs},
+        {"options failed", false, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        config = c.optionsLoad ? Result<JdAnalysisConfig>(Ok{kConfig})
+                               : Result<JdAnalysisConfig>(Error{ScriptedJdAnalysisRepository::offline()});
+        showExpanded(1280, false, std::nullopt);
+        QStringList chips;
+        for (QQuickItem* chip : window->findAll(u"jdAnalysisTierChip"_qs)) {
+            if (chip->isVisible())
+                chips.append(chip->property("text").toString());
+        }
+        EXPECT_EQ(chips, c.chips) << c.name;
+        if (!chips.isEmpty()) {
+            window->click(window->findAll(u"jdAnalysisTierChip"_qs).at(1));
+            window->settle();
+            EXPECT_TRUE(window->findAll(u"jdAnalysisTierChip"_qs).at(1)->property("chosen").toBool()) << c.name;
+        }
+        screen->viewModel()->setDraftText(u"Go developer"_qs);
+        const int creates = repository.creates.count();
+        click(u"jdAnalysisStart"_qs);
+        ASSERT_EQ(repository.creates.count(), creates + 1) << c.name;
+        EXPECT_EQ(repository.creates.last().tierId, c.sentTier) << c.name;
+        // The creation waits: the button says so and takes no second tap.
+        EXPECT_EQ(textOf(u"jdAnalysisStart"_qs), u"Creating"_qs) << c.name;
+        click(u"jdAnalysisStart"_qs);
+        EXPECT_EQ(repository.creates.count(), creates + 1) << c.name;
+        repository.failWaiting();
+        window->settle();
+    }
+}
+
 TEST_F(JdAnalysisExpandedViewTest, TheRailShowsASpinnerWhileTheListLoadsThenItsEmptyLine)
 {
     listed.clear();

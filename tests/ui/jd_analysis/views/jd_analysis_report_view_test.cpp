@@ -141,14 +141,7 @@ TEST_F(JdAnalysisReportViewTest, BlocksShowTheirBulletsAndOnlyTheSignalsThatHave
     showAttempt({.attemptId = 7, .status = Status::succeeded, .report = sampleJdReport()}, true);
     const QList<QQuickItem*> blocks = window->findAll(u"jdAnalysisReportBlock"_qs);
     ASSERT_EQ(blocks.size(), 6);
-    const auto texts = [](QQuickItem* block, const QString& name) {
-        QStringList found;
-        for (QQuickItem* item : block->findChildren<QQuickItem*>(name)) {
-            if (item->isVisible())
-                found.append(item->property("text").toString());
-        }
-        return found;
-    };
+    const auto texts = [](QQuickItem* block, const QString& name) { return shownTextsUnder(block, name); };
     EXPECT_EQ(texts(blocks[1], u"jdAnalysisBulletText"_qs),
               (QStringList{u"c1"_qs, u"c2"_qs, u"Communication: Clear"_qs}));
     EXPECT_EQ(texts(blocks[2], u"jdAnalysisSignalText"_qs), QStringList{u"vague"_qs});

@@ -80,14 +80,22 @@ protected:
         return nullptr;
     }
 
-    [[nodiscard]] QStringList shownTexts(const QString& name) const
+    // The texts of the visible items of that name under `item`, in drawing order.
+    [[nodiscard]] static QStringList shownTextsUnder(QQuickItem* item, const QString& name)
     {
         QStringList texts;
-        for (QQuickItem* item : window->findAll(name)) {
-            if (item->isVisible())
-                texts.append(item->property("text").toString());
-        }
+        if (!item->isVisible())
+            return texts;
+        if (item->objectName() == name)
+            texts.append(item->property("text").toString());
+        for (QQuickItem* child : item->childItems())
+            texts.append(shownTextsUnder(child, name));
         return texts;
+    }
+
+    [[nodiscard]] QStringList shownTexts(const QString& name) const
+    {
+        return shownTextsUnder(window->window().contentItem(), name);
     }
 
     [[nodiscard]] QString textOf(const QString& name) const
