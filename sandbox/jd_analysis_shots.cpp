@@ -123,9 +123,11 @@ private:
         if (!settleWhen([&] { return analysis->hasUploadingImages(); }))
             return m_sink.fail(u"the second screenshot did not start uploading"_qs);
         m_sink.save(u"jd-analysis-form-images.png"_qs);
+        // Removed, its upload ends before the held reply, which has no answer to give, goes out.
+        analysis->removeImage(analysis->images().last().localId);
         m_service.release();
         if (!settleWhen([&] { return !analysis->hasUploadingImages(); }))
-            return m_sink.fail(u"the held screenshot did not finish"_qs);
+            return m_sink.fail(u"the held screenshot did not go"_qs);
 
         screen->requestPickImage();
         if (!test::chooseInFileDialog(m_app.view(), m_files.path(), QString::fromUtf16(SampleJdImages::kUnreadable)))
