@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -64,8 +65,10 @@ inline void keepPicture(const QImage& image, const QString& name)
     const QString folder = qEnvironmentVariable("VANTORO_UI_SHOTS");
     if (folder.isEmpty())
         return;
-    QDir().mkpath(folder);
-    image.save(folder + u'/' + name + u".png"_qs);
+    const QString path = folder + u'/' + name + u".png"_qs;
+    // A name may hold a subfolder, as the phone's pictures do.
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path);
 }
 
 } // namespace vantoro::test

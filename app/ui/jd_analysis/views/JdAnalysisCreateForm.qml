@@ -46,7 +46,7 @@ AppCard {
             text: root.viewModel.draftText
             //% "Paste a job description or upload screenshots"
             placeholderText: qsTrId("jd_analysis_screen_field_hint")
-            field.onTextChanged: root.viewModel.draftText = field.text
+            onTextChanged: root.viewModel.draftText = text
         }
 
         JdAnalysisTierPicker {

@@ -16,4 +16,16 @@ JdAnalysisPageScroll {
         visible: root.presenter.content === JdAnalysisCompactPresenter.Form
         screen: root.screen
     }
+
+    Loader {
+        objectName: "jdAnalysisReportSlot"
+        Layout.fillWidth: true
+        active: root.presenter.content === JdAnalysisCompactPresenter.Report
+        visible: active
+
+        sourceComponent: JdAnalysisReportView {
+            screen: root.screen
+            showUseAction: false
+        }
+    }
 }

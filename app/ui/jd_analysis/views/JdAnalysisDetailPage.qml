@@ -35,4 +35,16 @@ JdAnalysisPageScroll {
             wrapMode: Text.Wrap
         }
     }
+
+    Loader {
+        objectName: "jdAnalysisReportSlot"
+        Layout.fillWidth: true
+        active: root.presenter.content === JdAnalysisCompactPresenter.Report
+        visible: active
+
+        sourceComponent: JdAnalysisReportView {
+            screen: root.screen
+            showUseAction: false
+        }
+    }
 }

@@ -9,7 +9,6 @@ Item {
     id: root
 
     required property JdAnalysisScreenModel screen
-    readonly property JdAnalysisViewModel viewModel: screen.viewModel
 
     objectName: "jdAnalysisExpanded"
 

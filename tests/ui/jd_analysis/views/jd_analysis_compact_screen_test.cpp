@@ -112,7 +112,7 @@ TEST_F(JdAnalysisCompactScreenTest, ChipsShowUploadsAndFailuresAndTheUploadWaits
     EXPECT_FALSE(shown(u"jdAnalysisUpload"_qs)->isEnabled());
     window->click(window->findAll(u"jdAnalysisImageChipRemove"_qs).at(2));
     window->settle();
-    EXPECT_TRUE(third.done());
+    EXPECT_TRUE(repository.uploads.last().cancellation->isCancelled()) << "its upload stops";
     EXPECT_EQ(viewModel().images().size(), 2);
     EXPECT_TRUE(shown(u"jdAnalysisUpload"_qs)->isEnabled()) << "removing the upload lets another start";
 }

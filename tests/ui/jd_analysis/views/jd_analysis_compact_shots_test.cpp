@@ -1,5 +1,6 @@
 #include "jd_analysis_screen_fixture.h"
 #include "support/pending.h"
+#include "ui/jd_analysis/jd_analysis_report_samples.h"
 #include "ui/shot_checks.h"
 #include "ui/shots.h"
 
@@ -27,6 +28,11 @@ protected:
             repository.uploads.answer(Error{ScriptedJdAnalysisRepository::offline()});
             uploading.emplace(
                 finished(viewModel().attachImage(QByteArray(10, 'x'), u"image/jpeg"_qs, u"details.jpg"_qs)));
+        } else if (shot.scene == u"detail-report") {
+            JdAnalysisAttemptDetail detail = ScriptedJdAnalysisRepository::detail(5, Status::succeeded);
+            detail.report = sampleJdReport();
+            details.insert_or_assign(5, Result<JdAnalysisAttemptDetail>(Ok{detail}));
+            show(JdAnalysisCompactMode::detail, shot.size, 5);
         } else if (shot.scene == u"detail-loading") {
             show(JdAnalysisCompactMode::detail, shot.size, 31);
         } else {
@@ -55,8 +61,8 @@ TEST_P(JdAnalysisCompactShotsTest, RendersWithoutQmlWarnings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, JdAnalysisCompactShotsTest,
-                         testing::ValuesIn(everyShotOf({u"dashboard"_qs, u"create"_qs, u"detail-loading"_qs,
-                                                        u"detail-unavailable"_qs})),
+                         testing::ValuesIn(everyShotOf({u"dashboard"_qs, u"create"_qs, u"detail-report"_qs,
+                                                        u"detail-loading"_qs, u"detail-unavailable"_qs})),
                          shotName);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "jd_analysis_views_fixture.h"
+#include "ui/keyboard_focus.h"
 
 #include <QTest>
 
@@ -146,6 +147,32 @@ TEST_F(JdAnalysisExpandedViewTest, TheFormSubmitsWithTheChosenTierOrWithoutAnyWh
         repository.failWaiting();
         window->settle();
     }
+}
+
+TEST_F(JdAnalysisExpandedViewTest, TabReachesEveryControlWithItsRingAndEscGoesBackFromThePicker)
+{
+    showExpanded(1280, true);
+    const QStringList names{u"jdAnalysisBack"_qs,        u"jdAnalysisNewAnalysis"_qs,
+                            u"jdAnalysisRefresh"_qs,     u"jdAnalysisUseForInterview"_qs,
+                            u"jdAnalysisRailRefresh"_qs, u"jdAnalysisRailTile-5"_qs,
+                            u"jdAnalysisRailTile-4"_qs};
+    QStringList visited;
+    for (int press = 0; press < names.size(); ++press) {
+        visited.append(tabThrough(*window, names, 1));
+        QQuickItem* focused = window->window().activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(showsFocus(*focused)) << visited.last().toStdString();
+    }
+    const qsizetype start = names.indexOf(visited.first());
+    ASSERT_GE(start, 0) << visited.first().toStdString();
+    EXPECT_EQ(visited, names.mid(start) + names.mid(0, start));
+
+    QTest::keyClick(&window->window(), Qt::Key_Return);
+    window->settle();
+    EXPECT_EQ(screen->viewModel()->shownAttemptId(), visited.last() == u"jdAnalysisRailTile-4"_qs ? 4 : 5)
+        << "Return opens the focused tile";
+    QTest::keyClick(&window->window(), Qt::Key_Escape);
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(JdAnalysisExpandedViewTest, TheRailShowsASpinnerWhileTheListLoadsThenItsEmptyLine)

@@ -35,7 +35,7 @@ protected:
         serve({.attemptId = 9, .status = Status::abandoned});
         serve({.attemptId = 8, .status = Status::succeeded});
         std::optional<qint64> opened;
-        if (scene == u"report" || scene == u"picker")
+        if (scene == u"report" || scene == u"report-end" || scene == u"picker")
             opened = 11;
         else if (scene == u"running" || scene == u"stopped")
             opened = 12;
@@ -61,14 +61,26 @@ protected:
         }
         if (shot.size.width() >= 980) {
             showFile(u"JdAnalysisExpandedView.qml"_qs, shot.size);
-            return;
+        } else {
+            closeWindow();
+            window = std::make_unique<QmlWindow>(shot.size);
+            window->load(
+                u"Flickable { id: page; property var screen; contentHeight: report.implicitHeight + 32\n"
+                "JdAnalysisReportView { id: report; x: 16; y: 16; width: page.width - 32; screen: page.screen } }"_qs,
+                {{u"screen"_qs, QVariant::fromValue(screen.get())}});
+            window->settle();
         }
-        closeWindow();
-        window = std::make_unique<QmlWindow>(shot.size);
-        window->load(
-            u"Flickable { id: page; property var screen; contentHeight: report.implicitHeight + 32\n"
-            "JdAnalysisReportView { id: report; x: 16; y: 16; width: page.width - 32; screen: page.screen } }"_qs,
-            {{u"screen"_qs, QVariant::fromValue(screen.get())}});
+        // The end of the report: the question directions with their signals, the limits, the next step.
+        if (scene == u"report-end")
+            scrollToEnd();
+    }
+
+    void scrollToEnd()
+    {
+        QQuickItem* scroll = shown(u"jdAnalysisWorkspaceScroll"_qs);
+        if (!scroll)
+            scroll = window->root();
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
         window->settle();
     }
 
@@ -93,8 +105,9 @@ TEST_P(JdAnalysisViewsShotsTest, EveryTextGrowsWithTheFontScale)
 std::vector<Shot> allShots()
 {
     std::vector<Shot> shots;
-    for (const Shot& shot : everyShotOf({u"form"_qs, u"loading"_qs, u"report"_qs, u"running"_qs, u"stopped"_qs,
-                                         u"failed"_qs, u"abandoned"_qs, u"unavailable"_qs, u"picker"_qs})) {
+    for (const Shot& shot :
+         everyShotOf({u"form"_qs, u"loading"_qs, u"report"_qs, u"report-end"_qs, u"running"_qs, u"stopped"_qs,
+                      u"failed"_qs, u"abandoned"_qs, u"unavailable"_qs, u"picker"_qs})) {
         const bool wideOnly = shot.scene == u"form" || shot.scene == u"loading" || shot.scene == u"picker";
         if (shot.size.width() >= 980 || !wideOnly)
             shots.push_back(shot);
