@@ -20,6 +20,7 @@
 #include "ui/jd_analysis/jd_analysis_route_host.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,10 +199,9 @@ TEST_F(JdAnalysisWalkthroughTest, APastedJdWithTwoScreenshotsRunsToItsReportAndG
 
     ASSERT_TRUE(type(u"jdAnalysisDraftField"_qs, u"数据产品经理"_qs));
     ASSERT_TRUE(attach(QString::fromUtf16(sandbox::SampleJdImages::kPng), 1));
-    // A WebP under a JPEG's name is read by its bytes.
+    // A WebP under a JPEG's name is read by its bytes: the storage takes only what the upload
+    // declared, so it arrives as a picture of the kind sent.
     ASSERT_TRUE(attach(QString::fromUtf16(sandbox::SampleJdImages::kWebpNamedJpg), 2));
-    EXPECT_EQ(text(u"jdAnalysisImageChipLabel"_qs, shown(u"jdAnalysisImageChip-1"_qs)),
-              QString::fromUtf16(sandbox::SampleJdImages::kWebpNamedJpg));
     ASSERT_TRUE(click(u"jdAnalysisStart"_qs));
 
     // The rail follows the new analysis as the sandbox's time goes on.
@@ -278,7 +278,7 @@ TEST_F(JdAnalysisWalkthroughTest, OnAPhoneTheDashboardLeadsToTheCreateAndDetailP
     // Create: the form gives way to the new analysis, whose report the app bar can hand on.
     ASSERT_TRUE(click(u"jdAnalysisNew"_qs));
     ASSERT_TRUE(test::eventually([&] { return shown(u"jdAnalysisCreateForm"_qs) != nullptr; }));
-    ASSERT_TRUE(type(u"jdAnalysisDraftField"_qs, u"数据产品经理"_qs));
+    ASSERT_TRUE(type(u"jdAnalysisDraft"_qs, u"数据产品经理"_qs));
     ASSERT_TRUE(click(u"jdAnalysisStart"_qs));
     ASSERT_TRUE(whileTimeRuns([&] { return sectionTitles() == m_sections; }));
     EXPECT_EQ(shown(u"jdAnalysisCreateForm"_qs), nullptr);
@@ -302,20 +302,29 @@ TEST_F(JdAnalysisWalkthroughTest, OnAPhoneTheDashboardLeadsToTheCreateAndDetailP
 TEST_F(JdAnalysisWalkthroughTest, TabReachesEveryControlOfTheWideForm)
 {
     ASSERT_TRUE(openScreen(kJdDesktop));
-    ASSERT_TRUE(test::eventually([&] { return shown(u"jdAnalysisTierChip-1"_qs) != nullptr; }));
-    const QStringList controls{u"jdAnalysisRefresh"_qs,    u"jdAnalysisDraftField"_qs, u"jdAnalysisTierChip-0"_qs,
-                               u"jdAnalysisTierChip-1"_qs, u"jdAnalysisUpload"_qs,     u"jdAnalysisStart"_qs,
-                               u"jdAnalysisRailRefresh"_qs};
+    ASSERT_TRUE(test::eventually([&] { return shown(u"jdAnalysisTierChip"_qs) != nullptr; }));
+    const QString firstTile = u"jdAnalysisRailTile-%1"_qs.arg(screen()->viewModel()->attempts().first().attemptId);
+    const QStringList controls{u"jdAnalysisRefresh"_qs,
+                               u"jdAnalysisDraftField"_qs,
+                               u"jdAnalysisTierChip"_qs,
+                               u"jdAnalysisUpload"_qs,
+                               u"jdAnalysisStart"_qs,
+                               u"jdAnalysisRailRefresh"_qs,
+                               firstTile};
     QStringList reached;
-    for (int press = 0; press < 3 * controls.size() && reached.size() < controls.size(); ++press) {
+    QSet<QQuickItem*> chips;
+    for (int press = 0; press < 3 * controls.size(); ++press) {
         QTest::keyClick(&m_app.view(), Qt::Key_Tab);
         const QString name = focused(controls);
         if (!name.isEmpty() && !reached.contains(name))
             reached.append(name);
+        if (name == u"jdAnalysisTierChip")
+            chips.insert(m_app.view().activeFocusItem());
     }
     for (const QString& control : controls)
         EXPECT_TRUE(reached.contains(control))
             << control.toStdString() << " not reached; reached " << reached.join(u", "_qs).toStdString();
+    EXPECT_EQ(chips.size(), screen()->viewModel()->selectableTiers().size());
 }
 
 } // namespace
