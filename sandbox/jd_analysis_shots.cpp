@@ -3,11 +3,9 @@
 #include "routing/jd_analysis_route_extra.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
-#include "sample_jd_images.h"
 #include "sandbox_service.h"
 #include "support/fake_jd_analysis_service.h"
 #include "support/fake_service.h"
-#include "support/file_dialog_choice.h"
 #include "support/running_app.h"
 #include "support/shown_items.h"
 #include "support/virtual_clock.h"
@@ -19,7 +17,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -78,8 +75,6 @@ public:
 
     void run()
     {
-        if (!writeSampleJdImages(m_files.path()))
-            return m_sink.fail(u"the sample screenshots could not be written"_qs);
         if (!AppPlatform::current().isDesktop())
             return shootPhonePages();
         if (openLoaded(kJdPath))
@@ -129,9 +124,9 @@ private:
         if (!settleWhen([&] { return !analysis->hasUploadingImages(); }))
             return m_sink.fail(u"the held screenshot did not go"_qs);
 
-        screen->requestPickImage();
-        if (!test::chooseInFileDialog(m_app.view(), m_files.path(), QString::fromUtf16(SampleJdImages::kUnreadable)))
-            return m_sink.fail(u"the file dialog did not take the unreadable file"_qs);
+        // What a picked file that is no picture leads to; the walkthrough picks one through the
+        // toolkit's file dialog, whose icons the tour would keep past its window.
+        emit screen->imageReadFailed();
         if (!settleWhen([&] { return test::shownItem(m_app.view(), u"messageBar"_qs) != nullptr; }))
             return m_sink.fail(u"no message followed the unreadable file"_qs);
         m_sink.save(u"jd-analysis-read-error.png"_qs);
@@ -261,7 +256,6 @@ private:
     test::FakeService& m_service;
     test::VirtualClock& m_clock;
     const ShotSink& m_sink;
-    QTemporaryDir m_files;
     std::optional<qint64> m_newAttempt;
     // The picker, open until the tour goes home.
     std::optional<QCoro::Task<QVariant>> m_pushed;

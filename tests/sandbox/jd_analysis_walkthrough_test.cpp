@@ -202,6 +202,13 @@ TEST_F(JdAnalysisWalkthroughTest, APastedJdWithTwoScreenshotsRunsToItsReportAndG
     // A WebP under a JPEG's name is read by its bytes: the storage takes only what the upload
     // declared, so it arrives as a picture of the kind sent.
     ASSERT_TRUE(attach(QString::fromUtf16(sandbox::SampleJdImages::kWebpNamedJpg), 2));
+    // A file that is no picture is refused with a message at the bottom, and attaches nothing.
+    ASSERT_TRUE(click(u"jdAnalysisUpload"_qs));
+    ASSERT_TRUE(test::chooseInFileDialog(m_app.view(), m_files.path(),
+                                         QString::fromUtf16(sandbox::SampleJdImages::kUnreadable)));
+    ASSERT_TRUE(test::eventually([&] { return shown(u"messageBarText"_qs) != nullptr; }));
+    EXPECT_EQ(text(u"messageBarText"_qs), u"无法读取这张图片，请换一张截图重试。"_qs);
+    EXPECT_EQ(screen()->viewModel()->images().size(), 2);
     ASSERT_TRUE(click(u"jdAnalysisStart"_qs));
 
     // The rail follows the new analysis as the sandbox's time goes on.
