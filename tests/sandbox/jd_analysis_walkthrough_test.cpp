@@ -310,7 +310,8 @@ TEST_F(JdAnalysisWalkthroughTest, OnAPhoneAHistoryRowOpensItsReportOnAPageOfItsO
     EXPECT_TRUE(test::eventually([&] { return shown(u"jdAnalysisDashboard"_qs) != nullptr; }));
 }
 
-// Disabled while it fails: once a pushed page closed, the dashboard's taps open no page again.
+// Disabled while it fails: the page the back arrow closed stays shown over the dashboard and
+// takes its taps, so nothing opens again.
 TEST_F(JdAnalysisWalkthroughTest, DISABLED_OnAPhoneTheDashboardOpensPagesAgainAfterComingBack)
 {
     ASSERT_TRUE(openScreen(kJdPhone));
