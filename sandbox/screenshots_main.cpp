@@ -6,6 +6,7 @@
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/app_settings/app_settings_provider.h"
 #include "interview_session_script.h"
+#include "jd_analysis_shots.h"
 #include "loopback_desktop_relay.h"
 #include "main/main_app_state.h"
 #include "overlay_card_shots.h"
@@ -91,12 +92,14 @@ public:
         if (!m_app.show(kSizes.front()))
             return fail(u"the window did not show"_qs);
         const RouteTable& table = m_app.router().table();
-        // VANTORO_SHOTS=resume-analysis renders the resume analysis screens alone.
-        const bool analysisOnly = qEnvironmentVariable("VANTORO_SHOTS") == u"resume-analysis";
+        // VANTORO_SHOTS=resume-analysis or jd-analysis renders those screens alone.
+        const QString only = qEnvironmentVariable("VANTORO_SHOTS");
+        const bool analysisOnly = only == u"resume-analysis";
+        const bool jdOnly = only == u"jd-analysis";
         for (const bool signedIn : {false, true}) {
             if (signedIn && !signIn())
                 return fail(u"signing in to the sandbox failed"_qs);
-            for (const char16_t* language : analysisOnly ? std::span<const char16_t* const>() : kLanguages) {
+            for (const char16_t* language : analysisOnly || jdOnly ? std::span<const char16_t* const>() : kLanguages) {
                 static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes) {
@@ -118,12 +121,16 @@ public:
                 }
             }
         }
-        // It adds resumes and analyses, so it comes after every other picture.
+        // They add resumes and analyses, so they come after every other picture.
         for (const char16_t* language : kLanguages) {
             static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                 AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
-            for (const QSize& size : kSizes)
-                shootResumeAnalysis(QString::fromUtf16(language), size);
+            for (const QSize& size : kSizes) {
+                if (!jdOnly)
+                    shootResumeAnalysis(QString::fromUtf16(language), size);
+                if (!analysisOnly)
+                    shootJdAnalysis(QString::fromUtf16(language), size);
+            }
         }
         QTextStream(stdout) << m_shots << " pages in " << m_output.absolutePath() << '\n';
         releaseSceneGraphTextures();
@@ -543,6 +550,15 @@ private:
         sandbox::shootResumeAnalysis(m_app, m_sandbox, *m_clock,
                                      {.save = [&](const QString& name) { save(language, size, name); },
                                       .fail = [this](const QString& why) { fail(why); }});
+    }
+
+    void shootJdAnalysis(const QString& language, QSize size)
+    {
+        m_output.mkpath(folderOf(language, size));
+        m_app.view().resize(size);
+        sandbox::shootJdAnalysis(m_app, m_sandbox, *m_clock,
+                                 {.save = [&](const QString& name) { save(language, size, name); },
+                                  .fail = [this](const QString& why) { fail(why); }});
     }
 
     void shootWrittenTestSession(const QString& language, QSize size)
