@@ -35,6 +35,7 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 #include "ui/written_test/written_test_settings_route_host.h"
+#include "update_dialog_shots.h"
 #include "utils/notification/flash_notification.h"
 #include "written_test_session_shots.h"
 
@@ -91,12 +92,16 @@ public:
         if (!m_app.show(kSizes.front()))
             return fail(u"the window did not show"_qs);
         const RouteTable& table = m_app.router().table();
-        // VANTORO_SHOTS=resume-analysis renders the resume analysis screens alone.
-        const bool analysisOnly = qEnvironmentVariable("VANTORO_SHOTS") == u"resume-analysis";
+        // VANTORO_SHOTS=resume-analysis renders the resume analysis screens alone,
+        // VANTORO_SHOTS=update-dialog the update dialogs of the other editions alone.
+        const QString only = qEnvironmentVariable("VANTORO_SHOTS");
+        const bool analysisOnly = only == u"resume-analysis";
+        const bool updateDialogsOnly = only == u"update-dialog";
+        const bool everything = !analysisOnly && !updateDialogsOnly;
         for (const bool signedIn : {false, true}) {
             if (signedIn && !signIn())
                 return fail(u"signing in to the sandbox failed"_qs);
-            for (const char16_t* language : analysisOnly ? std::span<const char16_t* const>() : kLanguages) {
+            for (const char16_t* language : everything ? kLanguages : std::span<const char16_t* const>()) {
                 static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes) {
@@ -118,8 +123,17 @@ public:
                 }
             }
         }
+        // Over the home page; the desktop's tour only, as the sizes there cover the phone's.
+        if ((everything || updateDialogsOnly) && AppPlatform::current().isDesktop()) {
+            for (const char16_t* language : kLanguages) {
+                static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
+                    AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+                for (const QSize& size : kSizes)
+                    shootUpdateDialogs(QString::fromUtf16(language), size);
+            }
+        }
         // It adds resumes and analyses, so it comes after every other picture.
-        for (const char16_t* language : kLanguages) {
+        for (const char16_t* language : updateDialogsOnly ? std::span<const char16_t* const>() : kLanguages) {
             static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                 AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
             for (const QSize& size : kSizes)
@@ -534,6 +548,19 @@ private:
         sandbox::shootResumes(m_app, *m_clock, m_samples.path(),
                               {.save = [&](const QString& name) { save(language, size, name); },
                                .fail = [this](const QString& why) { fail(why); }});
+    }
+
+    void shootUpdateDialogs(const QString& language, QSize size)
+    {
+        m_output.mkpath(folderOf(language, size));
+        m_app.view().resize(size);
+        m_app.router().go(u"/"_qs);
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the update dialogs"_qs));
+        QTest::qWait(kPageSettleMs);
+        sandbox::shootUpdateDialogs(m_app,
+                                    {.save = [&](const QString& name) { save(language, size, name); },
+                                     .fail = [this](const QString& why) { fail(why); }});
     }
 
     void shootResumeAnalysis(const QString& language, QSize size)
