@@ -36,6 +36,7 @@
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 #include "ui/written_test/written_test_settings_route_host.h"
+#include "update_dialog_shots.h"
 #include "utils/notification/flash_notification.h"
 #include "written_test_session_shots.h"
 
@@ -92,14 +93,15 @@ public:
         if (!m_app.show(kSizes.front()))
             return fail(u"the window did not show"_qs);
         const RouteTable& table = m_app.router().table();
-        // VANTORO_SHOTS=resume-analysis or jd-analysis renders those screens alone.
+        // VANTORO_SHOTS=resume-analysis, jd-analysis or update-dialog renders those pictures alone.
         const QString only = qEnvironmentVariable("VANTORO_SHOTS");
-        const bool analysisOnly = only == u"resume-analysis";
-        const bool jdOnly = only == u"jd-analysis";
+        const bool everything = only.isEmpty();
+        const auto renders = [&](QStringView scenes) { return everything || only == scenes; };
+        const std::span<const char16_t* const> noLanguage;
         for (const bool signedIn : {false, true}) {
             if (signedIn && !signIn())
                 return fail(u"signing in to the sandbox failed"_qs);
-            for (const char16_t* language : analysisOnly || jdOnly ? std::span<const char16_t* const>() : kLanguages) {
+            for (const char16_t* language : everything ? kLanguages : noLanguage) {
                 static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                     AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
                 for (const QSize& size : kSizes) {
@@ -121,14 +123,24 @@ public:
                 }
             }
         }
+        // Over the home page; the desktop's tour only, as the sizes there cover the phone's.
+        if (renders(u"update-dialog") && AppPlatform::current().isDesktop()) {
+            for (const char16_t* language : kLanguages) {
+                static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
+                    AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+                for (const QSize& size : kSizes)
+                    shootUpdateDialogs(QString::fromUtf16(language), size);
+            }
+        }
         // They add resumes and analyses, so they come after every other picture.
-        for (const char16_t* language : kLanguages) {
+        const bool analyses = renders(u"resume-analysis") || renders(u"jd-analysis");
+        for (const char16_t* language : analyses ? kLanguages : noLanguage) {
             static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
                 AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
             for (const QSize& size : kSizes) {
-                if (!jdOnly)
+                if (renders(u"resume-analysis"))
                     shootResumeAnalysis(QString::fromUtf16(language), size);
-                if (!analysisOnly)
+                if (renders(u"jd-analysis"))
                     shootJdAnalysis(QString::fromUtf16(language), size);
             }
         }
@@ -541,6 +553,19 @@ private:
         sandbox::shootResumes(m_app, *m_clock, m_samples.path(),
                               {.save = [&](const QString& name) { save(language, size, name); },
                                .fail = [this](const QString& why) { fail(why); }});
+    }
+
+    void shootUpdateDialogs(const QString& language, QSize size)
+    {
+        m_output.mkpath(folderOf(language, size));
+        m_app.view().resize(size);
+        m_app.router().go(u"/"_qs);
+        if (!m_app.waitForPath(u"/"_qs))
+            return void(fail(u"/ did not show for the update dialogs"_qs));
+        QTest::qWait(kPageSettleMs);
+        sandbox::shootUpdateDialogs(m_app,
+                                    {.save = [&](const QString& name) { save(language, size, name); },
+                                     .fail = [this](const QString& why) { fail(why); }});
     }
 
     void shootResumeAnalysis(const QString& language, QSize size)

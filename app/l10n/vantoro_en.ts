@@ -2538,5 +2538,23 @@ Swipe left and right to switch questions.</translation>
         <translation>Use for interview</translation>
     </message>
     <!-- end of jd analysis screen -->
+    <!-- update bodies -->
+    <message id="update_verifying_package">
+        <source>Verifying package…</source>
+        <translation>Verifying package…</translation>
+    </message>
+    <message id="update_package_verification_failed">
+        <source>Package verification failed, please retry</source>
+        <translation>Package verification failed, please retry</translation>
+    </message>
+    <message id="update_opening_installer">
+        <source>Opening installer…</source>
+        <translation>Opening installer…</translation>
+    </message>
+    <message id="update_allow_unknown_apps">
+        <source>Allow &quot;install unknown apps&quot; in system settings</source>
+        <translation>Allow &quot;install unknown apps&quot; in system settings</translation>
+    </message>
+    <!-- end of update bodies -->
 </context>
 </TS>

@@ -2537,5 +2537,23 @@ Swipe left and right to switch questions.</source>
         <translation>用于面试</translation>
     </message>
     <!-- end of jd analysis screen -->
+    <!-- update bodies -->
+    <message id="update_verifying_package">
+        <source>Verifying package…</source>
+        <translation>正在校验安装包…</translation>
+    </message>
+    <message id="update_package_verification_failed">
+        <source>Package verification failed, please retry</source>
+        <translation>安装包校验失败，请重试</translation>
+    </message>
+    <message id="update_opening_installer">
+        <source>Opening installer…</source>
+        <translation>正在打开安装程序…</translation>
+    </message>
+    <message id="update_allow_unknown_apps">
+        <source>Allow &quot;install unknown apps&quot; in system settings</source>
+        <translation>需在系统设置里允许「安装未知应用」</translation>
+    </message>
+    <!-- end of update bodies -->
 </context>
 </TS>

@@ -1,7 +1,6 @@
 #include "routing/setting_routes.h"
 
 #include "config/build_settings.h"
-#include "platform/update/desktop_auto_updater.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/platform/app_platform.h"
@@ -22,10 +21,10 @@ PageBuilder settingScreen(const AppRouteContext& context)
         .contactEmail = context.build.contactEmail,
     };
     const bool embedsWebPages = context.platform.embedsWebPages();
-    const QPointer<DesktopAutoUpdater> updater = context.updater;
+    const AppUpdaters updaters = AppUpdaters::of(context.platform, context.updater);
     return [&appUpdates = context.appUpdates, &auth = context.auth, &users = context.users,
             &settings = context.settings, &notifications = context.notifications, &dialogs = context.dialogs,
-            &launcher = context.launcher, links, embedsWebPages, updater](const RouteState&, Router& router) {
+            &launcher = context.launcher, links, embedsWebPages, updaters](const RouteState&, Router& router) {
         const QPointer<Router> guardedRouter(&router);
         SettingScreenModel::Services services{
             .settings = settings,
@@ -35,7 +34,7 @@ PageBuilder settingScreen(const AppRouteContext& context)
             .navigator = router,
             .embedsWebPages = embedsWebPages,
             .links = links,
-            .updater = updater,
+            .updaters = updaters,
             .openFontSize =
                 [guardedRouter] {
                     if (guardedRouter)

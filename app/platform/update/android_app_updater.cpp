@@ -10,10 +10,14 @@ QString AndroidUpdateState::toString() const
 
 void AndroidAppUpdater::reset()
 {
-    const AndroidUpdateState idle;
-    if (m_state == idle)
+    setState({});
+}
+
+void AndroidAppUpdater::setState(const AndroidUpdateState& state)
+{
+    if (m_state == state)
         return;
-    m_state = idle;
+    m_state = state;
     emit stateChanged();
 }
 

@@ -40,10 +40,14 @@ public:
 
     // Back to idle; nothing is ever under way in this program.
     void reset();
-    QCoro::Task<void> downloadAndInstall(AppUpdateDecision decision);
+    virtual QCoro::Task<void> downloadAndInstall(AppUpdateDecision decision);
 
 signals:
     void stateChanged();
+
+protected:
+    // Where the edition's steps report how far they are.
+    void setState(const AndroidUpdateState& state);
 
 private:
     AndroidUpdateState m_state;

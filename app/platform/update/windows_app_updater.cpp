@@ -12,10 +12,14 @@ size_t qHash(const WindowsUpdateState& state, size_t seed) noexcept
 
 void WindowsAppUpdater::reset()
 {
-    const WindowsUpdateState idle;
-    if (m_state == idle)
+    setState({});
+}
+
+void WindowsAppUpdater::setState(const WindowsUpdateState& state)
+{
+    if (m_state == state)
         return;
-    m_state = idle;
+    m_state = state;
     emit stateChanged();
 }
 

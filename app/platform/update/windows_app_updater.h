@@ -9,8 +9,14 @@
 
 namespace vantoro {
 
+inline namespace windows_update_enums {
+Q_NAMESPACE
+
 enum class WindowsUpdatePhase { idle, downloading, verifying, readyToInstall, installing, failed };
 enum class WindowsUpdateErrorKind { checksumMismatch, invalidArtifactMetadata, download, launch };
+Q_ENUM_NS(WindowsUpdatePhase)
+Q_ENUM_NS(WindowsUpdateErrorKind)
+} // namespace windows_update_enums
 
 struct WindowsUpdateState {
     WindowsUpdatePhase phase = WindowsUpdatePhase::idle;
@@ -34,11 +40,15 @@ public:
 
     // Back to idle; nothing is ever under way in this program.
     void reset();
-    QCoro::Task<void> download(AppUpdateDecision decision);
-    QCoro::Task<void> install();
+    virtual QCoro::Task<void> download(AppUpdateDecision decision);
+    virtual QCoro::Task<void> install();
 
 signals:
     void stateChanged();
+
+protected:
+    // Where the edition's steps report how far they are.
+    void setState(const WindowsUpdateState& state);
 
 private:
     WindowsUpdateState m_state;

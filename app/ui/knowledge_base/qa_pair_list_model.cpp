@@ -33,18 +33,26 @@ QHash<int, QByteArray> QaPairListModel::roleNames() const
 
 void QaPairListModel::append(const QList<QaPair>& page)
 {
-    // One look-up per item: the set grows only by ids not listed yet.
+    const auto listed = static_cast<int>(m_items.size());
+    // The page's new items are noted at the rows they will take, so a page that holds an id
+    // twice lists it once too.
     QVarLengthArray<qsizetype, 64> fresh;
+    const auto idAt = [&](int row) -> const QString& {
+        return row < listed ? m_items.at(row).id : page.at(fresh.at(row - listed)).id;
+    };
+    m_ids.reserve(listed + static_cast<int>(page.size()), listed, idAt);
+    QVarLengthArray<size_t, 64> hashes;
+    for (const QaPair& item : page) {
+        hashes.append(QaPairIdIndex::hashOf(item.id));
+        m_ids.prefetch(hashes.back());
+    }
     for (qsizetype i = 0; i < page.size(); ++i) {
-        const qsizetype before = m_ids.size();
-        m_ids.insert(page[i].id);
-        if (m_ids.size() != before)
+        if (m_ids.insert(page.at(i).id, hashes.at(i), listed + static_cast<int>(fresh.size()), idAt))
             fresh.append(i);
     }
     if (fresh.isEmpty())
         return;
-    const auto first = static_cast<int>(m_items.size());
-    beginInsertRows({}, first, first + static_cast<int>(fresh.size()) - 1);
+    beginInsertRows({}, listed, listed + static_cast<int>(fresh.size()) - 1);
     if (fresh.size() == page.size()) {
         m_items.append(page);
     } else {

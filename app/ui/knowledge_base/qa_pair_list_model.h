@@ -1,10 +1,10 @@
 #pragma once
 
 #include "domain/models/knowledge/qa_pair.h"
+#include "ui/knowledge_base/qa_pair_id_index.h"
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantoro {
@@ -39,7 +39,7 @@ public:
 
 private:
     QList<QaPair> m_items;
-    QSet<QString> m_ids;
+    QaPairIdIndex m_ids;
 };
 
 } // namespace vantoro

@@ -183,7 +183,7 @@ QCoro::Task<void> SettingScreenModel::checkForUpdates()
         co_return;
     }
     const AppUpdateChoice::Value choice
-        = co_await showAppUpdateDialog(m_services.dialogs, decision, m_services.updater, m_services.launcher);
+        = co_await showAppUpdateDialog(m_services.dialogs, decision, m_services.updaters, m_services.launcher);
     // An update whose page is not https is never offered, and it is not "the latest version".
     if (self && choice == AppUpdateChoice::NotShown)
         m_services.notifications.showErrorToast(updateCheckFailedText());

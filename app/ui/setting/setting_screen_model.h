@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/setting/view_models/setting_view_model.h"
+#include "ui/update/app_updaters.h"
 #include "ui/web_view/open_web_page.h"
 
 #include <QCoroTask>
@@ -17,7 +18,6 @@
 namespace vantoro {
 
 class AppSettingsProvider;
-class DesktopAutoUpdater;
 class DialogPresenter;
 class NotificationManager;
 class PageNavigator;
@@ -59,8 +59,8 @@ public:
         PageNavigator& navigator;
         bool embedsWebPages{};
         SettingLinks links{};
-        // The program's self-update driver; none where the program does not update itself.
-        QPointer<DesktopAutoUpdater> updater{};
+        // The update dialog's body and the updaters that drive it.
+        AppUpdaters updaters{};
         std::function<void()> openFontSize{};
     };
 

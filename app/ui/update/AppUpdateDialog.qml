@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vantoro
 
-// The update dialog: the self-update banner where the program updates itself, otherwise the
+// The update dialog: the self-update banner where the program updates itself, the release's
+// message with the installer's steps where it downloads its own installer, otherwise the
 // release's message and the way to its page. A forced one cannot be closed.
 AdaptiveAppDialog {
     id: root
@@ -57,6 +58,17 @@ AdaptiveAppDialog {
         Layout.fillWidth: true
     }
 
+    Loader {
+        objectName: "appUpdateInstallerBody"
+        active: root.viewModel.installer !== null
+        visible: active
+        Layout.fillWidth: true
+
+        sourceComponent: InstallerUpdateSteps {
+            body: root.viewModel.installer
+        }
+    }
+
     actions: [
         AppButton {
             objectName: "appUpdateCancel"
@@ -74,6 +86,21 @@ AdaptiveAppDialog {
             text: qsTrId("update_now")
             dense: true
             onClicked: root.viewModel.updateNow()
+        },
+        AppButton {
+            objectName: "installerUpdateDismiss"
+            visible: text.length > 0
+            text: root.viewModel.installer?.dismissLabel ?? ""
+            variant: AppButtonVariant.Text
+            dense: true
+            onClicked: root.viewModel.later()
+        },
+        AppButton {
+            objectName: "installerUpdateAction"
+            visible: text.length > 0
+            text: root.viewModel.installer?.actionLabel ?? ""
+            dense: true
+            onClicked: root.viewModel.installer.runAction()
         },
         AppButton {
             objectName: "appUpdateDownloadPage"

@@ -92,39 +92,12 @@ AppCard {
                 onClicked: banner.viewModel.runAction()
             }
         }
-        Rectangle {
+        AppProgressBar {
             objectName: "bannerProgress"
             visible: banner.viewModel.showProgress
-            implicitHeight: 4
-            radius: 2
-            color: Theme.line
-            clip: true
+            value: banner.viewModel.progress
+            indeterminate: banner.viewModel.indeterminate
             Layout.fillWidth: true
-
-            Rectangle {
-                visible: !banner.viewModel.indeterminate
-                width: parent.width * banner.viewModel.progress
-                height: parent.height
-                radius: 2
-                color: Theme.accent
-            }
-            // Without a known amount, a short segment runs across the track.
-            Rectangle {
-                id: runner
-                visible: banner.viewModel.indeterminate
-                width: parent.width * 0.3
-                height: parent.height
-                radius: 2
-                color: Theme.accent
-
-                NumberAnimation on x {
-                    running: runner.visible
-                    from: -runner.width
-                    to: runner.parent.width
-                    duration: 1200
-                    loops: Animation.Infinite
-                }
-            }
         }
         AppButton {
             objectName: "bannerLater"

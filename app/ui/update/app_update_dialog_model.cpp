@@ -1,27 +1,42 @@
 #include "ui/update/app_update_dialog_model.h"
 
-#include "platform/update/desktop_auto_updater.h"
+#include "ui/update/android_update_body.h"
 #include "ui/update/update_page.h"
+#include "ui/update/windows_update_body.h"
 #include "utils/url_launcher.h"
 
 namespace vantoro {
 
 using Phase = DesktopUpdatePhase;
 
-AppUpdateDialogModel::AppUpdateDialogModel(AppUpdateDecision decision, DesktopAutoUpdater* updater,
-                                           UrlLauncher& launcher, QObject* parent)
+AppUpdateDialogModel::AppUpdateDialogModel(AppUpdateDecision decision, AppUpdaters updaters, UrlLauncher& launcher,
+                                           QObject* parent)
     : QObject(parent)
     , m_decision(std::move(decision))
     , m_page(updatePageOf(m_decision))
     , m_forced(m_decision.action == AppUpdateAction::forceUpdate)
     , m_launcher(launcher)
-    , m_updater(updater)
 {
-    if (!updater)
-        return;
-    m_banner = new DesktopUpdateBannerModel(*updater, DesktopUpdateOffer::of(m_decision), launcher, !m_forced, this);
-    connect(updater, &DesktopAutoUpdater::stateChanged, this, &AppUpdateDialogModel::followUpdater);
-    followUpdater();
+    switch (updaters.shownBody()) {
+    case AppUpdateBody::SelfUpdateBanner:
+        m_updater = updaters.desktop;
+        m_banner
+            = new DesktopUpdateBannerModel(*m_updater, DesktopUpdateOffer::of(m_decision), launcher, !m_forced, this);
+        connect(m_updater, &DesktopAutoUpdater::stateChanged, this, &AppUpdateDialogModel::followUpdater);
+        followUpdater();
+        break;
+    case AppUpdateBody::WindowsInstaller:
+        m_installer = new WindowsUpdateBody(*updaters.windows, m_decision, m_forced, this);
+        break;
+    case AppUpdateBody::AndroidInstaller:
+        m_installer = new AndroidUpdateBody(*updaters.android, m_decision, m_forced, this);
+        break;
+    case AppUpdateBody::Plain:
+        break;
+    }
+    // The installer's buttons come and go with its steps.
+    if (m_installer)
+        connect(m_installer, &InstallerUpdateBody::changed, this, &AppUpdateDialogModel::changed);
 }
 
 QString AppUpdateDialogModel::title() const
@@ -34,6 +49,13 @@ QString AppUpdateDialogModel::title() const
 QString AppUpdateDialogModel::versionLine() const
 {
     return m_decision.current.version + u" -> "_qs + m_decision.target.version;
+}
+
+bool AppUpdateDialogModel::hasActions() const
+{
+    if (m_installer)
+        return !m_installer->dismissLabel().isEmpty() || !m_installer->actionLabel().isEmpty();
+    return showsPlain() || m_offersDownloadPage;
 }
 
 // The self-update cannot go on once it failed; while nothing is under way the banner offers

@@ -1,6 +1,6 @@
 #include "ui/update/desktop_update_banner_content.h"
 
-#include <cmath>
+#include "ui/update/update_percent.h"
 
 namespace vantoro {
 
@@ -33,7 +33,7 @@ DesktopUpdateBannerContent DesktopUpdateBannerContent::forState(const DesktopUpd
         //% "Updating"
         content.title = qtTrId("update_updating") + suffix;
         if (state.progress > 0)
-            content.title += u' ' + QString::number(std::lround(state.progress * 100)) + u'%';
+            content.title += u' ' + updatePercent(state.progress);
         content.showProgress = true;
         content.indeterminate = state.progress <= 0;
         content.showLater = closable;

@@ -1,6 +1,5 @@
 #include "ui/update/show_app_update_dialog.h"
 
-#include "platform/update/desktop_auto_updater.h"
 #include "ui/update/app_update_dialog_model.h"
 #include "ui/update/update_page.h"
 #include "utils/dialog_presenter.h"
@@ -17,11 +16,11 @@ DialogRoute dialogRoute(AppUpdateDialogModel& model)
 } // namespace
 
 QCoro::Task<AppUpdateChoice::Value> showAppUpdateDialog(DialogPresenter& presenter, AppUpdateDecision decision,
-                                                        QPointer<DesktopAutoUpdater> updater, UrlLauncher& launcher)
+                                                        AppUpdaters updaters, UrlLauncher& launcher)
 {
     if (!updatePageOf(decision))
         co_return AppUpdateChoice::NotShown;
-    AppUpdateDialogModel model(std::move(decision), updater.data(), launcher);
+    AppUpdateDialogModel model(std::move(decision), std::move(updaters), launcher);
     DialogRoute route = dialogRoute(model);
     const QVariant result = co_await presenter.showDialog(std::move(route));
     // The dialog reports its own ending; this covers one that went away without a word.

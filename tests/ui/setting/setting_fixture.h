@@ -65,7 +65,7 @@ struct SettingScreenFixture : SettingServices {
                                                          .navigator = navigator,
                                                          .embedsWebPages = true,
                                                          .links = links,
-                                                         .updater = {},
+                                                         .updaters = {},
                                                          .openFontSize = [this] { ++fontSizeOpened; },
                                                      });
         return *model;

@@ -1,40 +1,27 @@
-#include "l10n/app_localizations.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/update/desktop_auto_updater.h"
-#include "support/pending.h"
 #include "support/printers.h"
 #include "support/run_task.h"
 #include "support/scripted_self_update_plugin.h"
-#include "ui/qml_window.h"
 #include "ui/update/app_update_dialog_model.h"
-#include "ui/update/show_app_update_dialog.h"
+#include "ui/update/update_dialog_fixture.h"
 #include "ui/update/update_page.h"
-#include "utils/fake_navigation.h"
-#include "utils/qml_dialog_presenter.h"
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace vantoro {
 namespace {
 
 using Choice = AppUpdateChoice::Value;
+using test::eventually;
 using test::Pending;
 
-const QString kPage = u"https://www.vantoro.app/download"_qs;
+const QString kPage = test::kUpdatePage;
 
 AppUpdateDecision decision(AppUpdateAction action, QString page = kPage, QString message = u"Faster answers."_qs)
 {
-    return AppUpdateDecision{
-        .action = action,
-        .current = {.version = u"2.3.0"_qs, .build = 57},
-        .target = {.version = u"2.4.0"_qs, .build = 64},
-        .primaryUrl = std::move(page),
-        .messageBody = std::move(message),
-    };
+    return test::updateDecision(action, std::move(page), std::move(message));
 }
 
 // Animations in the window that are running.
@@ -48,65 +35,24 @@ int runningAnimations(const QQuickItem& root)
     return running;
 }
 
-[[nodiscard]] bool eventually(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, 5000);
-}
-
-// The dialog shown by the QML presenter over an offscreen window; the self-update plug-in is
+// The dialog with the plain body or the self-update banner; the self-update plug-in is
 // scripted, so each test says which events it sends.
-class AppUpdateDialogTest : public ::testing::Test {
+class AppUpdateDialogTest : public test::UpdateDialogFixture {
 protected:
     void SetUp() override
     {
-        m_window.emplace(windowSize());
-        useLanguage(u"en"_qs);
-        m_host = m_window->load(u"Item {}"_qs);
-        ASSERT_NE(m_host, nullptr);
-        m_presenter.emplace(m_window->engine(), *m_host);
+        UpdateDialogFixture::SetUp();
         test::runTask(m_updater.init());
         ASSERT_TRUE(eventually([this] { return m_plugin.listening(); }));
     }
 
-    // A forced dialog only goes with its screen.
-    void TearDown() override
-    {
-        m_presenter.reset();
-        m_window.reset();
-        if (m_shown) {
-            EXPECT_TRUE(eventually([this] { return m_shown->done(); }));
-        }
-    }
-
-    void useLanguage(const QString& language)
-    {
-        ASSERT_TRUE(m_texts.apply(AppLocale::parse(language), m_window->engine()));
-    }
-
     Pending<Choice>& show(AppUpdateDecision shown, bool selfUpdating)
     {
-        m_shown.emplace(
-            showAppUpdateDialog(*m_presenter, std::move(shown), selfUpdating ? &m_updater : nullptr, m_launcher));
-        m_window->settle();
-        return *m_shown;
+        AppUpdaters updaters;
+        if (selfUpdating)
+            updaters = AppUpdaters{.body = AppUpdateBody::SelfUpdateBanner, .desktop = &m_updater};
+        return UpdateDialogFixture::show(std::move(shown), std::move(updaters));
     }
-
-    [[nodiscard]] QQuickItem* find(const QString& name) const { return m_window->find<QQuickItem>(name); }
-    [[nodiscard]] bool shown(const QString& name)
-    {
-        m_window->settle();
-        const QQuickItem* item = find(name);
-        return item && item->isVisible();
-    }
-    [[nodiscard]] QString text(const QString& name) const
-    {
-        const QQuickItem* item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    [[nodiscard]] bool dialogOpen() { return shown(u"adaptiveAppDialogTitle"_qs); }
-
-    void pressEscape() { QTest::keyClick(&m_window->window(), Qt::Key_Escape); }
-    void tapOutside() { QTest::mouseClick(&m_window->window(), Qt::LeftButton, {}, QPoint(4, 4)); }
 
     enum class Closing { UpdateNow, Cancel, CloseButton, Escape, TapOutside };
     void close(Closing how)
@@ -150,17 +96,9 @@ protected:
         return DesktopUpdatePhase::idle;
     }
 
-    [[nodiscard]] virtual QSize windowSize() const { return {1280, 832}; }
-
-    std::optional<test::QmlWindow> m_window;
-    AppLocalizations m_texts;
-    QQuickItem* m_host = nullptr;
-    std::optional<QmlDialogPresenter> m_presenter;
     LocalMessengerPair m_pair;
     test::ScriptedSelfUpdatePlugin m_plugin{m_pair.hostSide()};
     DesktopAutoUpdater m_updater{m_pair.appSide()};
-    test::RecordingUrlLauncher m_launcher;
-    std::optional<Pending<Choice>> m_shown;
 };
 
 TEST(UpdatePageTest, OnlyHttpsAddressesWithAHostCount)
@@ -314,7 +252,7 @@ TEST_F(AppUpdateDialogTest, ForcedBannerAlwaysOffersTheDownloadPageUnlessTheSelf
         bool dialogOffersPage;
     };
     const Step steps[] = {
-        {u"checking"_qs, false, false},  {u"update-not-available"_qs, true, false},
+        {u"checking"_qs, false, false},     {u"update-not-available"_qs, true, false},
         {u"update-ready"_qs, false, false}, {u"dismissed"_qs, true, false},
         {u"error"_qs, false, true},
     };
@@ -322,7 +260,8 @@ TEST_F(AppUpdateDialogTest, ForcedBannerAlwaysOffersTheDownloadPageUnlessTheSelf
     for (const Step& step : steps) {
         SCOPED_TRACE(step.event.toStdString());
         send(step.event);
-        EXPECT_EQ(shown(u"bannerAction"_qs) && text(u"bannerAction"_qs) == u"Open download page", step.bannerOffersPage);
+        EXPECT_EQ(shown(u"bannerAction"_qs) && text(u"bannerAction"_qs) == u"Open download page",
+                  step.bannerOffersPage);
         EXPECT_EQ(shown(u"appUpdateDownloadPage"_qs), step.dialogOffersPage);
         EXPECT_EQ(shown(u"adaptiveAppDialogActions"_qs), step.dialogOffersPage);
     }
@@ -376,7 +315,7 @@ TEST_F(AppUpdateDialogTest, DialogThatGoesWithItsScreenEndsDismissed)
 
 TEST_F(AppUpdateDialogTest, ScreenCanDeclareTheDialogAndHearTheChoice)
 {
-    AppUpdateDialogModel model(decision(AppUpdateAction::optionalUpdate), nullptr, m_launcher);
+    AppUpdateDialogModel model(decision(AppUpdateAction::optionalUpdate), AppUpdaters{}, m_launcher);
     QSignalSpy finished(&model, &AppUpdateDialogModel::finished);
     QQuickItem* screen = m_window->load(u"Item {\n"
                                         "    required property AppUpdateDialogModel updateDialog\n"
@@ -433,13 +372,6 @@ protected:
             EXPECT_TRUE(m_window->grab().save(file));
         }
     }
-
-    void closeScreen()
-    {
-        m_host = m_window->load(u"Item {}"_qs);
-        m_presenter.emplace(m_window->engine(), *m_host);
-        ASSERT_TRUE(eventually([this] { return m_shown->done(); }));
-    }
 };
 
 TEST_P(AppUpdateDialogShotTest, EveryBodyFitsTheWindow)
@@ -450,16 +382,16 @@ TEST_P(AppUpdateDialogShotTest, EveryBodyFitsTheWindow)
                                         "knowledge base imports PDF files."_qs);
     show(titled, false);
     expectInsideWindow(u"plain-optional"_qs);
-    closeScreen();
+    replaceScreen();
 
     show(decision(AppUpdateAction::forceUpdate, kPage, {}), false);
     expectInsideWindow(u"plain-forced"_qs);
-    closeScreen();
+    replaceScreen();
 
     show(decision(AppUpdateAction::optionalUpdate), true);
     answerCheck({u"checking"_qs, u"update-not-available"_qs});
     expectInsideWindow(u"banner-optional"_qs);
-    closeScreen();
+    replaceScreen();
 
     show(decision(AppUpdateAction::forceUpdate), true);
     send(u"checking"_qs);

@@ -41,6 +41,7 @@ AppPlatformFlags AppPlatformFlags::phone()
         .isDesktop = false,
         .capturesNativeAudio = false,
         .embedsWebPages = true,
+        .updateBody = AppUpdateBody::Plain,
     };
 }
 

@@ -21,6 +21,15 @@ Q_ENUM_NS(Value)
 [[nodiscard]] QString toString(Value role);
 } // namespace WrittenTestPlatformRole
 
+// What the update dialog shows: the self-update banner where the program replaces itself, the
+// installer bodies where it downloads its own installer, otherwise the release's message and page.
+namespace AppUpdateBody {
+Q_NAMESPACE
+
+enum Value { SelfUpdateBanner, WindowsInstaller, AndroidInstaller, Plain };
+Q_ENUM_NS(Value)
+} // namespace AppUpdateBody
+
 // What an edition of the app can do on the device it runs on.
 struct AppPlatformFlags {
     WrittenTestPlatformRole::Value writtenTestRole{WrittenTestPlatformRole::Sender};
@@ -28,6 +37,7 @@ struct AppPlatformFlags {
     bool capturesNativeAudio{true};
     // Otherwise pages of the web site open in the external browser.
     bool embedsWebPages{true};
+    AppUpdateBody::Value updateBody{AppUpdateBody::SelfUpdateBanner};
 
     [[nodiscard]] static AppPlatformFlags desktop();
     // The phone edition, reached on this machine through its standalone launcher.

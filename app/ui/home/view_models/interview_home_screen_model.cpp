@@ -157,7 +157,8 @@ void InterviewHomeScreenModel::onUpdateChecked()
 QCoro::Task<void> InterviewHomeScreenModel::showForcedUpdate(AppUpdateDecision decision)
 {
     const QPointer<InterviewHomeScreenModel> self(this);
-    co_await showAppUpdateDialog(m_services.dialogs, std::move(decision), m_services.updater, m_services.launcher);
+    co_await showAppUpdateDialog(m_services.dialogs, std::move(decision),
+                                 AppUpdaters::of(m_services.platform, m_services.updater), m_services.launcher);
     if (self)
         m_updateDialogOpen = false;
 }
