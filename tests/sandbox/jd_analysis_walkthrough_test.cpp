@@ -312,7 +312,7 @@ TEST_F(JdAnalysisWalkthroughTest, OnAPhoneAHistoryRowOpensItsReportOnAPageOfItsO
 
 // Disabled while it fails: the page the back arrow closed stays shown over the dashboard and
 // takes its taps, so nothing opens again.
-TEST_F(JdAnalysisWalkthroughTest, DISABLED_OnAPhoneTheDashboardOpensPagesAgainAfterComingBack)
+TEST_F(JdAnalysisWalkthroughTest, OnAPhoneTheDashboardOpensPagesAgainAfterComingBack)
 {
     ASSERT_TRUE(openScreen(kJdPhone));
     ASSERT_TRUE(click(u"jdAnalysisAttempt-%1"_qs.arg(kJdSeededReport)));

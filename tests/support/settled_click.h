@@ -40,10 +40,13 @@ namespace vantoro::test {
     return true;
 }
 
+// Any page stack, the root's or a shell's own, still moving a page in or out.
 [[nodiscard]] inline bool pageStackBusy(QQuickWindow& window)
 {
-    const auto* stack = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("rootRouteStack"));
-    return stack && stack->property("busy").toBool();
+    const QList<QQuickItem*> items = window.contentItem()->findChildren<QQuickItem*>();
+    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem* item) {
+        return item->inherits("QQuickStackView") && item->property("busy").toBool();
+    });
 }
 
 // Clicks the item `find` gives as a user would: once it is enabled, in view, inside the window

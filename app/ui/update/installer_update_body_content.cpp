@@ -57,25 +57,25 @@ QString androidInstallerFailure(std::optional<AndroidUpdateErrorKind> kind)
 
 InstallerUpdateBodyContent InstallerUpdateBodyContent::forWindows(const WindowsUpdateState& state, bool forced)
 {
-    using Phase = WindowsUpdatePhase;
+    using Step = WindowsUpdatePhase;
     InstallerUpdateBodyContent content;
     switch (state.phase) {
-    case Phase::idle:
+    case Step::idle:
         content = {.status = qtTrId("update_checking"), .showProgress = true, .indeterminate = true};
         break;
-    case Phase::downloading:
+    case Step::downloading:
         content = installerDownloading(state.progress);
         break;
-    case Phase::verifying:
+    case Step::verifying:
         content = installerVerifying();
         break;
-    case Phase::readyToInstall:
+    case Step::readyToInstall:
         content = {.status = qtTrId("update_ready"), .actionLabel = qtTrId("update_install_and_relaunch")};
         break;
-    case Phase::installing:
+    case Step::installing:
         content = {.status = qtTrId("update_installing")};
         break;
-    case Phase::failed:
+    case Step::failed:
         content = installerFailed(windowsInstallerFailure(state.errorKind));
         break;
     }
@@ -86,23 +86,23 @@ InstallerUpdateBodyContent InstallerUpdateBodyContent::forWindows(const WindowsU
 
 InstallerUpdateBodyContent InstallerUpdateBodyContent::forAndroid(const AndroidUpdateState& state, bool forced)
 {
-    using Phase = AndroidUpdatePhase;
+    using Step = AndroidUpdatePhase;
     InstallerUpdateBodyContent content;
     switch (state.phase) {
-    case Phase::idle:
+    case Step::idle:
         content = {.actionLabel = qtTrId("update_now")};
         break;
-    case Phase::downloading:
+    case Step::downloading:
         content = installerDownloading(state.progress);
         break;
-    case Phase::verifying:
+    case Step::verifying:
         content = installerVerifying();
         break;
-    case Phase::openingInstaller:
+    case Step::openingInstaller:
         //% "Opening installer…"
         content = {.status = qtTrId("update_opening_installer"), .actionLabel = qtTrId("core_retry")};
         break;
-    case Phase::failed:
+    case Step::failed:
         content = installerFailed(androidInstallerFailure(state.errorKind));
         break;
     }

@@ -14,7 +14,7 @@ Item {
 
     // Only the picker has a way back in this layout.
     BackKeys {
-        enabled: root.visible && root.screen.hasBack
+        enabled: root.visible && root.screen.picksForInterview
         onActivated: root.screen.goBack()
     }
 
@@ -58,7 +58,7 @@ Item {
 
                         AppButton {
                             objectName: "jdAnalysisBack"
-                            visible: root.screen.hasBack
+                            visible: root.screen.picksForInterview
                             variant: AppButtonVariant.Secondary
                             dense: true
                             iconName: "arrow_back"
