@@ -3,6 +3,7 @@
 #include "support/recording_notifications.h"
 #include "support/scripted_app_lifecycle.h"
 #include "support/scripted_dialog_presenter.h"
+#include "support/scripted_file_chooser.h"
 #include "ui/resume/import_fixture.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"
@@ -11,28 +12,11 @@
 #include "ui/scoped_language.h"
 #include "utils/completer.h"
 #include "utils/fake_navigation.h"
-#include "utils/file_chooser.h"
 
 #include <memory>
 #include <vector>
 
 namespace vantoro::test {
-
-// Picks what the test says, or nothing.
-class ScriptedFileChooser final : public FileChooser {
-public:
-    QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override
-    {
-        ++asked;
-        lastExtensions = std::move(extensions);
-        Q_UNUSED(title)
-        co_return picked;
-    }
-
-    std::optional<QString> picked;
-    QStringList lastExtensions;
-    int asked = 0;
-};
 
 // Keeps each presented record shown until the test closes it.
 class ScriptedDetailPresenter final : public ResumeDetailPresenter {

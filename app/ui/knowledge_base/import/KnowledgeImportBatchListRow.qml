@@ -1,0 +1,12 @@
+import QtQuick
+import Vantoro
+
+// A batch ready for review as a plain list row; a tap opens its review.
+AppListRow {
+    required property string title
+    required property string subtitle
+
+    objectName: "knowledgeImportBatchListRow"
+    iconName: "description"
+    tappable: true
+}
