@@ -1,10 +1,10 @@
 #pragma once
 
 #include "support/eventually.h"
-#include "ui/core/ui/components/app_badge_tone.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_dialog_presenter.h"
 #include "support/scripted_file_chooser.h"
+#include "ui/core/ui/components/app_badge_tone.h"
 #include "ui/knowledge_base/import/knowledge_import_flow.h"
 #include "ui/knowledge_base/knowledge_base_view_model.h"
 #include "ui/knowledge_base/knowledge_import_fixture.h"

@@ -71,6 +71,7 @@ protected:
     {
         m_language.emplace(shot.language);
         const QString& scene = shot.scene;
+        f.uiLanguage = shot.language;
         f.model->dismissBatch(0);
         if (scene.startsWith(u"recent-imports") || scene == u"import-uploading") {
             const bool screen = scene != u"recent-imports-panel";
@@ -94,7 +95,7 @@ protected:
             else
                 f.showPage(shot.size, batch);
             if (scene == u"review-leave-prompt") {
-                f.window->click(f.shown(u"knowledgeImportCandidateCheck"_qs).value(1));
+                f.window->click(f.shown(u"knowledgeImportCandidateCheck"_qs).value(0));
                 QTest::keyClick(&f.window->window(), Qt::Key_Escape);
             }
         }

@@ -31,9 +31,16 @@ struct KnowledgeImportViewsFixture : KnowledgeImportFlowFixture {
         window.reset();
     }
 
-    void open(QSize size)
+    // A window whose QML speaks `uiLanguage`, as the app's engine does.
+    void makeWindow(QSize size)
     {
         window = std::make_unique<QmlWindow>(size);
+        window->engine().setUiLanguage(uiLanguage);
+    }
+
+    void open(QSize size)
+    {
+        makeWindow(size);
         host = window->load(u"Item { anchors.fill: parent }"_qs);
         qmlDialogs.emplace(window->engine(), *host);
     }
@@ -41,7 +48,7 @@ struct KnowledgeImportViewsFixture : KnowledgeImportFlowFixture {
     // `qml` inside the window-wide item, with `viewModel` given.
     QQuickItem* load(QSize size, const QString& qml, QObject* viewModel)
     {
-        window = std::make_unique<QmlWindow>(size);
+        makeWindow(size);
         QQuickItem* root = window->load(u"Item {\n property QtObject viewModel\n"_qs + qml + u"\n}"_qs,
                                         {{u"viewModel"_qs, QVariant::fromValue(viewModel)}});
         host = root;
@@ -63,7 +70,7 @@ struct KnowledgeImportViewsFixture : KnowledgeImportFlowFixture {
     // The review of `batch` as a page filling a window of `size`, the first row open.
     KnowledgeImportReviewModel& showPage(QSize size, KnowledgeImportBatch batch = reviewableBatch(5))
     {
-        window = std::make_unique<QmlWindow>(size);
+        makeWindow(size);
         qmlDialogs.emplace(window->engine());
         page = std::make_unique<KnowledgeImportReviewModel>(
             KnowledgeImportReviewModel::Services{.dialogs = *qmlDialogs, .notifications = notifications}, *model,
@@ -89,6 +96,7 @@ struct KnowledgeImportViewsFixture : KnowledgeImportFlowFixture {
         window->settle();
     }
 
+    QString uiLanguage = u"en"_qs;
     std::unique_ptr<QmlWindow> window;
     QQuickItem* host = nullptr;
     std::optional<QmlDialogPresenter> qmlDialogs;

@@ -114,7 +114,7 @@ TEST(KnowledgeImportViewsTest, FieldsStackBelow680PixelsOfRowAndCountCodePointsW
     EXPECT_EQ(counters[1]->property("text").toString(), u"1001/1000"_qs);
     EXPECT_NE(counters[1]->property("color"), counters[0]->property("color")) << "over its limit: the error colour";
 
-    auto* input = f.window->find<QQuickItem>(u"knowledgeImportKeywordsInput"_qs);
+    auto* input = f.shown(u"knowledgeImportKeywordsInput"_qs).value(0);
     ASSERT_NE(input, nullptr);
     input->forceActiveFocus();
     input->setProperty("cursorPosition", 100);
@@ -146,13 +146,17 @@ TEST(KnowledgeImportViewsTest, EscInTheDialogAsksFirstWithEditsAndLeavesAtOnceWi
     }
     KnowledgeImportViewsFixture f;
     f.showDialog({1280, 832});
-    f.window->click(f.shown(u"knowledgeImportCandidateCheck"_qs).value(1));
+    const auto checks = f.shown(u"knowledgeImportCandidateCheck"_qs);
+    ASSERT_EQ(checks.size(), 3);
+    // The first row's box: the others sit under the open row, out of sight.
+    f.window->click(checks.value(0));
+    EXPECT_FALSE(checks.value(0)->property("checked").toBool());
     QTest::keyClick(&f.window->window(), Qt::Key_Escape);
     f.window->settle();
-    ASSERT_EQ(f.shown(u"saveChangesDialog"_qs).size(), 1);
+    ASSERT_EQ(f.shown(u"saveChangesCancel"_qs).size(), 1);
     EXPECT_FALSE(f.reviewDialog->done());
     f.window->click(f.shown(u"saveChangesCancel"_qs).value(0));
-    ASSERT_TRUE(test::eventually([&] { return f.shown(u"saveChangesDialog"_qs).isEmpty(); }));
+    ASSERT_TRUE(test::eventually([&] { return f.shown(u"saveChangesCancel"_qs).isEmpty(); }));
     EXPECT_FALSE(f.reviewDialog->done()) << "Cancel keeps the review";
     f.window->click(f.shown(u"adaptiveAppDialogClose"_qs).value(0));
     f.window->settle();

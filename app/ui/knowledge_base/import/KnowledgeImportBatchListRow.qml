@@ -3,9 +3,6 @@ import Vantoro
 
 // A batch ready for review as a plain list row; a tap opens its review.
 AppListRow {
-    required property string title
-    required property string subtitle
-
     objectName: "knowledgeImportBatchListRow"
     iconName: "description"
     tappable: true

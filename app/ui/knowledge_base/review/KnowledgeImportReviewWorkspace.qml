@@ -62,18 +62,19 @@ ColumnLayout {
         color: Theme.line
     }
 
-    RowLayout {
+    Item {
         id: bar
 
-        readonly property real share: (width - spacing) / 3
+        // "Cancel" takes a third, the save two.
+        readonly property real share: (width - 12) / 3
 
         Layout.fillWidth: true
         Layout.margins: 16
-        spacing: 12
+        implicitHeight: save.implicitHeight
 
         AppButton {
             objectName: "knowledgeImportReviewCancel"
-            Layout.preferredWidth: bar.share
+            width: bar.share
             variant: AppButtonVariant.Secondary
             enabled: !root.viewModel.saving
             text: qsTrId("core_cancel")
@@ -81,8 +82,11 @@ ColumnLayout {
         }
 
         AppButton {
+            id: save
+
             objectName: "knowledgeImportReviewSave"
-            Layout.preferredWidth: bar.share * 2
+            x: bar.share + 12
+            width: bar.share * 2
             loading: root.viewModel.saving
             enabled: root.viewModel.canSave || root.viewModel.saving
             text: root.viewModel.saveLabel
