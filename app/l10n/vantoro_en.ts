@@ -2604,5 +2604,87 @@ Swipe left and right to switch questions.</translation>
         <translation>Failed to save knowledge candidates. Try again.</translation>
     </message>
     <!-- end of knowledge import -->
+    <!-- knowledge base screens -->
+    <message id="knowledge_base_title">
+        <source>Knowledge base</source>
+        <translation>Knowledge base</translation>
+    </message>
+    <message id="knowledge_base_add_manually">
+        <source>Add manually</source>
+        <translation>Add manually</translation>
+    </message>
+    <message id="knowledge_base_items_heading">
+        <source>Knowledge item</source>
+        <translation>Knowledge item</translation>
+    </message>
+    <message id="knowledge_base_empty">
+        <source>No knowledge items yet</source>
+        <translation>No knowledge items yet</translation>
+    </message>
+    <message id="knowledge_base_count">
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message id="knowledge_base_more">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message id="knowledge_base_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="knowledge_base_delete_message">
+        <source>Are you sure you want to delete this item?</source>
+        <translation>Are you sure you want to delete this item?</translation>
+    </message>
+    <message id="knowledge_base_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="knowledge_base_add_item">
+        <source>Add knowledge item</source>
+        <translation>Add knowledge item</translation>
+    </message>
+    <message id="knowledge_base_item_title">
+        <source>Knowledge item</source>
+        <translation>Knowledge item</translation>
+    </message>
+    <message id="knowledge_base_item_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="knowledge_base_item_keywords">
+        <source>Matching keywords</source>
+        <translation>Matching keywords</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_hint">
+        <source>e.g. recommendation system cold start</source>
+        <translation>e.g. recommendation system cold start</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_guidance">
+        <source>Use project names, tech stacks, experience keywords, and follow-up angles; full questions also work.</source>
+        <translation>Use project names, tech stacks, experience keywords, and follow-up angles; full questions also work.</translation>
+    </message>
+    <message id="knowledge_base_item_answer">
+        <source>Reference answer</source>
+        <translation>Reference answer</translation>
+    </message>
+    <message id="knowledge_base_item_answer_hint">
+        <source>Include key facts, reasoning, examples, and citeable details.</source>
+        <translation>Include key facts, reasoning, examples, and citeable details.</translation>
+    </message>
+    <message id="knowledge_base_item_answer_guidance">
+        <source>The AI will use it after a keyword match and apply the current answer style.</source>
+        <translation>The AI will use it after a keyword match and apply the current answer style.</translation>
+    </message>
+    <message id="knowledge_base_item_missing">
+        <source>Enter matching keywords and a reference answer</source>
+        <translation>Enter matching keywords and a reference answer</translation>
+    </message>
+    <message id="knowledge_base_item_saved">
+        <source>Updated successfully</source>
+        <translation>Updated successfully</translation>
+    </message>
+    <!-- end of knowledge base screens -->
 </context>
 </TS>

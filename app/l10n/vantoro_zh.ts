@@ -2603,5 +2603,87 @@ Swipe left and right to switch questions.</source>
         <translation>候选知识保存失败，请重试</translation>
     </message>
     <!-- end of knowledge import -->
+    <!-- knowledge base screens -->
+    <message id="knowledge_base_title">
+        <source>Knowledge base</source>
+        <translation>知识库</translation>
+    </message>
+    <message id="knowledge_base_add_manually">
+        <source>Add manually</source>
+        <translation>手动添加</translation>
+    </message>
+    <message id="knowledge_base_items_heading">
+        <source>Knowledge item</source>
+        <translation>知识条目</translation>
+    </message>
+    <message id="knowledge_base_empty">
+        <source>No knowledge items yet</source>
+        <translation>还没有知识条目</translation>
+    </message>
+    <message id="knowledge_base_count">
+        <source>%1 records</source>
+        <translation>%1 条</translation>
+    </message>
+    <message id="knowledge_base_more">
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message id="knowledge_base_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="knowledge_base_delete_message">
+        <source>Are you sure you want to delete this item?</source>
+        <translation>确定要删除这个知识条目吗？</translation>
+    </message>
+    <message id="knowledge_base_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="knowledge_base_add_item">
+        <source>Add knowledge item</source>
+        <translation>添加知识条目</translation>
+    </message>
+    <message id="knowledge_base_item_title">
+        <source>Knowledge item</source>
+        <translation>知识条目</translation>
+    </message>
+    <message id="knowledge_base_item_edit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="knowledge_base_item_keywords">
+        <source>Matching keywords</source>
+        <translation>匹配关键词</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_hint">
+        <source>e.g. recommendation system cold start</source>
+        <translation>例如：推荐系统 冷启动 怎么解决</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_guidance">
+        <source>Use project names, tech stacks, experience keywords, and follow-up angles; full questions also work.</source>
+        <translation>写项目名、技术栈、经历关键词和追问方向；也可以写完整问题。</translation>
+    </message>
+    <message id="knowledge_base_item_answer">
+        <source>Reference answer</source>
+        <translation>参考答案</translation>
+    </message>
+    <message id="knowledge_base_item_answer_hint">
+        <source>Include key facts, reasoning, examples, and citeable details.</source>
+        <translation>写高质量参考答案，包含关键事实、思路、案例和可引用细节。</translation>
+    </message>
+    <message id="knowledge_base_item_answer_guidance">
+        <source>The AI will use it after a keyword match and apply the current answer style.</source>
+        <translation>AI 会在匹配后结合当前回答风格使用。</translation>
+    </message>
+    <message id="knowledge_base_item_missing">
+        <source>Enter matching keywords and a reference answer</source>
+        <translation>请填写匹配关键词和参考答案</translation>
+    </message>
+    <message id="knowledge_base_item_saved">
+        <source>Updated successfully</source>
+        <translation>更新成功</translation>
+    </message>
+    <!-- end of knowledge base screens -->
 </context>
 </TS>

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "data/services/analytics/analytics_context_provider.h"
+#include "support/memory_preference_store.h"
+#include "support/recording_analytics.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_app_lifecycle.h"
 #include "support/scripted_dialog_presenter.h"
 #include "support/scripted_file_chooser.h"
+#include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
+#include "ui/knowledge_base/scripted_knowledge_repository.h"
 #include "ui/resume/import_fixture.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"
@@ -70,6 +75,12 @@ protected:
     ScriptedAppLifecycle lifecycle;
     ScriptedFileChooser files;
     ScriptedDetailPresenter presenter;
+    // The wide layout's knowledge base, with no items.
+    ScriptedKnowledgeRepository knowledge;
+    MemoryPreferenceStore knowledgePreferences;
+    AnalyticsContextProvider analyticsContext;
+    RecordingAnalytics analytics;
+    std::unique_ptr<KnowledgeBasePanelModel> knowledgeBase;
     std::unique_ptr<ResumeListScreenModel> model;
 };
 

@@ -97,7 +97,7 @@ TEST_F(ResumeListScreenTest, TabReachesEveryControlOfTheWideListInReadingOrder)
     showRecords({record(1), record(2)});
     window.settle();
     const QStringList row{u"resumeRowOpen"_qs, u"resumeAnalysisStatusAction"_qs, u"resumeRowMenu"_qs};
-    expectTabChain(window, QStringList{u"resumeListKnowledgeBase"_qs, u"resumeListAdd"_qs} + row + row);
+    expectTabChain(window, QStringList{u"knowledgeBasePanelAdd"_qs, u"resumeListAdd"_qs} + row + row);
 }
 
 TEST_F(ResumeListScreenTest, RowsNarrowerThanTheRulePutTheStatusUnderTheTitle)
