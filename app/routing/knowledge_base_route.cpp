@@ -3,6 +3,7 @@
 #include "data/repositories/interview/interview_repository.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
+#include "ui/core/ui/dialog_file_chooser.h"
 #include "ui/knowledge_base/screen/knowledge_base_main_screen_model.h"
 
 #include <QUrl>
@@ -23,7 +24,8 @@ PageBuilder knowledgeBasePage(const AppRouteContext& context)
                     .notifications = context.notifications,
                     .analyticsContext = router.analyticsContext(),
                     .analytics = router.analytics(),
-                }),
+                },
+                std::make_unique<DialogFileChooser>(context.dialogs), context.clock),
         };
     };
 }

@@ -67,7 +67,8 @@ PageBuilder resumeListPage(const AppRouteContext& context)
                 .notifications = context.notifications,
                 .analyticsContext = router.analyticsContext(),
                 .analytics = router.analytics(),
-            });
+            },
+            std::make_unique<DialogFileChooser>(scoped), context.clock);
         auto makeScreen = [&context, &resumes](ResumeListRouteHost::Parts& made) {
             return std::make_unique<ResumeListScreenModel>(
                 ResumeListScreenModel::Services{

@@ -3,13 +3,14 @@
 #include "ui/knowledge_base/knowledge_base_view_model.h"
 #include "ui/knowledge_base/knowledge_import_view_model.h"
 #include "utils/detached.h"
+#include "utils/file_chooser.h"
 
 namespace vantoro {
 
 KnowledgeImportActions::KnowledgeImportActions(Services services, KnowledgeImportViewModel& imports,
                                                KnowledgeBaseViewModel& knowledge, QObject* parent)
     : QObject(parent)
-    , m_services(services)
+    , m_services(std::move(services))
     , m_imports(&imports)
     , m_knowledge(&knowledge)
 {
@@ -26,7 +27,7 @@ void KnowledgeImportActions::setExpanded(bool expanded)
 KnowledgeImportFlowContext KnowledgeImportActions::context()
 {
     return {.screen = this,
-            .files = m_services.files,
+            .files = *m_services.files,
             .notifications = m_services.notifications,
             .dialogs = m_services.dialogs,
             .navigator = m_services.navigator,

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace vantoro {
 
 // The import flows of one screen, for its buttons and its recent imports: it is the screen's
@@ -19,14 +21,14 @@ class KnowledgeImportActions final : public QObject {
 
 public:
     struct Services {
-        FileChooser& files;
+        std::unique_ptr<FileChooser> files;
         NotificationManager& notifications;
         DialogPresenter& dialogs;
         PageNavigator& navigator;
         Clock& clock;
     };
 
-    // Both view models outlive the actions.
+    // Both view models, and every service but the chooser it owns, outlive the actions.
     KnowledgeImportActions(Services services, KnowledgeImportViewModel& imports, KnowledgeBaseViewModel& knowledge,
                            QObject* parent = nullptr);
 

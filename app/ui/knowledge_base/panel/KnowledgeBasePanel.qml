@@ -19,7 +19,12 @@ AppCard {
         value: root.AppLayout.usesExpandedContent
     }
 
-    // The recent imports sit between the divider and the items.
+    Binding {
+        target: root.panel.importActions
+        property: "expanded"
+        value: root.AppLayout.usesExpandedContent
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -34,6 +39,16 @@ AppCard {
             Layout.fillWidth: true
             implicitHeight: 1
             color: Theme.line
+        }
+
+        KnowledgeImportRecentSection {
+            Layout.fillWidth: true
+            viewModel: root.panel.imports
+            listRowsForReady: false
+            flushEdges: false
+            maxItems: 3
+            onOpenBatch: batchId => root.panel.importActions.openBatch(batchId)
+            onUploadAgain: root.panel.importActions.importFile()
         }
 
         KnowledgeBasePanelBody {

@@ -84,7 +84,6 @@ GridLayout {
         }
     }
 
-    // The import button follows the add button here.
     RowLayout {
         objectName: "knowledgeBasePanelActions"
         Layout.row: root.wide ? 0 : 1
@@ -106,6 +105,23 @@ GridLayout {
             dense: true
             enabled: root.knowledgeBase.hasLoaded
             onClicked: root.panel.actions.addItem()
+        }
+
+        AppButton {
+            objectName: "knowledgeBasePanelImport"
+            Layout.minimumWidth: 164
+            text: importCue.label
+            iconName: importCue.iconName
+            dense: true
+            enabled: importCue.enabled
+            onClicked: importCue.activate()
+
+            KnowledgeImportButtonCue {
+                id: importCue
+
+                viewModel: root.panel.imports
+                onImportRequested: root.panel.importActions.importFile()
+            }
         }
     }
 }

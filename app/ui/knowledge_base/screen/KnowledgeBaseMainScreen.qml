@@ -14,6 +14,12 @@ Rectangle {
     objectName: "knowledgeBaseMainScreen"
     color: Theme.pageBackground
 
+    Binding {
+        target: root.viewModel.importActions
+        property: "expanded"
+        value: root.AppLayout.usesExpandedContent
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -57,12 +63,16 @@ Rectangle {
                 topInset: 16
                 bottomInset: 24
 
-                // The import button and the recent imports join the add button in this column.
                 ColumnLayout {
                     id: column
 
                     width: frame.contentWidth
                     spacing: 8
+
+                    KnowledgeImportButton {
+                        importViewModel: root.viewModel.imports
+                        onImportRequested: root.viewModel.importActions.importFile()
+                    }
 
                     AppButton {
                         objectName: "knowledge-base-manual-add"
@@ -73,6 +83,16 @@ Rectangle {
                         variant: AppButtonVariant.Text
                         enabled: root.knowledgeBase.hasLoaded
                         onClicked: root.viewModel.actions.addItem()
+                    }
+
+                    KnowledgeImportRecentSection {
+                        Layout.fillWidth: true
+                        viewModel: root.viewModel.imports
+                        listRowsForReady: true
+                        flushEdges: true
+                        maxItems: 3
+                        onOpenBatch: batchId => root.viewModel.importActions.openBatch(batchId)
+                        onUploadAgain: root.viewModel.importActions.importFile()
                     }
 
                     AppText {

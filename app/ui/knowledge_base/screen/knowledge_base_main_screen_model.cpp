@@ -2,16 +2,25 @@
 
 #include "utils/await_all.h"
 #include "utils/detached.h"
+#include "utils/file_chooser.h"
 #include "utils/page_navigator.h"
 
 namespace vantoro {
 
 KnowledgeBaseMainScreenModel::KnowledgeBaseMainScreenModel(KnowledgeBaseViewModels viewModels,
-                                                           KnowledgeBaseItemActions::Services services, QObject* parent)
+                                                           KnowledgeBaseItemActions::Services services,
+                                                           std::unique_ptr<FileChooser> files, Clock& clock,
+                                                           QObject* parent)
     : QObject(parent)
     , m_viewModels(std::move(viewModels))
     , m_navigator(services.navigator)
     , m_actions(services, *m_viewModels.items)
+    , m_importActions({.files = std::move(files),
+                       .notifications = services.notifications,
+                       .dialogs = services.dialogs,
+                       .navigator = services.navigator,
+                       .clock = clock},
+                      *m_viewModels.imports, *m_viewModels.items)
 {
 }
 

@@ -27,7 +27,8 @@ protected:
     {
         window.load(u"Item {}"_qs);
         window.resize(size);
-        panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services());
+        panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services(),
+                                                          std::make_unique<ScriptedFileChooser>(), clock);
         show(QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/panel/KnowledgeBasePanel.qml"_qs), panel.get(), "panel");
     }
 

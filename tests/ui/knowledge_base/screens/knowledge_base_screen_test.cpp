@@ -176,9 +176,9 @@ TEST_F(KnowledgeBaseScreenTest, TabReachesEveryControlWithItsRing)
 {
     showScreen();
     answerPage(knowledgePage(1, 1, 1));
-    expectTabChain(
-        window,
-        {u"globalAppBarBack"_qs, u"knowledge-base-manual-add"_qs, u"knowledgeBaseRow"_qs, u"knowledgeBaseItemMenu"_qs});
+    expectTabChain(window,
+                   {u"globalAppBarBack"_qs, u"knowledge-base-primary-import"_qs, u"knowledge-base-manual-add"_qs,
+                    u"knowledgeBaseRow"_qs, u"knowledgeBaseItemMenu"_qs});
 }
 
 } // namespace

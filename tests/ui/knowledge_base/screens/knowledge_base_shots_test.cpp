@@ -35,13 +35,15 @@ protected:
     void showScene(const QString& scene)
     {
         if (scene == u"knowledge-base-panel") {
-            panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services());
+            panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services(),
+                                                              std::make_unique<ScriptedFileChooser>(), clock);
             show(QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/panel/KnowledgeBasePanel.qml"_qs), panel.get(), "panel");
             answerPage(listed());
             return;
         }
         if (scene == u"knowledge-base-panel-empty") {
-            panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services());
+            panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services(),
+                                                              std::make_unique<ScriptedFileChooser>(), clock);
             show(QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/panel/KnowledgeBasePanel.qml"_qs), panel.get(), "panel");
             answerPage(Ok{GetQaPairsResponse{}});
             return;

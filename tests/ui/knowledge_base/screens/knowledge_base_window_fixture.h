@@ -4,6 +4,7 @@
 #include "support/memory_preference_store.h"
 #include "support/recording_analytics.h"
 #include "support/recording_notifications.h"
+#include "support/scripted_file_chooser.h"
 #include "support/virtual_clock.h"
 #include "ui/knowledge_base/item/knowledge_base_item_page_model.h"
 #include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
@@ -86,7 +87,8 @@ protected:
     {
         // The page goes before the model it shows.
         window.load(u"Item {}"_qs);
-        screen = std::make_unique<KnowledgeBaseMainScreenModel>(viewModels(), services());
+        screen = std::make_unique<KnowledgeBaseMainScreenModel>(viewModels(), services(),
+                                                                std::make_unique<ScriptedFileChooser>(), clock);
         show(QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/screen/KnowledgeBaseMainScreen.qml"_qs), screen.get());
     }
 

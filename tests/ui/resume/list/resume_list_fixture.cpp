@@ -12,6 +12,8 @@ ResumeListFixture::ResumeListFixture()
 {
     analyses.serve({});
     knowledge.pages.respond = [](int) -> std::optional<Result<GetQaPairsResponse>> { return Ok{GetQaPairsResponse{}}; };
+    knowledge.lists.respond
+        = [](int) -> std::optional<Result<QList<KnowledgeImportBatch>>> { return Ok{QList<KnowledgeImportBatch>{}}; };
     navigator.go(u"/resumes"_qs, {});
 }
 
@@ -32,7 +34,8 @@ void ResumeListFixture::open()
                                            .dialogs = dialogs,
                                            .notifications = notifications,
                                            .analyticsContext = analyticsContext,
-                                           .analytics = analytics});
+                                           .analytics = analytics},
+        std::make_unique<ScriptedFileChooser>(), clock);
     model = std::make_unique<ResumeListScreenModel>(
         ResumeListScreenModel::Services{
             .navigator = navigator,
