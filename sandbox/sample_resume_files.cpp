@@ -48,6 +48,8 @@ QStringList writeSampleResumeFiles(const QString& folder)
         {u"resume-flaky.pdf"_qs, onePagePdf("The sandbox cuts this import's event stream once")},
         {u"resume-slow.pdf"_qs, onePagePdf("The sandbox keeps this import queued a while")},
         {u"not-a-resume.pdf"_qs, QByteArray("These bytes are neither a PDF nor a DOCX document.\n")},
+        {u"knowledge-sample.pdf"_qs, onePagePdf("Interview notes the sandbox extracts into knowledge candidates")},
+        {u"knowledge-fail.pdf"_qs, onePagePdf("The sandbox fails this knowledge import")},
     };
     QStringList written;
     for (const auto& [name, bytes] : files) {

@@ -2556,5 +2556,241 @@ Swipe left and right to switch questions.</translation>
         <translation>Allow &quot;install unknown apps&quot; in system settings</translation>
     </message>
     <!-- end of update bodies -->
+    <!-- knowledge import -->
+    <message id="knowledge_import_action_import">
+        <source>Import file</source>
+        <translation>Import file</translation>
+    </message>
+    <message id="knowledge_import_action_cancel">
+        <source>Cancel upload</source>
+        <translation>Cancel upload</translation>
+    </message>
+    <message id="knowledge_import_action_submitting">
+        <source>Submitting</source>
+        <translation>Submitting</translation>
+    </message>
+    <message id="knowledge_import_failed">
+        <source>File import failed. Try again.</source>
+        <translation>File import failed. Try again.</translation>
+    </message>
+    <message id="knowledge_import_choose_pdf">
+        <source>Choose a PDF file</source>
+        <translation>Choose a PDF file</translation>
+    </message>
+    <message id="knowledge_import_too_large">
+        <source>PDF files must be 8 MB or smaller</source>
+        <translation>PDF files must be 8 MB or smaller</translation>
+    </message>
+    <message id="knowledge_import_started">
+        <source>Background extraction started. You can work on something else.</source>
+        <translation>Background extraction started. You can work on something else.</translation>
+    </message>
+    <message id="knowledge_import_nothing_to_save">
+        <source>No knowledge candidates to save</source>
+        <translation>No knowledge candidates to save</translation>
+    </message>
+    <message id="knowledge_import_status_queued">
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
+    <message id="knowledge_import_status_running">
+        <source>Extracting</source>
+        <translation>Extracting</translation>
+    </message>
+    <message id="knowledge_import_status_succeeded">
+        <source>Ready to review</source>
+        <translation>Ready to review</translation>
+    </message>
+    <message id="knowledge_import_status_failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="knowledge_import_records">
+        <source>records</source>
+        <translation>records</translation>
+    </message>
+    <message id="knowledge_import_recent_title">
+        <source>Recent imports</source>
+        <translation>Recent imports</translation>
+    </message>
+    <message id="knowledge_import_review_results">
+        <source>Review results</source>
+        <translation>Review results</translation>
+    </message>
+    <message id="knowledge_import_upload_again">
+        <source>Upload again</source>
+        <translation>Upload again</translation>
+    </message>
+    <message id="knowledge_import_review_title">
+        <source>Review knowledge candidates</source>
+        <translation>Review knowledge candidates</translation>
+    </message>
+    <message id="knowledge_import_review_question">
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message id="knowledge_import_review_source_file">
+        <source>Source file</source>
+        <translation>Source file</translation>
+    </message>
+    <message id="knowledge_import_review_extracted">
+        <source>%1 candidates extracted</source>
+        <translation>%1 candidates extracted</translation>
+    </message>
+    <message id="knowledge_import_review_quality">
+        <source>Document quality</source>
+        <translation>Document quality</translation>
+    </message>
+    <message id="knowledge_import_review_quality_clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="knowledge_import_review_quality_check">
+        <source>Review carefully</source>
+        <translation>Review carefully</translation>
+    </message>
+    <message id="knowledge_import_review_warnings">
+        <source>Extraction notes</source>
+        <translation>Extraction notes</translation>
+    </message>
+    <message id="knowledge_import_review_instruction">
+        <source>Confirm matching keywords and reference answers before saving them.</source>
+        <translation>Confirm matching keywords and reference answers before saving them.</translation>
+    </message>
+    <message id="knowledge_import_review_selected">
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message id="knowledge_import_review_clear_selection">
+        <source>Clear selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message id="knowledge_import_review_select_all">
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="knowledge_import_review_save">
+        <source>Save selected items</source>
+        <translation>Save selected items</translation>
+    </message>
+    <message id="knowledge_import_review_saving">
+        <source>Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message id="knowledge_import_review_row_hint">
+        <source>You can edit extracted results before saving</source>
+        <translation>You can edit extracted results before saving</translation>
+    </message>
+    <message id="knowledge_import_review_keywords">
+        <source>Matching keywords</source>
+        <translation>Matching keywords</translation>
+    </message>
+    <message id="knowledge_import_review_answer">
+        <source>Reference answer</source>
+        <translation>Reference answer</translation>
+    </message>
+    <message id="knowledge_import_review_evidence">
+        <source>Source evidence</source>
+        <translation>Source evidence</translation>
+    </message>
+    <message id="knowledge_import_review_fill_in">
+        <source>Enter matching keywords and a reference answer</source>
+        <translation>Enter matching keywords and a reference answer</translation>
+    </message>
+    <message id="knowledge_import_review_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="knowledge_import_review_saved">
+        <source>Knowledge candidates saved</source>
+        <translation>Knowledge candidates saved</translation>
+    </message>
+    <message id="knowledge_import_review_save_failed">
+        <source>Failed to save knowledge candidates. Try again.</source>
+        <translation>Failed to save knowledge candidates. Try again.</translation>
+    </message>
+    <!-- end of knowledge import -->
+    <!-- knowledge base screens -->
+    <message id="knowledge_base_title">
+        <source>Knowledge base</source>
+        <translation>Knowledge base</translation>
+    </message>
+    <message id="knowledge_base_add_manually">
+        <source>Add manually</source>
+        <translation>Add manually</translation>
+    </message>
+    <message id="knowledge_base_items_heading">
+        <source>Knowledge item</source>
+        <translation>Knowledge item</translation>
+    </message>
+    <message id="knowledge_base_empty">
+        <source>No knowledge items yet</source>
+        <translation>No knowledge items yet</translation>
+    </message>
+    <message id="knowledge_base_count">
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message id="knowledge_base_more">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message id="knowledge_base_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="knowledge_base_delete_message">
+        <source>Are you sure you want to delete this item?</source>
+        <translation>Are you sure you want to delete this item?</translation>
+    </message>
+    <message id="knowledge_base_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>An error occurred, please try again later.</translation>
+    </message>
+    <message id="knowledge_base_add_item">
+        <source>Add knowledge item</source>
+        <translation>Add knowledge item</translation>
+    </message>
+    <message id="knowledge_base_item_title">
+        <source>Knowledge item</source>
+        <translation>Knowledge item</translation>
+    </message>
+    <message id="knowledge_base_item_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="knowledge_base_item_keywords">
+        <source>Matching keywords</source>
+        <translation>Matching keywords</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_hint">
+        <source>e.g. recommendation system cold start</source>
+        <translation>e.g. recommendation system cold start</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_guidance">
+        <source>Use project names, tech stacks, experience keywords, and follow-up angles; full questions also work.</source>
+        <translation>Use project names, tech stacks, experience keywords, and follow-up angles; full questions also work.</translation>
+    </message>
+    <message id="knowledge_base_item_answer">
+        <source>Reference answer</source>
+        <translation>Reference answer</translation>
+    </message>
+    <message id="knowledge_base_item_answer_hint">
+        <source>Include key facts, reasoning, examples, and citeable details.</source>
+        <translation>Include key facts, reasoning, examples, and citeable details.</translation>
+    </message>
+    <message id="knowledge_base_item_answer_guidance">
+        <source>The AI will use it after a keyword match and apply the current answer style.</source>
+        <translation>The AI will use it after a keyword match and apply the current answer style.</translation>
+    </message>
+    <message id="knowledge_base_item_missing">
+        <source>Enter matching keywords and a reference answer</source>
+        <translation>Enter matching keywords and a reference answer</translation>
+    </message>
+    <message id="knowledge_base_item_saved">
+        <source>Updated successfully</source>
+        <translation>Updated successfully</translation>
+    </message>
+    <!-- end of knowledge base screens -->
 </context>
 </TS>

@@ -2555,5 +2555,241 @@ Swipe left and right to switch questions.</source>
         <translation>需在系统设置里允许「安装未知应用」</translation>
     </message>
     <!-- end of update bodies -->
+    <!-- knowledge import -->
+    <message id="knowledge_import_action_import">
+        <source>Import file</source>
+        <translation>导入文件</translation>
+    </message>
+    <message id="knowledge_import_action_cancel">
+        <source>Cancel upload</source>
+        <translation>取消上传</translation>
+    </message>
+    <message id="knowledge_import_action_submitting">
+        <source>Submitting</source>
+        <translation>正在提交</translation>
+    </message>
+    <message id="knowledge_import_failed">
+        <source>File import failed. Try again.</source>
+        <translation>文件导入失败，请重试</translation>
+    </message>
+    <message id="knowledge_import_choose_pdf">
+        <source>Choose a PDF file</source>
+        <translation>请选择 PDF 文件</translation>
+    </message>
+    <message id="knowledge_import_too_large">
+        <source>PDF files must be 8 MB or smaller</source>
+        <translation>PDF 不能超过 8MB</translation>
+    </message>
+    <message id="knowledge_import_started">
+        <source>Background extraction started. You can work on something else.</source>
+        <translation>已开始后台提取，可以先处理其他内容</translation>
+    </message>
+    <message id="knowledge_import_nothing_to_save">
+        <source>No knowledge candidates to save</source>
+        <translation>没有可保存的候选知识</translation>
+    </message>
+    <message id="knowledge_import_status_queued">
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
+    <message id="knowledge_import_status_running">
+        <source>Extracting</source>
+        <translation>提取中</translation>
+    </message>
+    <message id="knowledge_import_status_succeeded">
+        <source>Ready to review</source>
+        <translation>待审核</translation>
+    </message>
+    <message id="knowledge_import_status_failed">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="knowledge_import_records">
+        <source>records</source>
+        <translation>条</translation>
+    </message>
+    <message id="knowledge_import_recent_title">
+        <source>Recent imports</source>
+        <translation>最近导入</translation>
+    </message>
+    <message id="knowledge_import_review_results">
+        <source>Review results</source>
+        <translation>查看结果</translation>
+    </message>
+    <message id="knowledge_import_upload_again">
+        <source>Upload again</source>
+        <translation>重新上传</translation>
+    </message>
+    <message id="knowledge_import_review_title">
+        <source>Review knowledge candidates</source>
+        <translation>审核候选知识</translation>
+    </message>
+    <message id="knowledge_import_review_question">
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message id="knowledge_import_review_source_file">
+        <source>Source file</source>
+        <translation>来源文件</translation>
+    </message>
+    <message id="knowledge_import_review_extracted">
+        <source>%1 candidates extracted</source>
+        <translation>已提取 %1 条候选</translation>
+    </message>
+    <message id="knowledge_import_review_quality">
+        <source>Document quality</source>
+        <translation>文档质量</translation>
+    </message>
+    <message id="knowledge_import_review_quality_clear">
+        <source>Clear</source>
+        <translation>清晰</translation>
+    </message>
+    <message id="knowledge_import_review_quality_check">
+        <source>Review carefully</source>
+        <translation>建议重点核对</translation>
+    </message>
+    <message id="knowledge_import_review_warnings">
+        <source>Extraction notes</source>
+        <translation>提取提示</translation>
+    </message>
+    <message id="knowledge_import_review_instruction">
+        <source>Confirm matching keywords and reference answers before saving them.</source>
+        <translation>确认匹配关键词和参考答案，再保存到知识库。</translation>
+    </message>
+    <message id="knowledge_import_review_selected">
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message id="knowledge_import_review_clear_selection">
+        <source>Clear selection</source>
+        <translation>清除选择</translation>
+    </message>
+    <message id="knowledge_import_review_select_all">
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message id="knowledge_import_review_save">
+        <source>Save selected items</source>
+        <translation>保存选中条目</translation>
+    </message>
+    <message id="knowledge_import_review_saving">
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message id="knowledge_import_review_row_hint">
+        <source>You can edit extracted results before saving</source>
+        <translation>可在保存前修改提取结果</translation>
+    </message>
+    <message id="knowledge_import_review_keywords">
+        <source>Matching keywords</source>
+        <translation>匹配关键词</translation>
+    </message>
+    <message id="knowledge_import_review_answer">
+        <source>Reference answer</source>
+        <translation>参考答案</translation>
+    </message>
+    <message id="knowledge_import_review_evidence">
+        <source>Source evidence</source>
+        <translation>来源依据</translation>
+    </message>
+    <message id="knowledge_import_review_fill_in">
+        <source>Enter matching keywords and a reference answer</source>
+        <translation>请填写匹配关键词和参考答案</translation>
+    </message>
+    <message id="knowledge_import_review_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="knowledge_import_review_saved">
+        <source>Knowledge candidates saved</source>
+        <translation>候选知识已保存</translation>
+    </message>
+    <message id="knowledge_import_review_save_failed">
+        <source>Failed to save knowledge candidates. Try again.</source>
+        <translation>候选知识保存失败，请重试</translation>
+    </message>
+    <!-- end of knowledge import -->
+    <!-- knowledge base screens -->
+    <message id="knowledge_base_title">
+        <source>Knowledge base</source>
+        <translation>知识库</translation>
+    </message>
+    <message id="knowledge_base_add_manually">
+        <source>Add manually</source>
+        <translation>手动添加</translation>
+    </message>
+    <message id="knowledge_base_items_heading">
+        <source>Knowledge item</source>
+        <translation>知识条目</translation>
+    </message>
+    <message id="knowledge_base_empty">
+        <source>No knowledge items yet</source>
+        <translation>还没有知识条目</translation>
+    </message>
+    <message id="knowledge_base_count">
+        <source>%1 records</source>
+        <translation>%1 条</translation>
+    </message>
+    <message id="knowledge_base_more">
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message id="knowledge_base_delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="knowledge_base_delete_message">
+        <source>Are you sure you want to delete this item?</source>
+        <translation>确定要删除这个知识条目吗？</translation>
+    </message>
+    <message id="knowledge_base_error">
+        <source>An error occurred, please try again later.</source>
+        <translation>出错了，请稍后再试。</translation>
+    </message>
+    <message id="knowledge_base_add_item">
+        <source>Add knowledge item</source>
+        <translation>添加知识条目</translation>
+    </message>
+    <message id="knowledge_base_item_title">
+        <source>Knowledge item</source>
+        <translation>知识条目</translation>
+    </message>
+    <message id="knowledge_base_item_edit">
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="knowledge_base_item_keywords">
+        <source>Matching keywords</source>
+        <translation>匹配关键词</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_hint">
+        <source>e.g. recommendation system cold start</source>
+        <translation>例如：推荐系统 冷启动 怎么解决</translation>
+    </message>
+    <message id="knowledge_base_item_keywords_guidance">
+        <source>Use project names, tech stacks, experience keywords, and follow-up angles; full questions also work.</source>
+        <translation>写项目名、技术栈、经历关键词和追问方向；也可以写完整问题。</translation>
+    </message>
+    <message id="knowledge_base_item_answer">
+        <source>Reference answer</source>
+        <translation>参考答案</translation>
+    </message>
+    <message id="knowledge_base_item_answer_hint">
+        <source>Include key facts, reasoning, examples, and citeable details.</source>
+        <translation>写高质量参考答案，包含关键事实、思路、案例和可引用细节。</translation>
+    </message>
+    <message id="knowledge_base_item_answer_guidance">
+        <source>The AI will use it after a keyword match and apply the current answer style.</source>
+        <translation>AI 会在匹配后结合当前回答风格使用。</translation>
+    </message>
+    <message id="knowledge_base_item_missing">
+        <source>Enter matching keywords and a reference answer</source>
+        <translation>请填写匹配关键词和参考答案</translation>
+    </message>
+    <message id="knowledge_base_item_saved">
+        <source>Updated successfully</source>
+        <translation>更新成功</translation>
+    </message>
+    <!-- end of knowledge base screens -->
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/app_settings/app_settings_provider.h"
+#include "platform/preferences/preference_store.h"
 #include "data/services/local/html_loader.h"
 #include "platform/auth/phone_auth_client.h"
 #include "platform/channels/binary_messenger.h"
@@ -65,6 +66,7 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .launcher = launcher,
         .dialogs = dialogs,
         .clock = scope.get<Clock>(),
+        .preferences = scope.get<PreferenceStore>(),
         .lifecycle = lifecycle,
         .website = build.websiteUrl,
         .updater = scope.provides<DesktopAutoUpdater>() ? &scope.get<DesktopAutoUpdater>() : nullptr,

@@ -5,6 +5,7 @@
 #include "routing/interview_session_route.h"
 #include "routing/interview_settings_route.h"
 #include "routing/jd_analysis_routes.h"
+#include "routing/knowledge_base_route.h"
 #include "routing/pc_relay_route.h"
 #include "routing/resume_editor_routes.h"
 #include "routing/resume_import_route.h"
@@ -172,7 +173,7 @@ RouteTable appRoutes(const AppRouteContext& context)
                  writtenTestSettings),
              receiverOnly(writtenTestSessionPage(context))},
             {u"/copilot/written-test/unavailable"_qs, RoutePlace::top, {}, unavailable},
-            {u"/knowledge-base"_qs, RoutePlace::top, {}, placeholder(u"KnowledgeBaseMainScreen"_qs)},
+            {u"/knowledge-base"_qs, RoutePlace::top, {}, knowledgeBasePage(context)},
             {u"/resumes/upload"_qs, RoutePlace::top,
              [](const RouteState& state) -> std::optional<QString> {
                  if (requestIdOf(state))

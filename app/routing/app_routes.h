@@ -28,6 +28,7 @@ class InterviewPreferencesRepository;
 class InterviewRepository;
 class JdAnalysisRepository;
 class NotificationManager;
+class PreferenceStore;
 class ResumeAnalysisPendingCreateStore;
 class ResumeAnalysisRepository;
 class ResumeImportCoordinator;
@@ -72,6 +73,8 @@ struct AppRouteContext {
     UrlLauncher& launcher;
     DialogPresenter& dialogs;
     Clock& clock;
+    // The device's stored preferences, for the knowledge imports the user dismissed.
+    PreferenceStore& preferences;
     // Whether the app is in the foreground; screens that poll rest in the background.
     AppLifecycle& lifecycle;
     // The product's web site.
@@ -84,7 +87,7 @@ struct AppRouteContext {
     // The resume screens' analysis tab, history and list status.
     ResumeAnalysisViews resumeAnalysisViews = appResumeAnalysisViews();
     // The wide materials screen's knowledge-base panel, made with `screen`.
-    QUrl knowledgeBasePanelView{u"qrc:/qt/qml/Vantoro/ui/resume/list/KnowledgeBasePanelPlaceholder.qml"_qs};
+    QUrl knowledgeBasePanelView{u"qrc:/qt/qml/Vantoro/ui/resume/list/ResumeListKnowledgeBasePanel.qml"_qs};
     // The strict reader of pairing addresses; without one every address is refused.
     PairingAddressReader pairingAddressReader{};
 };

@@ -1,9 +1,11 @@
 #include "routing/resume_list_route.h"
 
+#include "data/repositories/interview/interview_repository.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/ui/dialog_file_chooser.h"
 #include "ui/interview/copilot_entry_actions_impl.h"
+#include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
 #include "ui/resume/editors/routed_resume_section_editors.h"
 #include "ui/resume/list/covering_page_navigator.h"
 #include "ui/resume/list/resume_list_route_host.h"
@@ -35,6 +37,7 @@ PageBuilder resumeListPage(const AppRouteContext& context)
             .avatars = std::make_unique<ResumeAvatarLoader>(context.copilot.httpClients),
             .files = std::make_unique<DialogFileChooser>(scoped),
             .presenter = nullptr,
+            .knowledgeBase = nullptr,
         };
         parts.presenter = std::make_unique<RoutedResumeDetailPresenter>(RoutedResumeDetailPresenter::Services{
             .workspace =
@@ -56,6 +59,16 @@ PageBuilder resumeListPage(const AppRouteContext& context)
             .analyses = context.resumeAnalyses,
             .clock = context.clock,
         });
+        parts.knowledgeBase = std::make_unique<KnowledgeBasePanelModel>(
+            KnowledgeBaseViewModels::make(context.interviews, context.preferences, context.clock),
+            KnowledgeBaseItemActions::Services{
+                .navigator = pages,
+                .dialogs = scoped,
+                .notifications = context.notifications,
+                .analyticsContext = router.analyticsContext(),
+                .analytics = router.analytics(),
+            },
+            std::make_unique<DialogFileChooser>(scoped), context.clock);
         auto makeScreen = [&context, &resumes](ResumeListRouteHost::Parts& made) {
             return std::make_unique<ResumeListScreenModel>(
                 ResumeListScreenModel::Services{
@@ -68,6 +81,7 @@ PageBuilder resumeListPage(const AppRouteContext& context)
                     .clock = context.clock,
                     .statusActionView = context.resumeAnalysisViews.statusAction,
                     .knowledgeBasePanelView = context.knowledgeBasePanelView,
+                    .knowledgeBase = made.knowledgeBase.get(),
                 },
                 std::move(resumes),
                 std::make_unique<ResumeAnalysisSummaryCoordinator>(context.resumeAnalyses, context.clock),

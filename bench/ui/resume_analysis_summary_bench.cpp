@@ -2,6 +2,7 @@
 // summaries of all rows, against one 60 Hz frame and against the least work that finds them.
 
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
+#include "support/frame_share_reporter.h"
 #include "support/idle_clock.h"
 #include "support/ratio_reporter.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr qint64 kResumes = 200;
 constexpr qsizetype kPageSize = 100;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // A user's attempts: every resume analysed a few times, mostly finished, a few still running,
 // in the service's newest-first order.
@@ -166,46 +166,6 @@ void floorRows(benchmark::State& state)
 }
 BENCHMARK(floorRows)->Arg(1'250)->Arg(2'500)->Arg(5'000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
-// Writes each figure as a share of one 60 Hz frame: the list asks for its rows when it redraws.
-class FrameShareReporter final : public bench::SummaryReporter {
-public:
-    FrameShareReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console,
-                       std::vector<std::string> names)
-        : SummaryReporter(std::move(inner), console)
-        , m_names(std::move(names))
-    {
-    }
-
-private:
-    void collect(const Run& run) override
-    {
-        const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-        const double ns = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        if (run.run_type == Run::RT_Iteration)
-            m_times[name].push_back(ns);
-        else if (run.aggregate_name == "median")
-            m_medians[name] = ns;
-    }
-
-    void summarize(std::ostream& out) override
-    {
-        for (const std::string& name : m_names) {
-            std::optional<double> ns;
-            if (const auto median = m_medians.find(name); median != m_medians.end())
-                ns = median->second;
-            else if (const auto times = m_times.find(name); times != m_times.end())
-                ns = bench::medianOf(times->second);
-            if (ns)
-                out << name << " against one 60 Hz frame: " << *ns / 1e6 << " ms / " << kFrameSeconds * 1e3
-                    << " ms = " << *ns / (kFrameSeconds * 1e9) * 100 << "%\n";
-        }
-    }
-
-    std::vector<std::string> m_names;
-    std::map<std::string, std::vector<double>> m_times;
-    std::map<std::string, double> m_medians;
-};
-
 } // namespace
 } // namespace vantoro
 
@@ -219,7 +179,7 @@ int main(int argc, char** argv)
     return vantoro::bench::runWithReporter(
         argc, argv, [&ratios](std::unique_ptr<benchmark::BenchmarkReporter> inner, bool console) {
             auto withRatios = std::make_unique<vantoro::bench::RatioReporter>(std::move(inner), console, ratios);
-            return std::make_unique<vantoro::FrameShareReporter>(
+            return std::make_unique<vantoro::bench::FrameShareReporter>(
                 std::move(withRatios), console,
                 std::vector<std::string>{"summaryRows/5000", "refreshAndRows/5000", "floorRows/5000"});
         });

@@ -12,8 +12,12 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_settings_route_host.h"
 #include "ui/jd_analysis/jd_analysis_route_host.h"
+#include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
+#include "ui/knowledge_base/screen/knowledge_base_main_screen_model.h"
 #include "ui/pc_relay/pc_relay_view_model.h"
 #include "ui/resume/import_screen/async_resume_import_screen_model.h"
+#include "ui/resume/list/resume_list_route_host.h"
+#include "ui/resume/list/resume_list_screen_model.h"
 #include "ui/written_test/session/written_test_screen_model.h"
 #include "ui/written_test/written_test_settings_route_host.h"
 
@@ -268,6 +272,37 @@ TEST_F(AppRoutesTest, TheWrittenTestSettingsRouteHoldsTheViewModelTheSessionBorr
 
     router.go(u"/"_qs);
     EXPECT_TRUE(test::eventually([&] { return viewModel.isNull(); }, std::chrono::seconds(5)));
+}
+
+TEST_F(AppRoutesTest, TheKnowledgeBaseScreenAndTheResumeListPanelEachMakeTheirOwnPair)
+{
+    m_auth.startSignedIn(true);
+    Router& router = makeRouter();
+    router.go(u"/resumes"_qs);
+    const auto* list = qobject_cast<const ResumeListRouteHost*>(shown()->viewModel());
+    ASSERT_NE(list, nullptr);
+    const KnowledgeBasePanelModel* panel = list->screen()->knowledgeBase();
+    ASSERT_NE(panel, nullptr);
+    const QPointer<KnowledgeImportViewModel> panelImports = panel->imports();
+
+    QList<QPointer<KnowledgeImportViewModel>> screenImports;
+    for (int visit = 0; visit < 2; ++visit) {
+        auto knowledge = router.pushLocation(u"/knowledge-base"_qs);
+        const auto* screen = qobject_cast<const KnowledgeBaseMainScreenModel*>(shown()->viewModel());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_NE(screen->knowledgeBase(), panel->knowledgeBase());
+        EXPECT_NE(screen->imports(), panelImports.data());
+        screenImports.append(screen->imports());
+        router.pop();
+    }
+    EXPECT_TRUE(test::eventually([&] { return screenImports[0].isNull() && screenImports[1].isNull(); },
+                                 std::chrono::seconds(5)))
+        << "each visit's pair goes with its screen";
+    EXPECT_FALSE(panelImports.isNull());
+
+    router.go(u"/"_qs);
+    EXPECT_TRUE(test::eventually([&] { return panelImports.isNull(); }, std::chrono::seconds(5)))
+        << "the panel's import view model goes with the resume list";
 }
 
 TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)

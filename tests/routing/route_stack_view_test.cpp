@@ -54,6 +54,10 @@ protected:
             if (unavailable->isVisible())
                 names.append(u"CopilotUnavailableScreen"_qs);
         }
+        for (QQuickItem* knowledge : m_window.findAll(u"knowledgeBaseMainScreen"_qs)) {
+            if (knowledge->isVisible())
+                names.append(u"KnowledgeBaseMainScreen"_qs);
+        }
         for (QQuickItem* name : m_window.findAll(u"routePlaceholderName"_qs)) {
             if (name->isVisible())
                 names.append(name->property("text").toString());

@@ -76,6 +76,7 @@ struct AppRouteServices {
             .launcher = launcher,
             .dialogs = shownDialogs,
             .clock = api.clock,
+            .preferences = preferences,
             .lifecycle = lifecycle,
             .website = website,
             .updater = &updater,

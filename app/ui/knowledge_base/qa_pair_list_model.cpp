@@ -21,6 +21,8 @@ QVariant QaPairListModel::data(const QModelIndex& index, int role) const
         return item.question;
     case AnswerRole:
         return item.answer;
+    case AnswerPreviewRole:
+        return answerPreview(item.answer);
     default:
         return {};
     }
@@ -28,7 +30,14 @@ QVariant QaPairListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> QaPairListModel::roleNames() const
 {
-    return {{IdRole, "id"}, {QuestionRole, "question"}, {AnswerRole, "answer"}};
+    // "id" names nothing in a QML delegate.
+    return {
+        {IdRole, "pairId"}, {QuestionRole, "question"}, {AnswerRole, "answer"}, {AnswerPreviewRole, "answerPreview"}};
+}
+
+QString QaPairListModel::answerPreview(const QString& answer)
+{
+    return answer.section(u'\n', 0, 1);
 }
 
 void QaPairListModel::append(const QList<QaPair>& page)
@@ -60,6 +69,7 @@ void QaPairListModel::append(const QList<QaPair>& page)
             m_items.append(page[i]);
     }
     endInsertRows();
+    emit countChanged();
 }
 
 void QaPairListModel::replace(const QList<QaPair>& page)
@@ -69,6 +79,7 @@ void QaPairListModel::replace(const QList<QaPair>& page)
         m_items.clear();
         m_ids.clear();
         endRemoveRows();
+        emit countChanged();
     }
     append(page);
 }

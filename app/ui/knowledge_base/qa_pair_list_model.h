@@ -15,12 +15,15 @@ class QaPairListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The knowledge base view model owns its list")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,
         QuestionRole,
         AnswerRole,
+        // The answer's first two lines.
+        AnswerPreviewRole,
     };
     Q_ENUM(Role)
 
@@ -31,11 +34,15 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] const QList<QaPair>& items() const { return m_items; }
+    [[nodiscard]] static QString answerPreview(const QString& answer);
 
     // The items not yet listed go at the end, in one insertion.
     void append(const QList<QaPair>& page);
     // All rows go in one removal, then the new ones come in one insertion.
     void replace(const QList<QaPair>& page);
+
+signals:
+    void countChanged();
 
 private:
     QList<QaPair> m_items;

@@ -61,6 +61,7 @@ protected:
                                               .launcher = launcher,
                                               .dialogs = *m_presenter,
                                               .clock = api.clock,
+                                              .preferences = preferences,
                                               .lifecycle = m_lifecycle,
                                               .signIn = m_signIn.over(auth),
                                               .copilot = {.analytics = analytics,

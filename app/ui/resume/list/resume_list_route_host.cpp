@@ -1,6 +1,7 @@
 #include "ui/resume/list/resume_list_route_host.h"
 
 #include "ui/interview/copilot_entry_actions.h"
+#include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
 #include "ui/resume/editors/resume_section_editors.h"
 #include "ui/resume/list/covering_page_navigator.h"
 #include "ui/resume/list/resume_detail_presenter.h"

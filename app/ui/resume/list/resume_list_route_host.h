@@ -12,6 +12,7 @@ namespace vantoro {
 class CopilotEntryActions;
 class CoveringPageNavigator;
 class FileChooser;
+class KnowledgeBasePanelModel;
 class ResumeAvatarLoader;
 class ResumeDetailPresenter;
 class ResumeListScreenModel;
@@ -36,6 +37,8 @@ public:
         std::unique_ptr<ResumeAvatarLoader> avatars;
         std::unique_ptr<FileChooser> files;
         std::unique_ptr<ResumeDetailPresenter> presenter;
+        // The knowledge base panel's pair of view models and actions.
+        std::unique_ptr<KnowledgeBasePanelModel> knowledgeBase;
     };
     using ScreenFactory = std::function<std::unique_ptr<ResumeListScreenModel>(Parts&)>;
 

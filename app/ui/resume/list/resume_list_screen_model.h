@@ -16,12 +16,14 @@
 
 Q_MOC_INCLUDE("ui/resume/resume_view_model.h")
 Q_MOC_INCLUDE("ui/resume_analysis/resume_analysis_summary_coordinator.h")
+Q_MOC_INCLUDE("ui/knowledge_base/panel/knowledge_base_panel_model.h")
 
 namespace vantoro {
 
 class AppLifecycle;
 class DialogPresenter;
 class FileChooser;
+class KnowledgeBasePanelModel;
 class NotificationManager;
 class PageNavigator;
 class ResumeAnalysisSummaryCoordinator;
@@ -41,6 +43,7 @@ class ResumeListScreenModel final : public QObject {
     Q_PROPERTY(vantoro::ResumeImportStripModel* importStrip READ importStrip CONSTANT)
     Q_PROPERTY(QUrl statusActionView READ statusActionView CONSTANT)
     Q_PROPERTY(QUrl knowledgeBasePanelView READ knowledgeBasePanelView CONSTANT)
+    Q_PROPERTY(vantoro::KnowledgeBasePanelModel* knowledgeBase READ knowledgeBase CONSTANT)
     Q_PROPERTY(bool creating READ creating NOTIFY changed)
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY changed)
 
@@ -56,6 +59,8 @@ public:
         // Each resume row's analysis status and the knowledge base's panel.
         QUrl statusActionView;
         QUrl knowledgeBasePanelView;
+        // What the panel shows; it outlives the screen.
+        KnowledgeBasePanelModel* knowledgeBase = nullptr;
     };
 
     static constexpr qreal kWideRowFrom = 520;
@@ -75,6 +80,7 @@ public:
     [[nodiscard]] ResumeImportStripModel* importStrip() { return &m_importStrip; }
     [[nodiscard]] const QUrl& statusActionView() const { return m_services.statusActionView; }
     [[nodiscard]] const QUrl& knowledgeBasePanelView() const { return m_services.knowledgeBasePanelView; }
+    [[nodiscard]] KnowledgeBasePanelModel* knowledgeBase() const { return m_services.knowledgeBase; }
     [[nodiscard]] bool creating() const;
     [[nodiscard]] bool expanded() const { return m_expanded; }
     void setExpanded(bool expanded);

@@ -11,6 +11,9 @@ namespace vantoro::test {
 ResumeListFixture::ResumeListFixture()
 {
     analyses.serve({});
+    knowledge.pages.respond = [](int) -> std::optional<Result<GetQaPairsResponse>> { return Ok{GetQaPairsResponse{}}; };
+    knowledge.lists.respond
+        = [](int) -> std::optional<Result<QList<KnowledgeImportBatch>>> { return Ok{QList<KnowledgeImportBatch>{}}; };
     navigator.go(u"/resumes"_qs, {});
 }
 
@@ -25,6 +28,14 @@ ResumeListFixture::~ResumeListFixture()
 
 void ResumeListFixture::open()
 {
+    knowledgeBase = std::make_unique<KnowledgeBasePanelModel>(
+        KnowledgeBaseViewModels::make(knowledge, knowledgePreferences, clock),
+        KnowledgeBaseItemActions::Services{.navigator = navigator,
+                                           .dialogs = dialogs,
+                                           .notifications = notifications,
+                                           .analyticsContext = analyticsContext,
+                                           .analytics = analytics},
+        std::make_unique<ScriptedFileChooser>(), clock);
     model = std::make_unique<ResumeListScreenModel>(
         ResumeListScreenModel::Services{
             .navigator = navigator,
@@ -35,7 +46,8 @@ void ResumeListFixture::open()
             .imports = *coordinator,
             .clock = clock,
             .statusActionView = appResumeAnalysisViews().statusAction,
-            .knowledgeBasePanelView = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/KnowledgeBasePanelPlaceholder.qml"_qs),
+            .knowledgeBasePanelView = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/ResumeListKnowledgeBasePanel.qml"_qs),
+            .knowledgeBase = knowledgeBase.get(),
         },
         std::make_unique<ResumeViewModel>(records), std::make_unique<ResumeAnalysisSummaryCoordinator>(analyses, clock),
         presenter);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "data/services/analytics/analytics_context_provider.h"
+#include "support/memory_preference_store.h"
+#include "support/recording_analytics.h"
 #include "support/recording_notifications.h"
 #include "support/scripted_app_lifecycle.h"
 #include "support/scripted_dialog_presenter.h"
+#include "support/scripted_file_chooser.h"
+#include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
+#include "ui/knowledge_base/scripted_knowledge_repository.h"
 #include "ui/resume/import_fixture.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"
@@ -11,28 +17,11 @@
 #include "ui/scoped_language.h"
 #include "utils/completer.h"
 #include "utils/fake_navigation.h"
-#include "utils/file_chooser.h"
 
 #include <memory>
 #include <vector>
 
 namespace vantoro::test {
-
-// Picks what the test says, or nothing.
-class ScriptedFileChooser final : public FileChooser {
-public:
-    QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override
-    {
-        ++asked;
-        lastExtensions = std::move(extensions);
-        Q_UNUSED(title)
-        co_return picked;
-    }
-
-    std::optional<QString> picked;
-    QStringList lastExtensions;
-    int asked = 0;
-};
 
 // Keeps each presented record shown until the test closes it.
 class ScriptedDetailPresenter final : public ResumeDetailPresenter {
@@ -86,6 +75,12 @@ protected:
     ScriptedAppLifecycle lifecycle;
     ScriptedFileChooser files;
     ScriptedDetailPresenter presenter;
+    // The wide layout's knowledge base, with no items.
+    ScriptedKnowledgeRepository knowledge;
+    MemoryPreferenceStore knowledgePreferences;
+    AnalyticsContextProvider analyticsContext;
+    RecordingAnalytics analytics;
+    std::unique_ptr<KnowledgeBasePanelModel> knowledgeBase;
     std::unique_ptr<ResumeListScreenModel> model;
 };
 

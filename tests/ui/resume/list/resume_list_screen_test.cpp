@@ -1,7 +1,7 @@
 #include "ui/qml_window.h"
-#include "ui/resume/tab_chain.h"
 #include "ui/resume/list/resume_list_fixture.h"
 #include "ui/resume/resume_view_model.h"
+#include "ui/resume/tab_chain.h"
 
 #include <QQuickItem>
 
@@ -97,7 +97,9 @@ TEST_F(ResumeListScreenTest, TabReachesEveryControlOfTheWideListInReadingOrder)
     showRecords({record(1), record(2)});
     window.settle();
     const QStringList row{u"resumeRowOpen"_qs, u"resumeAnalysisStatusAction"_qs, u"resumeRowMenu"_qs};
-    expectTabChain(window, QStringList{u"resumeListKnowledgeBase"_qs, u"resumeListAdd"_qs} + row + row);
+    expectTabChain(window,
+                   QStringList{u"knowledgeBasePanelAdd"_qs, u"knowledgeBasePanelImport"_qs, u"resumeListAdd"_qs} + row
+                       + row);
 }
 
 TEST_F(ResumeListScreenTest, RowsNarrowerThanTheRulePutTheStatusUnderTheTitle)

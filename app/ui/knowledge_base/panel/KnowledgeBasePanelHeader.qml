@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantoro
+
+// The panel's header: the book tile, the title with the item count and what the base is for,
+// and the buttons, beside the title on a wide panel and under it on a narrow one.
+GridLayout {
+    id: root
+
+    required property KnowledgeBasePanelModel panel
+    // The whole panel's width: the header's own is only known while it is being laid out.
+    required property real panelWidth
+    readonly property KnowledgeBaseViewModel knowledgeBase: panel.knowledgeBase
+    readonly property bool wide: panel.isWideHeader(panelWidth)
+
+    objectName: "knowledgeBasePanelHeader"
+    columnSpacing: 14
+    rowSpacing: 12
+
+    Rectangle {
+        Layout.row: 0
+        Layout.column: 0
+        Layout.preferredWidth: 42
+        Layout.preferredHeight: 42
+        Layout.leftMargin: 20
+        Layout.topMargin: 18
+        Layout.bottomMargin: root.wide ? 18 : 0
+        Layout.alignment: Qt.AlignTop
+        implicitWidth: 42
+        implicitHeight: 42
+        radius: 10
+        color: Theme.tileFill
+        border.width: 1
+        border.color: Theme.line
+
+        AppIcon {
+            anchors.centerIn: parent
+            name: "menu_book"
+            size: 22
+            color: Theme.accent
+        }
+    }
+
+    ColumnLayout {
+        Layout.row: 0
+        Layout.column: 1
+        Layout.fillWidth: true
+        Layout.topMargin: 18
+        Layout.rightMargin: root.wide ? 0 : 20
+        Layout.bottomMargin: root.wide ? 18 : 0
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            AppText {
+                objectName: "knowledgeBasePanelTitle"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                text: qsTrId("knowledge_base_title")
+                textStyle: AppTextStyle.TitleSmall
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+
+            AppBadge {
+                objectName: "knowledgeBasePanelCount"
+                //% "%1 records"
+                text: qsTrId("knowledge_base_count").arg(root.knowledgeBase.total)
+            }
+
+        }
+
+        AppText {
+            objectName: "knowledgeBasePanelSubtitle"
+            Layout.fillWidth: true
+            text: qsTrId("resume_list_knowledge_row_subtitle")
+            textStyle: AppTextStyle.BodySmall
+            color: Theme.mutedText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+
+    RowLayout {
+        objectName: "knowledgeBasePanelActions"
+        Layout.row: root.wide ? 0 : 1
+        Layout.column: root.wide ? 2 : 0
+        Layout.columnSpan: root.wide ? 1 : 2
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        Layout.rightMargin: 20
+        Layout.topMargin: root.wide ? 18 : 0
+        Layout.bottomMargin: 18
+        spacing: 10
+
+        AppButton {
+            objectName: "knowledgeBasePanelAdd"
+            // At least as wide as the design asks; wider when the label needs it.
+            Layout.minimumWidth: 132
+            text: qsTrId("knowledge_base_add_item")
+            iconName: "add"
+            variant: AppButtonVariant.Secondary
+            dense: true
+            enabled: root.knowledgeBase.hasLoaded
+            onClicked: root.panel.actions.addItem()
+        }
+
+        AppButton {
+            objectName: "knowledgeBasePanelImport"
+            Layout.minimumWidth: 164
+            text: importCue.label
+            iconName: importCue.iconName
+            dense: true
+            enabled: importCue.enabled
+            onClicked: importCue.activate()
+
+            KnowledgeImportButtonCue {
+                id: importCue
+
+                viewModel: root.panel.imports
+                onImportRequested: root.panel.importActions.importFile()
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantoro
+
+// One knowledge item in the panel: its keywords in bold and the answer's first lines; a tap
+// opens it, the dots offer deleting it.
+T.AbstractButton {
+    id: root
+
+    required property string pairId
+    required property string question
+    required property string answerPreview
+
+    signal openRequested()
+    signal deleteRequested()
+
+    objectName: "knowledgeBasePanelRow"
+    implicitHeight: content.implicitHeight + 28
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: question
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    onClicked: openRequested()
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.ink
+            opacity: root.down ? 0.06 : root.hovered ? 0.03 : 0
+        }
+
+        FocusRing {
+            anchors.margins: 2
+            shown: root.visualFocus
+            controlRadius: 4
+        }
+    }
+
+    RowLayout {
+        id: content
+
+        x: 20
+        width: parent.width - 32
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 36
+            implicitHeight: 36
+            radius: 8
+            color: Theme.tileFill
+            border.width: 1
+            border.color: Theme.line
+
+            AppIcon {
+                anchors.centerIn: parent
+                name: "question_answer"
+                size: 18
+                color: Theme.mutedText
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            AppText {
+                objectName: "knowledgeBasePanelRowQuestion"
+                Layout.fillWidth: true
+                text: root.question
+                font: Theme.scaled.font(15, Font.DemiBold)
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
+            AppText {
+                objectName: "knowledgeBasePanelRowAnswer"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: root.answerPreview
+                textStyle: AppTextStyle.BodySmall
+                color: Theme.mutedText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+
+        KnowledgeBaseItemMenuButton {
+            Layout.alignment: Qt.AlignVCenter
+            onDeleteRequested: root.deleteRequested()
+        }
+    }
+}

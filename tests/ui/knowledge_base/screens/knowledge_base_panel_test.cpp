@@ -1,0 +1,135 @@
+#include "support/printers.h"
+#include "ui/knowledge_base/screens/knowledge_base_window_fixture.h"
+#include "ui/shots.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vantoro::test {
+namespace {
+
+class KnowledgeBasePanelTest : public KnowledgeBaseWindowTest {
+protected:
+    KnowledgeBasePanelTest()
+        : KnowledgeBaseWindowTest({1280, 832})
+    {
+    }
+    // The page goes before the models it shows.
+    ~KnowledgeBasePanelTest() override { window.load(u"Item {}"_qs); }
+    KnowledgeBasePanelTest(const KnowledgeBasePanelTest&) = delete;
+    KnowledgeBasePanelTest& operator=(const KnowledgeBasePanelTest&) = delete;
+
+    // The panel filling a window of `size`; its first page waits for the test.
+    void showPanel(QSize size = {900, 700})
+    {
+        window.load(u"Item {}"_qs);
+        window.resize(size);
+        panel = std::make_unique<KnowledgeBasePanelModel>(viewModels(), services(),
+                                                          std::make_unique<ScriptedFileChooser>(), clock);
+        show(QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/panel/KnowledgeBasePanel.qml"_qs), panel.get(), "panel");
+    }
+
+    [[nodiscard]] qreal top(const QString& name) const { return item(name)->mapToScene({0, 0}).y(); }
+    [[nodiscard]] qreal bottom(const QString& name) const
+    {
+        const QQuickItem* found = item(name);
+        return found->mapToScene({0, found->height()}).y();
+    }
+
+    std::unique_ptr<KnowledgeBasePanelModel> panel;
+};
+
+TEST_F(KnowledgeBasePanelTest, TheButtonsMoveUnderTheTitleBelow560Pixels)
+{
+    const struct {
+        int width;
+        bool besideTitle;
+    } cases[] = {{559, false}, {560, true}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.width);
+        showPanel({testCase.width, 700});
+        keepPicture(window.grab(), u"knowledge-base-panel-header-"_qs + QString::number(testCase.width));
+        EXPECT_EQ(item(u"knowledgeBasePanelHeader"_qs)->property("wide").toBool(), testCase.besideTitle);
+        if (testCase.besideTitle)
+            EXPECT_LT(top(u"knowledgeBasePanelAdd"_qs), bottom(u"knowledgeBasePanelSubtitle"_qs));
+        else
+            EXPECT_GE(top(u"knowledgeBasePanelAdd"_qs), bottom(u"knowledgeBasePanelSubtitle"_qs));
+        repository.pages.failWaiting(knowledgeFailure().error);
+        settle();
+    }
+}
+
+TEST_F(KnowledgeBasePanelTest, NothingListedShowsTheWaitTheFailureOrTheChineseStartingPoints)
+{
+    showPanel();
+    EXPECT_TRUE(visible(u"knowledgeBasePanelLoading"_qs));
+    EXPECT_FALSE(enabled(u"knowledgeBasePanelAdd"_qs));
+    answerPage(knowledgeFailure());
+    EXPECT_TRUE(visible(u"knowledgeBasePanelError"_qs));
+    EXPECT_FALSE(enabled(u"knowledgeBasePanelAdd"_qs)) << "adding waits for a first load";
+
+    click(u"errorIndicatorRetry"_qs);
+    settle();
+    answerPage(Ok{GetQaPairsResponse{}});
+    EXPECT_TRUE(visible(u"knowledgeBaseEmptyState"_qs));
+    EXPECT_EQ(textOf(u"knowledgeBasePanelCount"_qs), u"0 records"_qs);
+    EXPECT_EQ(shownCount(u"knowledgeBaseStarterChip"_qs), 4) << "the starting points show in English too";
+    EXPECT_TRUE(enabled(u"knowledgeBasePanelAdd"_qs));
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
+}
+
+TEST_F(KnowledgeBasePanelTest, RowsStayThroughReloadsAndAFailedNextPageOffersRetry)
+{
+    showPanel();
+    answerPage(knowledgePage(1, 3, 2));
+    EXPECT_EQ(shownCount(u"knowledgeBasePanelRow"_qs), 3);
+    EXPECT_EQ(shownCount(u"knowledgeBasePanelDivider"_qs), 3) << "one above the loading row too";
+    ASSERT_EQ(repository.pages.count(), 2);
+    EXPECT_TRUE(visible(u"knowledgeBaseListLoading"_qs));
+
+    answerPage(knowledgeFailure());
+    EXPECT_TRUE(visible(u"knowledgeBaseListRetry"_qs));
+    click(u"knowledgeBaseListRetry"_qs);
+    settle();
+    ASSERT_EQ(repository.pages.count(), 3);
+    EXPECT_EQ(repository.pages.last(), 2);
+
+    // A pull while rows show keeps them until the new first page replaces them.
+    repository.pages.failWaiting(knowledgeFailure().error);
+    settle();
+    window.drag(item(u"knowledgeBasePanelList"_qs), QPointF(0, 260));
+    settle();
+    ASSERT_EQ(repository.pages.last(), 1);
+    EXPECT_EQ(shownCount(u"knowledgeBasePanelRow"_qs), 3);
+    answerPage(knowledgeFailure());
+    EXPECT_EQ(notifications.shown, QStringList{u"error: Failed to load"_qs});
+    EXPECT_EQ(shownCount(u"knowledgeBasePanelRow"_qs), 3);
+}
+
+TEST_F(KnowledgeBasePanelTest, ExpandedWindowsOpenItemsInADialogAndOthersPushThePage)
+{
+    const struct {
+        int width;
+        bool dialog;
+    } cases[] = {{1280, true}, {900, false}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.width);
+        showPanel({testCase.width, 800});
+        answerPage(knowledgePage(1, 1, 1));
+        click(u"knowledgeBasePanelRow"_qs);
+        settle();
+        EXPECT_EQ(visible(u"knowledgeBaseItemDialog"_qs) || visible(u"knowledgeBaseItemCancel"_qs), testCase.dialog);
+        EXPECT_EQ(pushedPage() != nullptr, !testCase.dialog);
+        if (testCase.dialog)
+            click(u"knowledgeBaseItemCancel"_qs);
+        else
+            navigator.pop({});
+        settle();
+    }
+}
+
+} // namespace
+} // namespace vantoro::test
