@@ -10,7 +10,6 @@
 #include "routing/resume_editor_routes.h"
 #include "routing/resume_import_route.h"
 #include "routing/resume_list_route.h"
-#include "routing/route_placeholder_model.h"
 #include "routing/router.h"
 #include "routing/setting_routes.h"
 #include "routing/written_test_session_route.h"
@@ -32,26 +31,6 @@ namespace vantoro {
 namespace {
 
 using namespace route_extra;
-
-using ArgumentReader = RoutePlaceholderModel::ArgumentReader;
-
-QUrl placeholderPage()
-{
-    return QUrl(u"qrc:/qt/qml/Vantoro/routing/RoutePlaceholderPage.qml"_qs);
-}
-
-// A screen that is not part of the app yet shows as a page naming it; its entry below is
-// replaced by the screen's own builder when the screen arrives.
-PageBuilder placeholder(const QString& screenName, const ArgumentReader& argument = {})
-{
-    return [=](const RouteState& state, Router& router) {
-        return PageRoute{
-            .name = screenName,
-            .page = placeholderPage(),
-            .viewModel = std::make_unique<RoutePlaceholderModel>(screenName, argument, state, router),
-        };
-    };
-}
 
 RouteGuard redirectUnless(const std::function<bool(const QVariant&)>& accepts, const QString& target)
 {

@@ -347,7 +347,7 @@ TEST_F(AppRoutesTest, ScreensReceiveWhatTheirRoutesRead)
 
     m_auth.setSignedIn(true);
     router.go(u"/copilot/interview/session"_qs);
-    EXPECT_EQ(shownArgument().value<InterviewSettingsRouteExtra>(), InterviewSettingsRouteExtra{});
+    EXPECT_EQ(router.location(), u"/copilot/interview/settings"_qs) << "a session needs its view model";
     router.go(u"/copilot/interview/settings"_qs, map({{u"interviewMode"_qs, u"singleStream"_qs}}));
     const auto* settingsHost = qobject_cast<const InterviewSettingsRouteHost*>(shown()->viewModel());
     ASSERT_NE(settingsHost, nullptr);

@@ -37,7 +37,7 @@ protected:
         return root;
     }
 
-    // The screens that can be seen, bottom to top: the home, and the placeholders by name.
+    // The screens that can be seen, bottom to top: by name.
     QStringList visibleScreens()
     {
         m_window.settle();
@@ -57,10 +57,6 @@ protected:
         for (QQuickItem* knowledge : m_window.findAll(u"knowledgeBaseMainScreen"_qs)) {
             if (knowledge->isVisible())
                 names.append(u"KnowledgeBaseMainScreen"_qs);
-        }
-        for (QQuickItem* name : m_window.findAll(u"routePlaceholderName"_qs)) {
-            if (name->isVisible())
-                names.append(name->property("text").toString());
         }
         return names;
     }
@@ -168,7 +164,7 @@ TEST_F(RouteStackViewTest, UnknownLocationsOfferTheWayHomeInBothLanguages)
             m_window.click(home);
             EXPECT_EQ(router.location(), u"/"_qs);
             EXPECT_EQ(visibleScreens(), QStringList{u"InterviewHomeScreen"_qs});
-            saveShot(u"route-placeholder-"_qs + QString::fromUtf8(language.language) + u'-'
+            saveShot(u"route-error-home-"_qs + QString::fromUtf8(language.language) + u'-'
                      + QString::number(size.width()));
         }
     }

@@ -3,7 +3,6 @@
 #include "data/services/analytics/analytics_context_provider.h"
 #include "routing/app_routes.h"
 #include "routing/route_page.h"
-#include "routing/route_placeholder_model.h"
 #include "routing/route_stack.h"
 #include "routing/router.h"
 #include "routing/scripted_auth_repository.h"
@@ -28,11 +27,6 @@ protected:
 
     [[nodiscard]] RoutePage* shown() const { return m_router->currentPage(); }
     [[nodiscard]] QString shownName() const { return shown() ? shown()->name() : QString(); }
-    [[nodiscard]] QVariant shownArgument() const
-    {
-        const auto* placeholder = qobject_cast<const RoutePlaceholderModel*>(shown()->viewModel());
-        return placeholder ? placeholder->argument() : QVariant();
-    }
     // The shell's frame at the bottom of the root stack, or none.
     [[nodiscard]] RouteStack* shellStack() const
     {

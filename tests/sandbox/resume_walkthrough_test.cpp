@@ -8,6 +8,7 @@
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
 #include "support/eventually.h"
+#include "support/file_dialog_choice.h"
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/settled_click.h"
@@ -71,21 +72,6 @@ protected:
     [[nodiscard]] bool click(const QString& name)
     {
         return test::clickWhenSettled(m_app.view(), [&] { return shown(name); });
-    }
-
-    // The shown item whose text is `text`, in the toolkit's controls that have no name.
-    QQuickItem* itemWithText(const QString& text)
-    {
-        QList<QQuickItem*> pending{m_app.view().contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (!item->isVisible())
-                continue;
-            if (item->property("text").toString() == text)
-                return item;
-            pending += item->childItems();
-        }
-        return nullptr;
     }
 
     // Replaces the field's text with `text`, typed.
@@ -247,20 +233,8 @@ TEST_F(ResumeWalkthroughTest, ASampleChosenInTheFileDialogIsImportedAndOpened)
     ASSERT_TRUE(openList(kDesktop));
     ASSERT_TRUE(click(u"resumeListAdd"_qs));
     ASSERT_TRUE(click(u"addResumeImport"_qs));
-    QObject* chooser = nullptr;
-    ASSERT_TRUE(test::eventually([&] {
-        chooser = m_app.view().contentItem()->findChild<QObject*>(u"fileChooserDialog"_qs);
-        return chooser != nullptr;
-    }));
     // The toolkit's own dialog, in the samples' folder: a double click on the file opens it.
-    chooser->setProperty("currentFolder", QUrl::fromLocalFile(m_samples.path()));
-    QQuickItem* file = nullptr;
-    ASSERT_TRUE(test::eventually([&] {
-        file = itemWithText(u"resume.pdf"_qs);
-        return file && !test::isMoving(file);
-    }));
-    QTest::mouseDClick(&m_app.view(), Qt::LeftButton, {},
-                       file->mapToScene(QPointF(file->width() / 2, file->height() / 2)).toPoint());
+    ASSERT_TRUE(test::chooseInFileDialog(m_app.view(), m_samples.path(), u"resume.pdf"_qs));
 
     // The import screen shows the upload, then the document as it is read.
     ASSERT_TRUE(m_app.waitForPath(u"/resumes/upload"_qs));

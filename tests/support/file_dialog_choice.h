@@ -34,7 +34,9 @@ namespace vantoro::test {
         return false;
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
     QQuickItem* file = nullptr;
-    if (!eventually([&] { return (file = shownItemWithText(window, fileName)) && !isMoving(file); }))
+    // The folder may list more files than the dialog shows at once.
+    if (!eventually(
+            [&] { return (file = shownItemWithText(window, fileName)) && !isMoving(file) && scrolledIntoView(file); }))
         return false;
     QTest::mouseDClick(&window, Qt::LeftButton, {},
                        file->mapToScene(QPointF(file->width() / 2, file->height() / 2)).toPoint());
