@@ -6,6 +6,7 @@
 #include "support/eventually.h"
 #include "support/running_app.h"
 #include "support/settled_click.h"
+#include "support/shown_items.h"
 #include "support/test_app_environment.h"
 #include "ui/resume_analysis/resume_analysis_view_model.h"
 
@@ -45,17 +46,7 @@ protected:
     // The last drawn visible item of that name, inside `within` when given.
     [[nodiscard]] QQuickItem* shown(const QString& name, QQuickItem* within = nullptr)
     {
-        QQuickItem* found = nullptr;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == name && item->width() > 0)
-                found = item;
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(within ? within : m_app.view().contentItem());
-        return found;
+        return test::topShownItem(within ? within : m_app.view().contentItem(), name);
     }
 
     [[nodiscard]] bool click(const QString& name, QQuickItem* within = nullptr)

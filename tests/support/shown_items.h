@@ -27,6 +27,19 @@ inline void collectShown(QQuickItem* item, const QString& objectName, QList<QQui
     return found;
 }
 
+// The last drawn of the shown items of that name under `within` that have a width: the one on
+// top where a leaving page or layout still shows its own.
+[[nodiscard]] inline QQuickItem* topShownItem(QQuickItem* within, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    collectShown(within, objectName, found);
+    for (auto item = found.crbegin(); item != found.crend(); ++item) {
+        if ((*item)->width() > 0)
+            return *item;
+    }
+    return nullptr;
+}
+
 [[nodiscard]] inline QQuickItem* shownItem(QQuickWindow& window, const QString& objectName)
 {
     const QList<QQuickItem*> found = shownItems(window, objectName);
