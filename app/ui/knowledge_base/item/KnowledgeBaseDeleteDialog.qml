@@ -7,7 +7,7 @@ import Vantoro
 AdaptiveAppDialog {
     id: root
 
-    required property ResumeRecordActionDialogModel viewModel
+    required property RecordActionDialogModel viewModel
 
     objectName: "knowledgeBaseDeleteDialog"
     title: qsTrId("knowledge_base_delete")

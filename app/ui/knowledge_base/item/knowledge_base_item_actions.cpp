@@ -4,7 +4,7 @@
 #include "knowledge_base_item_page_model.h"
 #include "ui/core/navigation/tracked_navigation.h"
 #include "ui/knowledge_base/knowledge_base_view_model.h"
-#include "ui/resume/list/resume_record_action_dialog_model.h"
+#include "ui/core/ui/record_action_dialog_model.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
@@ -95,7 +95,7 @@ QCoro::Task<void> KnowledgeBaseItemActions::open(std::optional<QaPair> item)
 
 QCoro::Task<void> KnowledgeBaseItemActions::removeAfterAsking(QString id)
 {
-    ResumeRecordActionDialogModel model(QString(), [this, id](QString) { return remove(id); });
+    RecordActionDialogModel model(QString(), [this, id](QString) { return remove(id); });
     DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/item/KnowledgeBaseDeleteDialog.qml"_qs),
                       .viewModel = &model,
                       .scope = this};

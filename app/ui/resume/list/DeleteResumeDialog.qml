@@ -6,7 +6,7 @@ import Vantoro
 AdaptiveAppDialog {
     id: root
 
-    required property ResumeRecordActionDialogModel viewModel
+    required property RecordActionDialogModel viewModel
 
     objectName: "deleteResumeDialog"
     //% "Delete resume"

@@ -3,7 +3,7 @@
 #include "platform/audio/app_lifecycle.h"
 #include "ui/resume/list/blank_resume.h"
 #include "ui/resume/list/resume_detail_presenter.h"
-#include "ui/resume/list/resume_record_action_dialog_model.h"
+#include "ui/core/ui/record_action_dialog_model.h"
 #include "ui/resume/resume_import_coordinator.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
@@ -186,7 +186,7 @@ QCoro::Task<void> ResumeListScreenModel::showRecordDialog(QUrl dialog, QString t
                                                           std::function<QCoro::Task<bool>(QString)> action)
 {
     const QPointer<ResumeListScreenModel> self(this);
-    ResumeRecordActionDialogModel model(std::move(title), std::move(action));
+    RecordActionDialogModel model(std::move(title), std::move(action));
     coveredChanged(1);
     DialogRoute route{.dialog = std::move(dialog), .viewModel = &model};
     co_await m_services.dialogs.showDialog(std::move(route));

@@ -1,6 +1,6 @@
 #include "support/eventually.h"
 #include "ui/resume/list/resume_list_fixture.h"
-#include "ui/resume/list/resume_record_action_dialog_model.h"
+#include "ui/core/ui/record_action_dialog_model.h"
 #include "ui/resume/resume_view_model.h"
 
 #include <QCoreApplication>
@@ -20,9 +20,9 @@ protected:
         showRecords({record(1), record(2)});
     }
 
-    [[nodiscard]] ResumeRecordActionDialogModel* openDialog() const
+    [[nodiscard]] RecordActionDialogModel* openDialog() const
     {
-        return qobject_cast<ResumeRecordActionDialogModel*>(dialogs.viewModel());
+        return qobject_cast<RecordActionDialogModel*>(dialogs.viewModel());
     }
 };
 
@@ -141,7 +141,7 @@ TEST_P(ResumeListRecordDialogTest, ClosesAndReloadsOnlyOnceTheServiceAgreed)
         EXPECT_EQ(openDialog()->property("initialText").toString(), u"简历 2"_qs);
     }
     bool closed = false;
-    QObject::connect(openDialog(), &ResumeRecordActionDialogModel::succeeded, [&] { closed = true; });
+    QObject::connect(openDialog(), &RecordActionDialogModel::succeeded, [&] { closed = true; });
 
     openDialog()->submit(QString());
     openDialog()->submit(QString());

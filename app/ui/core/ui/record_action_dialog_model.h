@@ -9,12 +9,12 @@
 
 namespace vantoro {
 
-// A dialog that changes one resume record: it runs its action while open, closes itself when
+// A dialog that changes one record: it runs its action while open, closes itself when
 // the action succeeded and stays open when it failed (the action shows what went wrong).
-class ResumeRecordActionDialogModel final : public QObject {
+class RecordActionDialogModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The resume list makes it")
+    QML_UNCREATABLE("The screens that change records make it")
     Q_PROPERTY(QString initialText MEMBER m_initialText CONSTANT)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
@@ -22,7 +22,7 @@ public:
     // True when the change took effect.
     using Action = std::function<QCoro::Task<bool>(QString)>;
 
-    ResumeRecordActionDialogModel(QString initialText, Action action, QObject* parent = nullptr);
+    RecordActionDialogModel(QString initialText, Action action, QObject* parent = nullptr);
 
     [[nodiscard]] bool running() const { return m_running; }
     // A press while the action runs does nothing.

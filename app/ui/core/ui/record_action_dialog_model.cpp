@@ -1,4 +1,4 @@
-#include "ui/resume/list/resume_record_action_dialog_model.h"
+#include "ui/core/ui/record_action_dialog_model.h"
 
 #include "utils/detached.h"
 
@@ -6,25 +6,25 @@
 
 namespace vantoro {
 
-ResumeRecordActionDialogModel::ResumeRecordActionDialogModel(QString initialText, Action action, QObject* parent)
+RecordActionDialogModel::RecordActionDialogModel(QString initialText, Action action, QObject* parent)
     : QObject(parent)
     , m_initialText(std::move(initialText))
     , m_action(std::move(action))
 {
 }
 
-void ResumeRecordActionDialogModel::submit(const QString& text)
+void RecordActionDialogModel::submit(const QString& text)
 {
     if (m_running)
         return;
     runDetached(this, run(text));
 }
 
-QCoro::Task<void> ResumeRecordActionDialogModel::run(QString text)
+QCoro::Task<void> RecordActionDialogModel::run(QString text)
 {
     m_running = true;
     emit runningChanged();
-    const QPointer<ResumeRecordActionDialogModel> self(this);
+    const QPointer<RecordActionDialogModel> self(this);
     const bool done = co_await m_action(std::move(text));
     if (!self)
         co_return;
