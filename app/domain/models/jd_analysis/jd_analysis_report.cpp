@@ -1,7 +1,6 @@
 #include "domain/models/jd_analysis/jd_analysis_report.h"
 
-#include "utils/describe.h"
-#include "utils/text_form.h"
+#include "domain/models/jd_analysis/jd_analysis_report_text_form.h"
 
 namespace vantoro {
 
@@ -17,71 +16,47 @@ size_t hashReportList(const QList<T>& items, size_t seed)
 
 QString JdAnalysisHero::toString() const
 {
-    return textForm("JdAnalysisHero", {{"title", title}, {"subtitle", subtitle}});
+    return jd_analysis_text_form::hero("JdAnalysisHero", *this);
 }
 
 QString JdAnalysisValidationPoint::toString() const
 {
-    return textForm("JdAnalysisValidationPoint",
-                    {{"title", title}, {"summary", summary}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::validationPoint("JdAnalysisValidationPoint", *this);
 }
 
 QString JdAnalysisCapabilityItem::toString() const
 {
-    return textForm("JdAnalysisCapabilityItem",
-                    {{"name", name}, {"signal", signal}, {"why", why}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::capabilityItem("JdAnalysisCapabilityItem", *this);
 }
 
 QString JdAnalysisCapabilitySection::toString() const
 {
-    return textForm(
-        "JdAnalysisCapabilitySection",
-        {{"title", title}, {"summary", summary}, {"items", describe(items)}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::capabilitySection("JdAnalysisCapabilitySection", *this);
 }
 
 QString JdAnalysisQuestionFamily::toString() const
 {
-    return textForm("JdAnalysisQuestionFamily",
-                    {{"priority", priority},
-                     {"title", title},
-                     {"summary", summary},
-                     {"possibleQuestions", describe(possibleQuestions)},
-                     {"evidence", describe(evidence)},
-                     {"goodSignal", goodSignal},
-                     {"riskSignal", riskSignal}});
+    return jd_analysis_text_form::questionFamily("JdAnalysisQuestionFamily", *this);
 }
 
 QString JdAnalysisPreparationCase::toString() const
 {
-    return textForm(
-        "JdAnalysisPreparationCase",
-        {{"title", title}, {"why", why}, {"proofPoints", describe(proofPoints)}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::preparationCase("JdAnalysisPreparationCase", *this);
 }
 
 QString JdAnalysisLimit::toString() const
 {
-    return textForm("JdAnalysisLimit", {{"title", title}, {"description", description}});
+    return jd_analysis_text_form::limit("JdAnalysisLimit", *this);
 }
 
 QString JdAnalysisNextStep::toString() const
 {
-    return textForm("JdAnalysisNextStep",
-                    {{"title", title},
-                     {"description", description},
-                     {"primaryAction", primaryAction},
-                     {"secondaryAction", secondaryAction}});
+    return jd_analysis_text_form::nextStep("JdAnalysisNextStep", *this);
 }
 
 QString JdAnalysisReport::toString() const
 {
-    return textForm("JdAnalysisReport",
-                    {{"hero", hero.toString()},
-                     {"validationPoints", describe(validationPoints)},
-                     {"capabilityMap", describe(capabilityMap)},
-                     {"questionFamilies", describe(questionFamilies)},
-                     {"preparationCases", describe(preparationCases)},
-                     {"limits", describe(limits)},
-                     {"nextStep", nextStep.toString()}});
+    return jd_analysis_text_form::report("JdAnalysisReport", *this);
 }
 
 size_t qHash(const JdAnalysisHero& value, size_t seed) noexcept

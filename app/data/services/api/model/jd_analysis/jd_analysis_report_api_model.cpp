@@ -1,11 +1,10 @@
 #include "data/services/api/model/jd_analysis/jd_analysis_report_api_model.h"
 
 #include "data/services/api/model/jd_analysis/jd_analysis_wire_text.h"
-#include "utils/describe.h"
+#include "domain/models/jd_analysis/jd_analysis_report_text_form.h"
 #include "utils/exception.h"
 #include "utils/json_object_reader.h"
 #include "utils/logging.h"
-#include "utils/text_form.h"
 
 namespace vantoro {
 
@@ -265,71 +264,47 @@ JdAnalysisReport JdAnalysisReportApiModel::toDomain() const
 
 QString JdAnalysisHeroApiModel::toString() const
 {
-    return textForm("JdAnalysisHeroApiModel", {{"title", title}, {"subtitle", subtitle}});
+    return jd_analysis_text_form::hero("JdAnalysisHeroApiModel", *this);
 }
 
 QString JdAnalysisValidationPointApiModel::toString() const
 {
-    return textForm("JdAnalysisValidationPointApiModel",
-                    {{"title", title}, {"summary", summary}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::validationPoint("JdAnalysisValidationPointApiModel", *this);
 }
 
 QString JdAnalysisCapabilityItemApiModel::toString() const
 {
-    return textForm("JdAnalysisCapabilityItemApiModel",
-                    {{"name", name}, {"signal", signal}, {"why", why}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::capabilityItem("JdAnalysisCapabilityItemApiModel", *this);
 }
 
 QString JdAnalysisCapabilitySectionApiModel::toString() const
 {
-    return textForm(
-        "JdAnalysisCapabilitySectionApiModel",
-        {{"title", title}, {"summary", summary}, {"items", describe(items)}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::capabilitySection("JdAnalysisCapabilitySectionApiModel", *this);
 }
 
 QString JdAnalysisQuestionFamilyApiModel::toString() const
 {
-    return textForm("JdAnalysisQuestionFamilyApiModel",
-                    {{"priority", priority},
-                     {"title", title},
-                     {"summary", summary},
-                     {"possibleQuestions", describe(possibleQuestions)},
-                     {"evidence", describe(evidence)},
-                     {"goodSignal", goodSignal},
-                     {"riskSignal", riskSignal}});
+    return jd_analysis_text_form::questionFamily("JdAnalysisQuestionFamilyApiModel", *this);
 }
 
 QString JdAnalysisPreparationCaseApiModel::toString() const
 {
-    return textForm(
-        "JdAnalysisPreparationCaseApiModel",
-        {{"title", title}, {"why", why}, {"proofPoints", describe(proofPoints)}, {"evidence", describe(evidence)}});
+    return jd_analysis_text_form::preparationCase("JdAnalysisPreparationCaseApiModel", *this);
 }
 
 QString JdAnalysisLimitApiModel::toString() const
 {
-    return textForm("JdAnalysisLimitApiModel", {{"title", title}, {"description", description}});
+    return jd_analysis_text_form::limit("JdAnalysisLimitApiModel", *this);
 }
 
 QString JdAnalysisNextStepApiModel::toString() const
 {
-    return textForm("JdAnalysisNextStepApiModel",
-                    {{"title", title},
-                     {"description", description},
-                     {"primaryAction", primaryAction},
-                     {"secondaryAction", secondaryAction}});
+    return jd_analysis_text_form::nextStep("JdAnalysisNextStepApiModel", *this);
 }
 
 QString JdAnalysisReportApiModel::toString() const
 {
-    return textForm("JdAnalysisReportApiModel",
-                    {{"hero", hero.toString()},
-                     {"validationPoints", describe(validationPoints)},
-                     {"capabilityMap", describe(capabilityMap)},
-                     {"questionFamilies", describe(questionFamilies)},
-                     {"preparationCases", describe(preparationCases)},
-                     {"limits", describe(limits)},
-                     {"nextStep", nextStep.toString()}});
+    return jd_analysis_text_form::report("JdAnalysisReportApiModel", *this);
 }
 
 size_t qHash(const JdAnalysisHeroApiModel& value, size_t seed) noexcept
