@@ -52,11 +52,13 @@ protected:
     std::optional<Pending<bool>> uploading;
 };
 
-TEST_P(JdAnalysisCompactShotsTest, RendersWithoutQmlWarnings)
+TEST_P(JdAnalysisCompactShotsTest, RendersWholeWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
     const ScopedLanguage language(shot.language);
     showScene(shot);
+    // A long file name may shorten on its chip.
+    EXPECT_EQ(textsThatAreCut(*window, {u"jdAnalysisImageChipLabel"_qs}), QStringList());
     keepPicture(expectCleanShot(*window, shot.size), pictureName(shot));
 }
 

@@ -87,10 +87,11 @@ protected:
     std::optional<ScopedLanguage> m_language;
 };
 
-TEST_P(JdAnalysisViewsShotsTest, RendersWithoutQmlWarnings)
+TEST_P(JdAnalysisViewsShotsTest, RendersWholeWithoutQmlWarnings)
 {
     const Shot shot = GetParam();
     showScene(shot);
+    EXPECT_EQ(textsThatAreCut(*window), QStringList());
     keepPicture(expectCleanShot(*window, shot.size), u"jd-analysis-views-"_qs + shotFileName(shot));
 }
 

@@ -58,15 +58,21 @@ Rectangle {
 
     Text {
         objectName: "globalAppBarTitle"
-        anchors.centerIn: parent
-        // Centred on the bar, clear of whichever side is wider.
-        width: Math.min(implicitWidth, parent.width - 2 * Math.max(backButton.visible ? 56 : 16, actionRow.width + 8))
+
+        readonly property real leftInset: backButton.visible ? 56 : 16
+        readonly property real rightInset: Math.max(16, actionRow.width + 16)
+        // Centred on the bar while it fits clear of both sides; beside a wide action it moves to
+        // the start so the title keeps the room the action leaves.
+        readonly property bool centred: implicitWidth <= parent.width - 2 * Math.max(leftInset, rightInset)
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: centred ? (parent.width - width) / 2 : leftInset
+        width: centred ? implicitWidth : Math.max(0, parent.width - leftInset - rightInset)
         text: root.title
         font: root.titleFont
         color: Theme.ink
         elide: Text.ElideRight
         maximumLineCount: 1
-        horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
     }
 

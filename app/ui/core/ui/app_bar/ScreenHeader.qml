@@ -2,25 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Vantoro
 
-// The title block at the top of wide pages.
-RowLayout {
+// The title block at the top of wide pages. The subtitle runs under the actions too, so a row of
+// several actions never squeezes it.
+ColumnLayout {
     id: root
 
     property string title
     property string subtitle
-    // A row of actions after the texts.
+    // A row of actions after the title.
     default property alias trailing: trailingRow.data
 
-    spacing: 24
+    spacing: 6
 
-    ColumnLayout {
+    RowLayout {
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignTop
-        spacing: 6
+        spacing: 24
 
         Text {
             objectName: "screenHeaderTitle"
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
             text: root.title
             font: Theme.scaled.font(24, Font.Bold)
             color: Theme.ink
@@ -29,26 +30,26 @@ RowLayout {
             textFormat: Text.PlainText
         }
 
-        Text {
-            objectName: "screenHeaderSubtitle"
-            Layout.fillWidth: true
-            visible: root.subtitle.length > 0
-            text: root.subtitle
-            font: Theme.scaled.font(14)
-            color: Theme.mutedText
-            lineHeight: 1.4
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
+        Row {
+            id: trailingRow
+
+            Layout.alignment: Qt.AlignVCenter
+            visible: children.length > 0
+            spacing: 8
         }
     }
 
-    Row {
-        id: trailingRow
-
-        Layout.alignment: Qt.AlignTop
-        visible: children.length > 0
-        spacing: 8
+    Text {
+        objectName: "screenHeaderSubtitle"
+        Layout.fillWidth: true
+        visible: root.subtitle.length > 0
+        text: root.subtitle
+        font: Theme.scaled.font(14)
+        color: Theme.mutedText
+        lineHeight: 1.4
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
     }
 }
