@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +123,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The texts a user reads, so the review lays out what it shows.
+    QTranslator texts;
+    if (texts.load(u":/i18n/vantoro_zh.qm"_qs))
+        QCoreApplication::installTranslator(&texts);
     std::vector<vantoro::bench::Ratio> ratios = {
         {"one keystroke in a review of 200 candidates against comparing their answers once", "keystrokeInAnswer",
          "compareTextsOnce"},
