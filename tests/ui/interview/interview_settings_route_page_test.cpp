@@ -87,12 +87,11 @@ StackView {
         m_host = std::make_unique<InterviewSettingsRouteHost>(
             services.services(nativeCapture),
             RouteState::of(u"/copilot/interview/settings"_qs, QVariant::fromValue(extra)),
-            InterviewSettingsActions::Services{
-                .dialogs = dialogs,
-                .navigator = navigator,
-                .notifications = notifications,
-                .jdAnalysisPages = {},
-                .microphonePermission = microphone});
+            InterviewSettingsActions::Services{.dialogs = dialogs,
+                                               .navigator = navigator,
+                                               .notifications = notifications,
+                                               .jdAnalysisPages = {},
+                                               .microphonePermission = microphone});
     }
     QString titleShown() const { return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString(); }
     bool panelShown() const { return m_window->find(u"resumeHandoffPanel"_qs)->isVisible(); }
@@ -159,8 +158,8 @@ TEST_F(InterviewSettingsRoutePageTest, EveryRowKeepsItsPartsAfterAPageOverItHasC
 {
     const auto shownParts = [&] {
         QStringList shown;
-        for (const QString& name : {u"jdClear"_qs, u"termChip"_qs, u"manageKnowledgeBase"_qs, u"silenceSlider"_qs,
-                                    u"silenceRange"_qs}) {
+        for (const QString& name :
+             {u"jdClear"_qs, u"termChip"_qs, u"manageKnowledgeBase"_qs, u"silenceSlider"_qs, u"silenceRange"_qs}) {
             for (const QQuickItem* part : m_window->findAll(name)) {
                 if (part->isVisible() && part->width() > 0 && part->height() > 0)
                     shown.append(name);
@@ -169,16 +168,15 @@ TEST_F(InterviewSettingsRoutePageTest, EveryRowKeepsItsPartsAfterAPageOverItHasC
         return shown;
     };
     // The service's two terms, each a chip.
-    const QStringList everyPart{u"jdClear"_qs,      u"termChip"_qs,       u"termChip"_qs,
-                                u"manageKnowledgeBase"_qs, u"silenceSlider"_qs, u"silenceRange"_qs};
+    const QStringList everyPart{u"jdClear"_qs,       u"termChip"_qs,    u"termChip"_qs, u"manageKnowledgeBase"_qs,
+                                u"silenceSlider"_qs, u"silenceRange"_qs};
     for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
         SCOPED_TRACE(size.width());
         QQuickItem* stack = openStacked(size);
         ASSERT_NE(stack, nullptr);
         // The terms and the job description arrive while the screen shows.
-        ASSERT_TRUE(test::eventually([&] {
-            return !m_host->viewModel()->load()->running() && !m_host->viewModel()->hotwords().isLoading();
-        }));
+        ASSERT_TRUE(test::eventually(
+            [&] { return !m_host->viewModel()->load()->running() && !m_host->viewModel()->hotwords().isLoading(); }));
         m_host->viewModel()->settings().setInterviewJdAttachment(
             InterviewJdAttachment{.attemptId = 4, .title = u"Product manager"_qs});
         m_window->settle();
@@ -198,9 +196,9 @@ TEST_F(InterviewSettingsRoutePageTest, EscAltLeftAndBackspaceGoBackInBothLayouts
 {
     for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
         ASSERT_NE(open(u"en"_qs, size, false), nullptr);
-        for (const auto& [key, modifiers] : {std::pair(Qt::Key_Escape, Qt::NoModifier),
-                                             std::pair(Qt::Key_Left, Qt::AltModifier),
-                                             std::pair(Qt::Key_Backspace, Qt::NoModifier)}) {
+        for (const auto& [key, modifiers] :
+             {std::pair(Qt::Key_Escape, Qt::NoModifier), std::pair(Qt::Key_Left, Qt::AltModifier),
+              std::pair(Qt::Key_Backspace, Qt::NoModifier)}) {
             SCOPED_TRACE(testing::Message() << size.width() << " key " << key);
             const QCoro::Task<QVariant> below = navigator.pushLocation(u"/copilot/interview/settings"_qs, {});
             m_window->settle();
@@ -229,8 +227,8 @@ TEST_F(InterviewSettingsRoutePageTest, TabReachesTheCaptureModesTheSliderAndEver
         seen.insert(focused);
         EXPECT_TRUE(test::showsFocus(*focused)) << focused->objectName().toStdString();
         const QString name = test::focusedName(
-            *m_window, {u"captureMode_advanced"_qs, u"captureMode_automatic"_qs, u"silenceSlider"_qs,
-                        u"settingHelp"_qs});
+            *m_window,
+            {u"captureMode_advanced"_qs, u"captureMode_automatic"_qs, u"silenceSlider"_qs, u"settingHelp"_qs});
         if (name == u"settingHelp")
             ++helpMarks;
         else if (!name.startsWith(u'<'))
@@ -239,9 +237,8 @@ TEST_F(InterviewSettingsRoutePageTest, TabReachesTheCaptureModesTheSliderAndEver
     EXPECT_EQ(reached, (QStringList{u"silenceSlider"_qs, u"captureMode_advanced"_qs, u"captureMode_automatic"_qs}));
     // Every row of the three cards explains itself; the tier's help is its description.
     const QList<QQuickItem*> marks = m_window->findAll(u"settingHelp"_qs);
-    EXPECT_EQ(helpMarks, std::count_if(marks.begin(), marks.end(), [](const QQuickItem* mark) {
-                  return mark->isVisible();
-              }));
+    EXPECT_EQ(helpMarks,
+              std::count_if(marks.begin(), marks.end(), [](const QQuickItem* mark) { return mark->isVisible(); }));
     EXPECT_GE(helpMarks, 9);
 
     // Space on a mode chooses it.
@@ -282,6 +279,29 @@ TEST_F(InterviewSettingsRoutePageTest, ReadinessLabelsBreakOnlyBetweenWordsAndSh
             }
         }
         EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(InterviewSettingsRoutePageTest, WideRowsShowTheirTitleOnOneLineWithTheHelpMarkBesideIt)
+{
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_NE(open(language, {1280, 832}, false), nullptr);
+        ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+        m_window->settle();
+        const QList<QQuickItem*> titles = m_window->findAll(u"settingTitle"_qs);
+        ASSERT_GE(titles.size(), 8);
+        for (const QQuickItem* title : titles) {
+            if (!title->isVisible())
+                continue;
+            const QString text = title->property("text").toString();
+            EXPECT_EQ(title->property("lineCount").toInt(), 1) << text.toStdString();
+            const auto* help = title->parentItem()->findChild<QQuickItem*>(u"settingHelp"_qs);
+            ASSERT_NE(help, nullptr) << text.toStdString();
+            const qreal titleMiddle = title->mapToScene(QPointF(0, title->property("contentHeight").toReal() / 2)).y();
+            const qreal helpMiddle = help->mapToScene(QPointF(0, help->height() / 2)).y();
+            EXPECT_NEAR(helpMiddle, titleMiddle, 2.0) << text.toStdString();
+        }
     }
 }
 

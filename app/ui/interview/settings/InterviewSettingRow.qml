@@ -68,10 +68,18 @@ Item {
                 Layout.fillWidth: true
                 spacing: 4
 
-                // A title longer than the row wraps, the help mark after its last line.
+                // A title longer than the row wraps, the help mark beside its first line. Both
+                // sit at the top: the layout may keep the height a title had at a narrower width.
                 AppText {
+                    id: titleText
+
+                    readonly property real firstLineHeight: contentHeight / Math.max(1, lineCount)
+
+                    objectName: "settingTitle"
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // Whole pixels: the layout rounds a fractional width down, which would wrap the last character.
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    Layout.alignment: Qt.AlignTop
                     textStyle: AppTextStyle.TitleSmall
                     text: root.title
                     wrapMode: Text.WordWrap
@@ -79,6 +87,8 @@ Item {
 
                 HelpMark {
                     objectName: "settingHelp"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: Math.max(0, (titleText.firstLineHeight - implicitHeight) / 2)
                     visible: root.help.length > 0
                     topic: root.title
                     onClicked: helpDialog.open()
