@@ -57,7 +57,8 @@ GridLayout {
             AppText {
                 objectName: "knowledgeBasePanelTitle"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Whole pixels: the layout rounds a fractional width down.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: qsTrId("knowledge_base_title")
                 textStyle: AppTextStyle.TitleSmall
                 maximumLineCount: 1

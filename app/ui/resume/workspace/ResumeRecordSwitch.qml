@@ -46,8 +46,9 @@ Item {
             id: titleBlock
 
             Layout.fillWidth: true
-            // The drop-down mark follows the title, however short.
-            Layout.maximumWidth: implicitWidth
+            // The drop-down mark follows the title, however short; whole pixels, as the layout
+            // rounds a fractional width down.
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 

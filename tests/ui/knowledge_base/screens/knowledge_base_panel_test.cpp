@@ -1,6 +1,7 @@
 #include "support/printers.h"
 #include "ui/knowledge_base/screens/knowledge_base_window_fixture.h"
 #include "ui/shots.h"
+#include "ui/text_cut_check.h"
 
 #include <QQuickItem>
 
@@ -59,6 +60,21 @@ TEST_F(KnowledgeBasePanelTest, TheButtonsMoveUnderTheTitleBelow560Pixels)
             EXPECT_GE(top(u"knowledgeBasePanelAdd"_qs), bottom(u"knowledgeBasePanelSubtitle"_qs));
         repository.pages.failWaiting(knowledgeFailure().error);
         settle();
+    }
+}
+
+// Beside the buttons, from 560 px, the title and subtitle may be cut short.
+TEST_F(KnowledgeBasePanelTest, TheHeaderShowsWholeWhereTheButtonsGoBelow)
+{
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        EXPECT_TRUE(texts.apply(AppLocale::parse(language), window.engine()));
+        for (const int width : {420, 535, 559}) {
+            SCOPED_TRACE(QString(language + u" "_qs + QString::number(width)).toStdString());
+            showPanel({width, 700});
+            EXPECT_EQ(textsThatAreCut(window), QStringList());
+            repository.pages.failWaiting(knowledgeFailure().error);
+            settle();
+        }
     }
 }
 
