@@ -53,6 +53,8 @@ protected:
 
     void TearDown() override
     {
+        if (!m_app)
+            return;
         m_app->router().go(u"/"_qs);
         static_cast<void>(m_app->waitForPath(u"/"_qs));
     }
@@ -230,7 +232,16 @@ protected:
     void importUntilReady(const QString& button)
     {
         ASSERT_TRUE(importSample(button, kKbSample));
-        ASSERT_TRUE(toasted(u"已开始后台提取，可以先处理其他内容"_qs)) << m_toasts.join(u", "_qs).toStdString();
+        // The button counts the upload up, then offers the import again.
+        QStringList labels;
+        ASSERT_TRUE(test::eventually([&] {
+            if (const QString label = text(button); labels.value(labels.size() - 1) != label)
+                labels.append(label);
+            return m_toasts.contains(u"已开始后台提取，可以先处理其他内容"_qs)
+                && labels.value(labels.size() - 1) == u"导入文件"_qs;
+        })) << m_toasts.join(u", "_qs).toStdString()
+            << " / " << labels.join(u", "_qs).toStdString();
+        EXPECT_TRUE(labels.contains(u"取消上传 · 100%"_qs)) << labels.join(u", "_qs).toStdString();
         ASSERT_TRUE(test::eventually([&] { return recentStatus(kKbSample) == u"排队中"_qs; }))
             << recentStatus(kKbSample).toStdString();
         ASSERT_TRUE(whileTimeRuns([&] { return recentStatus(kKbSample) == u"提取中"_qs; }))
