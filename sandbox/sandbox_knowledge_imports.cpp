@@ -59,11 +59,12 @@ Json sampleCandidates(const std::string& fileName)
 } // namespace
 
 SandboxKnowledgeImports::SandboxKnowledgeImports(std::string token, SandboxKnowledgeBase& knowledge, QUrl origin,
-                                                 std::chrono::milliseconds tick)
+                                                 std::chrono::milliseconds tick, std::function<qint64()> now)
     : m_token(std::move(token))
     , m_knowledge(knowledge)
     , m_origin(std::move(origin))
     , m_tick(std::max(tick, std::chrono::milliseconds(1)))
+    , m_now(std::move(now))
 {
     seed("面试题整理.pdf", false, 1000);
     seed("scanned-notes-fail.pdf", true, 1000);
@@ -78,8 +79,7 @@ SandboxKnowledgeImports::Batch& SandboxKnowledgeImports::seed(const std::string&
     batch.requestId = "seeded-" + std::to_string(batch.id);
     batch.fileName = fileName;
     batch.fails = fails;
-    batch.created = Clock::now() - ticksAgo * m_tick;
-    batch.createdAtMs = QDateTime::currentMSecsSinceEpoch() - ticksAgo * m_tick.count();
+    batch.createdAtMs = m_now() - ticksAgo * m_tick.count();
     // The seeded running batch keeps running for the whole run.
     batch.endsAt = ticksAgo < 20 ? std::numeric_limits<int>::max() : 20;
     m_batches.push_back(batch);
@@ -108,9 +108,9 @@ void SandboxKnowledgeImports::installOn(test::FakeService& service)
                                 [this](const test::RecordedRequest& request) { return store(request); });
 }
 
-int SandboxKnowledgeImports::ticksSince(Clock::time_point start) const
+int SandboxKnowledgeImports::ticksSince(qint64 startMs) const
 {
-    return static_cast<int>(std::min<qint64>((Clock::now() - start) / m_tick, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::min<qint64>((m_now() - startMs) / m_tick.count(), std::numeric_limits<int>::max()));
 }
 
 test::ServiceReply SandboxKnowledgeImports::reserve(const test::RecordedRequest& request)
@@ -201,8 +201,7 @@ test::ServiceReply SandboxKnowledgeImports::createBatch(const test::RecordedRequ
     batch.requestId = *requestId;
     batch.fileName = fileName;
     batch.fails = lowerCased(fileName).find("fail") != std::string::npos;
-    batch.created = Clock::now();
-    batch.createdAtMs = QDateTime::currentMSecsSinceEpoch();
+    batch.createdAtMs = m_now();
     m_batches.push_back(batch);
     return test::ServiceReply::envelope(batchJson(m_batches.back()));
 }
@@ -241,7 +240,7 @@ test::ServiceReply SandboxKnowledgeImports::batchById(const test::RecordedReques
 
 Json SandboxKnowledgeImports::batchJson(const Batch& batch) const
 {
-    const int tick = ticksSince(batch.created);
+    const int tick = ticksSince(batch.createdAtMs);
     const bool ended = tick >= batch.endsAt;
     const bool started = tick >= batch.queuedTicks;
     std::string status = ended ? (batch.fails ? "failed" : "succeeded") : started ? "running" : "queued";
@@ -281,7 +280,7 @@ test::ServiceReply SandboxKnowledgeImports::createAttempt(const test::RecordedRe
     Attempt attempt;
     attempt.id = static_cast<qint64>(m_attempts.size()) + 1;
     attempt.requestId = *requestId;
-    attempt.created = Clock::now();
+    attempt.createdAtMs = m_now();
     for (const Json& pair : body["pairs"]) {
         const auto question = importText(pair, "q");
         const auto answer = importText(pair, "a");
@@ -305,7 +304,7 @@ test::ServiceReply SandboxKnowledgeImports::attemptById(const test::RecordedRequ
 
 std::string SandboxKnowledgeImports::attemptStatus(const Attempt& attempt) const
 {
-    const int tick = ticksSince(attempt.created);
+    const int tick = ticksSince(attempt.createdAtMs);
     if (tick >= kAttemptEndsAt)
         return attempt.fails ? "failed" : "succeeded";
     return tick >= kAttemptQueuedTicks ? "running" : "queued";

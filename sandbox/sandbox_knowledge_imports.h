@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,7 +24,8 @@ class SandboxKnowledgeBase;
 // attempts go queued → running → succeeded over six ticks and then really add their pairs;
 // an answer holding "[fail]" ends failed with a code and message. Batches and attempts are
 // made once per request id. The list starts with a succeeded, a failed and a running batch.
-// Every call but the storage wants the account's token.
+// Every call but the storage wants the account's token. Ticks count on `now`, in milliseconds
+// since 1970, so a test can move the batches on with its own clock; storage waits in real time.
 class SandboxKnowledgeImports {
 public:
     static constexpr const char* kUploadsPath = "/api/interview/qa_pairs/import_uploads";
@@ -34,7 +36,7 @@ public:
     static constexpr int kCandidates = 6;
 
     SandboxKnowledgeImports(std::string token, SandboxKnowledgeBase& knowledge, QUrl origin,
-                            std::chrono::milliseconds tick);
+                            std::chrono::milliseconds tick, std::function<qint64()> now);
 
     void installOn(test::FakeService& service);
 
@@ -42,8 +44,6 @@ public:
     void settle();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Upload {
         std::string reference;
         std::string signature;
@@ -56,7 +56,6 @@ private:
         std::string requestId;
         std::string fileName;
         bool fails = false;
-        Clock::time_point created;
         qint64 createdAtMs = 0;
         int queuedTicks = 4;
         int endsAt = 20;
@@ -66,7 +65,7 @@ private:
         std::string requestId;
         std::vector<std::pair<std::string, std::string>> pairs;
         bool fails = false;
-        Clock::time_point created;
+        qint64 createdAtMs = 0;
         bool applied = false;
     };
 
@@ -79,7 +78,7 @@ private:
     [[nodiscard]] test::ServiceReply attemptById(const test::RecordedRequest& request);
 
     // What follows hold the lock.
-    [[nodiscard]] int ticksSince(Clock::time_point start) const;
+    [[nodiscard]] int ticksSince(qint64 startMs) const;
     [[nodiscard]] nlohmann::ordered_json batchJson(const Batch& batch) const;
     [[nodiscard]] nlohmann::ordered_json attemptJson(const Attempt& attempt) const;
     [[nodiscard]] std::string attemptStatus(const Attempt& attempt) const;
@@ -89,6 +88,7 @@ private:
     SandboxKnowledgeBase& m_knowledge;
     const QUrl m_origin;
     const std::chrono::milliseconds m_tick;
+    const std::function<qint64()> m_now;
 
     std::mutex m_mutex;
     std::map<std::string, Upload> m_uploads; // by storage key

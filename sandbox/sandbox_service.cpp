@@ -62,7 +62,9 @@ SandboxService::SandboxService(Options options)
           m_account.token.toStdString(), [this](qint64 id) { return m_resumes.analyzed(id); },
           options.analysisNow ? options.analysisNow : [] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_knowledge(m_account.token.toStdString())
-    , m_knowledgeImports(m_account.token.toStdString(), m_knowledge, baseUrl(), options.knowledgeTick)
+    , m_knowledgeImports(
+          m_account.token.toStdString(), m_knowledge, baseUrl(), options.knowledgeTick,
+          options.knowledgeNow ? options.knowledgeNow : [] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     if (options.log) {
         const auto logRequests = [log = options.log](const char* where) {

@@ -44,6 +44,8 @@ public:
         std::function<qint64()> analysisNow{};
         // The knowledge import's pace: a batch takes twenty ticks, storage two a MiB.
         std::chrono::milliseconds knowledgeTick{500};
+        // Now for the knowledge import, in milliseconds since 1970; the wall clock when not given.
+        std::function<qint64()> knowledgeNow{};
     };
 
     explicit SandboxService(Options options);

@@ -56,18 +56,24 @@ namespace vantoro::test {
 [[nodiscard]] inline bool clickWhenSettled(QQuickWindow& window, const std::function<QQuickItem*()>& find)
 {
     std::optional<QPointF> lastSeen;
-    const bool settled = eventually([&] {
+    bool settled = false;
+    // Settled once is enough: `eventually` asks again after its last turn, when an animation
+    // may have moved the item a little further.
+    static_cast<void>(eventually([&] {
         QQuickItem* item = find();
-        if (!item || !item->isEnabled() || pageStackBusy(window) || isMoving(item) || !scrolledIntoView(item))
-            return false;
+        if (settled || !item || !item->isEnabled() || pageStackBusy(window) || isMoving(item)
+            || !scrolledIntoView(item))
+            return settled;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         if (!QRectF(QPointF(0, 0), window.size()).contains(centre))
             return false;
-        return std::exchange(lastSeen, centre) == centre;
-    });
-    if (settled)
-        clickItem(window, find());
-    return settled;
+        settled = std::exchange(lastSeen, centre) == centre;
+        return settled;
+    }));
+    QQuickItem* item = settled ? find() : nullptr;
+    if (item)
+        clickItem(window, item);
+    return item != nullptr;
 }
 
 } // namespace vantoro::test
