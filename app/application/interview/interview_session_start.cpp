@@ -195,7 +195,8 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
         if (!self)
             co_return Ok{superseded()};
         if (!isCurrentStart(generation)) {
-            co_await releasePendingStart({.desktop = started.ok() != nullptr});
+            Acquired pending{.desktop = started.ok() != nullptr};
+            co_await releasePendingStart(std::move(pending));
             co_return Ok{superseded()};
         }
         if (started.error())
@@ -206,10 +207,9 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
             co_return Error{failure(u"The desktop relay's pairing address is missing"_qs)};
         if (!m_sources.relayClients)
             co_return Error{failure(u"The desktop relay is not available in this build"_qs)};
-        Result<Relay> relay
-            = co_await awaitStartRace<Relay>(connectRelay(&m_repository, m_sources.relayClients, *request->pcRelay),
-                                             cancel, u"PC relay"_qs, m_clock, m_cleanups, kStartRaceLimit,
-                                             closeRelayClient);
+        Result<Relay> relay = co_await awaitStartRace<Relay>(
+            connectRelay(&m_repository, m_sources.relayClients, *request->pcRelay), cancel, u"PC relay"_qs, m_clock,
+            m_cleanups, kStartRaceLimit, closeRelayClient);
         if (!self)
             co_return Ok{superseded()};
         if (!isCurrentStart(generation)) {
@@ -228,11 +228,13 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
         if (!self)
             co_return Ok{superseded()};
         if (!isCurrentStart(generation)) {
-            co_await releasePendingStart({.relay = acquired->relay});
+            Acquired pending{.relay = acquired->relay};
+            co_await releasePendingStart(std::move(pending));
             co_return Ok{superseded()};
         }
         if (!started) {
-            co_await releasePendingStart({.desktop = acquired->desktop, .relay = acquired->relay});
+            Acquired pending{.desktop = acquired->desktop, .relay = acquired->relay};
+            co_await releasePendingStart(std::move(pending));
             if (!self)
                 co_return Ok{superseded()};
             co_return Ok{failStart(generation, *request, failure(u"Failed to start microphone capture"_qs),
@@ -248,7 +250,8 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
         co_return Ok{superseded()};
     if (channel.error()) {
         if (!isCurrentStart(generation)) {
-            co_await releasePendingStart({.relay = acquired->relay});
+            Acquired pending{.relay = acquired->relay};
+            co_await releasePendingStart(std::move(pending));
             co_return Ok{superseded()};
         }
         co_await releasePendingStart(*acquired);
@@ -267,7 +270,8 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
         m_pendingRelay->placeholder.cancel();
     }
     if (!isCurrentStart(generation)) {
-        co_await releasePendingStart({.relay = acquired->relay, .transport = acquired->transport});
+        Acquired pending{.relay = acquired->relay, .transport = acquired->transport};
+        co_await releasePendingStart(std::move(pending));
         co_return Ok{superseded()};
     }
     const Phase phase = m_sources.microphone->healthPhase();

@@ -1,6 +1,5 @@
 #include "lan_neighbour.h"
 #include "pc_relay_rig.h"
-
 #include "platform/pc_relay/pc_relay_client_exception.h"
 #include "support/eventually.h"
 
@@ -15,8 +14,9 @@ using Paired = Result<std::shared_ptr<WebSocketPcRelayClient>>;
 
 QCoro::Task<void> pairInto(PcRelayRig* rig, QString address, std::optional<Paired>* outcome)
 {
+    PcRelayHostRules loopback{.loopbackAllowed = true};
     outcome->emplace(co_await WebSocketPcRelayClient::connectPairingAddress(
-        std::move(address), PcRelayWirePurpose::writtenTest, rig->clock, {.loopbackAllowed = true}));
+        std::move(address), PcRelayWirePurpose::writtenTest, rig->clock, std::move(loopback)));
 }
 
 // Pairs the phone on the event loop the neighbour also uses. A relay that never answers lets the

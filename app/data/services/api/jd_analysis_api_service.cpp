@@ -105,8 +105,9 @@ QCoro::Task<Result<QString>> JdAnalysisApiImpl::uploadImage(JdAnalysisImageUploa
 
     const JdAnalysisImageUploadTargetApiModel& signedTarget = target.value();
     SignedUploadTarget storage{.url = signedTarget.url, .method = signedTarget.method, .headers = signedTarget.headers};
-    const Result<void> sent = co_await uploads.send(std::move(storage), std::move(input.bytes), input.contentType, {},
-                                                    cancellation->storageCancellation());
+    SignedUpload::Progress noProgress;
+    const Result<void> sent = co_await uploads.send(std::move(storage), std::move(input.bytes), input.contentType,
+                                                    std::move(noProgress), cancellation->storageCancellation());
     if (const Error* error = sent.error())
         co_return storageFailure(*error);
     // The answer came, but the screenshot was let go meanwhile.

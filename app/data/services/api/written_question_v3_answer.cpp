@@ -106,8 +106,9 @@ QCoro::Task<Result<void>> putWrittenQuestionImage(CancellationPtr state, SignedU
         co_return writtenQuestionCancelled();
     // Exactly the headers the reservation returned: no content type of the app's own.
     const SignedUploadTarget signedTarget{.url = target.uploadUrl, .method = target.method, .headers = target.headers};
-    const Result<void> sent
-        = co_await uploads.send(signedTarget, std::move(bytes), std::nullopt, {}, state->apiCancellation);
+    SignedUpload::Progress noProgress;
+    const Result<void> sent = co_await uploads.send(signedTarget, std::move(bytes), std::nullopt, std::move(noProgress),
+                                                    state->apiCancellation);
     if (state->cancelled)
         co_return writtenQuestionCancelled();
     co_return sent;

@@ -42,8 +42,9 @@ DialogFileChooser::DialogFileChooser(DialogPresenter& dialogs)
 QCoro::Task<std::optional<QString>> DialogFileChooser::chooseFile(QString title, QStringList extensions)
 {
     FileChooserRequest request(std::move(title), extensions);
-    const QVariant answer = co_await m_dialogs.showDialog(
-        {.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/FileChooserDialog.qml"_qs), .viewModel = &request});
+    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/FileChooserDialog.qml"_qs),
+                      .viewModel = &request};
+    const QVariant answer = co_await m_dialogs.showDialog(std::move(route));
     co_return FileChooserRequest::localPathOf(answer);
 }
 

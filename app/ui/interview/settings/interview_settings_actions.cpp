@@ -35,13 +35,12 @@ InterviewSettingsActions::InterviewSettingsActions(CopilotViewModel& viewModel, 
     : QObject(parent)
     , m_viewModel(viewModel)
     , m_services(std::move(services))
-    , m_answerPrompts(new AnswerPromptDialogs(
-          viewModel, AnswerPromptDialogs::Screen::settings,
-          {.dialogs = m_services.dialogs,
-           .notifications = m_services.notifications,
-           .navigator = &m_services.navigator,
-           .usesExpandedContent = [this] { return m_usesExpandedContent; }},
-          this))
+    , m_answerPrompts(new AnswerPromptDialogs(viewModel, AnswerPromptDialogs::Screen::settings,
+                                              {.dialogs = m_services.dialogs,
+                                               .notifications = m_services.notifications,
+                                               .navigator = &m_services.navigator,
+                                               .usesExpandedContent = [this] { return m_usesExpandedContent; }},
+                                              this))
 {
 }
 
@@ -97,8 +96,9 @@ QCoro::Task<void> InterviewSettingsActions::selectJd()
         m_viewModel.settings().setInterviewJdAttachment(selected->attachment);
         co_return;
     }
-    const QVariant picked = co_await m_services.navigator.pushLocation(u"/copilot/interview/jd-picker"_qs,
-                                                                       QVariant::fromValue(InterviewJdPickerRouteExtra{}));
+    QVariant pickerExtra = QVariant::fromValue(InterviewJdPickerRouteExtra{});
+    const QVariant picked
+        = co_await m_services.navigator.pushLocation(u"/copilot/interview/jd-picker"_qs, std::move(pickerExtra));
     if (!self)
         co_return;
     if (const auto attachment = route_extra::as<InterviewJdAttachment>(picked))
@@ -162,8 +162,8 @@ QCoro::Task<void> InterviewSettingsActions::scanPairingCode()
 {
     const QPointer<InterviewSettingsActions> self(this);
     // The written test's scanner, reading only the interview relay's codes.
-    const QVariant scanned = co_await m_services.navigator.pushLocation(
-        u"/copilot/written-test/scanner"_qs, QVariant::fromValue(PcRelayPurpose::interview));
+    const QVariant scanned = co_await m_services.navigator.pushLocation(u"/copilot/written-test/scanner"_qs,
+                                                                        QVariant::fromValue(PcRelayPurpose::interview));
     if (self && scanned.typeId() == QMetaType::QString && !scanned.toString().isEmpty())
         emit pairingAddressScanned(scanned.toString());
 }
@@ -191,9 +191,9 @@ QCoro::Task<void> InterviewSettingsActions::openPermissionSettings()
 {
     const QPointer<InterviewSettingsActions> self(this);
     // Named, like every route awaited here (see showResumeSelectDialog).
-    DialogRoute route{
-        .dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewPermissionSettingsDialog.qml"_qs),
-        .viewModel = this};
+    DialogRoute route{.dialog
+                      = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/settings/InterviewPermissionSettingsDialog.qml"_qs),
+                      .viewModel = this};
     const QVariant answer = co_await m_services.dialogs.showDialog(std::move(route));
     if (!self || answer != QVariant(u"settings"_qs))
         co_return;

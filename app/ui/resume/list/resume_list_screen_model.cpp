@@ -1,9 +1,9 @@
 #include "ui/resume/list/resume_list_screen_model.h"
 
 #include "platform/audio/app_lifecycle.h"
+#include "ui/core/ui/record_action_dialog_model.h"
 #include "ui/resume/list/blank_resume.h"
 #include "ui/resume/list/resume_detail_presenter.h"
-#include "ui/core/ui/record_action_dialog_model.h"
 #include "ui/resume/resume_import_coordinator.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
@@ -153,7 +153,8 @@ QCoro::Task<void> ResumeListScreenModel::createBlank()
         co_return;
     const QPointer<ResumeListScreenModel> self(this);
     //% "Untitled resume"
-    co_await create.execute({qtTrId("resume_list_untitled"), blankResume()});
+    ResumeViewModel::TitleAndResume draft{qtTrId("resume_list_untitled"), blankResume()};
+    co_await create.execute(std::move(draft));
     if (!self)
         co_return;
     const auto& outcome = create.result();
@@ -200,7 +201,8 @@ QCoro::Task<bool> ResumeListScreenModel::changeTitle(QString resumeId, QString t
     if (update.running())
         co_return false;
     const QPointer<ResumeListScreenModel> self(this);
-    co_await update.execute({std::move(resumeId), std::move(title)});
+    ResumeViewModel::IdAndTitle renamed{std::move(resumeId), std::move(title)};
+    co_await update.execute(std::move(renamed));
     if (!self)
         co_return false;
     if (!update.result() || !update.result()->ok()) {
