@@ -215,6 +215,16 @@ protected:
         return found == items.end() ? nullptr : *found;
     }
 
+    // Deletes the item whose row of that name shows `title` through the row's menu and the
+    // delete dialog; true once both the dialog and the row have gone.
+    [[nodiscard]] bool deleteThroughTheMenu(const QString& row, const char* property, const QString& title)
+    {
+        return click(u"knowledgeBaseItemMenu"_qs, shownWith(row, property, title))
+            && click(u"knowledgeBaseItemDelete"_qs) && click(u"knowledgeBaseDeleteConfirm"_qs) && test::eventually([&] {
+                   return !dialogShown(u"knowledgeBaseDeleteDialog"_qs) && !shownWith(row, property, title);
+               });
+    }
+
     // Whether the dialog of that name (a popup, no item) is on screen.
     [[nodiscard]] bool dialogShown(const QString& name)
     {
@@ -336,13 +346,7 @@ TEST_F(KnowledgeBaseWalkthroughTest, ThePanelAddsChangesAndDeletesAnItemInDialog
         return row && row->property("answerPreview").toString() == u"先放一成流量，再逐步放量"_qs;
     }));
 
-    ASSERT_TRUE(click(u"knowledgeBaseItemMenu"_qs, shownWith(u"knowledgeBasePanelRow"_qs, "question", u"灰度发布"_qs)));
-    ASSERT_TRUE(click(u"knowledgeBaseItemDelete"_qs));
-    ASSERT_TRUE(click(u"knowledgeBaseDeleteConfirm"_qs));
-    EXPECT_TRUE(test::eventually([&] {
-        return !dialogShown(u"knowledgeBaseDeleteDialog"_qs)
-            && !shownWith(u"knowledgeBasePanelRow"_qs, "question", u"灰度发布"_qs);
-    }));
+    EXPECT_TRUE(deleteThroughTheMenu(u"knowledgeBasePanelRow"_qs, "question", u"灰度发布"_qs));
 }
 
 TEST_F(KnowledgeBaseWalkthroughTest, OnAPhoneThePagesAddChangeAndDeleteAnItemAndEscAsksFirst)
@@ -370,13 +374,7 @@ TEST_F(KnowledgeBaseWalkthroughTest, OnAPhoneThePagesAddChangeAndDeleteAnItemAnd
             && row->property("subtitle").toString() == u"先放一成流量，再逐步放量"_qs;
     }));
 
-    ASSERT_TRUE(click(u"knowledgeBaseItemMenu"_qs, shownWith(u"knowledgeBaseRow"_qs, "title", u"灰度发布"_qs)));
-    ASSERT_TRUE(click(u"knowledgeBaseItemDelete"_qs));
-    ASSERT_TRUE(click(u"knowledgeBaseDeleteConfirm"_qs));
-    EXPECT_TRUE(test::eventually([&] {
-        return !dialogShown(u"knowledgeBaseDeleteDialog"_qs)
-            && !shownWith(u"knowledgeBaseRow"_qs, "title", u"灰度发布"_qs);
-    }));
+    EXPECT_TRUE(deleteThroughTheMenu(u"knowledgeBaseRow"_qs, "title", u"灰度发布"_qs));
 }
 
 TEST_F(KnowledgeBaseWalkthroughTest, ThePanelListsTheItemsAndItsImportReachesTheReview)
