@@ -57,7 +57,9 @@ GridLayout {
             AppText {
                 objectName: "knowledgeBasePanelTitle"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Whole pixels: a fractional natural width lays the text out a hair too narrow,
+                // and the title then loses all but its first letter to the ellipsis.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: qsTrId("knowledge_base_title")
                 textStyle: AppTextStyle.TitleSmall
                 maximumLineCount: 1

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace vantoro::test {
 namespace {
@@ -127,6 +128,27 @@ TEST_F(KnowledgeBasePanelTest, ExpandedWindowsOpenItemsInADialogAndOthersPushThe
             click(u"knowledgeBaseItemCancel"_qs);
         else
             navigator.pop({});
+        settle();
+    }
+}
+
+TEST_F(KnowledgeBasePanelTest, TheTitleShowsWholeWhereItsRowHasRoomForIt)
+{
+    // 553 is the panel's width beside the resumes in a 1280 px window; at 560 the buttons join
+    // the title's row and leave the English title too little room, so it may shorten there.
+    const struct {
+        const char16_t* language;
+        int width;
+    } cases[] = {{u"zh", 553}, {u"zh", 560}, {u"zh", 900}, {u"en", 553}, {u"en", 900}};
+    for (const auto& testCase : cases) {
+        const QString language = QString::fromUtf16(testCase.language);
+        SCOPED_TRACE(language.toStdString() + " at " + std::to_string(testCase.width));
+        ASSERT_TRUE(texts.apply(AppLocale::parse(language), window.engine()));
+        showPanel({testCase.width, 700});
+        const QQuickItem* title = item(u"knowledgeBasePanelTitle"_qs);
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->property("truncated").toBool());
+        repository.pages.failWaiting(knowledgeFailure().error);
         settle();
     }
 }
