@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,27 @@ TEST_F(KnowledgeBasePanelTest, NothingListedShowsTheWaitTheFailureOrTheChineseSt
     EXPECT_EQ(shownCount(u"knowledgeBaseStarterChip"_qs), 4) << "the starting points show in English too";
     EXPECT_TRUE(enabled(u"knowledgeBasePanelAdd"_qs));
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
+}
+
+TEST_F(KnowledgeBasePanelTest, TheStartingPointsStandCentredUnderTheEmptyText)
+{
+    for (const int width : {553, 360}) {
+        SCOPED_TRACE(width);
+        showPanel({width, 700});
+        answerPage(Ok{GetQaPairsResponse{}});
+        const QList<QQuickItem*> chips = column(u"knowledgeBaseStarterChip"_qs);
+        const QQuickItem* title = item(u"knowledgeBaseEmptyTitle"_qs);
+        ASSERT_FALSE(chips.isEmpty());
+        ASSERT_NE(title, nullptr);
+        qreal left = chips.first()->mapToScene({0, 0}).x();
+        qreal right = 0;
+        for (const QQuickItem* chip : chips) {
+            left = std::min(left, chip->mapToScene({0, 0}).x());
+            right = std::max(right, chip->mapToScene({chip->width(), 0}).x());
+        }
+        const qreal titleCentre = title->mapToScene({title->width() / 2, 0}).x();
+        EXPECT_NEAR((left + right) / 2, titleCentre, 1.0);
+    }
 }
 
 TEST_F(KnowledgeBasePanelTest, RowsStayThroughReloadsAndAFailedNextPageOffersRetry)
