@@ -225,6 +225,7 @@ private:
             return m_sink.fail(u"the sandbox lists no finished import to review"_qs);
         if (!openReview())
             return;
+        checkOpenRowFields();
         m_sink.save(u"knowledge-base-review.png"_qs);
         closeReview();
         if (phone)
@@ -247,6 +248,22 @@ private:
         m_sink.save(u"knowledge-base-review-leave-prompt.png"_qs);
         if (click(u"saveChangesDiscard"_qs))
             waitGone(u"knowledgeImportReviewWorkspace"_qs);
+    }
+
+    // The open row's keywords stay above their counter, which stays above the answer.
+    void checkOpenRowFields()
+    {
+        QQuickView& view = m_app.view();
+        const QQuickItem* input = test::shownItem(view, u"knowledgeImportKeywordsInput"_qs);
+        const QQuickItem* counter = test::shownItem(view, u"knowledgeImportReviewCounter"_qs);
+        const QQuickItem* answer = test::shownItem(view, u"knowledgeImportAnswer"_qs);
+        if (!input || !counter || !answer)
+            return m_sink.fail(u"the review shows no open row"_qs);
+        const auto top = [](const QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
+        const auto bottom = [](const QQuickItem* item) { return item->mapToScene({0, item->height()}).y(); };
+        const bool stacked = answer->mapToScene({0, 0}).x() <= input->mapToScene({0, 0}).x();
+        if (bottom(input) > top(counter) || (stacked && bottom(counter) > top(answer)))
+            m_sink.fail(u"the open row's keywords run over what follows them"_qs);
     }
 
     bool openReview()
