@@ -132,8 +132,8 @@ public:
                     shootUpdateDialogs(QString::fromUtf16(language), size);
             }
         }
-        // The knowledge base leaves the sandbox as it was; the resume list beside its panel shows
-        // the resumes before the analyses add theirs.
+        // The knowledge base's pictures store nothing in the sandbox; the resume list beside its
+        // panel shows the resumes before the analyses add theirs.
         for (const char16_t* language : renders(u"knowledge-base") ? kLanguages : noLanguage) {
             setLanguage(language);
             for (const QSize& size : kSizes)
