@@ -7,6 +7,7 @@
 #include "data/services/app_settings/app_settings_provider.h"
 #include "interview_session_script.h"
 #include "jd_analysis_shots.h"
+#include "knowledge_base_shots.h"
 #include "loopback_desktop_relay.h"
 #include "main/main_app_state.h"
 #include "overlay_card_shots.h"
@@ -93,7 +94,8 @@ public:
         if (!m_app.show(kSizes.front()))
             return fail(u"the window did not show"_qs);
         const RouteTable& table = m_app.router().table();
-        // VANTORO_SHOTS=resume-analysis, jd-analysis or update-dialog renders those pictures alone.
+        // VANTORO_SHOTS=resume-analysis, jd-analysis, update-dialog or knowledge-base renders those
+        // pictures alone.
         const QString only = qEnvironmentVariable("VANTORO_SHOTS");
         const bool everything = only.isEmpty();
         const auto renders = [&](QStringView scenes) { return everything || only == scenes; };
@@ -102,8 +104,7 @@ public:
             if (signedIn && !signIn())
                 return fail(u"signing in to the sandbox failed"_qs);
             for (const char16_t* language : everything ? kLanguages : noLanguage) {
-                static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
-                    AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+                setLanguage(language);
                 for (const QSize& size : kSizes) {
                     shoot(sandbox::reachableLocations(table, signedIn), QString::fromUtf16(language), size, signedIn);
                     if (signedIn) {
@@ -126,17 +127,22 @@ public:
         // Over the home page; the desktop's tour only, as the sizes there cover the phone's.
         if (renders(u"update-dialog") && AppPlatform::current().isDesktop()) {
             for (const char16_t* language : kLanguages) {
-                static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
-                    AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+                setLanguage(language);
                 for (const QSize& size : kSizes)
                     shootUpdateDialogs(QString::fromUtf16(language), size);
             }
         }
+        // The knowledge base's pictures store nothing in the sandbox; the resume list beside its
+        // panel shows the resumes before the analyses add theirs.
+        for (const char16_t* language : renders(u"knowledge-base") ? kLanguages : noLanguage) {
+            setLanguage(language);
+            for (const QSize& size : kSizes)
+                shootKnowledgeBase(QString::fromUtf16(language), size);
+        }
         // They add resumes and analyses, so they come after every other picture.
         const bool analyses = renders(u"resume-analysis") || renders(u"jd-analysis");
         for (const char16_t* language : analyses ? kLanguages : noLanguage) {
-            static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
-                AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+            setLanguage(language);
             for (const QSize& size : kSizes) {
                 if (renders(u"resume-analysis"))
                     shootResumeAnalysis(QString::fromUtf16(language), size);
@@ -150,6 +156,12 @@ public:
     }
 
 private:
+    void setLanguage(const char16_t* language)
+    {
+        static_cast<void>(m_app.app().scope().get<AppSettingsProvider>().setLocale(
+            AppLocale{.languageCode = QString::fromUtf16(language), .countryCode = {}}));
+    }
+
     // Qt's scene graph keeps the textures of the images a window showed (the answers' formulas)
     // until it renders again; one frame without the app lets it release them before exit.
     void releaseSceneGraphTextures()
@@ -584,6 +596,15 @@ private:
         sandbox::shootJdAnalysis(m_app, m_sandbox, *m_clock,
                                  {.save = [&](const QString& name) { save(language, size, name); },
                                   .fail = [this](const QString& why) { fail(why); }});
+    }
+
+    void shootKnowledgeBase(const QString& language, QSize size)
+    {
+        m_output.mkpath(folderOf(language, size));
+        m_app.view().resize(size);
+        sandbox::shootKnowledgeBase(m_app, m_sandbox,
+                                    {.save = [&](const QString& name) { save(language, size, name); },
+                                     .fail = [this](const QString& why) { fail(why); }});
     }
 
     void shootWrittenTestSession(const QString& language, QSize size)

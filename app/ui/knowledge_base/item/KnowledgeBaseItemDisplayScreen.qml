@@ -76,10 +76,12 @@ Rectangle {
                 topInset: 16
 
                 AppCard {
+                    id: card
+
                     width: frame.contentWidth
 
                     ColumnLayout {
-                        width: parent.availableWidth
+                        width: card.availableWidth
                         spacing: 20
 
                         KnowledgeBaseItemFields {

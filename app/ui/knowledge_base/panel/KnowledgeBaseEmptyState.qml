@@ -58,31 +58,40 @@ Flickable {
             wrapMode: Text.Wrap
         }
 
-        Flow {
+        Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
-            spacing: 8
+            implicitHeight: chips.implicitHeight
 
-            Repeater {
-                model: ["项目经历", "技术难点", "业务指标", "常见追问"]
+            // Flow lines up from the left: the chips move over as one block, centred like the
+            // texts above them.
+            Flow {
+                id: chips
 
-                delegate: Rectangle {
-                    required property string modelData
+                x: (parent.width - childrenRect.width) / 2
+                width: parent.width
+                spacing: 8
 
-                    objectName: "knowledgeBaseStarterChip"
-                    implicitWidth: chipText.implicitWidth + 24
-                    implicitHeight: chipText.implicitHeight + 12
-                    radius: height / 2
-                    color: Theme.tileFill
-                    border.width: 1
-                    border.color: Theme.line
+                Repeater {
+                    model: ["项目经历", "技术难点", "业务指标", "常见追问"]
 
-                    AppText {
-                        id: chipText
+                    delegate: Rectangle {
+                        required property string modelData
 
-                        anchors.centerIn: parent
-                        text: parent.modelData
-                        textStyle: AppTextStyle.BodySmall
+                        objectName: "knowledgeBaseStarterChip"
+                        implicitWidth: chipText.implicitWidth + 24
+                        implicitHeight: chipText.implicitHeight + 12
+                        radius: height / 2
+                        color: Theme.tileFill
+                        border.width: 1
+                        border.color: Theme.line
+
+                        AppText {
+                            id: chipText
+
+                            anchors.centerIn: parent
+                            text: parent.modelData
+                            textStyle: AppTextStyle.BodySmall
+                        }
                     }
                 }
             }

@@ -57,7 +57,8 @@ GridLayout {
             AppText {
                 objectName: "knowledgeBasePanelTitle"
                 Layout.fillWidth: true
-                // Whole pixels: the layout rounds a fractional width down.
+                // Whole pixels: a fractional natural width lays the text out a hair too narrow,
+                // and the title then loses all but its first letter to the ellipsis.
                 Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: qsTrId("knowledge_base_title")
                 textStyle: AppTextStyle.TitleSmall

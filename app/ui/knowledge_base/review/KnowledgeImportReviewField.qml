@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Layouts
 import Vantoro
 
 // A labelled text of several lines with its count against the limit, red once over it. The
 // text is the field's own; every edit goes through `edit`, which answers with what the field
-// keeps, so the limit counts code points and long extracted texts stay whole.
-ColumnLayout {
+// keeps, so the limit counts code points and long extracted texts stay whole. A column, not a
+// layout: a layout keeps the text's first height when a row opened narrow widens, and the field
+// then runs over what follows it.
+Column {
     id: root
 
     property string label
@@ -24,7 +25,7 @@ ColumnLayout {
     spacing: 6
 
     AppText {
-        Layout.fillWidth: true
+        width: root.width
         text: root.label
         font: Theme.scaled.font(13, Font.Bold)
         color: Theme.ink
@@ -33,7 +34,9 @@ ColumnLayout {
     AppTextArea {
         id: area
 
-        Layout.fillWidth: true
+        width: root.width
+        // Whole pixels, so the frame's bottom line is not half cut off.
+        height: Math.ceil(implicitHeight)
         minimumLines: root.minimumLines
         // No upper bound: the field grows with its text.
         maximumLines: 100000
@@ -60,7 +63,7 @@ ColumnLayout {
 
     AppText {
         objectName: "knowledgeImportReviewCounter"
-        Layout.alignment: Qt.AlignRight
+        anchors.right: root.right
         text: root.counter
         textStyle: AppTextStyle.LabelSmall
         color: root.overLimit ? Theme.danger : Theme.mutedText

@@ -2,6 +2,7 @@
 #include "ui/knowledge_base/item/knowledge_base_item_actions.h"
 #include "ui/knowledge_base/item/knowledge_base_item_page_model.h"
 #include "ui/knowledge_base/screens/knowledge_base_window_fixture.h"
+#include "ui/text_cut_check.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -122,6 +123,28 @@ TEST_F(KnowledgeBaseItemEditorsTest, CancelLeavesTheListButACloseWhileSavingRelo
     settle();
     EXPECT_EQ(repository.pages.count(), pagesBefore + 1) << "the saved item shows";
     EXPECT_TRUE(notifications.shown.isEmpty()) << "a closed dialog says nothing";
+}
+
+TEST_F(KnowledgeBaseItemEditorsTest, ThePageKeepsItsTextsAndFieldsInsideItsCardOnANarrowWindow)
+{
+    const QaPair longer{
+        .id = u"qa-8"_qs,
+        .question = u"recommendation system cold start and what to show a new user first"_qs,
+        .answer = u"Start from popular items and the profile the user gave, then explore to learn fast."_qs,
+    };
+    window.resize({390, 844});
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "editing" : "shown");
+        showPage(longer);
+        if (editing) {
+            page->startEditing();
+            settle();
+        }
+        EXPECT_EQ(textsDrawnOutsideTheirFrame(window), QStringList());
+        const QQuickItem* answer = item(editing ? u"knowledgeBaseItemAnswer"_qs : u"knowledgeBaseItemShownAnswer"_qs);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_LE(answer->mapToScene({answer->width(), 0}).x(), 390 - 16);
+    }
 }
 
 TEST_F(KnowledgeBaseItemEditorsTest, ThePageStoresTheTextsAsTypedAndCloses)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace vantoro::test {
 namespace {
@@ -97,6 +99,27 @@ TEST_F(KnowledgeBasePanelTest, NothingListedShowsTheWaitTheFailureOrTheChineseSt
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
 }
 
+TEST_F(KnowledgeBasePanelTest, TheStartingPointsStandCentredUnderTheEmptyText)
+{
+    for (const int width : {553, 360}) {
+        SCOPED_TRACE(width);
+        showPanel({width, 700});
+        answerPage(Ok{GetQaPairsResponse{}});
+        const QList<QQuickItem*> chips = column(u"knowledgeBaseStarterChip"_qs);
+        const QQuickItem* title = item(u"knowledgeBaseEmptyTitle"_qs);
+        ASSERT_FALSE(chips.isEmpty());
+        ASSERT_NE(title, nullptr);
+        qreal left = chips.first()->mapToScene({0, 0}).x();
+        qreal right = 0;
+        for (const QQuickItem* chip : chips) {
+            left = std::min(left, chip->mapToScene({0, 0}).x());
+            right = std::max(right, chip->mapToScene({chip->width(), 0}).x());
+        }
+        const qreal titleCentre = title->mapToScene({title->width() / 2, 0}).x();
+        EXPECT_NEAR((left + right) / 2, titleCentre, 1.0);
+    }
+}
+
 TEST_F(KnowledgeBasePanelTest, RowsStayThroughReloadsAndAFailedNextPageOffersRetry)
 {
     showPanel();
@@ -143,6 +166,26 @@ TEST_F(KnowledgeBasePanelTest, ExpandedWindowsOpenItemsInADialogAndOthersPushThe
             click(u"knowledgeBaseItemCancel"_qs);
         else
             navigator.pop({});
+        settle();
+    }
+}
+
+TEST_F(KnowledgeBasePanelTest, BesideTheButtonsTheTitleShowsWholeWhereItHasRoom)
+{
+    // At 560 the buttons join the title's row and leave the English title too little room.
+    const struct {
+        const char16_t* language;
+        int width;
+    } cases[] = {{u"zh", 560}, {u"zh", 900}, {u"en", 900}};
+    for (const auto& testCase : cases) {
+        const QString language = QString::fromUtf16(testCase.language);
+        SCOPED_TRACE(language.toStdString() + " at " + std::to_string(testCase.width));
+        ASSERT_TRUE(texts.apply(AppLocale::parse(language), window.engine()));
+        showPanel({testCase.width, 700});
+        const QQuickItem* title = item(u"knowledgeBasePanelTitle"_qs);
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->property("truncated").toBool());
+        repository.pages.failWaiting(knowledgeFailure().error);
         settle();
     }
 }
