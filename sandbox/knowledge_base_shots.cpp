@@ -7,6 +7,7 @@
 #include "sandbox_service.h"
 #include "support/fake_service.h"
 #include "support/running_app.h"
+#include "support/settled_click.h"
 #include "support/shown_items.h"
 #include "ui/core/layout/app_layout.h"
 #include "ui/core/platform/app_platform.h"
@@ -239,6 +240,12 @@ private:
         m_service.enqueue("GET", batchPath, overLimitBatch(ready->id, fileName));
         if (!openReview())
             return;
+        // The red counter under the long keywords lies below the dialog's fold.
+        if (!settleWhen([&] {
+                QQuickItem* counter = test::shownItem(m_app.view(), u"knowledgeImportReviewCounter"_qs);
+                return counter && test::scrolledIntoView(counter);
+            }))
+            return m_sink.fail(u"the review's counter did not come into view"_qs);
         m_sink.save(u"knowledge-base-review-over-limit.png"_qs);
         closeReview();
 
