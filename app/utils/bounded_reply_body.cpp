@@ -35,6 +35,9 @@ bool BoundedReplyBody::readAvailable()
 {
     // One byte past the limit tells a body that is too large from one that just fits.
     const qint64 room = kMaxInputBytes + 1 - m_body.size();
+    // An aborted reply is closed and has nothing more to give.
+    if (!m_reply.isOpen())
+        return m_body.size() <= kMaxInputBytes;
     m_body.append(m_reply.read(std::min(m_reply.bytesAvailable(), room)));
     return m_body.size() <= kMaxInputBytes;
 }

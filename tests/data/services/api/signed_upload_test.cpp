@@ -32,6 +32,36 @@ QString uploadOutcome(const Result<void>& result)
     return u"other: "_qs + result.failure()->toString();
 }
 
+// The messages Qt writes while it lives.
+class QtMessages {
+public:
+    QtMessages()
+        : m_previous(qInstallMessageHandler(collect))
+    {
+        s_lines = &m_lines;
+    }
+    ~QtMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+
+    [[nodiscard]] const QStringList& lines() const { return m_lines; }
+
+private:
+    static void collect(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line)
+    {
+        if (s_lines)
+            s_lines->append(line);
+    }
+
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 QByteArray fileBytes(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -206,7 +236,10 @@ TEST(SignedUploadTest, ACancelBeforeOrDuringTheUploadEndsItAsATransportFailure)
             cancellation->cancel();
         }
 
+        // The aborted reply is not read again.
+        const QtMessages messages;
         EXPECT_EQ(uploadOutcome(runTask(std::move(upload))), u"transport_failed"_qs) << inFlight;
+        EXPECT_EQ(messages.lines(), QStringList()) << inFlight;
         EXPECT_EQ(f.stored().size(), inFlight ? 1U : 0U) << inFlight;
         f.api.service.release();
     }
