@@ -105,11 +105,28 @@ Rectangle {
                     }
 
                     KnowledgeBaseListSliver {
+                        id: sliver
+
+                        // Measured after the column has placed the list: bound, the rest would
+                        // change inside the very pass that placed it, and the layout gives up.
+                        function measureRest() {
+                            restHeight = Math.max(160, body.height - y - frame.topInset - frame.bottomInset);
+                        }
+
                         Layout.fillWidth: true
                         knowledgeBase: root.knowledgeBase
                         actions: root.viewModel.actions
                         view: body
-                        restHeight: Math.max(160, body.height - y - frame.topInset - frame.bottomInset)
+                        onYChanged: Qt.callLater(measureRest)
+                        Component.onCompleted: measureRest()
+
+                        Connections {
+                            target: body
+
+                            function onHeightChanged() {
+                                Qt.callLater(sliver.measureRest);
+                            }
+                        }
                     }
                 }
             }
