@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vantoro::test {
 
@@ -70,6 +73,14 @@ QList<QQuickItem*> QmlWindow::findAll(const QString& objectName) const
     QList<QQuickItem*> found;
     collect(m_window.contentItem(), objectName, found);
     return found;
+}
+
+QQuickItem* QmlWindow::findShown(const QString& objectName) const
+{
+    const QList<QQuickItem*> found = findAll(objectName);
+    const auto shown
+        = std::find_if(found.cbegin(), found.cend(), [](const QQuickItem* item) { return item->isVisible(); });
+    return shown == found.cend() ? nullptr : *shown;
 }
 
 void QmlWindow::resize(QSize size)

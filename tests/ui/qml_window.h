@@ -32,6 +32,8 @@ public:
     // Resizing and opening popups take effect once the window has handled its events.
     // Every item with that name in the window's item tree, in drawing order.
     [[nodiscard]] QList<QQuickItem*> findAll(const QString& objectName) const;
+    // The first visible item with that name: a swapped-out page or layout may linger hidden.
+    [[nodiscard]] QQuickItem* findShown(const QString& objectName) const;
 
     void resize(QSize size);
     void settle();

@@ -112,11 +112,7 @@ protected:
     [[nodiscard]] QQuickItem* visible(const QString& name)
     {
         m_window->settle();
-        for (QQuickItem* item : m_window->findAll(name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
+        return m_window->findShown(name);
     }
     // Whether the dialog of that name is open; dialogs are popups, not items.
     [[nodiscard]] bool dialogOpen(const QString& name)

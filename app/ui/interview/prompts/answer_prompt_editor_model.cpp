@@ -1,11 +1,10 @@
 #include "ui/interview/prompts/answer_prompt_editor_model.h"
 
+#include "ui/core/ui/save_changes_question.h"
 #include "ui/interview/copilot_answer_instructions.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
-
-#include <QUrl>
 
 namespace vantoro {
 
@@ -121,9 +120,8 @@ void AnswerPromptEditorModel::requestClose()
 QCoro::Task<void> AnswerPromptEditorModel::askToDiscard()
 {
     const QPointer<AnswerPromptEditorModel> self(this);
-    DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this};
-    const QVariant discard = co_await m_services.dialogs.showDialog(std::move(route));
-    if (self && m_guard.confirmationClosed(discard.toBool()))
+    const SaveChangesAnswer answer = co_await askToSaveChanges(m_services.dialogs, this);
+    if (self && m_guard.confirmationClosed(answer == SaveChangesAnswer::discard))
         emit closeRequested();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/interview/settings/interview_hotword_editor.h"
 
 #include "ui/core/layout/app_layout.h"
+#include "ui/core/ui/save_changes_question.h"
 #include "ui/interview/copilot_hotwords.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/hotword_terms.h"
@@ -156,12 +157,11 @@ QCoro::Task<void> InterviewHotwordEditorModel::confirmDiscard()
 {
     const QPointer<InterviewHotwordEditorModel> self(this);
     m_confirming = true;
-    DialogRoute question{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this};
-    const QVariant answer = co_await m_dialogs.showDialog(std::move(question));
+    const SaveChangesAnswer answer = co_await askToSaveChanges(m_dialogs, this);
     if (!self)
         co_return;
     m_confirming = false;
-    if (answer.typeId() != QMetaType::Bool || !answer.toBool())
+    if (answer != SaveChangesAnswer::discard)
         co_return;
     m_leaveAllowed = true;
     emit changed();

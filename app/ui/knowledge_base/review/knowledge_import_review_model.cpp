@@ -1,12 +1,11 @@
 #include "knowledge_import_review_model.h"
 
 #include "ui/core/ui/components/app_badge_tone.h"
+#include "ui/core/ui/save_changes_question.h"
 #include "ui/knowledge_base/knowledge_import_view_model.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
-
-#include <QUrl>
 
 namespace vantoro {
 
@@ -201,12 +200,11 @@ QCoro::Task<void> KnowledgeImportReviewModel::askBeforeLeaving()
 {
     const QPointer<KnowledgeImportReviewModel> self(this);
     m_confirmationOpen = true;
-    DialogRoute question{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this};
-    const QVariant answer = co_await m_services.dialogs.showDialog(std::move(question));
+    const SaveChangesAnswer answer = co_await askToSaveChanges(m_services.dialogs, this);
     if (!self)
         co_return;
     m_confirmationOpen = false;
-    if (answer.typeId() == QMetaType::Bool && answer.toBool())
+    if (answer == SaveChangesAnswer::discard)
         closeWith({});
 }
 

@@ -1,10 +1,9 @@
 #include "ui/resume/editors/resume_editor_page_model.h"
 
+#include "ui/core/ui/save_changes_question.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/page_navigator.h"
-
-#include <QUrl>
 
 namespace vantoro {
 
@@ -68,14 +67,13 @@ QCoro::Task<void> ResumeEditorPageModel::askBeforeLeaving()
 {
     m_asking = true;
     const QPointer<ResumeEditorPageModel> self(this);
-    DialogRoute question{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/SaveChangesDialog.qml"_qs), .viewModel = this};
-    const QVariant answer = co_await m_services.dialogs.showDialog(std::move(question));
+    const SaveChangesAnswer answer = co_await askToSaveChanges(m_services.dialogs, this);
     if (!self)
         co_return;
     m_asking = false;
-    if (answer.typeId() == QMetaType::QString && answer.toString() == u"save"_qs)
+    if (answer == SaveChangesAnswer::save)
         save();
-    else if (answer.typeId() == QMetaType::Bool && answer.toBool())
+    else if (answer == SaveChangesAnswer::discard)
         close();
 }
 

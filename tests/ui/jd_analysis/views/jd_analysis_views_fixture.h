@@ -2,6 +2,7 @@
 
 #include "../jd_analysis_report_samples.h"
 #include "../jd_analysis_view_model_fixture.h"
+#include "support/shown_items.h"
 #include "ui/jd_analysis/jd_analysis_screen_model.h"
 #include "ui/qml_window.h"
 #include "ui/scoped_language.h"
@@ -71,25 +72,16 @@ protected:
     }
 
     // The one visible item of that name; swapped-out parts may linger a moment.
-    [[nodiscard]] QQuickItem* shown(const QString& name) const
-    {
-        for (QQuickItem* item : window->findAll(name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    [[nodiscard]] QQuickItem* shown(const QString& name) const { return window->findShown(name); }
 
     // The texts of the visible items of that name under `item`, in drawing order.
     [[nodiscard]] static QStringList shownTextsUnder(QQuickItem* item, const QString& name)
     {
+        QList<QQuickItem*> items;
+        collectShown(item, name, items);
         QStringList texts;
-        if (!item->isVisible())
-            return texts;
-        if (item->objectName() == name)
-            texts.append(item->property("text").toString());
-        for (QQuickItem* child : item->childItems())
-            texts.append(shownTextsUnder(child, name));
+        for (const QQuickItem* found : items)
+            texts.append(found->property("text").toString());
         return texts;
     }
 

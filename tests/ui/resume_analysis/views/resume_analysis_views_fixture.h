@@ -64,14 +64,7 @@ protected:
     }
 
     // The one visible item of that name; swapped-out states may linger a moment.
-    [[nodiscard]] QQuickItem* shown(const QString& name) const
-    {
-        for (QQuickItem* item : window->findAll(name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    [[nodiscard]] QQuickItem* shown(const QString& name) const { return window->findShown(name); }
 
     void click(const QString& name)
     {

@@ -4,9 +4,9 @@
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
 #include "ui/image_crop/page_image_crop_screen.h"
-#include "ui/written_test/written_test_fixture.h"
-#include "ui/written_test/session/written_test_screen_model.h"
 #include "ui/qml_window.h"
+#include "ui/written_test/session/written_test_screen_model.h"
+#include "ui/written_test/written_test_fixture.h"
 #include "utils/fake_navigation.h"
 #include "utils/qml_dialog_presenter.h"
 
@@ -78,9 +78,8 @@ protected:
                 .cropper = ImageCropper(std::make_shared<PageImageCropScreen>(navigator)),
                 .wakeLock = std::make_unique<FlagWakeLock>(wakeLockHeld),
             });
-        QQuickItem* page
-            = window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test/session/WrittenTestScreen.qml"_qs),
-                           {{u"viewModel"_qs, QVariant::fromValue(screen.get())}});
+        QQuickItem* page = window->load(QUrl(u"qrc:/qt/qml/Vantoro/ui/written_test/session/WrittenTestScreen.qml"_qs),
+                                        {{u"viewModel"_qs, QVariant::fromValue(screen.get())}});
         if (page)
             presenter->setHost(*page);
         settle();
@@ -93,14 +92,7 @@ protected:
     }
 
     // The item named `name` when it is in the window and shown.
-    [[nodiscard]] QQuickItem* shown(const QString& name) const
-    {
-        for (QQuickItem* item : window->findAll(name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    [[nodiscard]] QQuickItem* shown(const QString& name) const { return window->findShown(name); }
 
     // Whether the popup (dialog, sheet, menu) named `name` is open.
     [[nodiscard]] bool popupOpen(const QString& name) const
