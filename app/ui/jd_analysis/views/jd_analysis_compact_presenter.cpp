@@ -29,22 +29,17 @@ JdAnalysisCompactPresenter::JdAnalysisCompactPresenter(QObject* parent)
 
 void JdAnalysisCompactPresenter::setScreen(JdAnalysisScreenModel* screen)
 {
-    if (m_screen == screen)
+    if (!m_binding.bind(screen, this, [this] { rebuild(); }))
         return;
-    disconnect(m_connection);
-    m_screen = screen;
-    if (m_screen)
-        m_connection
-            = connect(m_screen->viewModel(), &JdAnalysisViewModel::changed, this, &JdAnalysisCompactPresenter::rebuild);
     rebuild();
     emit screenChanged();
 }
 
 JdAnalysisCompactPresenter::Page JdAnalysisCompactPresenter::page() const
 {
-    if (!m_screen)
+    if (!screen())
         return Dashboard;
-    switch (m_screen->compactMode()) {
+    switch (screen()->compactMode()) {
     case JdAnalysisCompactMode::create:
         return Create;
     case JdAnalysisCompactMode::detail:
@@ -57,7 +52,7 @@ JdAnalysisCompactPresenter::Page JdAnalysisCompactPresenter::page() const
 
 void JdAnalysisCompactPresenter::rebuild()
 {
-    if (!m_screen) {
+    if (!screen()) {
         m_offersUseForInterview = false;
         m_historyLoading = false;
         m_historyEmpty = true;
@@ -66,13 +61,13 @@ void JdAnalysisCompactPresenter::rebuild()
         emit changed();
         return;
     }
-    const JdAnalysisViewModel& model = *m_screen->viewModel();
+    const JdAnalysisViewModel& model = *screen()->viewModel();
     m_offersUseForInterview
-        = JdAnalysisScreenRules::compactAppBarAttachment(m_screen->compactMode(), model.selectedAttempt()).has_value();
+        = JdAnalysisScreenRules::compactAppBarAttachment(screen()->compactMode(), model.selectedAttempt()).has_value();
     m_historyLoading = model.isLoadingConfig() || model.isLoadingAttempts();
     m_historyEmpty = model.attempts().isEmpty();
     m_refreshing = model.isLoadingAttempts();
-    m_content = compactContent(m_screen->compactMode(), model);
+    m_content = compactContent(screen()->compactMode(), model);
     emit changed();
 }
 
@@ -83,8 +78,8 @@ bool JdAnalysisCompactPresenter::showsAppBar(int windowWidth) const
 
 void JdAnalysisCompactPresenter::refresh()
 {
-    if (m_screen)
-        runDetached(this, m_screen->viewModel()->refreshAttempts());
+    if (screen())
+        runDetached(this, screen()->viewModel()->refreshAttempts());
 }
 
 } // namespace vantoro

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/jd_analysis/views/jd_analysis_screen_binding.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE("ui/jd_analysis/jd_analysis_screen_model.h")
@@ -34,7 +35,7 @@ public:
 
     explicit JdAnalysisCompactPresenter(QObject* parent = nullptr);
 
-    [[nodiscard]] JdAnalysisScreenModel* screen() const { return m_screen; }
+    [[nodiscard]] JdAnalysisScreenModel* screen() const { return m_binding.screen(); }
     void setScreen(JdAnalysisScreenModel* screen);
 
     [[nodiscard]] Page page() const;
@@ -55,8 +56,7 @@ signals:
 private:
     void rebuild();
 
-    QPointer<JdAnalysisScreenModel> m_screen;
-    QMetaObject::Connection m_connection;
+    JdAnalysisScreenBinding m_binding;
     bool m_offersUseForInterview = false;
     bool m_historyLoading = false;
     bool m_historyEmpty = true;

@@ -34,13 +34,8 @@ JdAnalysisReportPresenter::JdAnalysisReportPresenter(QObject* parent)
 
 void JdAnalysisReportPresenter::setScreen(JdAnalysisScreenModel* screen)
 {
-    if (m_screen == screen)
+    if (!m_binding.bind(screen, this, [this] { rebuild(); }))
         return;
-    disconnect(m_connection);
-    m_screen = screen;
-    if (m_screen)
-        m_connection
-            = connect(m_screen->viewModel(), &JdAnalysisViewModel::changed, this, &JdAnalysisReportPresenter::rebuild);
     rebuild();
     emit screenChanged();
 }
@@ -56,7 +51,7 @@ void JdAnalysisReportPresenter::setShowUseAction(bool show)
 
 void JdAnalysisReportPresenter::rebuild()
 {
-    const JdAnalysisViewModel* model = m_screen ? m_screen->viewModel() : nullptr;
+    const JdAnalysisViewModel* model = screen() ? screen()->viewModel() : nullptr;
     const bool hasAttempt = model && model->selectedAttempt();
     const JdAnalysisReportLayout layout = hasAttempt
         ? JdAnalysisReportLayout::of(*model->selectedAttempt(), m_showUseAction)
@@ -73,14 +68,14 @@ void JdAnalysisReportPresenter::rebuild()
 
 void JdAnalysisReportPresenter::useForInterview()
 {
-    if (m_screen && m_header.useAction)
-        m_screen->useForInterview(*m_header.useAction);
+    if (screen() && m_header.useAction)
+        screen()->useForInterview(*m_header.useAction);
 }
 
 void JdAnalysisReportPresenter::resumeFollow()
 {
-    if (m_screen && !m_followNote.isEmpty())
-        m_screen->viewModel()->resumeStoppedFollow();
+    if (screen() && !m_followNote.isEmpty())
+        screen()->viewModel()->resumeStoppedFollow();
 }
 
 } // namespace vantoro

@@ -2,9 +2,9 @@
 
 #include "jd_analysis_report_section_model.h"
 #include "ui/jd_analysis/jd_analysis_report_layout.h"
+#include "ui/jd_analysis/views/jd_analysis_screen_binding.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE("ui/jd_analysis/jd_analysis_screen_model.h")
@@ -34,7 +34,7 @@ class JdAnalysisReportPresenter : public QObject {
 public:
     explicit JdAnalysisReportPresenter(QObject* parent = nullptr);
 
-    [[nodiscard]] JdAnalysisScreenModel* screen() const { return m_screen; }
+    [[nodiscard]] JdAnalysisScreenModel* screen() const { return m_binding.screen(); }
     void setScreen(JdAnalysisScreenModel* screen);
     [[nodiscard]] bool showUseAction() const { return m_showUseAction; }
     void setShowUseAction(bool show);
@@ -61,8 +61,7 @@ signals:
 private:
     void rebuild();
 
-    QPointer<JdAnalysisScreenModel> m_screen;
-    QMetaObject::Connection m_connection;
+    JdAnalysisScreenBinding m_binding;
     bool m_showUseAction = false;
     bool m_hasAttempt = false;
     JdAnalysisReportHeader m_header;

@@ -31,13 +31,8 @@ JdAnalysisWorkspacePresenter::JdAnalysisWorkspacePresenter(QObject* parent)
 
 void JdAnalysisWorkspacePresenter::setScreen(JdAnalysisScreenModel* screen)
 {
-    if (m_screen == screen)
+    if (!m_binding.bind(screen, this, [this] { rebuild(); }))
         return;
-    disconnect(m_connection);
-    m_screen = screen;
-    if (m_screen)
-        m_connection = connect(m_screen->viewModel(), &JdAnalysisViewModel::changed, this,
-                               &JdAnalysisWorkspacePresenter::rebuild);
     rebuild();
     emit screenChanged();
 }
@@ -45,8 +40,8 @@ void JdAnalysisWorkspacePresenter::setScreen(JdAnalysisScreenModel* screen)
 void JdAnalysisWorkspacePresenter::rebuild()
 {
     State state;
-    if (m_screen) {
-        const JdAnalysisViewModel& model = *m_screen->viewModel();
+    if (screen()) {
+        const JdAnalysisViewModel& model = *screen()->viewModel();
         state.view = viewOf(JdAnalysisScreenRules::workspace(model.isLoadingAttempt(), model.selectedAttempt()));
         const auto summary = JdAnalysisScreenRules::selectingSummary(model.loadingAttemptId(), model.selectedAttempt(),
                                                                      model.attempts());
@@ -65,20 +60,20 @@ void JdAnalysisWorkspacePresenter::rebuild()
 
 void JdAnalysisWorkspacePresenter::refresh()
 {
-    if (m_screen)
-        runDetached(this, m_screen->viewModel()->refreshAttempts());
+    if (screen())
+        runDetached(this, screen()->viewModel()->refreshAttempts());
 }
 
 void JdAnalysisWorkspacePresenter::selectAttempt(qint64 attemptId)
 {
-    if (m_screen)
-        runDetached(this, m_screen->viewModel()->selectAttempt(attemptId));
+    if (screen())
+        runDetached(this, screen()->viewModel()->selectAttempt(attemptId));
 }
 
 void JdAnalysisWorkspacePresenter::startNewAnalysis()
 {
-    if (m_screen)
-        m_screen->viewModel()->startNewAnalysis();
+    if (screen())
+        screen()->viewModel()->startNewAnalysis();
 }
 
 } // namespace vantoro

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/core/ui/components/app_badge_tone.h"
+#include "ui/jd_analysis/views/jd_analysis_screen_binding.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,7 +33,7 @@ public:
 
     explicit JdAnalysisWorkspacePresenter(QObject* parent = nullptr);
 
-    [[nodiscard]] JdAnalysisScreenModel* screen() const { return m_screen; }
+    [[nodiscard]] JdAnalysisScreenModel* screen() const { return m_binding.screen(); }
     void setScreen(JdAnalysisScreenModel* screen);
 
     [[nodiscard]] View view() const { return m_state.view; }
@@ -64,8 +64,7 @@ private:
 
     void rebuild();
 
-    QPointer<JdAnalysisScreenModel> m_screen;
-    QMetaObject::Connection m_connection;
+    JdAnalysisScreenBinding m_binding;
     State m_state;
 };
 
