@@ -6,6 +6,7 @@
 #include "sandbox_service.h"
 #include "support/fake_jd_analysis_service.h"
 #include "support/fake_service.h"
+#include "support/png_bytes.h"
 #include "support/running_app.h"
 #include "support/shown_items.h"
 #include "support/virtual_clock.h"
@@ -14,8 +15,6 @@
 #include "ui/jd_analysis/jd_analysis_route_host.h"
 #include "utils/detached.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QQuickView>
 #include <QTest>
 
@@ -41,17 +40,6 @@ const QString kJdPath = u"/jd-analysis"_qs;
 const QString kPickerPath = u"/copilot/interview/jd-picker"_qs;
 const QString kDraft = u"高级产品经理 · 北辰科技\n负责支付产品的规划与迭代\n与研发、设计协作完成需求发现\n"
                        u"定义指标并推动实验\n5 年以上产品经验，熟悉 B 端业务"_qs;
-
-QByteArray jdPngBytes()
-{
-    QImage image(48, 32, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class JdAnalysisTour {
 public:
@@ -110,11 +98,14 @@ private:
         analysis->setDraftText(kDraft);
         const std::string imagesPath = test::FakeJdAnalysisService::kImagesPath;
         m_service.enqueue("POST", imagesPath, test::ServiceReply{.status = 500});
-        runDetached(analysis, analysis->attachImage(jdPngBytes(), u"image/png"_qs, u"offer-letter-screenshot.png"_qs));
+        runDetached(
+            analysis,
+            analysis->attachImage(test::plainPng({48, 32}), u"image/png"_qs, u"offer-letter-screenshot.png"_qs));
         if (!settleWhen([&] { return analysis->images().size() == 1 && !analysis->hasUploadingImages(); }))
             return m_sink.fail(u"the refused screenshot did not fail"_qs);
         m_service.enqueue("POST", imagesPath, test::ServiceReply{.holdBeforeAnswering = true});
-        runDetached(analysis, analysis->attachImage(jdPngBytes(), u"image/png"_qs, u"jd-responsibilities.png"_qs));
+        runDetached(analysis,
+                    analysis->attachImage(test::plainPng({48, 32}), u"image/png"_qs, u"jd-responsibilities.png"_qs));
         if (!settleWhen([&] { return analysis->hasUploadingImages(); }))
             return m_sink.fail(u"the second screenshot did not start uploading"_qs);
         m_sink.save(u"jd-analysis-form-images.png"_qs);

@@ -9,11 +9,9 @@
 #include "data/services/api/jd_analysis_api_service.h"
 #include "data/services/app_info/app_info_provider.h"
 #include "sandbox_service.h"
+#include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -35,17 +33,6 @@ public:
                                      .channel = u"mac_dmg"_qs}};
     }
 };
-
-QByteArray pngScreenshot()
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class SandboxJdAnalysisTest : public testing::Test {
 protected:
@@ -82,11 +69,13 @@ TEST_F(SandboxJdAnalysisTest, AScreenshotAndATextRunToASixSectionReport)
     EXPECT_EQ(config.value().maxImages, 4);
     EXPECT_EQ(config.value().maxImageBytes, 5 * 1024 * 1024);
 
-    const auto key = runTask(m_repository.uploadImage({.bytes = pngScreenshot(), .contentType = u"image/png"_qs},
-                                                      std::make_shared<JdAnalysisUploadCancellation>()));
+    const auto key
+        = runTask(m_repository.uploadImage({.bytes = test::plainPng({40, 20}), .contentType = u"image/png"_qs},
+                                           std::make_shared<JdAnalysisUploadCancellation>()));
     ASSERT_TRUE(key.ok()) << key.failure()->toString().toStdString();
-    const auto mislabelled = runTask(m_repository.uploadImage(
-        {.bytes = pngScreenshot(), .contentType = u"image/jpeg"_qs}, std::make_shared<JdAnalysisUploadCancellation>()));
+    const auto mislabelled
+        = runTask(m_repository.uploadImage({.bytes = test::plainPng({40, 20}), .contentType = u"image/jpeg"_qs},
+                                           std::make_shared<JdAnalysisUploadCancellation>()));
     EXPECT_EQ(mislabelled.failure()->toString(), u"HttpException: JD image upload failed: 400"_qs);
 
     const QString jd = u"高级数据工程师\n负责实时数仓建设\n熟悉 Flink 与 Kafka"_qs;

@@ -1,14 +1,13 @@
 #include "support/scripted_screenshot_host.h"
 
 #include "platform/screenshot/desktop_screenshot_channel.h"
+#include "support/png_bytes.h"
 
-#include <QBuffer>
 #include <QVariantMap>
 
 namespace vantoro::test {
 
 namespace {
-
 
 QString constant(const char16_t* text)
 {
@@ -32,11 +31,7 @@ ScriptedScreenshotHost::~ScriptedScreenshotHost()
 
 QString ScriptedScreenshotHost::dataAddressOf(const QImage& image)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return u"data:image/png;base64,"_qs + QString::fromLatin1(png.toBase64());
+    return u"data:image/png;base64,"_qs + QString::fromLatin1(pngBytesOf(image).toBase64());
 }
 
 void ScriptedScreenshotHost::releaseCapture()
@@ -48,8 +43,8 @@ void ScriptedScreenshotHost::releaseCapture()
 QCoro::Task<MethodResult> ScriptedScreenshotHost::handle(MethodCall call)
 {
     m_calls.append(call.method);
-    if (call.method == constant(desktop_screenshot::kCheckPermissions) || call.method == constant(desktop_screenshot::kRequestPermissions))
-    {
+    if (call.method == constant(desktop_screenshot::kCheckPermissions)
+        || call.method == constant(desktop_screenshot::kRequestPermissions)) {
         QVariantMap permissions;
         permissions.insert(constant(desktop_screenshot::kScreenCaptureGranted), screenCaptureGranted);
         co_return MethodResult::success(permissions);

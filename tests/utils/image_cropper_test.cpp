@@ -1,28 +1,16 @@
+#include "support/png_bytes.h"
 #include "support/printers.h"
 #include "support/run_task.h"
 #include "utils/image_crop_exception.h"
 #include "utils/image_cropper.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace vantoro {
 namespace {
-
-QByteArray pngBytes()
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Looks at the file it was given, then cancels, fails, or "crops" to a file of its own.
 class ScriptedCropScreen final : public ImageCropScreen {
@@ -52,7 +40,7 @@ public:
         const QString output = m_outputDir.filePath(u"cropped.png"_qs);
         QFile file(output);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pngBytes());
+        file.write(test::plainPng({4, 3}, Qt::red));
         co_return Ok{std::optional<QString>(output)};
     }
 
@@ -95,7 +83,7 @@ TEST(ImageCropperTest, CropsThroughAPrivateFileAndLabelsTheResultByItsBytes)
 {
     auto screen = std::make_shared<ScriptedCropScreen>(ScriptedCropScreen::Outcome::Crop);
     const ImageCropper cropper(screen);
-    const QByteArray original = pngBytes();
+    const QByteArray original = test::plainPng({4, 3}, Qt::red);
     const QString input = u"data:IMAGE/PNG;base64,"_qs + QString::fromLatin1(original.toBase64());
 
     const auto first = test::runTask(cropper.cropB64(input));
@@ -103,7 +91,8 @@ TEST(ImageCropperTest, CropsThroughAPrivateFileAndLabelsTheResultByItsBytes)
 
     ASSERT_TRUE(first.ok());
     ASSERT_TRUE(first.value().has_value());
-    EXPECT_EQ(*first.value(), u"data:image/png;base64,"_qs + QString::fromLatin1(pngBytes().toBase64()));
+    EXPECT_EQ(*first.value(),
+              u"data:image/png;base64,"_qs + QString::fromLatin1(test::plainPng({4, 3}, Qt::red).toBase64()));
     ASSERT_TRUE(second.ok());
     ASSERT_EQ(screen->sources.size(), 2);
     EXPECT_EQ(screen->received, (QList<QByteArray>{original, original}));
@@ -119,7 +108,8 @@ TEST(ImageCropperTest, CropsThroughAPrivateFileAndLabelsTheResultByItsBytes)
 TEST(ImageCropperTest, CancellingGivesNothing)
 {
     auto screen = std::make_shared<ScriptedCropScreen>(ScriptedCropScreen::Outcome::Cancel);
-    const auto result = test::runTask(ImageCropper(screen).cropB64(QString::fromLatin1(pngBytes().toBase64())));
+    const auto result
+        = test::runTask(ImageCropper(screen).cropB64(QString::fromLatin1(test::plainPng({4, 3}, Qt::red).toBase64())));
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(result.value().has_value());
     EXPECT_TRUE(screen->sources.at(0).endsWith(u".jpg"_qs));
@@ -136,7 +126,8 @@ TEST(ImageCropperTest, FailuresAreCropFailures)
     EXPECT_TRUE(notBase64.failure()->toString().startsWith(u"Failed to crop image: "_qs));
     EXPECT_TRUE(screen->sources.isEmpty());
 
-    const auto noScreen = test::runTask(cropper.cropB64(QString::fromLatin1(pngBytes().toBase64())));
+    const auto noScreen
+        = test::runTask(cropper.cropB64(QString::fromLatin1(test::plainPng({4, 3}, Qt::red).toBase64())));
     ASSERT_TRUE(noScreen.error());
     EXPECT_EQ(noScreen.failure()->toString(), u"Failed to crop image: StorageException: no cropping screen"_qs);
 }

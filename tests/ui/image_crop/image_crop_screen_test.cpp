@@ -1,4 +1,5 @@
 #include "support/pending.h"
+#include "support/png_bytes.h"
 #include "ui/image_crop/image_crop_screen_model.h"
 #include "ui/image_crop/page_image_crop_screen.h"
 #include "ui/qml_window.h"
@@ -7,7 +8,6 @@
 #include "utils/fake_navigation.h"
 #include "utils/image_cropper.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,11 +26,7 @@ QString twoColourPicture()
         for (int x = 20; x < 40; ++x)
             image.setPixel(x, y, qRgb(0, 0, 255));
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return u"data:image/png;base64,"_qs + QString::fromLatin1(bytes.toBase64());
+    return u"data:image/png;base64,"_qs + QString::fromLatin1(test::pngBytesOf(image).toBase64());
 }
 
 QImage pictureOf(const QString& dataUrl)

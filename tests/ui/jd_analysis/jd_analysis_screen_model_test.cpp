@@ -1,13 +1,12 @@
 #include "held_file_chooser.h"
 #include "scripted_jd_analysis_repository.h"
 #include "support/eventually.h"
+#include "support/png_bytes.h"
 #include "support/printers.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
 #include "ui/jd_analysis/jd_analysis_screen_model.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,17 +20,6 @@ QString screenshotFile(const QTemporaryDir& dir, const QString& name, const QByt
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return file.fileName();
-}
-
-QByteArray pngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 class JdAnalysisScreenModelTest : public testing::Test {
@@ -69,7 +57,7 @@ TEST_F(JdAnalysisScreenModelTest, OnePickAtATimeAndThePickedScreenshotGoesToTheV
     EXPECT_EQ(files.opened, 1);
     EXPECT_TRUE(screen->picking());
 
-    files.answer->complete(screenshotFile(dir, u"Screen Shot.PNG"_qs, pngBytes()));
+    files.answer->complete(screenshotFile(dir, u"Screen Shot.PNG"_qs, test::plainPng({4, 4}, Qt::gray)));
     ASSERT_TRUE(eventually([this] { return repository.uploads.count() == 1; }));
     EXPECT_FALSE(screen->picking());
     EXPECT_EQ(repository.uploads.last().input.contentType, u"image/png"_qs);
@@ -108,7 +96,7 @@ TEST_F(JdAnalysisScreenModelTest, AScreenshotPickedAfterTheScreenWentIsDropped)
     const auto screen = make();
     auto pick = screen->pickImage();
     screen->leave();
-    files.answer->complete(screenshotFile(dir, u"a.png"_qs, pngBytes()));
+    files.answer->complete(screenshotFile(dir, u"a.png"_qs, test::plainPng({4, 4}, Qt::gray)));
     runTask(std::move(pick));
 
     EXPECT_EQ(repository.uploads.count(), 0);

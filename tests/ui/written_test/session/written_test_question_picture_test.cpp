@@ -1,11 +1,11 @@
 #include "support/eventually.h"
+#include "support/png_bytes.h"
+#include "ui/scoped_language.h"
 #include "ui/written_test/session/written_test_page_list_model.h"
 #include "ui/written_test/session/written_test_question_picture.h"
 #include "ui/written_test/session/written_test_question_picture_reader.h"
-#include "ui/scoped_language.h"
 
 #include <QAbstractItemModelTester>
-#include <QBuffer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -17,13 +17,7 @@ using namespace std::chrono_literals;
 
 QString pngBase64(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+    return QString::fromLatin1(test::plainPng(size, Qt::darkCyan).toBase64());
 }
 
 TEST(WrittenTestQuestionPictureTest, APictureIsReadFromItsDataUriOrTheBase64AfterTheComma)
