@@ -97,7 +97,7 @@ AnswerDocument::~AnswerDocument()
     QObject::disconnect(m_changes);
 }
 
-void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* service)
+std::optional<int> AnswerDocument::fill(QStringView markdown, bool streaming, MathService* service)
 {
     m_extraction = extractMath(markdown, streaming);
     // Read apart from the shown document, which would fetch the answer's pictures from wherever
@@ -114,7 +114,7 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     const bool sameLook = !m_changedElsewhere && font == m_fontShown && m_codeBackground == m_codeBackgroundShown;
     const int changed = sameLook ? firstChangedBlock(read, formulas) : 0;
     if (changed < 0)
-        return;
+        return std::nullopt;
     // The blocks before are shown as they are; the rest is shaped and replaces the shown
     // document's end, which its views lay out again alone.
     const bool reshapeBefore = changed > 0 && nextChangesShape(*m_read, read, changed);
@@ -129,6 +129,8 @@ void AnswerDocument::fill(QStringView markdown, bool streaming, MathService* ser
     m_formulasShown = std::move(formulas);
     m_fontShown = font;
     m_codeBackgroundShown = m_codeBackground;
+    const QTextBlock first = m_document.findBlockByNumber(from);
+    return first.isValid() ? first.position() : m_document.characterCount() - 1;
 }
 
 // Formulas not typeset yet are requested again, as each fill asks for them.
@@ -290,11 +292,11 @@ void AnswerDocument::replacePlaceholder(QTextDocument& document, int position, c
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
 
-QList<FormulaPlacement> AnswerDocument::placements() const
+QList<FormulaPlacement> AnswerDocument::placements(int from) const
 {
     QList<FormulaPlacement> placed;
     const QAbstractTextDocumentLayout* layout = m_document.documentLayout();
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_document.findBlock(from); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();
             if (format.objectType() != MathTextObject::type)
@@ -303,7 +305,10 @@ QList<FormulaPlacement> AnswerDocument::placements() const
             const QRectF blockRect = layout->blockBoundingRect(block);
             // One object per fragment character: a run of formulas shares a format only if equal.
             for (int offset = 0; offset < fragment.fragment().length(); ++offset) {
-                const int inBlock = fragment.fragment().position() + offset - block.position();
+                const int position = fragment.fragment().position() + offset;
+                if (position < from)
+                    continue;
+                const int inBlock = position - block.position();
                 const QTextLine line = lines->lineForTextPosition(inBlock);
                 if (!line.isValid())
                     continue;
@@ -314,6 +319,7 @@ QList<FormulaPlacement> AnswerDocument::placements() const
                     continue;
                 placed.append({
                     .formula = m_extraction.formulas.at(index).formula,
+                    .position = position,
                     .rect = QRectF(blockRect.x() + line.cursorToX(inBlock), baseline - ascent,
                                    format.doubleProperty(MathTextObject::Width),
                                    ascent + format.doubleProperty(MathTextObject::Descent)),

@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 
@@ -16,9 +17,11 @@ namespace vantoro {
 
 class MathService;
 
-// Where a typeset formula sits in a laid-out answer, in document coordinates.
+// Where a typeset formula sits in a laid-out answer: its character in the document, and its
+// box in document coordinates.
 struct FormulaPlacement {
     MathFormula formula;
+    int position = 0;
     QRectF rect;
 
     friend bool operator==(const FormulaPlacement&, const FormulaPlacement&) = default;
@@ -34,13 +37,15 @@ public:
     AnswerDocument(const AnswerDocument&) = delete;
     AnswerDocument& operator=(const AnswerDocument&) = delete;
 
-    void fill(QStringView markdown, bool streaming, MathService* service);
+    // The position from which the shown document now reads otherwise; none when it is unchanged.
+    std::optional<int> fill(QStringView markdown, bool streaming, MathService* service);
     // Behind code blocks and spans from the next fill on.
     void setCodeBackground(const QColor& color) { m_codeBackground = color; }
     [[nodiscard]] const MathExtraction& extraction() const { return m_extraction; }
     [[nodiscard]] bool holds(const MathFormula& formula) const;
-    // Reads the current layout: call after the document was laid out at its width.
-    [[nodiscard]] QList<FormulaPlacement> placements() const;
+    // The formulas from position `from` on. Reads the current layout: call after the document
+    // was laid out at its width.
+    [[nodiscard]] QList<FormulaPlacement> placements(int from = 0) const;
 
 private:
     // How a formula was put into the document: as typeset, or as source while pending or failed.

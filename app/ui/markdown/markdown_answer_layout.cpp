@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace vantoro {
 
 MarkdownAnswerLayout::MarkdownAnswerLayout(QObject* parent)
@@ -28,8 +30,11 @@ void MarkdownAnswerLayout::setDocument(QQuickTextDocument* document)
     if (m_document) {
         QTextDocument* text = m_document->textDocument();
         m_answer = std::make_unique<AnswerDocument>(*text);
-        connect(text->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                &MarkdownAnswerLayout::place);
+        // A fill places what it changed once it is done.
+        connect(text->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+            if (!m_filling)
+                place(0);
+        });
     }
     refill();
     emit documentChanged();
@@ -116,8 +121,11 @@ void MarkdownAnswerLayout::refill()
     if (!hasDocument())
         return;
     m_answer->setCodeBackground(m_codeBackground);
-    m_answer->fill(m_markdown, m_streaming, service());
-    place();
+    m_filling = true;
+    const std::optional<int> changedFrom = m_answer->fill(m_markdown, m_streaming, service());
+    m_filling = false;
+    if (changedFrom)
+        place(*changedFrom);
 }
 
 // Formulas typeset one after another refill the answer once.
@@ -126,13 +134,17 @@ void MarkdownAnswerLayout::scheduleRefill()
     if (m_refillScheduled)
         return;
     m_refillScheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_refillScheduled)
-            refill();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_refillScheduled)
+                refill();
+        },
+        Qt::QueuedConnection);
 }
 
-void MarkdownAnswerLayout::place()
+// The formulas before `from` stay where they are: the blocks above a change are laid out as before.
+void MarkdownAnswerLayout::place(int from)
 {
     if (!hasDocument())
         return;
@@ -141,7 +153,11 @@ void MarkdownAnswerLayout::place()
         m_documentWidth = width;
         emit documentWidthChanged();
     }
-    const QList<FormulaPlacement> placements = m_answer->placements();
+    const auto kept = std::find_if(m_placements.cbegin(), m_placements.cend(),
+                                   [from](const FormulaPlacement& placed) { return placed.position >= from; });
+    const auto unchanged = kept - m_placements.cbegin();
+    QList<FormulaPlacement> placements(m_placements.cbegin(), kept);
+    placements.append(m_answer->placements(from));
     const auto common = std::min(placements.size(), m_placements.size());
     const auto oldSize = m_placements.size();
     if (placements.size() < oldSize) {
@@ -151,7 +167,7 @@ void MarkdownAnswerLayout::place()
     }
     qsizetype firstChanged = common;
     qsizetype lastChanged = -1;
-    for (qsizetype row = 0; row < common; ++row) {
+    for (qsizetype row = unchanged; row < common; ++row) {
         if (m_placements[row] == placements[row])
             continue;
         m_placements[row] = placements[row];
@@ -196,11 +212,8 @@ QVariant MarkdownAnswerLayout::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> MarkdownAnswerLayout::roleNames() const
 {
     return {
-        {SourceRole, "image"},
-        {XRole, "formulaX"},
-        {YRole, "formulaY"},
-        {WidthRole, "formulaWidth"},
-        {HeightRole, "formulaHeight"},
+        {SourceRole, "image"},       {XRole, "formulaX"},           {YRole, "formulaY"},
+        {WidthRole, "formulaWidth"}, {HeightRole, "formulaHeight"},
     };
 }
 

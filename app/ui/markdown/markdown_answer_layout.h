@@ -79,7 +79,7 @@ private:
     MathService* service();
     void refill();
     void scheduleRefill();
-    void place();
+    void place(int from);
 
     QPointer<QQuickTextDocument> m_document;
     std::unique_ptr<AnswerDocument> m_answer;
@@ -91,6 +91,7 @@ private:
     QFont m_font;
     qreal m_documentWidth = 0;
     bool m_refillScheduled = false;
+    bool m_filling = false;
     QList<FormulaPlacement> m_placements;
 };
 

@@ -1,8 +1,8 @@
 #include "support/eventually.h"
+#include "ui/core/themes/theme.h"
 #include "ui/markdown/answer_document.h"
 #include "ui/markdown/markdown_answer_layout.h"
 #include "ui/math/math_image_provider.h"
-#include "ui/core/themes/theme.h"
 #include "ui/math/math_service.h"
 #include "ui/qml_window.h"
 #include "ui/shots.h"
@@ -92,8 +92,7 @@ protected:
     test::QmlWindow m_window{{700, 900}};
 };
 
-class MarkdownAnswerShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> {
-};
+class MarkdownAnswerShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> { };
 
 TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsSource)
 {
@@ -119,10 +118,12 @@ TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsS
     test::keepPicture(m_window.grab(), test::shotFileName({u"markdown-answer"_qs, shot.language, shot.size}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, MarkdownAnswerShotTest, testing::Values(
-    test::Shot{u"answer"_qs, u"en"_qs, {1280, 832}}, test::Shot{u"answer"_qs, u"en"_qs, {390, 844}},
-    test::Shot{u"answer"_qs, u"zh"_qs, {1280, 832}}, test::Shot{u"answer"_qs, u"zh"_qs, {390, 844}}),
-    test::shotName);
+INSTANTIATE_TEST_SUITE_P(Answers, MarkdownAnswerShotTest,
+                         testing::Values(test::Shot{u"answer"_qs, u"en"_qs, {1280, 832}},
+                                         test::Shot{u"answer"_qs, u"en"_qs, {390, 844}},
+                                         test::Shot{u"answer"_qs, u"zh"_qs, {1280, 832}},
+                                         test::Shot{u"answer"_qs, u"zh"_qs, {390, 844}}),
+                         test::shotName);
 
 TEST_F(MarkdownAnswerViewTest, ReservesLineRoomForEachFormulasInkAboveAndBelowTheBaseline)
 {
@@ -155,6 +156,35 @@ TEST_F(MarkdownAnswerViewTest, AFormulaStillOpenWhileStreamingWaitsAndShowsWhenC
     view->setProperty("markdown", u"Start $\\frac{a}{b}$ end"_qs);
     EXPECT_TRUE(formulasShown(1));
     EXPECT_EQ(document()->toPlainText(), u"Start \uFFFC end"_qs);
+}
+
+// A refill places again only the formulas from its change on: streamed piece by piece, then
+// changed near its start so that every later formula moves down, the answer's images sit
+// where a fresh look at the laid-out document puts them.
+TEST_F(MarkdownAnswerViewTest, FormulasStreamedInAndMovedByAnEarlierChangeSitWhereTheLayoutPutsThem)
+{
+    QQuickItem* view = show(englishAnswer);
+    ASSERT_TRUE(formulasShown(5));
+    view->setProperty("streaming", true);
+    for (qsizetype length = 9; length < englishAnswer.size(); length += 9)
+        view->setProperty("markdown", englishAnswer.left(length));
+    const QString changed = u"An opening line.\n\n"_qs + englishAnswer;
+    view->setProperty("markdown", changed);
+    ASSERT_TRUE(formulasShown(5));
+
+    QList<QRectF> shown;
+    for (const QQuickItem* image : formulas())
+        shown.append(QRectF(image->x(), image->y(), image->width(), image->height()));
+    AnswerDocument fresh(*document());
+    fresh.fill(changed, true, &m_service);
+    QList<QRectF> laidOut;
+    for (const FormulaPlacement& placed : fresh.placements())
+        laidOut.append(placed.rect);
+    const auto inReadingOrder
+        = [](const QRectF& a, const QRectF& b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); };
+    std::sort(shown.begin(), shown.end(), inReadingOrder);
+    std::sort(laidOut.begin(), laidOut.end(), inReadingOrder);
+    EXPECT_EQ(shown, laidOut);
 }
 
 const QString wideFormulaAnswer = uR"(Before the sum.
@@ -203,7 +233,8 @@ TEST_F(MarkdownAnswerViewTest, AnAnswerThatFitsNeitherScrollsSidewaysNorTakesThe
                 contentHeight: answer.height
                 MarkdownAnswerView { id: answer; width: 300; markdown: root.markdown }
             }
-        })"_qs, {{u"markdown"_qs, QString(englishAnswer + u"\n\n"_qs + wideFormulaAnswer)}}));
+        })"_qs,
+                              {{u"markdown"_qs, QString(englishAnswer + u"\n\n"_qs + wideFormulaAnswer)}}));
     ASSERT_TRUE(formulasShown(6));
     m_window.settle();
     QQuickItem* outer = m_window.find(u"outer"_qs);
@@ -266,8 +297,7 @@ TEST_F(MarkdownAnswerViewTest, CodeHasItsBackgroundAndFollowsTheTextSize)
 
 // The session's answer column: about 240 wide in a 980 window, 500 in a 1280 one. Every
 // formula lies within what the answer scrolls to.
-class MarkdownAnswerColumnShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> {
-};
+class MarkdownAnswerColumnShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> { };
 
 TEST_P(MarkdownAnswerColumnShotTest, KeepsEveryFormulaWithinReach)
 {
@@ -289,10 +319,12 @@ TEST_P(MarkdownAnswerColumnShotTest, KeepsEveryFormulaWithinReach)
     test::keepPicture(picture, test::shotFileName({u"markdown-answer-column"_qs, shot.language, shot.size}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, MarkdownAnswerColumnShotTest, testing::Values(
-    test::Shot{u"column"_qs, u"en"_qs, {980, 832}}, test::Shot{u"column"_qs, u"en"_qs, {1280, 832}},
-    test::Shot{u"column"_qs, u"zh"_qs, {980, 832}}, test::Shot{u"column"_qs, u"zh"_qs, {1280, 832}}),
-    test::shotName);
+INSTANTIATE_TEST_SUITE_P(Columns, MarkdownAnswerColumnShotTest,
+                         testing::Values(test::Shot{u"column"_qs, u"en"_qs, {980, 832}},
+                                         test::Shot{u"column"_qs, u"en"_qs, {1280, 832}},
+                                         test::Shot{u"column"_qs, u"zh"_qs, {980, 832}},
+                                         test::Shot{u"column"_qs, u"zh"_qs, {1280, 832}}),
+                         test::shotName);
 
 // Records the links the desktop would open.
 class OpenedLinks : public QObject {
