@@ -1,12 +1,8 @@
 #include "config/build_info.h"
 #include "host_services.h"
+#include "linux_host_facilities.h"
 #include "main/entry_points.h"
-#include "os/linux_screen_grabber.h"
-#include "os/pulse_sound_server.h"
 #include "os/system_tray.h"
-#include "os/x11_global_hotkeys.h"
-#include "overlay/quick_overlay_panel.h"
-#include "overlay/share_notice_window.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/preferences/json_file_preference_store.h"
 #include "platform/rendering/scene_graph_backend.h"
@@ -78,21 +74,7 @@ int main(int argc, char* argv[])
         SelfUpdateService::Config{
             .feedUrl = updateFeed(), .currentVersion = QString::fromLatin1(build_info::kVersion), .httpClients = {}},
         [](const QUrl& page) { return QDesktopServices::openUrl(page); },
-        HostFacilities{.soundServer = std::make_unique<PulseSoundServer>(),
-                       .screenGrabber = std::make_unique<LinuxScreenGrabber>(),
-                       .hotkeys = makeGlobalHotkeys(),
-                       .overlayWindows = {
-                           // Only the app asks for the panel, so the app is running by then.
-                           .makePanel =
-                               [&app](QSize size) {
-                                   return std::make_unique<QuickOverlayPanel>(
-                                       size, app ? &app->scope().get<MathService>() : nullptr);
-                               },
-                           .makeNotice =
-                               [](std::function<void()> acknowledged) {
-                                   return std::make_unique<ShareNoticeWindow>(std::move(acknowledged));
-                               },
-                       }},
+        linuxHostFacilities([&app]() -> MathService* { return app ? &app->scope().get<MathService>() : nullptr; }),
         HostShell{.mainWindow = mainWindow, .hostPreferences = hostPreferences});
 
     SystemTray tray;

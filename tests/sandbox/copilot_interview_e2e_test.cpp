@@ -14,6 +14,7 @@
 #include "support/pending.h"
 #include "support/printers.h"
 #include "support/recording_notifications.h"
+#include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/test_app_environment.h"
 #include "ui/interview/cooldown_active_exception.h"
@@ -25,6 +26,7 @@
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_screen_model.h"
 #include "ui/scoped_language.h"
+#include "utils/clock.h"
 #include "utils/fake_navigation.h"
 
 #include <QMutex>

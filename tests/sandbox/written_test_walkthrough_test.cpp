@@ -5,6 +5,7 @@
 #include "sandbox_service.h"
 #include "sandbox_sign_in.h"
 #include "support/eventually.h"
+#include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/test_app_environment.h"
 #include "ui/core/platform/app_platform.h"
