@@ -66,7 +66,8 @@ ColumnLayout {
                 color: Theme.accent
                 width: progress.indeterminate ? parent.width / 3 : progress.visualPosition * parent.width
 
-                XAnimator on x {
+                // Not an Animator, as in Spinner: a stopped one could keep the window drawing.
+                NumberAnimation on x {
                     running: progress.indeterminate && progress.visible
                     loops: Animation.Infinite
                     from: -progress.width / 3

@@ -41,7 +41,9 @@ Item {
             }
         }
 
-        RotationAnimator on rotation {
+        // Not an Animator: one that stopped could stay with the window's animator controller,
+        // which then kept the window drawing frames with nothing to change.
+        NumberAnimation on rotation {
             from: 0
             to: 360
             duration: 900
