@@ -389,6 +389,7 @@ void PulseSoundServer::framesFallDue()
 
 void PulseSoundServer::queueFrame(StreamId stream, QList<float> samples)
 {
+    const std::scoped_lock lock(m_framesMutex);
     m_frames.push_back({.stream = stream, .samples = std::move(samples)});
     if (!std::exchange(m_deliveryPosted, true))
         post([this] { deliverFrames(); });
@@ -423,7 +424,7 @@ void PulseSoundServer::deliverFrames()
     while (self) {
         std::optional<FragmentCoalescer::Frame> next;
         {
-            const LoopLock lock(m_loop.get());
+            const std::scoped_lock lock(m_framesMutex);
             if (m_frames.empty()) {
                 m_deliveryPosted = false;
                 return;

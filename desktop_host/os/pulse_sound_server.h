@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 struct pa_context;
@@ -74,13 +75,16 @@ private:
     StreamId m_nextStream = 1;
     // Device queries under way, under the loop's lock.
     std::map<Query*, std::unique_ptr<Query>> m_queries;
-    // Under the loop's lock: the streams' partial frames, the frames on their way to the main
-    // thread, whether a delivery is posted, and the timer that sends a frame that waited too long.
+    // Under the loop's lock: the streams' partial frames and the timer that sends a frame that
+    // waited too long.
     FragmentCoalescer m_coalescer;
-    std::deque<FragmentCoalescer::Frame> m_frames;
-    bool m_deliveryPosted = false;
     pa_time_event* m_frameTimer = nullptr;
     std::optional<FragmentCoalescer::Time> m_frameTimerDue;
+    // The frames on their way to the main thread and whether a delivery is posted, under a lock
+    // of their own: taking one must not wait for the loop's thread to finish its round.
+    std::mutex m_framesMutex;
+    std::deque<FragmentCoalescer::Frame> m_frames;
+    bool m_deliveryPosted = false;
 };
 
 } // namespace vantoro::host
