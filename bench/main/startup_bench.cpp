@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -65,12 +66,27 @@ int runProgramWindow(int argc, char* argv[])
     return status;
 }
 
-void runChild(benchmark::State& state, const QString& program, const QStringList& arguments)
+void runChild(benchmark::State& state, const QString& program, const QStringList& arguments,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     for (auto _ : state) {
-        if (QProcess::execute(program, arguments) != 0)
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, arguments);
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
             state.SkipWithError("the child did not reach its first frame");
     }
+}
+
+// The floor draws with the renderer the program picks on this display, so that neither pays
+// for a renderer the other does without (an emulated GPU compiles its shaders first).
+QProcessEnvironment floorEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (preferSoftwareSceneGraphOnEmulatedOpenGl())
+        environment.insert(u"QT_QUICK_BACKEND"_qs, u"software"_qs);
+    return environment;
 }
 
 QString self()
@@ -80,7 +96,7 @@ QString self()
 
 void BM_BareQuickWindowFirstFrame(benchmark::State& state)
 {
-    runChild(state, QFileInfo(self()).dir().filePath(u"bare_quick_window"_qs), {});
+    runChild(state, QFileInfo(self()).dir().filePath(u"bare_quick_window"_qs), {}, floorEnvironment());
 }
 BENCHMARK(BM_BareQuickWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -97,7 +113,8 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], vantoro::kProgramMode) == 0)
         return vantoro::runProgramWindow(argc, argv);
-    const QCoreApplication application(argc, argv);
+    // A GUI application, to ask the display which renderer the program will pick.
+    const QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -42,15 +42,16 @@ bool isSoftwareOpenGlRenderer(const QString& renderer)
     return false;
 }
 
-void preferSoftwareSceneGraphOnEmulatedOpenGl()
+bool preferSoftwareSceneGraphOnEmulatedOpenGl()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        return;
+        return false;
     const QString renderer = openGlRenderer();
     if (!isSoftwareOpenGlRenderer(renderer))
-        return;
+        return false;
     qCInfo(lcRendering) << "OpenGL is emulated by" << renderer << "- drawing with the software renderer";
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return true;
 }
 
 } // namespace vantoro

@@ -11,7 +11,7 @@ namespace vantoro {
 // software renderer instead: it repaints just the regions that changed, where the emulated GPU
 // redraws the whole window every frame and compiles its shaders before the first one. A
 // backend named in the environment stays as it is. Call after the application object is made
-// and before the first Qt Quick window.
-void preferSoftwareSceneGraphOnEmulatedOpenGl();
+// and before the first Qt Quick window. Says whether it chose the software renderer.
+bool preferSoftwareSceneGraphOnEmulatedOpenGl();
 
 } // namespace vantoro
