@@ -2,6 +2,7 @@
 
 #include "utils/logging.h"
 
+#include <QDir>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -42,14 +43,29 @@ bool isSoftwareOpenGlRenderer(const QString& renderer)
     return false;
 }
 
+bool hasGpuDevice(const QString& deviceFolder)
+{
+    const QDir devices(deviceFolder);
+    const auto any = [](const QDir& folder, const QString& pattern) {
+        return !folder.entryList({pattern}, QDir::Files | QDir::System).isEmpty();
+    };
+    return any(QDir(devices.filePath(u"dri"_qs)), u"renderD*"_qs) || any(devices, u"nvidia[0-9]*"_qs);
+}
+
 bool preferSoftwareSceneGraphOnEmulatedOpenGl()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         return false;
-    const QString renderer = openGlRenderer();
-    if (!isSoftwareOpenGlRenderer(renderer))
+#ifdef Q_OS_LINUX
+    const bool gpu = hasGpuDevice(u"/dev"_qs);
+#else
+    const bool gpu = true;
+#endif
+    const QString renderer = gpu ? openGlRenderer() : QString();
+    if (gpu && !isSoftwareOpenGlRenderer(renderer))
         return false;
-    qCInfo(lcRendering) << "OpenGL is emulated by" << renderer << "- drawing with the software renderer";
+    qCInfo(lcRendering).noquote() << (gpu ? u"OpenGL is emulated by "_qs + renderer : u"No GPU device"_qs)
+                                  << "- drawing with the software renderer";
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return true;
 }
