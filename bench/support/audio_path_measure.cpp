@@ -13,6 +13,8 @@
 
 namespace vantoro::bench {
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // Frames read in [from, to] that hold less than 20 ms of 16 kHz 16-bit samples.
@@ -30,13 +32,6 @@ qint64 shortFrames(const ReceivedAudio& received, Steady::time_point from, Stead
 }
 
 } // namespace
-
-double cpuMs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void runFor(std::chrono::milliseconds span)
 {

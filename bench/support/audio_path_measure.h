@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/cpu_clock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -11,15 +12,11 @@ namespace vantoro::bench {
 
 class AudioPathReceiver;
 
-using namespace std::chrono_literals;
-
 // Long enough for a p99 of some thousands of frames.
-constexpr auto kMeasured = 8s;
+constexpr std::chrono::seconds kMeasured{8};
 // What a path does on its way to a steady pace is not measured.
-constexpr auto kSettle = 1s;
+constexpr std::chrono::seconds kSettle{1};
 
-// A CPU clock's time so far.
-[[nodiscard]] double cpuMs(clockid_t clock);
 // Runs the event loop for `span`.
 void runFor(std::chrono::milliseconds span);
 // Runs the event loop until `done` holds, or 30 s passed.

@@ -1,12 +1,12 @@
 #include "support/audio_path_receiver.h"
 
+#include "support/cpu_clock.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <QWebSocket>
 #include <QWebSocketServer>
-
-#include <ctime>
 
 namespace vantoro::bench {
 
@@ -68,10 +68,7 @@ AudioPathReceiver::~AudioPathReceiver()
 double AudioPathReceiver::cpuMs() const
 {
     clockid_t clock{};
-    timespec now{};
-    if (pthread_getcpuclockid(m_thread, &clock) != 0 || clock_gettime(clock, &now) != 0)
-        return 0;
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return pthread_getcpuclockid(m_thread, &clock) == 0 ? bench::cpuMs(clock) : 0;
 }
 
 ReceivedAudio AudioPathReceiver::frames() const

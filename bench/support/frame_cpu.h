@@ -1,22 +1,15 @@
 #pragma once
 
+#include "support/cpu_clock.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <ctime>
 #include <functional>
 
 namespace vantoro::bench {
-
-// CPU time the calling thread has used, in milliseconds.
-inline double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // The GUI thread's CPU time for one change of a window's items: from the change through the
 // item's own work, polishing and handing the scene to the renderer, up to the end of the

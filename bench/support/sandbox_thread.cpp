@@ -21,7 +21,7 @@ std::vector<pid_t> processThreads()
 }
 
 // The time a thread of this process ran so far, as the scheduler counts it; 0 once it ended.
-double threadCpuMs(pid_t thread)
+double scheduledMs(pid_t thread)
 {
     QFile stats(u"/proc/self/task/%1/schedstat"_qs.arg(thread));
     if (!stats.open(QIODevice::ReadOnly))
@@ -60,7 +60,7 @@ double SandboxThread::cpuMs() const
 {
     double total = 0;
     for (const pid_t thread : m_threads)
-        total += threadCpuMs(thread);
+        total += scheduledMs(thread);
     return total;
 }
 

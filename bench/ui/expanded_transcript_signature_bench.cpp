@@ -3,6 +3,7 @@
 // key of the transcript's signature that its follow-bottom list reads, with translations shown. A new entry
 // and a streamed partial of the last entry should cost the same however long the session is.
 
+#include "support/cpu_clock.h"
 #include "support/ratio_reporter.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/expanded_transcript_signature.h"
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <malloc.h>
 #include <random>
 
@@ -36,14 +36,6 @@ void fill(CopilotSessionState& session, qsizetype rows)
     }
 }
 
-// This thread's CPU time, which other work on a shared machine does not add to.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Each iteration times a few entries into a fresh session of n to 2n rows, drawn evenly, so
 // that the lists' growth, which comes once as a session doubles, counts at its share; each
 // reports the mean of its entries.
@@ -57,14 +49,14 @@ void newEntry(benchmark::State& state)
         CopilotSessionState session(kLink, clock);
         fill(session, rows + static_cast<qsizetype>(random() % static_cast<unsigned>(rows)));
         const ExpandedTranscriptSignature transcript(*session.speechToTextMessages(), true, ShowTranslation::both);
-        const double start = threadSeconds();
+        const double start = bench::threadCpuMs();
         for (int i = 0; i < kEntries; ++i) {
             session.handleIncomingServerMessage({.id = u"new-"_qs + QString::number(i),
                                                  .question = u"And the hardest bug?"_qs,
                                                  .sound = u"and the hardest bug"_qs});
             benchmark::DoNotOptimize(transcript.key());
         }
-        state.SetIterationTime((threadSeconds() - start) / kEntries);
+        state.SetIterationTime((bench::threadCpuMs() - start) / 1e3 / kEntries);
     }
 }
 BENCHMARK(newEntry)->Arg(100)->Arg(5'000)->UseManualTime()->Iterations(300)->Repetitions(5);
