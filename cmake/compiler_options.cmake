@@ -19,6 +19,13 @@ target_compile_definitions(vantoro_compiler_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER)
 
+# lld links the sanitized programs several times faster than the system's default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VANTORO_HAS_LLD)
+if(VANTORO_HAS_LLD)
+    target_link_options(vantoro_compiler_options INTERFACE -fuse-ld=lld)
+endif()
+
 if(VANTORO_SANITIZE)
     target_compile_options(vantoro_compiler_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
