@@ -2,6 +2,8 @@
 #include "ui/resume_analysis/views/resume_analysis_status_cue.h"
 #include "ui/scoped_language.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace vantoro {
