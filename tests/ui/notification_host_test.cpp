@@ -1,5 +1,7 @@
+#include "support/eventually.h"
 #include "support/virtual_clock.h"
 #include "ui/qml_window.h"
+#include "ui/wheel_notches.h"
 #include "utils/notification/flash_notification.h"
 
 #include <QTest>
@@ -132,6 +134,27 @@ TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
     ASSERT_TRUE(dialog->property("opened").toBool());
     m_window.click(m_window.find(u"ok"_qs));
     EXPECT_FALSE(dialog->property("opened").toBool());
+    EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+}
+
+// The layer drawing the toasts lies over every dialog: a wheel turned over a dialog's list
+// must still reach the list.
+TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhileNoBannerShows)
+{
+    m_window.load(u"Item { required property FlashNotificationManager manager\n"
+                  "  function showDialog() { dialog.open() }\n"
+                  "  NotificationHost { manager: parent.manager }\n"
+                  "  AdaptiveAppDialog { id: dialog; title: \"Language\"; scrollable: true\n"
+                  "    Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } } } }"_qs,
+                  {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
+    m_window.settle();
+    QQuickItem* body = m_window.find(u"adaptiveAppDialogBody"_qs);
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->property("contentHeight").toReal(), body->height());
+
+    test::turnWheelOver(m_window, *body, 3);
+    EXPECT_TRUE(test::eventually([&] { return body->property("contentY").toReal() > 0; }, 2s));
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
 }
 
