@@ -35,6 +35,19 @@ protected:
 
     [[nodiscard]] QQuickItem* banner() const { return m_window.find(u"topBanner"_qs); }
 
+    // Opens a dialog with these members in the window the host draws over.
+    void openDialogUnderTheHost(const QString& members)
+    {
+        m_window.load(u"Item { required property FlashNotificationManager manager\n"
+                      "  function showDialog() { dialog.open() }\n"
+                      "  NotificationHost { manager: parent.manager }\n"
+                      "  AdaptiveAppDialog { id: dialog\n"_qs
+                          + members + u" } }"_qs,
+                      {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
+        m_window.settle();
+    }
+
     test::VirtualClock m_clock;
     FlashNotificationManager m_manager{m_clock};
     test::QmlWindow m_window{{600, 800}};
@@ -121,15 +134,8 @@ TEST_F(NotificationHostTest, TheMessageBarShowsTheLatestMessageBelowTheToastsUnt
 
 TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
 {
-    m_window.load(
-        u"Item { required property FlashNotificationManager manager\n"
-        "  function showDialog() { dialog.open() }\n"
-        "  NotificationHost { manager: parent.manager }\n"
-        "  AdaptiveAppDialog { id: dialog; objectName: \"dialog\"; title: \"Delete\"\n"
-        "    actions: [AppButton { objectName: \"ok\"; text: \"OK\"; onClicked: dialog.closeWith(true) }] } }"_qs,
-        {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
-    ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
-    m_window.settle();
+    openDialogUnderTheHost(u"objectName: \"dialog\"; title: \"Delete\"\n"
+                           "actions: [AppButton { objectName: \"ok\"; text: \"OK\"; onClicked: dialog.closeWith(true) }]"_qs);
     const QObject* dialog = m_window.find<QObject>(u"dialog"_qs);
     ASSERT_TRUE(dialog->property("opened").toBool());
     m_window.click(m_window.find(u"ok"_qs));
@@ -141,14 +147,8 @@ TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
 // must still reach the list.
 TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhileNoBannerShows)
 {
-    m_window.load(u"Item { required property FlashNotificationManager manager\n"
-                  "  function showDialog() { dialog.open() }\n"
-                  "  NotificationHost { manager: parent.manager }\n"
-                  "  AdaptiveAppDialog { id: dialog; title: \"Language\"; scrollable: true\n"
-                  "    Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } } } }"_qs,
-                  {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
-    ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
-    m_window.settle();
+    openDialogUnderTheHost(u"title: \"Language\"; scrollable: true\n"
+                           "Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } }"_qs);
     QQuickItem* body = m_window.find(u"adaptiveAppDialogBody"_qs);
     ASSERT_NE(body, nullptr);
     ASSERT_GT(body->property("contentHeight").toReal(), body->height());
