@@ -1,10 +1,10 @@
 #include "support/eventually.h"
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
+#include "ui/wheel_notches.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -316,18 +316,6 @@ TEST(ComponentsTest, HiddenActionsNeitherShowTheBarNorCrowdTheRest)
     EXPECT_LT(window.find(u"no"_qs)->x(), window.find(u"yes"_qs)->x());
 }
 
-// A mouse wheel's notches over the item's centre.
-void turnWheelOver(test::QmlWindow& window, const QQuickItem& item, int notches)
-{
-    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    for (int notch = 0; notch < notches; ++notch) {
-        QWheelEvent wheel(centre, window.window().mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window.window(), &wheel);
-    }
-    window.settle();
-}
-
 TEST(ComponentsTest, TheWheelScrollsADialogsBodyAndTheListsInIt)
 {
     test::QmlWindow window({1280, 600});
@@ -358,7 +346,7 @@ TEST(ComponentsTest, TheWheelScrollsADialogsBodyAndTheListsInIt)
     QQuickItem* body = window.find(u"adaptiveAppDialogBody"_qs);
     ASSERT_NE(body, nullptr);
     ASSERT_GT(body->property("contentHeight").toReal(), body->height());
-    turnWheelOver(window, *body, 3);
+    test::turnWheelOver(window, *body, 3);
     EXPECT_TRUE(test::eventually([&] { return body->property("contentY").toReal() > 0; }, std::chrono::seconds(2)));
     QMetaObject::invokeMethod(scrolling, "close");
     window.settle();
@@ -367,7 +355,7 @@ TEST(ComponentsTest, TheWheelScrollsADialogsBodyAndTheListsInIt)
     window.settle();
     QQuickItem* list = window.find(u"dialogList"_qs);
     ASSERT_NE(list, nullptr);
-    turnWheelOver(window, *list, 3);
+    test::turnWheelOver(window, *list, 3);
     EXPECT_TRUE(test::eventually([&] { return list->property("contentY").toReal() > 0; }, std::chrono::seconds(2)));
     EXPECT_EQ(window.warnings(), QStringList());
 }

@@ -1,5 +1,7 @@
+#include "support/eventually.h"
 #include "support/virtual_clock.h"
 #include "ui/qml_window.h"
+#include "ui/wheel_notches.h"
 #include "utils/notification/flash_notification.h"
 
 #include <QTest>
@@ -32,6 +34,19 @@ protected:
     }
 
     [[nodiscard]] QQuickItem* banner() const { return m_window.find(u"topBanner"_qs); }
+
+    // Opens a dialog with these members in the window the host draws over.
+    void openDialogUnderTheHost(const QString& members)
+    {
+        m_window.load(u"Item { required property FlashNotificationManager manager\n"
+                      "  function showDialog() { dialog.open() }\n"
+                      "  NotificationHost { manager: parent.manager }\n"
+                      "  AdaptiveAppDialog { id: dialog\n"_qs
+                          + members + u" } }"_qs,
+                      {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
+        m_window.settle();
+    }
 
     test::VirtualClock m_clock;
     FlashNotificationManager m_manager{m_clock};
@@ -119,19 +134,27 @@ TEST_F(NotificationHostTest, TheMessageBarShowsTheLatestMessageBelowTheToastsUnt
 
 TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
 {
-    m_window.load(
-        u"Item { required property FlashNotificationManager manager\n"
-        "  function showDialog() { dialog.open() }\n"
-        "  NotificationHost { manager: parent.manager }\n"
-        "  AdaptiveAppDialog { id: dialog; objectName: \"dialog\"; title: \"Delete\"\n"
-        "    actions: [AppButton { objectName: \"ok\"; text: \"OK\"; onClicked: dialog.closeWith(true) }] } }"_qs,
-        {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
-    ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
-    m_window.settle();
+    openDialogUnderTheHost(u"objectName: \"dialog\"; title: \"Delete\"\n"
+                           "actions: [AppButton { objectName: \"ok\"; text: \"OK\"; onClicked: dialog.closeWith(true) }]"_qs);
     const QObject* dialog = m_window.find<QObject>(u"dialog"_qs);
     ASSERT_TRUE(dialog->property("opened").toBool());
     m_window.click(m_window.find(u"ok"_qs));
     EXPECT_FALSE(dialog->property("opened").toBool());
+    EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+}
+
+// The layer drawing the toasts lies over every dialog: a wheel turned over a dialog's list
+// must still reach the list.
+TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhileNoBannerShows)
+{
+    openDialogUnderTheHost(u"title: \"Language\"; scrollable: true\n"
+                           "Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } }"_qs);
+    QQuickItem* body = m_window.find(u"adaptiveAppDialogBody"_qs);
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->property("contentHeight").toReal(), body->height());
+
+    test::turnWheelOver(m_window, *body, 3);
+    EXPECT_TRUE(test::eventually([&] { return body->property("contentY").toReal() > 0; }, 2s));
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
 }
 

@@ -20,6 +20,10 @@ Item {
         visible: parent !== null
         anchors.fill: parent
         z: 1000
+        // Only a frame for what it draws, so never the item under the pointer: the overlay hands
+        // a wheel turned over an open dialog to the dialog only when the topmost item there
+        // belongs to it, and would drop every wheel over every dialog for this layer.
+        containmentMask: Item {}
 
         // Only while a banner shows: the overlay takes any item of its own that handles
         // pointers, even through a disabled handler, for a press outside an open dialog.
