@@ -5,6 +5,7 @@
 #include "domain/models/interview/resume_import_preview_parser.h"
 #include "domain/models/interview/resume_import_preview_state.h"
 #include "fuzz_input.h"
+#include "ui/resume/import_screen/resume_import_live_preview.h"
 
 namespace {
 
@@ -48,13 +49,7 @@ void expectFoldedWhole(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace vantoro;
-    static const ResumeImportPreviewTitles titles{.educationTitle = u"Education"_qs,
-                                                  .experienceTitle = u"Experience"_qs,
-                                                  .listSeparator = u", "_qs,
-                                                  .personalInfoTitle = u"Personal Info"_qs,
-                                                  .projectsTitle = u"Projects"_qs,
-                                                  .skillsTitle = u"Skills"_qs,
-                                                  .summaryTitle = u"Summary"_qs};
+    static const ResumeImportPreviewTitles titles = resumeImportPreviewTitles(u"en"_qs);
     const QString text = fuzz::textOf(data, size);
     static_cast<void>(ResumeImportPreviewParser::tryParse(text, titles));
     // The reader on its own, also where no fence or brace comes first.
