@@ -17,7 +17,7 @@ const ResumeImportPreviewTitles kTitles{.educationTitle = u"EDU"_qs,
                                         .skillsTitle = u"SKILLS"_qs,
                                         .summaryTitle = u"SUMMARY"_qs};
 
-std::optional<Resume> parse(const QString& text)
+std::optional<Resume> parse(QStringView text)
 {
     return ResumeImportPreviewParser::tryParse(text, kTitles);
 }
