@@ -17,7 +17,7 @@ const ResumeImportPreviewTitles kTitles{.educationTitle = u"EDU"_qs,
                                         .skillsTitle = u"SKILLS"_qs,
                                         .summaryTitle = u"SUMMARY"_qs};
 
-std::optional<Resume> parse(QStringView text)
+std::optional<Resume> parse(const QString& text)
 {
     return ResumeImportPreviewParser::tryParse(text, kTitles);
 }
@@ -243,7 +243,7 @@ TEST(ResumeImportPreviewParserTest, APreviewFoldedToItsCapStillReadsWhatCameBefo
 
     ASSERT_EQ(state->text().size(), State::kMaxTextLength);
     EXPECT_FALSE(state->text().endsWith(u"```"_qs));
-    const std::optional<Resume> read = parse(state->text());
+    const std::optional<Resume> read = parse(state->text().toString());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->personalInfo.name, u"Li"_qs);
     const ResumeExperienceItem acme{.company = u"Acme"_qs, .description = u"Built tools"_qs};
