@@ -92,16 +92,27 @@ QString foldedText()
     return fencedResume(1 << 20).first(ResumeImportPreviewState::kMaxTextLength - (4 << 10));
 }
 
+// Each piece onto the latest state, as the coordinator folds them; the text starts over,
+// untimed, before it reaches the cap.
 void reduceDelta(benchmark::State& state)
 {
-    const ResumeImportPreviewState::Ptr folded = foldedState(foldedText());
-    const ResumeImportPreviewStreamEvent piece{.eventId = u"1-2"_qs,
-                                               .preview = {.kind = ResumeImportPreviewKind::delta,
-                                                           .generation = 1,
-                                                           .sequence = 2,
-                                                           .delta = u"，接口延迟降低 45%；\\n- 设计对账服务"_qs}};
-    for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(ResumeImportPreviewState::reduce(folded, piece));
+    const QString text = foldedText();
+    ResumeImportPreviewState::Ptr folded = foldedState(text);
+    ResumeImportPreviewStreamEvent piece{.eventId = u"1-2"_qs,
+                                         .preview = {.kind = ResumeImportPreviewKind::delta,
+                                                     .generation = 1,
+                                                     .sequence = 2,
+                                                     .delta = u"，接口延迟降低 45%；\\n- 设计对账服务"_qs}};
+    for ([[maybe_unused]] auto _ : state) {
+        folded = ResumeImportPreviewState::reduce(folded, piece);
+        ++piece.preview.sequence;
+        if (folded->text().size() + piece.preview.delta->size() > ResumeImportPreviewState::kMaxTextLength) {
+            state.PauseTiming();
+            folded = foldedState(text);
+            piece.preview.sequence = 2;
+            state.ResumeTiming();
+        }
+    }
     state.counters["folded_units"] = static_cast<double>(folded->text().size());
 }
 BENCHMARK(reduceDelta)->Repetitions(5);
