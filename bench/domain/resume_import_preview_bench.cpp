@@ -1,6 +1,7 @@
 // The resume import's live preview: reading the text that has arrived into a partial resume,
-// beside the project's strict JSON parser on the same complete text, at 4, 64 and 256 KB; and
-// folding one more streamed piece into 256 KB of text, beside a plain copy of that text.
+// beside the project's strict JSON parser on the same complete text, at 4, 64 and 256 KB;
+// folding one more streamed piece into 256 KB of text, beside a plain copy of that text; and
+// folding a whole preview that arrives one character a piece, whose cost must grow linearly.
 
 #include "domain/models/interview/resume_import_preview_parser.h"
 #include "domain/models/interview/resume_import_preview_state.h"
@@ -91,16 +92,27 @@ QString foldedText()
     return fencedResume(1 << 20).first(ResumeImportPreviewState::kMaxTextLength - (4 << 10));
 }
 
+// Each piece onto the latest state, as the coordinator folds them; the text starts over,
+// untimed, before it reaches the cap.
 void reduceDelta(benchmark::State& state)
 {
-    const ResumeImportPreviewState::Ptr folded = foldedState(foldedText());
-    const ResumeImportPreviewStreamEvent piece{.eventId = u"1-2"_qs,
-                                               .preview = {.kind = ResumeImportPreviewKind::delta,
-                                                           .generation = 1,
-                                                           .sequence = 2,
-                                                           .delta = u"，接口延迟降低 45%；\\n- 设计对账服务"_qs}};
-    for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(ResumeImportPreviewState::reduce(folded, piece));
+    const QString text = foldedText();
+    ResumeImportPreviewState::Ptr folded = foldedState(text);
+    ResumeImportPreviewStreamEvent piece{.eventId = u"1-2"_qs,
+                                         .preview = {.kind = ResumeImportPreviewKind::delta,
+                                                     .generation = 1,
+                                                     .sequence = 2,
+                                                     .delta = u"，接口延迟降低 45%；\\n- 设计对账服务"_qs}};
+    for ([[maybe_unused]] auto _ : state) {
+        folded = ResumeImportPreviewState::reduce(folded, piece);
+        ++piece.preview.sequence;
+        if (folded->text().size() + piece.preview.delta->size() > ResumeImportPreviewState::kMaxTextLength) {
+            state.PauseTiming();
+            folded = foldedState(text);
+            piece.preview.sequence = 2;
+            state.ResumeTiming();
+        }
+    }
     state.counters["folded_units"] = static_cast<double>(folded->text().size());
 }
 BENCHMARK(reduceDelta)->Repetitions(5);
@@ -113,6 +125,34 @@ void copyFolded(benchmark::State& state)
         benchmark::DoNotOptimize(QString(text.constData(), text.size()));
 }
 BENCHMARK(copyFolded)->Repetitions(5);
+
+// A preview of `n` one-character pieces, as a model that streams single characters sends it,
+// folded from the start: linear in n only when each piece costs itself, not the text so far.
+void foldOneCharacterPieces(benchmark::State& state)
+{
+    const QString text = fencedResume(state.range(0) * 4).first(state.range(0));
+    std::vector<ResumeImportPreviewStreamEvent> pieces;
+    pieces.reserve(static_cast<size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        pieces.push_back({.eventId = u"1-"_qs + QString::number(i + 1),
+                          .preview = {.kind = ResumeImportPreviewKind::delta,
+                                      .generation = 1,
+                                      .sequence = i + 1,
+                                      .delta = QString(text[i])}});
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        ResumeImportPreviewState::Ptr folded = ResumeImportPreviewState::initial();
+        for (const ResumeImportPreviewStreamEvent& piece : pieces)
+            folded = ResumeImportPreviewState::reduce(folded, piece);
+        benchmark::DoNotOptimize(folded);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(foldOneCharacterPieces)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, ResumeImportPreviewState::kMaxTextLength)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantoro

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] QString messageText() const { return m_message.value_or(QString()); }
     [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
     [[nodiscard]] const ResumeImportPreviewState::Ptr& preview() const { return m_preview; }
-    [[nodiscard]] QString previewText() const { return m_preview->text(); }
+    [[nodiscard]] QString previewText() const { return m_preview->text().toString(); }
     [[nodiscard]] bool acknowledged() const { return m_acknowledged; }
     // The last attempt to learn the job's state failed; a retry is scheduled.
     [[nodiscard]] bool retrying() const { return m_retrying; }

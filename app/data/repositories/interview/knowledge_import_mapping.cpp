@@ -37,7 +37,8 @@ KnowledgeImportUploadTarget toDomain(const KnowledgeImportUploadTargetApiModel& 
         .uploadUrl = target.uploadUrl,
         .method = target.method,
         .headers = target.headers,
-        .expiresAt = QDateTime::fromMSecsSinceEpoch(target.expiresAt * 1000).toLocalTime(),
+        // Seconds past what milliseconds hold give no date rather than an overflow.
+        .expiresAt = QDateTime::fromSecsSinceEpoch(target.expiresAt).toLocalTime(),
         .maxBytes = target.maxBytes,
     };
 }

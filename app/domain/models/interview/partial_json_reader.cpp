@@ -14,6 +14,13 @@ bool isHexDigit(QChar c)
 
 } // namespace
 
+PartialJsonValue::PartialJsonValue() = default;
+PartialJsonValue::PartialJsonValue(const PartialJsonValue& other) = default;
+PartialJsonValue::PartialJsonValue(PartialJsonValue&& other) noexcept = default;
+PartialJsonValue& PartialJsonValue::operator=(const PartialJsonValue& other) = default;
+PartialJsonValue& PartialJsonValue::operator=(PartialJsonValue&& other) noexcept = default;
+PartialJsonValue::~PartialJsonValue() = default;
+
 const PartialJsonValue* PartialJsonValue::member(const QString& key) const
 {
     if (kind != Kind::Map)

@@ -23,6 +23,14 @@ struct PartialJsonValue {
     std::vector<std::pair<QString, PartialJsonValue>> members;
     QHash<QString, size_t> memberIndex;
 
+    // Out of line: the members' element types hold this type, which is complete only there.
+    PartialJsonValue();
+    PartialJsonValue(const PartialJsonValue& other);
+    PartialJsonValue(PartialJsonValue&& other) noexcept;
+    PartialJsonValue& operator=(const PartialJsonValue& other);
+    PartialJsonValue& operator=(PartialJsonValue&& other) noexcept;
+    ~PartialJsonValue();
+
     // The member under `key`, or nothing when this is no map or has no such key.
     [[nodiscard]] const PartialJsonValue* member(const QString& key) const;
     [[nodiscard]] bool isMap() const { return kind == Kind::Map; }

@@ -3,6 +3,7 @@
 #include "domain/models/interview/resume_import_stream_event.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -10,7 +11,8 @@
 namespace vantoro {
 
 // The live preview of one import: its events folded into one text, in order, without
-// repeats or stale events, noting holes in the numbering and kept under a cap.
+// repeats or stale events, noting holes in the numbering and kept under a cap. The states of
+// one preview share their characters, so folding a delta costs the delta, not the text so far.
 class ResumeImportPreviewState {
 public:
     // UTF-16 code units.
@@ -27,7 +29,8 @@ public:
 
     [[nodiscard]] std::optional<qint64> generation() const { return m_generation; }
     [[nodiscard]] qint64 sequence() const { return m_sequence; }
-    [[nodiscard]] const QString& text() const { return m_text; }
+    // Valid as long as this state lives.
+    [[nodiscard]] QStringView text() const;
     [[nodiscard]] const std::optional<QString>& lastEventId() const { return m_lastEventId; }
     // An event since the last restart did not carry the expected number.
     [[nodiscard]] bool hasGap() const { return m_hasGap; }
@@ -37,9 +40,13 @@ public:
     ResumeImportPreviewState() = default;
 
 private:
+    class Buffer;
+
     std::optional<qint64> m_generation;
     qint64 m_sequence = -1;
-    QString m_text;
+    // None until the first character arrives.
+    std::shared_ptr<Buffer> m_buffer;
+    qsizetype m_length = 0;
     std::optional<QString> m_lastEventId;
     bool m_hasGap = false;
     bool m_truncated = false;

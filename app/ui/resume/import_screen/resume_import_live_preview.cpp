@@ -31,9 +31,9 @@ bool ResumeImportLivePreview::refresh(const ResumeImportPreviewState* state, con
         changed = clear();
     }
     // A preview with a hole stays hidden until it starts over.
-    if (state->hasGap() || state->text().isEmpty() || state->text() == m_lastParsedText)
+    if (state->hasGap() || state->text().isEmpty() || (m_lastParsedText && *m_lastParsedText == state->text()))
         return changed;
-    m_lastParsedText = state->text();
+    m_lastParsedText = state->text().toString();
     std::optional<Resume> parsed = ResumeImportPreviewParser::tryParse(state->text(), titles);
     if (!parsed || parsed == m_visible)
         return changed;

@@ -44,6 +44,11 @@ TEST(KnowledgeImportReadersTest, AnUploadTargetTakesItsDefaultsForWhatIsMissingO
     EXPECT_EQ(target.expiresAt.toUTC(), QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC));
     EXPECT_EQ(target.expiresAt.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(toApi(target).expiresAt, 1'700'000'000);
+
+    for (const char* farOff : {R"({"expires_at": 9223372036854775807})", R"({"expires_at": -9223372036854775807})"}) {
+        EXPECT_FALSE(toDomain(KnowledgeImportUploadTargetApiModel::fromJson(Json::parse(farOff))).expiresAt.isValid())
+            << farOff;
+    }
 }
 
 TEST(KnowledgeImportReadersTest, ABatchReadsItsOptionalPartsLeniently)

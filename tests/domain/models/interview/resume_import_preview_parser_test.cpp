@@ -243,7 +243,7 @@ TEST(ResumeImportPreviewParserTest, APreviewFoldedToItsCapStillReadsWhatCameBefo
 
     ASSERT_EQ(state->text().size(), State::kMaxTextLength);
     EXPECT_FALSE(state->text().endsWith(u"```"_qs));
-    const std::optional<Resume> read = parse(state->text());
+    const std::optional<Resume> read = parse(state->text().toString());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->personalInfo.name, u"Li"_qs);
     const ResumeExperienceItem acme{.company = u"Acme"_qs, .description = u"Built tools"_qs};

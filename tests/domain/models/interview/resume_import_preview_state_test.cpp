@@ -146,5 +146,63 @@ TEST(ResumeImportPreviewStateTest, TextStopsAtTheCapUntilARestart)
          "a delta that fills the cap exactly");
 }
 
+TEST(ResumeImportPreviewStateTest, ManySmallDeltasFoldIntoOneSharedText)
+{
+    constexpr int kDeltas = 100'000;
+    QString expected;
+    State::Ptr state = State::reduce(State::initial(), reset(1));
+    State::Ptr previous = state;
+    for (int sequence = 1; sequence <= kDeltas; ++sequence) {
+        const QChar character(u'a' + sequence % 26);
+        expected.append(character);
+        previous = state;
+        state = State::reduce(state, delta(1, sequence, QString(character)));
+    }
+
+    EXPECT_EQ(state->text(), expected);
+    EXPECT_EQ(state->sequence(), kDeltas);
+    EXPECT_FALSE(state->hasGap());
+    // The last delta was appended to the characters the state before it holds, not to a copy.
+    EXPECT_EQ(state->text().data(), previous->text().data());
+    EXPECT_EQ(previous->text(), QStringView(expected).chopped(1));
+}
+
+TEST(ResumeImportPreviewStateTest, BranchesAndRestartsLeaveEarlierStatesIntact)
+{
+    const State::Ptr ab
+        = fold({{delta(1, 1, u"a"_qs), Expected{1, 1, u"a"_qs}}, {delta(1, 2, u"b"_qs), Expected{1, 2, u"ab"_qs}}},
+               "the common start");
+    const QStringView heldText = ab->text();
+
+    const State::Ptr abc = State::reduce(ab, delta(1, 3, u"c"_qs));
+    // A second event onto the same state branches off it.
+    const State::Ptr abx = State::reduce(ab, delta(1, 3, u"x"_qs));
+    const State::Ptr abxy = State::reduce(abx, delta(1, 4, u"y"_qs));
+    const State::Ptr restarted = State::reduce(abc, delta(2, 1, u"new"_qs));
+    const State::Ptr afterReset = State::reduce(State::reduce(abc, reset(3)), delta(3, 1, u"z"_qs));
+    // Enough after "abc" to outgrow the room first reserved for it.
+    State::Ptr extendedFar = abc;
+    for (int sequence = 4; sequence < 2'000; ++sequence)
+        extendedFar = State::reduce(extendedFar, delta(1, sequence, u"-"_qs));
+
+    const struct {
+        const char* name;
+        State::Ptr state;
+        QString text;
+    } cases[] = {
+        {"the common start", ab, u"ab"_qs},
+        {"the first branch", abc, u"abc"_qs},
+        {"the second branch", abx, u"abx"_qs},
+        {"the second branch extended", abxy, u"abxy"_qs},
+        {"a new generation", restarted, u"new"_qs},
+        {"a reset", afterReset, u"z"_qs},
+        {"the first branch extended far", extendedFar, u"abc"_qs + QString(1'996, u'-')},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(expected.state->text(), expected.text) << expected.name;
+    EXPECT_NE(abx->text().data(), abc->text().data()) << "a branch copies";
+    EXPECT_EQ(heldText, u"ab"_qs) << "a view of a state stays valid while the state lives";
+}
+
 } // namespace
 } // namespace vantoro
