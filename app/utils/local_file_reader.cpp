@@ -2,12 +2,14 @@
 
 #include "utils/clock.h"
 #include "utils/deadline.h"
+#include "utils/run_on_worker.h"
 #include "utils/timeout_exception.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/stat.h>
 
 namespace vantoro {
 
@@ -18,17 +20,31 @@ Error fileReadFailure(const QString& message)
     return Error{makeFailure<FileReadException>(message)};
 }
 
-// Runs on the worker: touches nothing but the file.
+// Runs on the worker: touches nothing but the file. The path may have been swapped since it
+// was picked, so it is opened without blocking (a FIFO's open would wait for a writer) and
+// only a regular file behind the descriptor is read.
 Result<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return fileReadFailure(u"The file does not exist"_qs);
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return fileReadFailure(u"The file cannot be opened"_qs);
-    if (file.size() > maxBytes)
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return fileReadFailure(u"The file is not a regular file"_qs);
+    if (status.st_size == 0)
+        return fileReadFailure(u"The file is empty"_qs);
+    if (status.st_size > maxBytes)
         return fileReadFailure(u"The file is too large"_qs);
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return fileReadFailure(u"The file cannot be read"_qs);
+    if (bytes.isEmpty())
+        return fileReadFailure(u"The file is empty"_qs);
     if (bytes.size() > maxBytes)
         return fileReadFailure(u"The file is too large"_qs);
     return Ok{std::move(bytes)};
@@ -51,25 +67,12 @@ LocalFileReader::LocalFileReader(Clock& clock)
 {
 }
 
-LocalFileReader::~LocalFileReader() = default;
-
 QCoro::Task<Result<QByteArray>> LocalFileReader::read(QString path, qint64 maxBytes, std::chrono::milliseconds limit)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        co_return fileReadFailure(u"The file does not exist"_qs);
-    if (info.size() > maxBytes)
-        co_return fileReadFailure(u"The file is too large"_qs);
-
-    Completer<Result<QByteArray>> outcome;
-    // Optional because a future's value needs an empty state.
-    QtConcurrent::run([path, maxBytes] {
-        return std::optional(readWholeFile(path, maxBytes));
-    }).then(&m_context, [outcome](std::optional<Result<QByteArray>> bytes) mutable {
-        outcome.complete(std::move(*bytes));
-    });
+    Completer<Result<QByteArray>> outcome = runOnWorker([path, maxBytes] { return readWholeFile(path, maxBytes); });
     Result<QByteArray> timedOut = Error{makeFailure<TimeoutException>(u"Reading the file took too long"_qs, limit)};
-    co_return co_await awaitWithDeadline(outcome, m_clock, limit, std::move(timedOut));
+    // Nothing of the reader is touched after the wait: it may be gone by then.
+    co_return co_await awaitWithDeadline(std::move(outcome), m_clock, limit, std::move(timedOut));
 }
 
 } // namespace vantoro

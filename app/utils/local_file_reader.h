@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -13,7 +12,8 @@ namespace vantoro {
 
 class Clock;
 
-// A local file that could not be read: missing, unreadable, too large, or cut short.
+// A local file that could not be read: missing, no regular file, empty, unreadable, or too
+// large.
 class FileReadException final : public Exception {
 public:
     explicit FileReadException(QString message);
@@ -25,22 +25,18 @@ private:
     QString m_message;
 };
 
-// Reads a file the user picked, whole, off the UI thread. Its size is checked before any
-// byte is read, and a read that outlasts its limit on the clock ends as a time-out (the
-// worker finishes on its own; its bytes are dropped).
+// Reads a file the user picked, whole, off the UI thread. Only a regular file of 1 byte to
+// `maxBytes` is read, checked on the opened file before any byte is; a read that outlasts
+// its limit on the clock ends as a time-out (the worker finishes on its own; its bytes are
+// dropped). The reader may go while a read runs; the read still ends.
 class LocalFileReader {
 public:
     explicit LocalFileReader(Clock& clock);
-    ~LocalFileReader();
-    LocalFileReader(const LocalFileReader&) = delete;
-    LocalFileReader& operator=(const LocalFileReader&) = delete;
 
     [[nodiscard]] QCoro::Task<Result<QByteArray>> read(QString path, qint64 maxBytes, std::chrono::milliseconds limit);
 
 private:
     Clock& m_clock;
-    // Answers from the worker arrive only while the reader lives.
-    QObject m_context;
 };
 
 } // namespace vantoro

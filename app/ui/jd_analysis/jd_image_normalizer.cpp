@@ -1,13 +1,12 @@
 #include "jd_image_normalizer.h"
 
-#include "utils/completer.h"
+#include "utils/run_on_worker.h"
 
 #include <QBuffer>
-#include <QFuture>
+#include <QtEndian>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 
@@ -20,6 +19,20 @@ bool isAllowedImageFormat(const QByteArray& format)
 {
     static const std::array<QByteArray, 6> allowed{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
     return std::ranges::find(allowed, format.toLower()) != allowed.end();
+}
+
+// Qt's GIF reader reports the first frame's extent but paints every frame on the logical
+// screen its header declares, which may be far larger.
+QSize declaredCanvas(QImageReader& reader, const QByteArray& bytes, const QByteArray& format)
+{
+    QSize size = reader.size().expandedTo(QSize(0, 0));
+    constexpr qsizetype kGifScreenEnd = 10;
+    if (format == "gif" && bytes.size() >= kGifScreenEnd) {
+        const int width = qFromLittleEndian<quint16>(bytes.constData() + 6);
+        const int height = qFromLittleEndian<quint16>(bytes.constData() + 8);
+        size = size.expandedTo(QSize(width, height));
+    }
+    return size;
 }
 
 std::optional<QImage> decodeJdImage(const QByteArray& bytes, bool upright)
@@ -35,6 +48,11 @@ std::optional<QImage> decodeJdImage(const QByteArray& bytes, bool upright)
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kJdImageAllocationLimitMb);
     reader.setAutoTransform(upright);
+    // The size comes from the header, before any pixel: a few bytes can declare a canvas
+    // that takes seconds and hundreds of megabytes to fill.
+    const QSize size = declaredCanvas(reader, bytes, format);
+    if (qint64(size.width()) * size.height() > kJdImageMaxPixels)
+        return std::nullopt;
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
@@ -83,14 +101,10 @@ std::optional<JdPickedImage> normalizeJdImageNow(const QByteArray& bytes, const 
     return JdPickedImage{canonicalJdImageName(name, u".png"_qs), encoded, u"image/png"_qs};
 }
 
-QCoro::Task<Result<JdPickedImage>> normalizeJdImage(QByteArray bytes, QString name, QObject& context)
+QCoro::Task<Result<JdPickedImage>> normalizeJdImage(QByteArray bytes, QString name)
 {
-    Completer<std::optional<JdPickedImage>> normalized;
-    QtConcurrent::run([bytes = std::move(bytes), name = std::move(name)] {
-        return std::optional(normalizeJdImageNow(bytes, name));
-    }).then(&context, [normalized](std::optional<std::optional<JdPickedImage>> image) mutable {
-        normalized.complete(std::move(*image));
-    });
+    const Completer<std::optional<JdPickedImage>> normalized
+        = runOnWorker([bytes = std::move(bytes), name = std::move(name)] { return normalizeJdImageNow(bytes, name); });
     const std::optional<JdPickedImage> image = co_await normalized.future();
     if (!image)
         co_return Error{makeFailure<JdImageReadException>()};

@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QObject;
-
 namespace vantoro {
 
 // A screenshot ready for upload: PNG or JPEG bytes with a matching name and content type.
@@ -35,6 +33,10 @@ public:
 
 // Image files are decoded only in these formats and only within this allocation.
 inline constexpr int kJdImageAllocationLimitMb = 256;
+// No screenshot comes near this: an 8K screen is 33 megapixels, a long scrolled capture of a
+// job ad a few tens at most. Above it a picture costs seconds and hundreds of megabytes on
+// the worker, and uploads as something no one could read.
+inline constexpr qint64 kJdImageMaxPixels = 40'000'000;
 
 [[nodiscard]] bool isPngSignature(const QByteArray& bytes);
 [[nodiscard]] bool isJpegSignature(const QByteArray& bytes);
@@ -43,11 +45,12 @@ inline constexpr int kJdImageAllocationLimitMb = 256;
 [[nodiscard]] QString canonicalJdImageName(const QString& name, const QString& extension);
 
 // The worker's part, pure: PNG and JPEG pass byte for byte once they decode; any other
-// format of the allow-list is turned upright and re-encoded as PNG; anything else is none.
+// format of the allow-list is turned upright and re-encoded as PNG; anything else, and any
+// picture over `kJdImageMaxPixels`, is none.
 [[nodiscard]] std::optional<JdPickedImage> normalizeJdImageNow(const QByteArray& bytes, const QString& name);
 
-// `normalizeJdImageNow` on a worker thread; the answer comes back through `context`'s event
-// loop and only while `context` lives.
-[[nodiscard]] QCoro::Task<Result<JdPickedImage>> normalizeJdImage(QByteArray bytes, QString name, QObject& context);
+// `normalizeJdImageNow` on a worker thread, answered on the main thread; the caller checks
+// its own lifetime after the await.
+[[nodiscard]] QCoro::Task<Result<JdPickedImage>> normalizeJdImage(QByteArray bytes, QString name);
 
 } // namespace vantoro

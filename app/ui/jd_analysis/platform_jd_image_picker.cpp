@@ -1,5 +1,6 @@
 #include "platform_jd_image_picker.h"
 
+#include "application/file_intake/file_intake_rule.h"
 #include "utils/file_chooser.h"
 
 #include <QFileInfo>
@@ -15,21 +16,28 @@ PlatformJdImagePicker::PlatformJdImagePicker(FileChooser& files, Clock& clock)
 QCoro::Task<Result<std::optional<JdPickedImage>>> PlatformJdImagePicker::pickFromFiles()
 {
     const LifetimeGuard::Watch picker = m_lifetime.watch();
-    const QStringList extensions{u"png"_qs, u"jpg"_qs, u"jpeg"_qs};
-    const std::optional<QString> path = co_await m_files.chooseFile(u"Screenshot"_qs, extensions);
+    const FileIntakeRule& rule = FileIntakeRule::jdImage();
+    const std::optional<QString> path = co_await m_files.chooseFile(u"Screenshot"_qs, rule.extensions());
     if (!picker.alive() || !path || path->isEmpty())
         co_return Ok{};
-    if (QFileInfo(*path).size() > kMaxFileBytes)
+    switch (rule.check(*path)) {
+    case FileIntake::accepted:
+        break;
+    case FileIntake::tooLarge:
         co_return Error{makeFailure<JdImageTooLargeException>()};
-    const Result<QByteArray> bytes = co_await m_reader.read(*path, kMaxFileBytes, kReadLimit);
+    case FileIntake::notAFile:
+    case FileIntake::empty:
+        co_return Error{makeFailure<JdImageReadException>()};
+    }
+    const Result<QByteArray> bytes = co_await m_reader.read(*path, rule.maxBytes(), kReadLimit);
     if (!picker.alive())
         co_return Ok{};
     if (const Error* error = bytes.error())
         co_return *error;
-    if (bytes.value().isEmpty())
-        co_return Ok{};
     const QString name = QFileInfo(*path).fileName();
-    const Result<JdPickedImage> image = co_await normalizeJdImage(bytes.value(), name, m_context);
+    const Result<JdPickedImage> image = co_await normalizeJdImage(bytes.value(), name);
+    if (!picker.alive())
+        co_return Ok{};
     if (const Error* error = image.error())
         co_return *error;
     co_return Ok{std::optional(image.value())};

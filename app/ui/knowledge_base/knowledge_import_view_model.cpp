@@ -1,5 +1,6 @@
 #include "knowledge_import_view_model.h"
 
+#include "application/file_intake/file_intake_rule.h"
 #include "data/repositories/interview/interview_knowledge_repository.h"
 #include "data/services/api/knowledge_import_upload_cancellation.h"
 #include "domain/models/knowledge/knowledge_import_exceptions.h"
@@ -18,8 +19,6 @@ VANTORO_LOGGING_CATEGORY(lcKnowledgeImport, "KnowledgeImportViewModel")
 namespace vantoro {
 
 namespace {
-
-constexpr qint64 kImportMaxBytes = 8 * 1024 * 1024;
 
 Error knowledgeImportCancelled()
 {
@@ -162,9 +161,10 @@ QCoro::Task<Result<KnowledgeImportBatch>> KnowledgeImportViewModel::importPdf(Kn
 {
     if (m_uploadStage != KnowledgeImportUploadStage::idle)
         co_return Error{makeFailure<GeneralException>(u"A knowledge import is already running"_qs)};
-    if (!file.name.toLower().endsWith(u".pdf"_qs))
+    const FileIntakeRule& rule = FileIntakeRule::knowledgePdf();
+    if (!rule.acceptsName(file.name))
         co_return formatError(u"Only PDF files are supported"_qs);
-    if (file.bytes.isEmpty() || file.bytes.size() > kImportMaxBytes)
+    if (rule.checkSize(file.bytes.size()) != FileIntake::accepted)
         co_return formatError(u"PDF file must be between 1 byte and 8 MiB"_qs);
 
     m_uploadStage = KnowledgeImportUploadStage::preparing;

@@ -1,5 +1,6 @@
 #include "ui/resume/resume_import_coordinator.h"
 
+#include "application/file_intake/file_intake_rule.h"
 #include "data/repositories/interview/resume_import_account_scope_provider.h"
 #include "data/repositories/interview/resume_import_pending_store.h"
 #include "data/services/api/api_error.h"
@@ -59,12 +60,10 @@ Result<std::pair<QString, QString>> resumeFileNameAndType(const QString& path)
     const QString name = normalized.section(u'/', -1).trimmed();
     if (name.isEmpty())
         return formatError(u"resume filename is empty"_qs);
-    const QString lower = name.toLower();
-    if (lower.endsWith(u".pdf"))
-        return Ok{std::pair(name, u"application/pdf"_qs)};
-    if (lower.endsWith(u".docx"))
-        return Ok{std::pair(name, u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"_qs)};
-    return formatError(u"unsupported resume file type"_qs);
+    const std::optional<QString> contentType = FileIntakeRule::resumeFile().contentTypeOf(name);
+    if (!contentType)
+        return formatError(u"unsupported resume file type"_qs);
+    return Ok{std::pair(name, *contentType)};
 }
 
 } // namespace
@@ -328,7 +327,7 @@ QCoro::Task<std::optional<Failure>> ResumeImportCoordinator::uploadSteps(QString
     QPointer<ResumeImportCoordinator> self(this);
     const auto stillCurrent = [&] { return self && isCurrent(scope, generation); };
 
-    const auto bytes = co_await m_files.read(path, kMaxFileBytes, kFileReadLimit);
+    const auto bytes = co_await m_files.read(path, FileIntakeRule::resumeFile().maxBytes(), kFileReadLimit);
     if (!stillCurrent())
         co_return std::nullopt;
     if (const Error* error = bytes.error())

@@ -46,7 +46,6 @@ public:
     using ResumeReader = std::function<QCoro::Task<Result<Thread>>(QString)>;
     using RequestIdFactory = std::function<QString()>;
 
-    static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr std::chrono::milliseconds kRequestLimit{10'000};
     static constexpr std::chrono::milliseconds kFileReadLimit{30'000};
     static constexpr std::chrono::milliseconds kUploadLimit{90'000};

@@ -1,3 +1,4 @@
+#include "application/file_intake/file_intake_rule.h"
 #include "held_file_chooser.h"
 #include "scripted_jd_analysis_repository.h"
 #include "support/eventually.h"
@@ -7,6 +8,7 @@
 #include "support/virtual_clock.h"
 #include "ui/jd_analysis/jd_analysis_screen_model.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,7 +79,7 @@ TEST_F(JdAnalysisScreenModelTest, AnUnreadableFileIsToldOnceAndAHugeOneByTheDraf
 
     QFile huge(dir.filePath(u"huge.jpg"_qs));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.resize(PlatformJdImagePicker::kMaxFileBytes + 1));
+    ASSERT_TRUE(huge.resize(FileIntakeRule::jdImage().maxBytes() + 1));
     auto tooLarge = screen->pickImage();
     files.answer->complete(huge.fileName());
     runTask(std::move(tooLarge));
@@ -88,6 +90,39 @@ TEST_F(JdAnalysisScreenModelTest, AnUnreadableFileIsToldOnceAndAHugeOneByTheDraf
     files.answer->complete(std::nullopt);
     runTask(std::move(dismissed));
     EXPECT_EQ(readFailures, 1);
+    EXPECT_EQ(repository.uploads.count(), 0);
+}
+
+TEST_F(JdAnalysisScreenModelTest, APickedFileThatIsNoScreenshotIsToldAndNothingIsRead)
+{
+    const QString tooLarge = u"Screenshot file is too large."_qs;
+    QFile huge(dir.filePath(u"huge.png"_qs));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(FileIntakeRule::jdImage().maxBytes() + 1));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.png"_qs));
+    const struct {
+        const char* name;
+        QString path;
+        bool readError;
+        QString draftMessage;
+    } cases[] = {
+        {"empty", screenshotFile(dir, u"empty.png"_qs, {}), true, {}},
+        {"missing", dir.filePath(u"gone.png"_qs), true, {}},
+        {"too large", huge.fileName(), false, tooLarge},
+        {"a folder", dir.filePath(u"folder.png"_qs), true, {}},
+    };
+    for (const auto& c : cases) {
+        const auto screen = make();
+        int readFailures = 0;
+        QObject::connect(screen.get(), &JdAnalysisScreenModel::imageReadFailed, [&readFailures] { ++readFailures; });
+        auto pick = screen->pickImage();
+        files.answer->complete(c.path);
+        runTask(std::move(pick));
+        EXPECT_EQ(readFailures, c.readError ? 1 : 0) << c.name;
+        EXPECT_EQ(screen->viewModel()->lastErrorText(), c.draftMessage) << c.name;
+        EXPECT_TRUE(screen->viewModel()->images().isEmpty()) << c.name;
+        EXPECT_FALSE(screen->picking()) << c.name;
+    }
     EXPECT_EQ(repository.uploads.count(), 0);
 }
 

@@ -1,3 +1,7 @@
+#include "application/file_intake/file_intake_rule.h"
+#include "support/eventually.h"
+#include "support/held_worker_pool.h"
+#include "support/pending.h"
 #include "support/printers.h"
 #include "support/run_task.h"
 #include "support/virtual_clock.h"
@@ -5,6 +9,7 @@
 #include "utils/file_chooser.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -99,14 +104,34 @@ TEST(JdImageNormalizerTest, BytesThatDoNotDecodeInAnAllowedFormatAreRefused)
     EXPECT_TRUE(isJpegSignature(QByteArray::fromHex("ffd8ff")));
 }
 
+TEST(JdImageNormalizerTest, ACanvasNoScreenshotNeedsIsRefusedBeforeItIsDecoded)
+{
+    // One pixel on a logical screen as large as the header says; Qt paints the frame on that
+    // screen while it reports only the frame's size.
+    const auto gifOnScreen = [](const char* width, const char* height) {
+        return QByteArray::fromHex(QByteArray("474946383961") + width + height
+                                   + "800000ff000000000021f90400000000002c00000000010001000002024401003b");
+    };
+    const std::vector<std::pair<const char*, QByteArray>> refused{
+        {"8000 x 8000", gifOnScreen("401f", "401f")},
+        {"4097 x 11009", gifOnScreen("0110", "012b")},
+        {"65535 x 1000", gifOnScreen("ffff", "e803")},
+    };
+    for (const auto& [name, bytes] : refused)
+        EXPECT_EQ(normalizeJdImageNow(bytes, u"a.png"_qs), std::nullopt) << name;
+
+    const auto small = normalizeJdImageNow(gifOnScreen("c800", "6400"), u"a.png"_qs);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(QImage::fromData(small->bytes).size(), QSize(200, 100));
+}
+
 TEST(JdImageNormalizerTest, TheWorkersAnswerComesBackOnTheCallersLoop)
 {
-    QObject context;
-    const auto image = test::runTask(normalizeJdImage(picture("webp"), u"a.webp"_qs, context));
+    const auto image = test::runTask(normalizeJdImage(picture("webp"), u"a.webp"_qs));
     ASSERT_TRUE(image.ok());
     EXPECT_EQ(image.value().name, u"a.png"_qs);
 
-    const auto unreadable = test::runTask(normalizeJdImage(QByteArray("nope"), u"a.png"_qs, context));
+    const auto unreadable = test::runTask(normalizeJdImage(QByteArray("nope"), u"a.png"_qs));
     ASSERT_TRUE(unreadable.error());
     EXPECT_NE(dynamic_cast<const JdImageReadException*>(unreadable.failure().get()), nullptr);
 }
@@ -150,7 +175,7 @@ TEST(PlatformJdImagePickerTest, PicksOneScreenshotAndRefusesAHugeFileUnread)
     EXPECT_EQ(picked.value()->name, u"shot.png"_qs);
 
     // Only the size is looked at: the bytes would not even decode.
-    files.path = write(u"huge.png"_qs, QByteArray("x"), PlatformJdImagePicker::kMaxFileBytes + 1);
+    files.path = write(u"huge.png"_qs, QByteArray("x"), FileIntakeRule::jdImage().maxBytes() + 1);
     const auto huge = test::runTask(picker.pickFromFiles());
     ASSERT_TRUE(huge.error());
     EXPECT_EQ(huge.failure()->toString(), u"Screenshot file is too large."_qs);
@@ -159,6 +184,36 @@ TEST(PlatformJdImagePickerTest, PicksOneScreenshotAndRefusesAHugeFileUnread)
     const auto broken = test::runTask(picker.pickFromFiles());
     ASSERT_TRUE(broken.error());
     EXPECT_NE(dynamic_cast<const JdImageReadException*>(broken.failure().get()), nullptr);
+}
+
+TEST(PlatformJdImagePickerTest, APickerDestroyedWhileAWorkerWaitsLetsThePickEnd)
+{
+    QTemporaryDir dir;
+    QFile shot(dir.filePath(u"shot.png"_qs));
+    ASSERT_TRUE(shot.open(QIODevice::WriteOnly));
+    shot.write(picture("png"));
+    shot.close();
+    for (const bool whileDecoding : {false, true}) {
+        OneFileChooser files;
+        files.path = shot.fileName();
+        test::VirtualClock clock;
+        test::HeldWorkerPool pool;
+        auto picker = std::make_unique<PlatformJdImagePicker>(files, clock);
+        test::Pending<Result<std::optional<JdPickedImage>>> pick(picker->pickFromFiles());
+        if (whileDecoding) {
+            // The read runs; the decode queues behind a second hold.
+            pool.hold();
+            pool.releaseOne();
+            pool.waitUntilHeld();
+            pool.waitUntilHeld();
+            QCoreApplication::processEvents();
+        }
+        picker.reset();
+        pool.releaseOne();
+        ASSERT_TRUE(test::eventually([&] { return pick.done(); })) << whileDecoding;
+        ASSERT_TRUE(pick.value().ok()) << whileDecoding;
+        EXPECT_EQ(pick.value().value(), std::nullopt) << whileDecoding;
+    }
 }
 
 } // namespace

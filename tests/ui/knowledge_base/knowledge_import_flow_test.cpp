@@ -1,6 +1,8 @@
 #include "ui/knowledge_base/knowledge_import_flow_fixture.h"
 #include "ui/knowledge_base/review/knowledge_import_review_result.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,6 +56,23 @@ TEST(KnowledgeImportFlowTest, EveryWayAFlowEndsSaysSoInOneToastOrNone)
         {"scan.pdf.zip is no PDF", pickAndImport(u"scan.pdf.zip"_qs, 2'000), {}, {u"error: Choose a PDF file"_qs}, 0},
         {"an empty file", pickAndImport(u"empty.pdf"_qs, 0), {}, {tooLarge}, 0},
         {"one byte over 8 MiB", pickAndImport(u"big.pdf"_qs, kEightMiB + 1), {}, {tooLarge}, 0},
+        {"a file gone since it was picked",
+         [](KnowledgeImportFlowFixture& f) {
+             f.files.picked = f.folder.filePath(u"gone.pdf"_qs);
+             return pickAndStartKnowledgeImport(f.context(), f.model.get());
+         },
+         {},
+         {tooLarge},
+         0},
+        {"a folder named like a PDF",
+         [](KnowledgeImportFlowFixture& f) {
+             EXPECT_TRUE(QDir(f.folder.path()).mkdir(u"folder.pdf"_qs));
+             f.files.picked = f.folder.filePath(u"folder.pdf"_qs);
+             return pickAndStartKnowledgeImport(f.context(), f.model.get());
+         },
+         {},
+         {failed},
+         0},
         {"exactly 8 MiB is imported", pickAndImport(u"full.pdf"_qs, kEightMiB), uploadsAnswer, {started}, 1},
         {"nothing picked",
          [](KnowledgeImportFlowFixture& f) { return pickAndStartKnowledgeImport(f.context(), f.model.get()); },
@@ -105,6 +124,7 @@ TEST(KnowledgeImportFlowTest, EveryWayAFlowEndsSaysSoInOneToastOrNone)
         runFlow(f, c.run(f), c.during);
         EXPECT_EQ(f.notifications.shown, c.toasts);
         EXPECT_EQ(f.repository.uploads.count(), c.uploads);
+        EXPECT_EQ(f.repository.targets.count() > 0, c.uploads > 0) << "a refused file is not sent on";
         EXPECT_EQ(f.model->uploadStage(), KnowledgeImportUploadStage::idle);
         EXPECT_TRUE(f.dialogs.shown().isEmpty());
         EXPECT_TRUE(f.navigator.stack().empty());

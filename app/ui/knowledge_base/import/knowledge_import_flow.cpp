@@ -1,5 +1,6 @@
 #include "knowledge_import_flow.h"
 
+#include "application/file_intake/file_intake_rule.h"
 #include "domain/models/knowledge/knowledge_import_exceptions.h"
 #include "knowledge_import_action_label.h"
 #include "ui/core/layout/adaptive_presenter.h"
@@ -35,31 +36,37 @@ QCoro::Task<void> pickAndStartKnowledgeImport(KnowledgeImportFlowContext context
                                               QPointer<KnowledgeImportViewModel> imports)
 {
     const QPointer<QObject> screen = context.screen;
+    const FileIntakeRule& rule = FileIntakeRule::knowledgePdf();
     QString title = knowledgeImportActionLabel(KnowledgeImportUploadStage::idle, 0);
-    QStringList extensions{u"pdf"_qs};
-    const std::optional<QString> path = co_await context.files.chooseFile(std::move(title), std::move(extensions));
+    const std::optional<QString> path = co_await context.files.chooseFile(std::move(title), rule.extensions());
     if (!screen || !imports || !path || path->isEmpty())
         co_return;
     const QFileInfo picked(*path);
-    if (!picked.fileName().toLower().endsWith(u".pdf"_qs)) {
+    if (!rule.acceptsName(picked.fileName())) {
         //% "Choose a PDF file"
         context.notifications.showErrorToast(qtTrId("knowledge_import_choose_pdf"));
         co_return;
     }
-    if (picked.size() <= 0 || picked.size() > kKnowledgeImportMaxFileBytes) {
+    const FileIntake intake = rule.check(*path);
+    if (intake == FileIntake::empty || intake == FileIntake::tooLarge) {
         //% "PDF files must be 8 MB or smaller"
         context.notifications.showErrorToast(qtTrId("knowledge_import_too_large"));
         co_return;
     }
-    LocalFileReader reader(context.clock);
-    const Result<QByteArray> bytes = co_await reader.read(*path, kKnowledgeImportMaxFileBytes, kFileReadLimit);
-    if (!screen || !imports)
-        co_return;
-    if (!bytes.ok() || bytes.value().isEmpty()) {
+    if (intake == FileIntake::notAFile) {
         context.notifications.showErrorToast(importFailedText());
         co_return;
     }
-    KnowledgeImportFile file{.name = picked.fileName(), .bytes = bytes.value(), .contentType = u"application/pdf"_qs};
+    LocalFileReader reader(context.clock);
+    const Result<QByteArray> bytes = co_await reader.read(*path, rule.maxBytes(), kFileReadLimit);
+    if (!screen || !imports)
+        co_return;
+    if (!bytes.ok()) {
+        context.notifications.showErrorToast(importFailedText());
+        co_return;
+    }
+    KnowledgeImportFile file{
+        .name = picked.fileName(), .bytes = bytes.value(), .contentType = *rule.contentTypeOf(picked.fileName())};
     const Result<KnowledgeImportBatch> imported = co_await imports->importPdf(std::move(file));
     if (!screen)
         co_return;

@@ -27,12 +27,10 @@ struct KnowledgeImportFlowContext {
     AppLayoutData layout;
 };
 
-// The largest PDF an import takes.
-inline constexpr qint64 kKnowledgeImportMaxFileBytes = 8 * 1024 * 1024;
-
 // Picks a PDF and starts its import; says how it went in a toast, and nothing when the user
-// picked nothing or cancelled the upload. The picker's size is checked first, then the file's
-// own before it is read, so a file that grew since it was picked is refused unread.
+// picked nothing or cancelled the upload. The picked file is checked by the knowledge PDF
+// rule, then again by the reader on the opened file, so one that changed since is refused
+// unread.
 QCoro::Task<void> pickAndStartKnowledgeImport(KnowledgeImportFlowContext context,
                                               QPointer<KnowledgeImportViewModel> imports);
 

@@ -1,3 +1,4 @@
+#include "application/file_intake/file_intake_rule.h"
 #include "ui/resume/import_screen/uploaded_resume_result.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"
@@ -9,7 +10,6 @@
 #include "utils/notification/notification.h"
 #include "utils/page_navigator.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
@@ -42,14 +42,15 @@ QCoro::Task<void> ResumeListScreenModel::importFile()
         co_await followImport(active->requestId());
         co_return;
     }
+    const FileIntakeRule& rule = FileIntakeRule::resumeFile();
     //% "Import resume file"
     QString title = qtTrId("resume_list_add_import");
-    QStringList extensions{u"pdf"_qs, u"docx"_qs};
-    const std::optional<QString> path = co_await m_services.files.chooseFile(std::move(title), std::move(extensions));
+    const std::optional<QString> path = co_await m_services.files.chooseFile(std::move(title), rule.extensions());
     if (!self || !path)
         co_return;
-    // Only the size is read here; the coordinator reads the file itself.
-    if (QFileInfo(*path).size() > kMaxImportFileBytes) {
+    // Only the size is looked at here; the coordinator reads the file itself, and an empty
+    // or unreadable one fails its import.
+    if (rule.check(*path) == FileIntake::tooLarge) {
         m_services.notifications.showErrorToast(fileTooLargeText());
         co_return;
     }

@@ -64,7 +64,6 @@ public:
     };
 
     static constexpr qreal kWideRowFrom = 520;
-    static constexpr qint64 kMaxImportFileBytes = 8 * 1024 * 1024;
     static constexpr std::chrono::milliseconds kFirstAcknowledgementRetry{2'000};
 
     // Takes the view model and the summaries; `presenter` shows a record and must outlive it.

@@ -1,7 +1,10 @@
+#include "application/file_intake/file_intake_rule.h"
 #include "ui/resume/list/resume_list_fixture.h"
 #include "ui/resume/resume_view_model.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +35,7 @@ protected:
 
 TEST_F(ResumeListImportsTest, AFileOfExactlyTheLimitIsImportedAndOneByteMoreIsRefused)
 {
-    files.picked = writeFile(u"big.pdf"_qs, ResumeListScreenModel::kMaxImportFileBytes + 1);
+    files.picked = writeFile(u"big.pdf"_qs, FileIntakeRule::resumeFile().maxBytes() + 1);
     model->importResumeFile();
     ASSERT_TRUE(eventually([&] { return files.asked == 1; }));
     EXPECT_EQ(files.lastExtensions, (QStringList{u"pdf"_qs, u"docx"_qs}));
@@ -40,12 +43,48 @@ TEST_F(ResumeListImportsTest, AFileOfExactlyTheLimitIsImportedAndOneByteMoreIsRe
     EXPECT_TRUE(pushed().isEmpty());
     EXPECT_FALSE(coordinator->activeSession());
 
-    files.picked = writeFile(u"fits.pdf"_qs, ResumeListScreenModel::kMaxImportFileBytes);
+    files.picked = writeFile(u"fits.pdf"_qs, FileIntakeRule::resumeFile().maxBytes());
     model->importResumeFile();
     ASSERT_TRUE(eventually([&] { return !pushed().isEmpty(); }));
     ASSERT_TRUE(coordinator->activeSession());
     EXPECT_EQ(pushed(), QStringList{u"/resumes/upload?request_id="_qs + coordinator->activeSession()->requestId()});
     EXPECT_TRUE(eventually([&] { return server.uploadTargets.count() == 1; })) << "the file was read";
+}
+
+TEST_F(ResumeListImportsTest, APickedFileThatCannotBeImportedIsRefusedBeforeItIsRead)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"folder.pdf"_qs));
+    const QString tooLarge = u"error: "_qs + ResumeListScreenModel::fileTooLargeText();
+    const struct {
+        const char* name;
+        QString path;
+        // The toast, or else the message of the import that failed on its screen.
+        QString toast;
+        QString importMessage;
+    } cases[] = {
+        {"empty", writeFile(u"empty.pdf"_qs, 0), {}, kUploadFailed},
+        {"missing", folder.filePath(u"gone.pdf"_qs), {}, kUploadFailed},
+        {"too large", writeFile(u"big.docx"_qs, FileIntakeRule::resumeFile().maxBytes() + 1), tooLarge, {}},
+        {"a folder", folder.filePath(u"folder.pdf"_qs), {}, kUploadFailed},
+    };
+    for (const auto& c : cases) {
+        const qsizetype pushedBefore = pushed().size();
+        const qsizetype toastsBefore = errors().size();
+        files.picked = c.path;
+        model->importResumeFile();
+        if (c.importMessage.isEmpty()) {
+            ASSERT_TRUE(eventually([&] { return errors().size() > toastsBefore; })) << c.name;
+            EXPECT_EQ(errors().mid(toastsBefore), QStringList{c.toast}) << c.name;
+            EXPECT_EQ(pushed().size(), pushedBefore) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(eventually([&] { return pushed().size() > pushedBefore; })) << c.name;
+        const QString requestId = QUrlQuery(QUrl(pushed().last()).query()).queryItemValue(u"request_id"_qs);
+        ASSERT_TRUE(eventually([&] { return session(requestId).isTerminal(); })) << c.name;
+        EXPECT_EQ(session(requestId).message(), c.importMessage) << c.name;
+        EXPECT_EQ(errors().size(), toastsBefore) << c.name;
+    }
+    EXPECT_EQ(server.uploadTargets.count(), 0) << "no file was sent on";
 }
 
 TEST_F(ResumeListImportsTest, AnImportUnderWayIsFollowedInsteadOfPickingAnother)

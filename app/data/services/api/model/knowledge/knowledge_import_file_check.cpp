@@ -1,5 +1,6 @@
 #include "data/services/api/model/knowledge/knowledge_import_file_check.h"
 
+#include "application/file_intake/file_intake_rule.h"
 #include "data/services/api/model/knowledge/knowledge_import_api_models.h"
 #include "utils/format_error.h"
 
@@ -7,14 +8,15 @@ namespace vantoro {
 
 Result<void> validateKnowledgeImportFile(const KnowledgeImportFileApiModel& file)
 {
+    const FileIntakeRule& rule = FileIntakeRule::knowledgePdf();
     const QString pdfOnly = u"Knowledge import currently supports PDF files only"_qs;
-    if (!file.name.trimmed().toLower().endsWith(u".pdf"_qs))
+    const std::optional<QString> contentType = rule.contentTypeOf(file.name);
+    if (!contentType || file.contentType.trimmed().toLower().section(u';', 0, 0) != *contentType)
         return formatError(pdfOnly);
-    if (file.contentType.trimmed().toLower().section(u';', 0, 0) != u"application/pdf")
-        return formatError(pdfOnly);
-    if (file.bytes.isEmpty())
+    const FileIntake size = rule.checkSize(file.bytes.size());
+    if (size == FileIntake::empty)
         return formatError(u"Knowledge import PDF must not be empty"_qs);
-    if (file.bytes.size() > kKnowledgeImportMaxBytes)
+    if (size == FileIntake::tooLarge)
         return formatError(u"Knowledge import PDF must be at most 8 MiB ("_qs + QString::number(file.bytes.size())
                            + u" bytes provided)"_qs);
     return Ok{};

@@ -8,9 +8,8 @@ namespace vantoro {
 
 struct KnowledgeImportFileApiModel;
 
-inline constexpr qint64 kKnowledgeImportMaxBytes = 8 * 1024 * 1024;
-
-// A PDF by name and content type, 1 byte to 8 MiB; else a format failure saying which.
+// The knowledge PDF rule once more before the bytes go out: a PDF by name and content type,
+// 1 byte to 8 MiB; else a format failure saying which.
 [[nodiscard]] Result<void> validateKnowledgeImportFile(const KnowledgeImportFileApiModel& file);
 
 } // namespace vantoro
