@@ -1,6 +1,6 @@
 #include "platform_jd_image_picker.h"
 
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "utils/file_chooser.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "knowledge_import_view_model.h"
 
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "data/repositories/interview/interview_knowledge_repository.h"
 #include "data/services/api/knowledge_import_upload_cancellation.h"
 #include "domain/models/knowledge/knowledge_import_exceptions.h"

@@ -1,6 +1,6 @@
 #include "ui/resume/resume_import_coordinator.h"
 
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "data/repositories/interview/resume_import_account_scope_provider.h"
 #include "data/repositories/interview/resume_import_pending_store.h"
 #include "data/services/api/api_error.h"

@@ -1,4 +1,4 @@
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "held_file_chooser.h"
 #include "scripted_jd_analysis_repository.h"
 #include "support/eventually.h"

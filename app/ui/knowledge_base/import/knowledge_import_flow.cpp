@@ -1,6 +1,6 @@
 #include "knowledge_import_flow.h"
 
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "domain/models/knowledge/knowledge_import_exceptions.h"
 #include "knowledge_import_action_label.h"
 #include "ui/core/layout/adaptive_presenter.h"

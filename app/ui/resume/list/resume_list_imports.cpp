@@ -1,4 +1,4 @@
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "ui/resume/import_screen/uploaded_resume_result.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"

@@ -1,4 +1,4 @@
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "ui/resume/list/resume_list_fixture.h"
 #include "ui/resume/resume_view_model.h"
 

@@ -1,6 +1,6 @@
 #include "data/services/api/model/knowledge/knowledge_import_file_check.h"
 
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "data/services/api/model/knowledge/knowledge_import_api_models.h"
 #include "utils/format_error.h"
 

@@ -1,4 +1,4 @@
-#include "application/file_intake/file_intake_rule.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 
 #include <QFileInfo>
 
