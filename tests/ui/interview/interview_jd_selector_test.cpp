@@ -133,6 +133,37 @@ TEST(InterviewJdSelectorTest, AnEmptyPageEndsTheListAndAnAnalysisSeenTwiceIsList
     EXPECT_EQ(fixture.pagesAsked(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
 }
 
+TEST(InterviewJdSelectorTest, ARepeatingServiceIsReadAHundredPagesAtMostWithEachAnalysisOnce)
+{
+    struct Case {
+        const char* name;
+        bool samePageEachTime;
+        qsizetype analyses;
+    };
+    const Case cases[] = {
+        {"every page the same, a million promised", true, 1},
+        {"a new analysis on every page, a million promised", false, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JdSelectorFixture fixture;
+        fixture.api.service.respond("GET", test::FakeJdAnalysisRoutes::kAttemptsPath,
+                                    [c](const test::RecordedRequest& request) {
+                                        int page = 1;
+                                        for (const auto& [name, value] : request.query()) {
+                                            if (name == u"page")
+                                                page = value.toInt();
+                                        }
+                                        return ServiceReply::envelope(pageOf(c.samePageEachTime ? 1 : page, 1'000'000));
+                                    });
+        const Result<JdAnalysisAttemptList> all = fixture.loadAll();
+        ASSERT_TRUE(all.ok());
+        EXPECT_EQ(all.value().attempts.size(), c.analyses);
+        EXPECT_EQ(fixture.pagesAsked().size(), 100);
+        EXPECT_EQ(fixture.pagesAsked().constLast(), u"100"_qs);
+    }
+}
+
 TEST(InterviewJdSelectorTest, RowsHoldTheFinishedAnalysesAndACurrentOneMissingFromThem)
 {
     JdSelectorFixture fixture;
