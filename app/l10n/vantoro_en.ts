@@ -2637,6 +2637,10 @@ Swipe left and right to switch questions.</translation>
         <source>%1 candidates extracted</source>
         <translation>%1 candidates extracted</translation>
     </message>
+    <message id="knowledge_import_review_kept">
+        <source>Showing the first %1 of %2 candidates</source>
+        <translation>Showing the first %1 of %2 candidates</translation>
+    </message>
     <message id="knowledge_import_review_quality">
         <source>Document quality</source>
         <translation>Document quality</translation>

@@ -2636,6 +2636,10 @@ Swipe left and right to switch questions.</source>
         <source>%1 candidates extracted</source>
         <translation>已提取 %1 条候选</translation>
     </message>
+    <message id="knowledge_import_review_kept">
+        <source>Showing the first %1 of %2 candidates</source>
+        <translation>仅显示前 %1 条候选（共 %2 条）</translation>
+    </message>
     <message id="knowledge_import_review_quality">
         <source>Document quality</source>
         <translation>文档质量</translation>

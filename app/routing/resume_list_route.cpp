@@ -1,5 +1,6 @@
 #include "routing/resume_list_route.h"
 
+#include "config/build_settings.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
@@ -15,6 +16,7 @@
 #include "ui/resume/view/resume_avatar_loader.h"
 #include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "utils/scoped_dialog_presenter.h"
+#include "utils/web_address.h"
 
 #include <QUrl>
 
@@ -34,7 +36,8 @@ PageBuilder resumeListPage(const AppRouteContext& context)
             .pages = std::move(navigator),
             .copilot = std::make_unique<CopilotEntryActionsImpl>(pages, scoped, context.platform),
             .editors = std::make_unique<RoutedResumeSectionEditors>(pages, scoped),
-            .avatars = std::make_unique<ResumeAvatarLoader>(context.copilot.httpClients),
+            .avatars = std::make_unique<ResumeAvatarLoader>(context.copilot.httpClients,
+                                                            isLoopbackHost(context.build.serviceBaseUrl.host())),
             .files = std::make_unique<DialogFileChooser>(scoped),
             .presenter = nullptr,
             .knowledgeBase = nullptr,

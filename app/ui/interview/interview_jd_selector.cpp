@@ -1,39 +1,20 @@
 #include "ui/interview/interview_jd_selector.h"
 
+#include "data/repositories/attempt_page_walk.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QUrl>
 
 namespace vantoro {
 
 QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisPageReader readPage)
 {
-    Result<JdAnalysisAttemptList> first = co_await readPage(1);
-    if (first.error() || first.value().totalPages <= 1)
-        co_return first;
-    JdAnalysisAttemptList all = first.value();
-    QSet<qint64> listed;
-    for (const JdAnalysisAttemptSummary& attempt : std::as_const(all.attempts))
-        listed.insert(attempt.attemptId);
-    for (qint64 page = 2; page <= all.totalPages; ++page) {
-        const Result<JdAnalysisAttemptList> next = co_await readPage(static_cast<int>(page));
-        if (next.error())
-            co_return Error{next.failure()};
-        // An empty page ends the list whatever the count said; an analysis made while paging
-        // pushes earlier ones onto the next page, where they come a second time.
-        if (next.value().attempts.isEmpty())
-            break;
-        for (const JdAnalysisAttemptSummary& attempt : next.value().attempts) {
-            if (!listed.contains(attempt.attemptId)) {
-                listed.insert(attempt.attemptId);
-                all.attempts.append(attempt);
-            }
-        }
-    }
-    co_return Ok{std::move(all)};
+    std::optional<Result<JdAnalysisAttemptList>> walked = co_await walkAttemptPages<JdAnalysisAttemptList>(
+        [readPage = std::move(readPage)](qint64 page) { return readPage(static_cast<int>(page)); },
+        WalkedPageCount::firstPage);
+    co_return std::move(*walked);
 }
 
 QList<InterviewJdSelectorRow> interviewJdSelectorRows(const QList<JdAnalysisAttemptSummary>& attempts,

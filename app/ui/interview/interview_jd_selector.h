@@ -31,8 +31,8 @@ struct InterviewJdSelectorRow {
 // Reads one page (from 1) of the user's analyses.
 using JdAnalysisPageReader = std::function<QCoro::Task<Result<JdAnalysisAttemptList>>(int page)>;
 
-// Every page of the user's analyses, one request at a time in page order; the first failing
-// page fails the whole list.
+// Every page of the user's analyses (`walkAttemptPages`), as far as page 1's count says; the
+// first failing page fails the whole list.
 [[nodiscard]] QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisPageReader readPage);
 
 // The finished analyses in list order, after the current attachment when none of them holds it.

@@ -1,10 +1,7 @@
 #include "resume_analysis_attempt_walk.h"
 
+#include "data/repositories/attempt_page_walk.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
-
-#include <QSet>
-
-#include <algorithm>
 
 namespace vantoro {
 
@@ -12,27 +9,14 @@ QCoro::Task<std::optional<Result<QList<ResumeAnalysisAttemptSummary>>>>
 walkResumeAnalysisAttempts(ResumeAnalysisRepository& repository, std::optional<qint64> resumeId,
                            std::function<bool()> stillWanted)
 {
-    QList<ResumeAnalysisAttemptSummary> collected;
-    QSet<qint64> seen;
-    qint64 pageCount = 1;
-    for (qint64 page = 1; page <= pageCount && page <= kMaxResumeAnalysisPages; ++page) {
-        const Result<ResumeAnalysisAttemptList> listed = co_await repository.listAttempts(page, resumeId);
-        if (!stillWanted())
-            co_return std::nullopt;
-        if (const Error* error = listed.error())
-            co_return Result<QList<ResumeAnalysisAttemptSummary>>(*error);
-        const ResumeAnalysisAttemptList& list = listed.value();
-        for (const ResumeAnalysisAttemptSummary& attempt : list.attempts) {
-            if (!seen.contains(attempt.attemptId)) {
-                seen.insert(attempt.attemptId);
-                collected.append(attempt);
-            }
-        }
-        if (list.attempts.isEmpty())
-            break;
-        pageCount = std::max<qint64>(list.totalPages, 1);
-    }
-    co_return Result<QList<ResumeAnalysisAttemptSummary>>(Ok{collected});
+    const std::optional<Result<ResumeAnalysisAttemptList>> walked = co_await walkAttemptPages<ResumeAnalysisAttemptList>(
+        [&repository, resumeId](qint64 page) { return repository.listAttempts(page, resumeId); },
+        WalkedPageCount::latestPage, std::move(stillWanted));
+    if (!walked)
+        co_return std::nullopt;
+    if (const Error* error = walked->error())
+        co_return Result<QList<ResumeAnalysisAttemptSummary>>(*error);
+    co_return Result<QList<ResumeAnalysisAttemptSummary>>(Ok{walked->value().attempts});
 }
 
 } // namespace vantoro

@@ -13,13 +13,9 @@ namespace vantoro {
 
 class ResumeAnalysisRepository;
 
-// Reads the attempt list page by page, as the pages' own count says (at least one page), and
-// stops early at an empty page or after `kMaxResumeAnalysisPages`, so a service that keeps
-// promising pages cannot keep the app walking. Attempts repeated across pages count once.
-// `stillWanted` is asked after each page; once it says no, nothing more is fetched and the
-// walk yields nothing. A failed page yields its failure.
-inline constexpr qint64 kMaxResumeAnalysisPages = 100;
-
+// Reads the attempt list page by page (`walkAttemptPages`), as each page's own count says, so a
+// later page may extend the walk. `stillWanted` is asked after each page; once it says no,
+// nothing more is fetched and the walk yields nothing. A failed page yields its failure.
 [[nodiscard]] QCoro::Task<std::optional<Result<QList<ResumeAnalysisAttemptSummary>>>>
 walkResumeAnalysisAttempts(ResumeAnalysisRepository& repository, std::optional<qint64> resumeId,
                            std::function<bool()> stillWanted);

@@ -46,6 +46,17 @@ struct JdSelectorFixture {
     }
 };
 
+// The "page" a request asks for; 1 when it names none.
+int pageAskedIn(const test::RecordedRequest& request)
+{
+    int page = 1;
+    for (const auto& [name, value] : request.query()) {
+        if (name == u"page")
+            page = value.toInt();
+    }
+    return page;
+}
+
 // Page `page` of `total`, with one finished analysis numbered after it.
 Json pageOf(int page, int total)
 {
@@ -91,11 +102,7 @@ TEST(InterviewJdSelectorTest, EveryPageIsReadInTurnAndAFailingPageFailsTheList)
         JdSelectorFixture fixture;
         fixture.api.service.respond("GET", test::FakeJdAnalysisRoutes::kAttemptsPath,
                                     [c](const test::RecordedRequest& request) {
-                                        int page = 1;
-                                        for (const auto& [name, value] : request.query()) {
-                                            if (name == u"page")
-                                                page = value.toInt();
-                                        }
+                                        const int page = pageAskedIn(request);
                                         if (page == c.failingPage)
                                             return ServiceReply{.status = 500, .body = "{}"};
                                         return ServiceReply::envelope(pageOf(page, c.totalPages));
@@ -116,11 +123,7 @@ TEST(InterviewJdSelectorTest, AnEmptyPageEndsTheListAndAnAnalysisSeenTwiceIsList
     // was made between the two reads, and page 3 is empty.
     fixture.api.service.respond(
         "GET", test::FakeJdAnalysisRoutes::kAttemptsPath, [](const test::RecordedRequest& request) {
-            int page = 1;
-            for (const auto& [name, value] : request.query()) {
-                if (name == u"page")
-                    page = value.toInt();
-            }
+            const int page = pageAskedIn(request);
             Json data = pageOf(page, 1000);
             if (page == 2)
                 data["attempts"].insert(data["attempts"].begin(), pageOf(1, 1000)["attempts"][0]);
@@ -131,6 +134,33 @@ TEST(InterviewJdSelectorTest, AnEmptyPageEndsTheListAndAnAnalysisSeenTwiceIsList
     const Result<JdAnalysisAttemptList> all = fixture.loadAll();
     EXPECT_EQ(idsOf(all), u"1 2"_qs);
     EXPECT_EQ(fixture.pagesAsked(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+}
+
+TEST(InterviewJdSelectorTest, ARepeatingServiceIsReadAHundredPagesAtMostWithEachAnalysisOnce)
+{
+    struct Case {
+        const char* name;
+        bool samePageEachTime;
+        qsizetype analyses;
+    };
+    const Case cases[] = {
+        {"every page the same, a million promised", true, 1},
+        {"a new analysis on every page, a million promised", false, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JdSelectorFixture fixture;
+        fixture.api.service.respond("GET", test::FakeJdAnalysisRoutes::kAttemptsPath,
+                                    [c](const test::RecordedRequest& request) {
+                                        const int page = pageAskedIn(request);
+                                        return ServiceReply::envelope(pageOf(c.samePageEachTime ? 1 : page, 1'000'000));
+                                    });
+        const Result<JdAnalysisAttemptList> all = fixture.loadAll();
+        ASSERT_TRUE(all.ok());
+        EXPECT_EQ(all.value().attempts.size(), c.analyses);
+        EXPECT_EQ(fixture.pagesAsked().size(), 100);
+        EXPECT_EQ(fixture.pagesAsked().constLast(), u"100"_qs);
+    }
 }
 
 TEST(InterviewJdSelectorTest, RowsHoldTheFinishedAnalysesAndACurrentOneMissingFromThem)

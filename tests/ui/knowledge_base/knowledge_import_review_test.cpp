@@ -1,3 +1,4 @@
+#include "data/repositories/interview/knowledge_import_mapping.h"
 #include "ui/knowledge_base/knowledge_import_flow_fixture.h"
 #include "ui/knowledge_base/review/knowledge_import_review_limits.h"
 #include "ui/knowledge_base/review/knowledge_import_review_model.h"
@@ -123,6 +124,34 @@ TEST(KnowledgeImportReviewTest, TheSummaryReadsTheBatch)
         EXPECT_EQ(f.review.warningsBadge(), c.warningsBadge);
         EXPECT_EQ(f.review.warningsLine(), c.warningsLine);
         EXPECT_EQ(f.review.fileName(), u"Source file"_qs);
+    }
+}
+
+TEST(KnowledgeImportReviewTest, AHugeBatchIsReviewedByItsFirstCandidatesAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        qsizetype sent;
+        std::optional<qint64> extracted;
+        QString notice;
+    };
+    const Case cases[] = {
+        {"all kept", 3, 3, {}},
+        {"a hundred thousand, the service's count", 100'000, 100'000, u"Showing the first 500 of 100000 candidates"_qs},
+        {"no count from the service", 100'000, std::nullopt, u"Showing the first 500 of 100000 candidates"_qs},
+        {"a count below what was sent", 100'000, 12, u"Showing the first 500 of 100000 candidates"_qs},
+        {"a count above what was sent", 600, 2'000, u"Showing the first 500 of 2000 candidates"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KnowledgeImportBatchApiModel wire{.status = u"succeeded"_qs, .extractedCount = c.extracted};
+        for (qsizetype n = 0; n < c.sent; ++n)
+            wire.pairs.append({.q = u"q"_qs, .a = u"a"_qs, .evidence = {}});
+        const Result<KnowledgeImportBatch> batch = mapKnowledgeImportBatch(wire);
+        ASSERT_TRUE(batch.ok());
+        ReviewFixture f(batch.value());
+        EXPECT_EQ(f.review.drafts()->rowCount(), std::min(c.sent, kMaxKeptImportCandidates));
+        EXPECT_EQ(f.review.keptNotice(), c.notice);
     }
 }
 

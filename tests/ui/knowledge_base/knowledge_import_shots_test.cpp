@@ -89,7 +89,11 @@ protected:
                 f.repository.uploads.last()->onProgress(0.37);
             }
         } else {
-            const KnowledgeImportBatch batch = candidatesBatch(scene == u"review-over-limit");
+            KnowledgeImportBatch batch = candidatesBatch(scene == u"review-over-limit");
+            if (scene == u"review-first-of") {
+                batch.extractedCount = 100'000;
+                batch.candidatesLeftOut = 100'000 - batch.candidates.size();
+            }
             if (shot.size.width() >= 980)
                 f.showDialog(shot.size, batch);
             else
@@ -123,7 +127,7 @@ TEST_P(KnowledgeImportShotsTest, RendersWithoutQmlWarnings)
 INSTANTIATE_TEST_SUITE_P(Shots, KnowledgeImportShotsTest,
                          testing::ValuesIn(everyShotOf({u"recent-imports"_qs, u"recent-imports-panel"_qs,
                                                         u"import-uploading"_qs, u"review"_qs, u"review-over-limit"_qs,
-                                                        u"review-leave-prompt"_qs})),
+                                                        u"review-leave-prompt"_qs, u"review-first-of"_qs})),
                          shotName);
 
 } // namespace

@@ -193,6 +193,23 @@ TEST_F(ResumeAnalysisViewModelTest, StopsWalkingAtAnEmptyPageOrAfterAHundred)
     EXPECT_EQ(emptied->attempts().size(), 2);
 }
 
+TEST_F(ResumeAnalysisViewModelTest, AServiceRepeatingOnePageIsReadAHundredPagesAtMostWithEachAttemptOnce)
+{
+    repository.lists.respond = [](const ListCall&) -> std::optional<Result<ResumeAnalysisAttemptList>> {
+        return Result<ResumeAnalysisAttemptList>(Ok{ResumeAnalysisAttemptList{
+            {analysisAttempt(1, AttemptStatus::succeeded, 100), analysisAttempt(2, AttemptStatus::failed, 200)},
+            1'000'000}});
+    };
+    const auto model = make();
+    Pending walking(finished(model->refreshAttempts(false)));
+    ASSERT_TRUE(walking.done());
+    EXPECT_EQ(repository.lists.count(), 100);
+    QList<qint64> ids;
+    for (const ResumeAnalysisAttemptSummary& attempt : model->attempts())
+        ids.append(attempt.attemptId);
+    EXPECT_EQ(ids, (QList<qint64>{2, 1}));
+}
+
 TEST_F(ResumeAnalysisViewModelTest, OnlyTheLatestSelectionMayStoreItsDetail)
 {
     listed = {analysisAttempt(7, AttemptStatus::succeeded, 100), analysisAttempt(9, AttemptStatus::failed, 200)};

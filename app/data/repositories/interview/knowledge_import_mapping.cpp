@@ -3,6 +3,8 @@
 #include "data/services/api/model/interview/interview_feature_api_models.h"
 #include "utils/format_error.h"
 
+#include <algorithm>
+
 namespace vantoro {
 
 QaPairApiModel toApi(const QaPair& pair)
@@ -78,9 +80,11 @@ Result<KnowledgeImportBatch> mapKnowledgeImportBatch(const KnowledgeImportBatchA
         .errorMessage = batch.errorMessage,
         .createdAt = batch.createdAt ? dateTimeFromMilliseconds(Json(*batch.createdAt)) : std::nullopt,
     };
-    domain.candidates.reserve(batch.pairs.size());
-    for (const KnowledgeImportCandidateApiModel& pair : batch.pairs)
+    const qsizetype kept = std::min(batch.pairs.size(), kMaxKeptImportCandidates);
+    domain.candidates.reserve(kept);
+    for (const KnowledgeImportCandidateApiModel& pair : batch.pairs.first(kept))
         domain.candidates.append({.question = pair.q, .answer = pair.a, .evidence = pair.evidence});
+    domain.candidatesLeftOut = batch.pairs.size() - kept;
     if (batch.source) {
         KnowledgeImportBatchSource source;
         for (const KnowledgeImportSourceFileApiModel& file : batch.source->files)

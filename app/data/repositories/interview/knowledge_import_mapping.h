@@ -20,7 +20,7 @@ namespace vantoro {
 [[nodiscard]] KnowledgeImportCandidateApiModel toApi(const KnowledgeImportCandidate& candidate);
 
 // A status outside "queued", "running", "succeeded" and "failed" is a format failure that
-// names it.
+// names it. Candidates past `kMaxKeptImportCandidates` are counted, not kept.
 [[nodiscard]] Result<KnowledgeImportBatch> mapKnowledgeImportBatch(const KnowledgeImportBatchApiModel& batch);
 [[nodiscard]] Result<KnowledgeImportSaveAttempt>
 mapKnowledgeImportSaveAttempt(const KnowledgeImportSaveAttemptApiModel& attempt);

@@ -12,9 +12,9 @@
 #include "utils/sse_client/sse_client.h"
 #include "utils/sse_client/sse_response_exception.h"
 #include "utils/strict_utf8.h"
+#include "utils/web_address.h"
 
 #include <QCoroNetworkReply>
-#include <QHostAddress>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrlQuery>
@@ -74,7 +74,7 @@ ApiClientConfig ApiClientConfig::fromBaseUrl(const QUrl& baseUrl)
 
 bool BaseApiClient::isServiceOnLoopback() const
 {
-    return QHostAddress(m_config.host).isLoopback() || m_config.host == u"localhost";
+    return isLoopbackHost(m_config.host);
 }
 
 BaseApiClient::BaseApiClient(ApiClientConfig config, HttpClientFactory httpClients, AppDeviceInfoProvider& deviceInfo,

@@ -3,9 +3,9 @@
 #include "data/services/api/signed_upload_body.h"
 #include "utils/bounded_reply_body.h"
 #include "utils/network_reply.h"
+#include "utils/web_address.h"
 
 #include <QCoroNetworkReply>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -22,15 +22,6 @@ Error uploadFailure(const QString& code)
 }
 
 const QString kInvalidTarget = u"invalid_target"_qs;
-
-bool isAllowedAddress(const QUrl& url, bool loopbackHttpAllowed)
-{
-    if (url.host().isEmpty())
-        return false;
-    if (url.scheme() == u"https")
-        return true;
-    return loopbackHttpAllowed && url.scheme() == u"http" && QHostAddress(url.host()).isLoopback();
-}
 
 // Headers that would change the connection rather than describe the bytes, or carry
 // credentials of another site.
@@ -84,7 +75,7 @@ QCoro::Task<Result<void>> SignedUpload::send(SignedUploadTarget target, QByteArr
     const QUrl url(target.url, QUrl::StrictMode);
     if (!url.isValid())
         co_return uploadFailure(u"transport_failed"_qs);
-    if (!isAllowedAddress(url, m_loopbackHttpAllowed))
+    if (!isAllowedServiceSuppliedAddress(url, m_loopbackHttpAllowed))
         co_return uploadFailure(kInvalidTarget);
     const QString method = target.method.trimmed().isEmpty() ? u"PUT"_qs : target.method.trimmed();
     if (method.compare(u"PUT"_qs, Qt::CaseInsensitive) != 0 && method.compare(u"POST"_qs, Qt::CaseInsensitive) != 0)

@@ -87,11 +87,19 @@ struct KnowledgeImportBatchSource {
     friend bool operator==(const KnowledgeImportBatchSource&, const KnowledgeImportBatchSource&) = default;
 };
 
+// A batch keeps at most this many of the candidates the service sends. Each becomes a draft
+// the user reads and edits one by one, so a few hundred is more than anyone reviews, while a
+// service sending a hundred thousand would otherwise have them all held, drafted and listed.
+inline constexpr qsizetype kMaxKeptImportCandidates = 500;
+
 // One PDF import on the service: its candidates once extracted.
 struct KnowledgeImportBatch {
     qint64 id = 0;
     KnowledgeImportBatchStatus status = KnowledgeImportBatchStatus::queued;
+    // The first `kMaxKeptImportCandidates` the service sent, in its order.
     QList<KnowledgeImportCandidate> candidates{};
+    // How many more the service sent than were kept.
+    qsizetype candidatesLeftOut = 0;
     std::optional<QString> documentQuality{};
     QList<QString> warnings{};
     std::optional<qint64> extractedCount{};

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Vantoro
 
 // What the review is of: the file, how much was extracted and how well, the extraction's notes,
-// what to do, and the selection with its "Select all" / "Clear selection".
+// how many candidates are shown when not all are, what to do, and the selection with its
+// "Select all" / "Clear selection".
 ColumnLayout {
     id: root
 
@@ -63,6 +64,16 @@ ColumnLayout {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         maximumLineCount: 2
+    }
+
+    AppText {
+        objectName: "knowledgeImportReviewKept"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: root.viewModel.keptNotice
+        textStyle: AppTextStyle.BodySmall
+        color: Theme.caution
+        wrapMode: Text.Wrap
     }
 
     AppText {

@@ -7,6 +7,8 @@
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"
 
+#include <algorithm>
+
 namespace vantoro {
 
 namespace {
@@ -48,6 +50,18 @@ QString KnowledgeImportReviewModel::extractedBadge() const
     const qint64 count = m_batch.extractedCount.value_or(m_batch.candidates.size());
     //% "%1 candidates extracted"
     return qtTrId("knowledge_import_review_extracted").arg(count);
+}
+
+QString KnowledgeImportReviewModel::keptNotice() const
+{
+    if (m_batch.candidatesLeftOut <= 0)
+        return {};
+    const qint64 kept = m_batch.candidates.size();
+    // The service's own count, unless it claims fewer than it sent.
+    const qint64 sent = kept + m_batch.candidatesLeftOut;
+    const qint64 total = std::max(m_batch.extractedCount.value_or(sent), sent);
+    //% "Showing the first %1 of %2 candidates"
+    return qtTrId("knowledge_import_review_kept").arg(kept).arg(total);
 }
 
 QString KnowledgeImportReviewModel::qualityLabel() const

@@ -28,6 +28,7 @@ class KnowledgeImportReviewModel final : public QObject {
     Q_PROPERTY(vantoro::KnowledgeImportReviewDrafts* drafts READ drafts CONSTANT)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)
     Q_PROPERTY(QString extractedBadge READ extractedBadge CONSTANT)
+    Q_PROPERTY(QString keptNotice READ keptNotice CONSTANT)
     Q_PROPERTY(QString qualityBadge READ qualityBadge CONSTANT)
     Q_PROPERTY(int qualityTone READ qualityTone CONSTANT)
     Q_PROPERTY(QString warningsBadge READ warningsBadge CONSTANT)
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] const KnowledgeImportBatch& batch() const { return m_batch; }
     [[nodiscard]] QString fileName() const;
     [[nodiscard]] QString extractedBadge() const;
+    // "Showing the first N of M candidates" when the batch kept only some; empty otherwise.
+    [[nodiscard]] QString keptNotice() const;
     [[nodiscard]] QString qualityLabel() const;
     [[nodiscard]] QString qualityBadge() const;
     [[nodiscard]] int qualityTone() const;

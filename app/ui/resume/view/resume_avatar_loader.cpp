@@ -49,18 +49,19 @@ struct ResumeAvatarLoader::Fetch {
     bool oversized = false;
 };
 
-ResumeAvatarLoader::ResumeAvatarLoader(HttpClientFactory httpClients, QObject* parent)
+ResumeAvatarLoader::ResumeAvatarLoader(HttpClientFactory httpClients, bool loopbackHttpAllowed, QObject* parent)
     : QObject(parent)
     , m_httpClients(std::move(httpClients))
+    , m_loopbackHttpAllowed(loopbackHttpAllowed)
     , m_cache(kCacheCost)
 {
 }
 
 ResumeAvatarLoader::~ResumeAvatarLoader() = default;
 
-bool ResumeAvatarLoader::isAllowedAddress(const QUrl& url)
+bool ResumeAvatarLoader::isAllowedAddress(const QUrl& url) const
 {
-    return isSecureOrLocalAddress(url);
+    return isAllowedServiceSuppliedAddress(url, m_loopbackHttpAllowed);
 }
 
 QImage ResumeAvatarLoader::decode(const QByteArray& bytes)
@@ -97,7 +98,8 @@ void ResumeAvatarLoader::load(const QUrl& url, QObject* context, Done done)
 
     auto fetch = std::make_shared<Fetch>();
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Another origin could be anything the allowed one names, this machine's ports included.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(kTransferTimeoutMs);
     m_httpClients.prepare(request);
     fetch->client = m_httpClients.create();

@@ -14,10 +14,12 @@
 
 namespace vantoro {
 
-// Fetches resume avatars and keeps them in memory. Only HTTPS addresses are fetched (plain
-// HTTP only on this machine, for the test service and the sandbox); a body over
-// `kMaxAvatarBytes` or a picture that is not PNG, JPEG or WebP is refused. A refused or failed
-// avatar is remembered like a loaded one, as a null picture, so it is not fetched again.
+// Fetches resume avatars and keeps them in memory. An avatar's address comes from the service,
+// so it is held to the rule of every address the service hands out
+// (`isAllowedServiceSuppliedAddress`), and a redirect is followed only within the address's
+// own origin. A body over `kMaxAvatarBytes` or a picture that is not PNG, JPEG or WebP is
+// refused. A refused or failed avatar is remembered like a loaded one, as a null picture, so
+// it is not fetched again.
 class ResumeAvatarLoader final : public QObject {
     Q_OBJECT
 
@@ -25,14 +27,15 @@ public:
     static constexpr qint64 kMaxAvatarBytes = 2 * 1024 * 1024;
     using Done = std::function<void(QImage)>;
 
-    explicit ResumeAvatarLoader(HttpClientFactory httpClients = {}, QObject* parent = nullptr);
+    // `loopbackHttpAllowed` while the service itself is on loopback (the tests, the sandbox).
+    ResumeAvatarLoader(HttpClientFactory httpClients, bool loopbackHttpAllowed, QObject* parent = nullptr);
     ~ResumeAvatarLoader() override;
 
     // Calls `done` with the picture, or a null one, unless `context` has gone by then. A
     // remembered or refused address answers at once.
     void load(const QUrl& url, QObject* context, Done done);
 
-    [[nodiscard]] static bool isAllowedAddress(const QUrl& url);
+    [[nodiscard]] bool isAllowedAddress(const QUrl& url) const;
     // The picture in `bytes` when it is one of the allowed formats, else a null picture.
     // Safe on any thread.
     [[nodiscard]] static QImage decode(const QByteArray& bytes);
@@ -48,6 +51,7 @@ private:
     void deliver(const QUrl& url, const QImage& image);
 
     HttpClientFactory m_httpClients;
+    bool m_loopbackHttpAllowed;
     QCache<QUrl, QImage> m_cache;
     QHash<QUrl, std::shared_ptr<Fetch>> m_fetches;
     QHash<QUrl, QList<Waiter>> m_waiters;

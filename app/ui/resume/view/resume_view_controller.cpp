@@ -63,7 +63,7 @@ ResumeViewController::ResumeViewController(Resume resume, ResumeSectionEditors* 
     , m_editableResume(std::move(resume))
     , m_editors(editors)
     , m_onChange(std::move(onChange))
-    , m_avatars(avatars ? avatars : new ResumeAvatarLoader({}, this))
+    , m_avatars(avatars ? avatars : new ResumeAvatarLoader({}, false, this))
 {
     loadAvatar();
 }

@@ -96,6 +96,43 @@ TEST(KnowledgeImportReadersTest, ABatchReadsItsOptionalPartsLeniently)
               (QList<KnowledgeImportCandidate>{{u"x"_qs, u"y"_qs, u""_qs}, {u"1"_qs, u""_qs, u""_qs}}));
 }
 
+// A succeeded batch of `count` candidates numbered from 0.
+KnowledgeImportBatchApiModel batchOfCandidates(qsizetype count)
+{
+    KnowledgeImportBatchApiModel batch{.status = u"succeeded"_qs};
+    batch.pairs.reserve(count);
+    for (qsizetype n = 0; n < count; ++n)
+        batch.pairs.append({.q = QString::number(n), .a = u"a"_qs, .evidence = {}});
+    return batch;
+}
+
+TEST(KnowledgeImportReadersTest, ABatchKeepsItsFirstCandidatesAndCountsTheRest)
+{
+    struct Row {
+        qsizetype sent;
+        qsizetype kept;
+        qsizetype leftOut;
+    };
+    const Row rows[] = {
+        {0, 0, 0},
+        {3, 3, 0},
+        {kMaxKeptImportCandidates, kMaxKeptImportCandidates, 0},
+        {kMaxKeptImportCandidates + 1, kMaxKeptImportCandidates, 1},
+        {100'000, kMaxKeptImportCandidates, 100'000 - kMaxKeptImportCandidates},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sent);
+        const auto batch = mapKnowledgeImportBatch(batchOfCandidates(row.sent));
+        ASSERT_TRUE(batch.ok());
+        ASSERT_EQ(batch.value().candidates.size(), row.kept);
+        EXPECT_EQ(batch.value().candidatesLeftOut, row.leftOut);
+        if (row.kept > 0) {
+            EXPECT_EQ(batch.value().candidates.first().question, u"0"_qs);
+            EXPECT_EQ(batch.value().candidates.last().question, QString::number(row.kept - 1));
+        }
+    }
+}
+
 TEST(KnowledgeImportReadersTest, StatusesAreTheFourNamesExactly)
 {
     for (const char* name : {"queued", "running", "succeeded", "failed", "done", "Queued", ""}) {

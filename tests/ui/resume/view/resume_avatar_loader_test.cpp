@@ -60,7 +60,8 @@ protected:
 
     FakeService https{FakeService::Transport::Https};
     FakeService http{FakeService::Transport::Http};
-    ResumeAvatarLoader loader{HttpClientFactory({test::TestCertificate::instance().certificate})};
+    // The service of these tests is on loopback.
+    ResumeAvatarLoader loader{HttpClientFactory({test::TestCertificate::instance().certificate}), true};
     QObject m_context;
 };
 
@@ -125,6 +126,54 @@ TEST_F(ResumeAvatarLoaderTest, OnlyHttpsOrLoopbackHttpIsFetched)
     EXPECT_EQ(http.requests().size(), 1u);
 }
 
+ServiceReply redirectTo(const QUrl& target)
+{
+    ServiceReply moved;
+    moved.status = 302;
+    moved.headers = {{"Location", target.toString().toStdString()}};
+    return moved;
+}
+
+TEST_F(ResumeAvatarLoaderTest, OnlyHttpsOrTheServicesOwnHttpIsFetchedAndNoRedirectLeavesItsOrigin)
+{
+    FakeService elsewhere{FakeService::Transport::Https};
+    const QByteArray png = encoded("png");
+    for (FakeService* server : {&https, &http, &elsewhere})
+        server->route("GET", "/a.png", picture(png));
+    const auto on = [](const FakeService& server, const char* path) {
+        return server.baseUrl().resolved(QUrl(QString::fromLatin1(path)));
+    };
+    https.route("GET", "/same-origin.png", redirectTo(on(https, "/a.png")));
+    https.route("GET", "/other-origin.png", redirectTo(on(elsewhere, "/a.png")));
+    https.route("GET", "/to-http.png", redirectTo(on(http, "/a.png")));
+
+    struct Case {
+        const char* name;
+        QUrl address;
+        // Whether the service is on loopback, as in the tests and the sandbox.
+        bool serviceOnLoopback;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"https", on(https, "/a.png"), false, true},
+        {"the service's own plain http", on(http, "/a.png"), true, true},
+        {"plain http on this machine, the service elsewhere", on(http, "/a.png"), false, false},
+        {"plain http elsewhere", QUrl(u"http://example.com/a.png"_qs), true, false},
+        {"file", QUrl(u"file:///etc/a.png"_qs), true, false},
+        {"ftp", QUrl(u"ftp://127.0.0.1/a.png"_qs), true, false},
+        {"a redirect within the origin", on(https, "/same-origin.png"), false, true},
+        {"a redirect to another origin", on(https, "/other-origin.png"), true, false},
+        {"a redirect to plain http", on(https, "/to-http.png"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResumeAvatarLoader fresh(HttpClientFactory({test::TestCertificate::instance().certificate}), c.serviceOnLoopback);
+        EXPECT_EQ(!load(fresh, c.address).image->isNull(), c.loads);
+    }
+    EXPECT_EQ(elsewhere.requests().size(), 0u) << "another origin is never asked";
+    EXPECT_EQ(http.requests().size(), 1u) << "plain http only for the service's own";
+}
+
 TEST_F(ResumeAvatarLoaderTest, APictureIsFetchedOnceForEveryoneAndKept)
 {
     https.route("GET", "/a.png", picture(encoded("png")));
@@ -149,7 +198,7 @@ TEST_F(ResumeAvatarLoaderTest, ALoaderThatGoesMidFetchAnswersNobody)
     held.holdBeforeAnswering = true;
     https.route("GET", "/held.png", held);
     auto shortLived
-        = std::make_unique<ResumeAvatarLoader>(HttpClientFactory({test::TestCertificate::instance().certificate}));
+        = std::make_unique<ResumeAvatarLoader>(HttpClientFactory({test::TestCertificate::instance().certificate}), true);
     bool answered = false;
     shortLived->load(https.baseUrl().resolved(QUrl(u"/held.png"_qs)), &m_context,
                      [&](const QImage&) { answered = true; });

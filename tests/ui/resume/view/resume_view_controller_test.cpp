@@ -25,7 +25,7 @@ protected:
     }
 
     test::ScriptedSectionEditors editors;
-    ResumeAvatarLoader avatars;
+    ResumeAvatarLoader avatars{{}, false};
     QList<Resume> changes;
 };
 

@@ -115,7 +115,7 @@ protected:
 
     QQuickItem* m_host = nullptr;
     test::ScriptedSectionEditors editors;
-    ResumeAvatarLoader avatars;
+    ResumeAvatarLoader avatars{{}, false};
     std::unique_ptr<ResumeViewController> controller;
     QList<Resume> changes;
     // Declared last so it goes first.
