@@ -1,13 +1,13 @@
 #include "ui/resume/view/resume_avatar_loader.h"
 
+#include "utils/detached.h"
 #include "utils/network_reply.h"
+#include "utils/run_on_worker.h"
 #include "utils/web_address.h"
 
 #include <QBuffer>
-#include <QFuture>
 #include <QImageReader>
 #include <QNetworkAccessManager>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace vantoro {
 
@@ -144,10 +144,17 @@ void ResumeAvatarLoader::finish(const QUrl& url)
         deliver(url, {});
         return;
     }
-    // Decoding runs on a worker; the answer comes back only while this loader lives.
-    QtConcurrent::run([bytes = std::move(fetch->body)] { return decode(bytes); }).then(this, [this, url](QImage image) {
-        deliver(url, image);
-    });
+    runDetached(this, decodeAndDeliver(url, std::move(fetch->body)));
+}
+
+QCoro::Task<> ResumeAvatarLoader::decodeAndDeliver(QUrl url, QByteArray bytes)
+{
+    const QPointer<ResumeAvatarLoader> self(this);
+    const Completer<QImage> decoded = runOnWorker([bytes = std::move(bytes)] { return decode(bytes); });
+    const QImage image = co_await decoded.future();
+    // The worker outlives a loader destroyed meanwhile; its picture then has nobody to go to.
+    if (self)
+        self->deliver(url, image);
 }
 
 void ResumeAvatarLoader::deliver(const QUrl& url, const QImage& image)

@@ -3,6 +3,7 @@
 #include "utils/http_client_factory.h"
 
 #include <QCache>
+#include <QCoroTask>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -48,6 +49,7 @@ private:
     };
 
     void finish(const QUrl& url);
+    QCoro::Task<> decodeAndDeliver(QUrl url, QByteArray bytes);
     void deliver(const QUrl& url, const QImage& image);
 
     HttpClientFactory m_httpClients;

@@ -96,8 +96,6 @@ TEST_F(ResumeAvatarLoaderTest, AllowedPicturesLoadAndEverythingElseGivesNone)
         {"/missing.png", notFound, false},
     };
     for (const Case& c : cases) {
-        if (qEnvironmentVariableIsSet("ONLY") && qgetenv("ONLY") != c.path)
-            continue;
         SCOPED_TRACE(c.path);
         https.route("GET", c.path, c.reply);
         const Loaded loaded = load(loader, https.baseUrl().resolved(QUrl(QString::fromLatin1(c.path))));
