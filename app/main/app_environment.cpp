@@ -4,6 +4,7 @@
 #include "platform/credentials/fallback_credential_store.h"
 #include "platform/credentials/keychain_credential_store.h"
 #include "platform/preferences/json_file_preference_store.h"
+#include "ui/core/platform/app_platform.h"
 #include "utils/clock.h"
 
 namespace vantoro {
@@ -23,7 +24,7 @@ QString serviceSuffix(const BuildSettings& settings)
 AppEnvironment AppEnvironment::system()
 {
     BuildSettings settings = BuildSettings::fromEnvironment();
-    const QString credentialService = credentialServiceName(settings);
+    const QString credentialService = credentialServiceName(settings, AppPlatform::current().isDesktop());
     const QString preferenceFile = preferenceFilePath(settings);
     // The scope keeps the clock longer than the credential store that times its calls with it.
     auto clock = std::make_unique<SystemClock>();
@@ -38,9 +39,12 @@ AppEnvironment AppEnvironment::system()
     };
 }
 
-QString AppEnvironment::credentialServiceName(const BuildSettings& settings)
+QString AppEnvironment::credentialServiceName(const BuildSettings& settings, bool desktop)
 {
-    return QString::fromLatin1(build_info::kBundleId) + serviceSuffix(settings);
+    // The phone edition's preference file is apart by its application name; its session is
+    // apart by this, so that signing out of one edition leaves the other signed in.
+    const QString edition = desktop ? QString() : u".phone"_qs;
+    return QString::fromLatin1(build_info::kBundleId) + edition + serviceSuffix(settings);
 }
 
 QString AppEnvironment::preferenceFilePath(const BuildSettings& settings)

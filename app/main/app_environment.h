@@ -27,8 +27,9 @@ struct AppEnvironment {
 
     // Where the session and the preferences are kept: the production service's under the app's
     // own names, any other service's (a sandbox, a staging host) under names of its own, so that
-    // its session and analytics identity never mix with the real ones.
-    [[nodiscard]] static QString credentialServiceName(const BuildSettings& settings);
+    // its session and analytics identity never mix with the real ones; the phone edition's
+    // session under a name of its own too.
+    [[nodiscard]] static QString credentialServiceName(const BuildSettings& settings, bool desktop);
     [[nodiscard]] static QString preferenceFilePath(const BuildSettings& settings);
 
     // The scope's first entries, which every shared service may read.
