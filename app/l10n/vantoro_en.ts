@@ -599,6 +599,14 @@
         <source>Copilot</source>
         <translation>Copilot</translation>
     </message>
+    <message id="copilot_mode_forward_phone">
+        <source>Started from the desktop app: choose this on your computer, and it forwards its system sound and microphone to this phone.</source>
+        <translation>Started from the desktop app: choose this on your computer, and it forwards its system sound and microphone to this phone.</translation>
+    </message>
+    <message id="copilot_mode_run_here_phone">
+        <source>Interview on this phone: connect to the relay of the desktop app to hear the computer&apos;s system sound and microphone.</source>
+        <translation>Interview on this phone: connect to the relay of the desktop app to hear the computer&apos;s system sound and microphone.</translation>
+    </message>
     <message id="copilot_mode_forward_drops_jd">
         <source>Transfer to phone will not carry this JD</source>
         <translation>Transfer to phone will not carry this JD</translation>

@@ -599,6 +599,14 @@
         <source>Copilot</source>
         <translation>辅助</translation>
     </message>
+    <message id="copilot_mode_forward_phone">
+        <source>Started from the desktop app: choose this on your computer, and it forwards its system sound and microphone to this phone.</source>
+        <translation>需在电脑端开启：在电脑上选择此项，电脑会把系统声音和麦克风转发到这台手机。</translation>
+    </message>
+    <message id="copilot_mode_run_here_phone">
+        <source>Interview on this phone: connect to the relay of the desktop app to hear the computer&apos;s system sound and microphone.</source>
+        <translation>在这台手机上进行面试：连接电脑端的转发，收听电脑的系统声音和麦克风。</translation>
+    </message>
     <message id="copilot_mode_forward_drops_jd">
         <source>Transfer to phone will not carry this JD</source>
         <translation>转发到手机不会带入 JD</translation>

@@ -57,7 +57,7 @@ QCoro::Task<void> CopilotEntryActionsImpl::chooseInterviewMode(std::optional<Int
     const QPointer<QObject> alive(&m_lifetime);
     // The presenter is app-wide; the model lives until the dialog has closed.
     DialogPresenter& dialogs = m_dialogs;
-    InterviewModeDialogModel model(pendingJdAttachment.has_value());
+    InterviewModeDialogModel model(pendingJdAttachment.has_value(), m_platform.isDesktop());
     DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewModeDialog.qml"_qs),
                       .viewModel = &model};
     const QVariant result = co_await dialogs.showDialog(std::move(route));

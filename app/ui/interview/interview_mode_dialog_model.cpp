@@ -17,18 +17,25 @@ QVariantMap modeOption(InterviewModeDialogModel::Mode mode, const QString& name,
 
 } // namespace
 
-InterviewModeDialogModel::InterviewModeDialogModel(bool carriesJdAttachment, QObject* parent)
+InterviewModeDialogModel::InterviewModeDialogModel(bool carriesJdAttachment, bool onDesktop, QObject* parent)
     : QObject(parent)
 {
-    // The options exist in Chinese only; the notice follows the language.
+    // The desktop's descriptions exist in Chinese only; the phone's, which speak of the phone
+    // rather than of "this computer", and the notice follow the language.
+    QString runHereDescription = u"用这台电脑采集系统声音和麦克风，直接在电脑上进行面试。"_qs;
     QString forwardDescription = u"这台电脑作为转发服务，把系统声音和麦克风转发到手机上进行面试。"_qs;
+    if (!onDesktop) {
+        //% "Interview on this phone: connect to the relay of the desktop app to hear the computer's system sound and microphone."
+        runHereDescription = qtTrId("copilot_mode_run_here_phone");
+        //% "Started from the desktop app: choose this on your computer, and it forwards its system sound and microphone to this phone."
+        forwardDescription = qtTrId("copilot_mode_forward_phone");
+    }
     if (carriesJdAttachment) {
         //% "Transfer to phone will not carry this JD"
         forwardDescription += qtTrId("copilot_mode_forward_drops_jd");
     }
     m_options = {
-        modeOption(RunHere, u"runHere"_qs, u"desktop_windows"_qs, u"在本机运行"_qs,
-                   u"用这台电脑采集系统声音和麦克风，直接在电脑上进行面试。"_qs),
+        modeOption(RunHere, u"runHere"_qs, u"desktop_windows"_qs, u"在本机运行"_qs, runHereDescription),
         modeOption(ForwardToPhone, u"forwardToPhone"_qs, u"wifi_tethering"_qs, u"转发到手机"_qs, forwardDescription),
     };
 }

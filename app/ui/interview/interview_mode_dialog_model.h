@@ -22,8 +22,9 @@ public:
     enum Mode { RunHere, ForwardToPhone };
     Q_ENUM(Mode)
 
-    // With a pending job description, forwarding says that the phone goes without it.
-    explicit InterviewModeDialogModel(bool carriesJdAttachment, QObject* parent = nullptr);
+    // With a pending job description, forwarding says that the phone goes without it. Off the
+    // desktop the descriptions say what each choice means on the phone.
+    InterviewModeDialogModel(bool carriesJdAttachment, bool onDesktop, QObject* parent = nullptr);
 
     [[nodiscard]] const QVariantList& options() const { return m_options; }
 

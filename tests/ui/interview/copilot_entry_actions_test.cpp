@@ -136,6 +136,47 @@ TEST_F(CopilotEntryActionsTest, ForwardingSaysThatThePhoneGoesWithoutTheJobDescr
     }
 }
 
+// On the phone "this computer" is not where the user is: each choice says what it means there,
+// in the app's language; the titles stay as they are.
+TEST_F(CopilotEntryActionsTest, OnThePhoneTheChoicesSayWhatTheyMeanThere)
+{
+    const struct {
+        const char* table;
+        QString here;
+        QString forward;
+        QString notice;
+    } languages[] = {
+        {":/i18n/vantoro_zh.qm", u"在这台手机上进行面试：连接电脑端的转发，收听电脑的系统声音和麦克风。"_qs,
+         u"需在电脑端开启：在电脑上选择此项，电脑会把系统声音和麦克风转发到这台手机。"_qs, u"转发到手机不会带入 JD"_qs},
+        {":/i18n/vantoro_en.qm",
+         u"Interview on this phone: connect to the relay of the desktop app to hear the computer's system sound "
+         "and microphone."_qs,
+         u"Started from the desktop app: choose this on your computer, and it forwards its system sound and "
+         "microphone to this phone."_qs,
+         u"Transfer to phone will not carry this JD"_qs},
+    };
+    const AppPlatform phone(AppPlatformFlags::phone());
+    CopilotEntryActionsImpl actions(*m_router, m_services.dialogs, phone);
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.table);
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QString::fromLatin1(language.table)));
+        QCoreApplication::installTranslator(&texts);
+
+        actions.startInterview(std::nullopt, std::nullopt);
+        EXPECT_EQ(option(u"runHere"_qs).value(u"title"_qs), u"在本机运行"_qs);
+        EXPECT_EQ(option(u"runHere"_qs).value(u"description"_qs), language.here);
+        EXPECT_EQ(option(u"forwardToPhone"_qs).value(u"title"_qs), u"转发到手机"_qs);
+        EXPECT_EQ(option(u"forwardToPhone"_qs).value(u"description"_qs), language.forward);
+        dialogs().close();
+
+        actions.startInterview(InterviewJdAttachment{.attemptId = 41, .title = u"PM"_qs});
+        EXPECT_EQ(option(u"forwardToPhone"_qs).value(u"description"_qs).toString(), language.forward + language.notice);
+        dialogs().close();
+        QCoreApplication::removeTranslator(&texts);
+    }
+}
+
 TEST_F(CopilotEntryActionsTest, ClosingWithoutAChoiceOpensNothing)
 {
     const QVariant endings[] = {QVariant(), QVariant(u"0"_qs), QVariant(7), QVariant(true)};
