@@ -70,6 +70,8 @@ MarkdownLine MarkdownLine::read(QStringView line)
 qsizetype markdownPieces(QStringView text, QStringView before)
 {
     const auto at = [&](qsizetype i) {
+        if (i >= text.size())
+            return QChar();
         if (i >= 0)
             return text[i];
         return before.size() + i >= 0 ? before[before.size() + i] : QChar();
@@ -89,11 +91,14 @@ qsizetype markdownPieces(QStringView text, QStringView before)
         case u'<':
         case u'[':
         case u']':
-        case u':':
         case u'@':
         case u'\n':
         case u'\0':
             ++pieces;
+            break;
+        case u':':
+            // Where a URL autolink may start.
+            pieces += at(i + 1) == u'/' && at(i + 2) == u'/' ? 1 : 0;
             break;
         case u'.':
             // Where a www autolink may start.

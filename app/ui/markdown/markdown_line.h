@@ -28,7 +28,8 @@ struct MarkdownLine {
 };
 
 // How many pieces Markdown's reader may hand on for `text` beyond one: each delimiter of code,
-// emphasis, links and autolinks, each escape, reference, line break and NUL may start one.
+// emphasis and links, each place an autolink may start, each escape, reference, line break
+// and NUL may start one.
 // `before` is the character in front of it, so a run across two calls counts once.
 [[nodiscard]] qsizetype markdownPieces(QStringView text, QStringView before);
 

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace vantoro {
 
 namespace {
@@ -183,7 +185,25 @@ private:
         while (at(m_at + run) == u'`')
             ++run;
         const qsizetype closer = nextBacktickRun(run, m_at + run);
-        copy(closer >= 0 ? closer + run - m_at : run);
+        copy(closer >= 0 && closer < nextBlankLine(m_at) ? closer + run - m_at : run);
+    }
+
+    // Where the first blank line after `from` starts, which no code span crosses; the blank
+    // lines are indexed once.
+    qsizetype nextBlankLine(qsizetype from)
+    {
+        if (!m_blankLinesIndexed) {
+            m_blankLinesIndexed = true;
+            for (qsizetype line = 0; line < m_text.size();) {
+                qsizetype end = m_text.indexOf(u'\n', line);
+                end = end < 0 ? m_text.size() : end;
+                if (line > 0 && m_text.mid(line, end - line).trimmed().isEmpty())
+                    m_blankLines.append(line);
+                line = end + 1;
+            }
+        }
+        const auto next = std::upper_bound(m_blankLines.cbegin(), m_blankLines.cend(), from);
+        return next == m_blankLines.cend() ? m_text.size() : *next;
     }
 
     // The first run of exactly `length` backticks starting at `from` or later. The runs are
@@ -423,9 +443,11 @@ private:
         m_waiting = false;
         m_paragraph.pieces = 0;
         m_paragraph.work = 0;
-        m_codeIndent = measureIndent(m_text.mid(m_at, lineEnd() - m_at));
+        const MarkdownLine& first = m_paragraph.first;
+        const bool item = first.kind == MarkdownLine::Kind::Bullet || first.kind == MarkdownLine::Kind::Ordered;
+        m_codeIndent = item ? measureIndent(m_text.mid(m_at, lineEnd() - m_at)) : first.indent;
         copyRaw(m_codeIndent);
-        m_result.markdown += codeFence() % u'\n';
+        m_result.markdown += codeFence() % u'\n' % QString(m_codeIndent, u' ');
         m_asCode = true;
     }
 
@@ -478,6 +500,8 @@ private:
     MathExtraction m_result;
 
     bool m_runsIndexed = false;
+    bool m_blankLinesIndexed = false;
+    QList<qsizetype> m_blankLines;
     QHash<qsizetype, BacktickRuns> m_runs;
     qsizetype m_dollarSearchedTo = 0;
     bool m_unclosed[3] = {false, false, false};

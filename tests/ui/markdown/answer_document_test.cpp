@@ -236,7 +236,7 @@ TEST(AnswerDocumentTest, AParagraphOfTooManyPiecesShowsAsCode)
         }
         EXPECT_EQ(document.firstBlock().text(), u"前言"_qs);
         EXPECT_EQ(document.lastBlock().text(), u"后记"_qs);
-        EXPECT_EQ(codeLines, shape.paragraph.split(u'\n'));
+        EXPECT_EQ(codeLines, shape.paragraph.split(u'\n', Qt::SkipEmptyParts));
         EXPECT_EQ(mostFragments, 1);
     }
 }

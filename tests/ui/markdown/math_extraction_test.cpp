@@ -118,11 +118,13 @@ TEST(MathExtraction, AParagraphOfTooManyPiecesBecomesCode)
     struct Busy {
         const char* name;
         QString paragraph;
+        // An open formula hides the rest while the answer streams in, as ever.
+        bool waitsWhileStreaming = false;
     };
     const QList<Busy> shapes{
         {"inline code", test::filled(u"`a` "_qs, length)},
         {"lone backticks", test::filled(u"` "_qs, length)},
-        {"open parentheses", test::filled(u"\\( "_qs, length)},
+        {"open parentheses", test::filled(u"\\( "_qs, length), true},
         {"escapes", test::filled(u"\\* "_qs, length)},
         {"emphasis", test::filled(u"*a* "_qs, length)},
         {"formulas", test::filled(u"$x$ "_qs, length)},
@@ -134,7 +136,9 @@ TEST(MathExtraction, AParagraphOfTooManyPiecesBecomesCode)
         const MathExtraction item = extractMath(QString(u"- "_qs + shape.paragraph + u"\n- 二"_qs), false);
         EXPECT_EQ(item.markdown, QString(u"- ~~~\n  "_qs + shape.paragraph + u"\n  ~~~\n- 二"_qs));
         const MathExtraction streamed = extractMath(QString(u"前言\n\n"_qs + shape.paragraph.left(length / 2)), true);
-        EXPECT_EQ(streamed.markdown, QString(u"前言\n\n~~~\n"_qs + shape.paragraph.left(length / 2) + u"\n~~~\n"_qs));
+        EXPECT_EQ(streamed.markdown, shape.waitsWhileStreaming
+                      ? u"前言\n\n"_qs
+                      : QString(u"前言\n\n~~~\n"_qs + shape.paragraph.left(length / 2) + u"\n~~~\n"_qs));
     }
 }
 
