@@ -105,5 +105,32 @@ void BM_FillLongAnswer(benchmark::State& state)
 BENCHMARK(BM_FillLongAnswer)->RangeMultiplier(5)->Range(200 << 10, 5 << 20)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
+// An answer of one piece repeated (one paragraph, but for the ordinary answer), the whole fill into a fresh document each time: Markdown's
+// reader takes a paragraph of many pieces at a cost that grows with their number times the
+// paragraph's length, unless the paragraph reaches it as code.
+void BM_FillRepeatedPiece(benchmark::State& state, const QString& piece)
+{
+    const QString text = repeatedTo(piece, state.range(0));
+    for (auto _ : state) {
+        QTextDocument document;
+        AnswerDocument(document).fill(text, false, nullptr);
+        benchmark::DoNotOptimize(document.blockCount());
+    }
+    state.SetComplexityN(text.size());
+}
+BENCHMARK_CAPTURE(BM_FillRepeatedPiece, inline_code, u"`a` "_qs)->RangeMultiplier(2)->Range(25 << 10, 200 << 10)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillRepeatedPiece, lone_backticks, u"` "_qs)->RangeMultiplier(2)->Range(25 << 10, 200 << 10)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillRepeatedPiece, open_parentheses, u"\\( "_qs)->RangeMultiplier(2)
+    ->Range(25 << 10, 200 << 10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillRepeatedPiece, escapes, u"\\* "_qs)->RangeMultiplier(2)->Range(25 << 10, 200 << 10)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillRepeatedPiece, text_then_pieces, u"text text text text text text text `a` "_qs)
+    ->RangeMultiplier(2)->Range(25 << 10, 200 << 10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+// The ordinary answer beside them, in the same sizes.
+BENCHMARK_CAPTURE(BM_FillRepeatedPiece, ordinary_answer, answerPiece)->RangeMultiplier(2)
+    ->Range(25 << 10, 200 << 10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace vantoro

@@ -1,6 +1,10 @@
 #include "ui/markdown/math_extraction.h"
 
+#include "ui/markdown/markdown_line.h"
+
 #include <QHash>
+
+#include <algorithm>
 
 namespace vantoro {
 
@@ -14,6 +18,12 @@ constexpr char16_t lastPlaceholder = 0xF8FF;
 // Numeric character references, which Markdown turns into the characters they name.
 constexpr qsizetype maxDecimalDigits = 7;
 constexpr qsizetype maxHexDigits = 6;
+
+// Markdown's reader hands on a paragraph piece by piece, each at a cost that grows with the
+// paragraph read before it. Past this many pieces, or pieces this far into it added up, a
+// paragraph is read as code instead, one piece a line.
+constexpr qsizetype maxParagraphPieces = 512;
+constexpr qsizetype maxParagraphWork = qsizetype(1) << 21;
 
 bool isPlaceholderLookalike(char32_t code)
 {
@@ -34,9 +44,21 @@ public:
 
     MathExtraction run()
     {
-        while (m_at < m_text.size() && !m_waiting) {
-            if (atLineStart() && copyFence())
+        for (;;) {
+            if (m_paragraph.pieces > maxParagraphPieces || m_paragraph.work > maxParagraphWork)
+                showParagraphAsCode();
+            if (m_at >= m_text.size() || m_waiting)
+                break;
+            if (atLineStart() && m_at != m_lineStarted) {
+                m_lineStarted = m_at;
+                startLine();
+                if (copyFence())
+                    continue;
+            }
+            if (m_asCode) {
+                copyCodeLine();
                 continue;
+            }
             switch (m_text[m_at].unicode()) {
             case u'`':
                 copyCodeSpan();
@@ -54,6 +76,7 @@ public:
                 copyText();
             }
         }
+        closeCode();
         return std::move(m_result);
     }
 
@@ -64,7 +87,28 @@ private:
         return index >= 0 && index < m_text.size() ? m_text[index] : QChar();
     }
 
+    [[nodiscard]] qsizetype lineEnd() const
+    {
+        const qsizetype newline = m_text.indexOf(u'\n', m_at);
+        return newline < 0 ? m_text.size() : newline;
+    }
+
+    // Text as the parser reads it, counted into the paragraph's pieces.
     void copy(qsizetype count)
+    {
+        count = qMin(count, m_text.size() - m_at);
+        const qsizetype before = qMin<qsizetype>(m_at, 3);
+        countPieces(markdownPieces(m_text.mid(m_at, count), m_text.mid(m_at - before, before)));
+        copyRaw(count);
+    }
+
+    void countPieces(qsizetype pieces)
+    {
+        m_paragraph.pieces += pieces;
+        m_paragraph.work += pieces * (m_at - m_paragraph.input);
+    }
+
+    void copyRaw(qsizetype count)
     {
         count = qMin(count, m_text.size() - m_at);
         const qsizetype from = m_result.markdown.size();
@@ -109,11 +153,12 @@ private:
         for (qsizetype newline = m_text.indexOf(u'\n', fenceEnd); newline >= 0;
              newline = m_text.indexOf(u'\n', newline + 1)) {
             if (const qsizetype close = closingFenceEnd(newline + 1, fence); close >= 0) {
-                copy(close - m_at);
+                copyRaw(close - m_at);
+                m_blockEnded = true;
                 return true;
             }
         }
-        copy(m_text.size() - m_at);
+        copyRaw(m_text.size() - m_at);
         return true;
     }
 
@@ -140,7 +185,25 @@ private:
         while (at(m_at + run) == u'`')
             ++run;
         const qsizetype closer = nextBacktickRun(run, m_at + run);
-        copy(closer >= 0 ? closer + run - m_at : run);
+        copy(closer >= 0 && closer < nextBlankLine(m_at) ? closer + run - m_at : run);
+    }
+
+    // Where the first blank line after `from` starts, which no code span crosses; the blank
+    // lines are indexed once.
+    qsizetype nextBlankLine(qsizetype from)
+    {
+        if (!m_blankLinesIndexed) {
+            m_blankLinesIndexed = true;
+            for (qsizetype line = 0; line < m_text.size();) {
+                qsizetype end = m_text.indexOf(u'\n', line);
+                end = end < 0 ? m_text.size() : end;
+                if (line > 0 && m_text.mid(line, end - line).trimmed().isEmpty())
+                    m_blankLines.append(line);
+                line = end + 1;
+            }
+        }
+        const auto next = std::upper_bound(m_blankLines.cbegin(), m_blankLines.cend(), from);
+        return next == m_blankLines.cend() ? m_text.size() : *next;
     }
 
     // The first run of exactly `length` backticks starting at `from` or later. The runs are
@@ -200,6 +263,7 @@ private:
             code = code * (hex ? 16 : 10) + char32_t(digit);
         }
         if (end > digitsStart && at(end) == u';' && isPlaceholderLookalike(code)) {
+            countPieces(1);
             m_result.markdown += QChar::ReplacementCharacter;
             m_at = end + 1;
             return;
@@ -295,6 +359,7 @@ private:
         }
         const QString source = m_text.mid(m_at, after - m_at).toString();
         m_result.formulas.append({.formula = {.tex = tex, .display = display}, .source = source});
+        countPieces(1);
         const QChar mark = MathExtraction::placeholder(index);
         if (display) {
             // On a paragraph of its own, indented like the line it is on (a list item's content).
@@ -342,6 +407,86 @@ private:
         return skipBlanks(marker);
     }
 
+    // Where the paragraph that Markdown's reader would join this line to ends: at a blank line,
+    // after fenced code, and at a line that starts a block of its own.
+    void startLine()
+    {
+        const MarkdownLine line = MarkdownLine::read(m_text.mid(m_at, lineEnd() - m_at));
+        using Kind = MarkdownLine::Kind;
+        const MarkdownLine& first = m_paragraph.first;
+        // An item numbered otherwise than 1 interrupts no paragraph but its own list's item.
+        const bool nextItem = first.kind == Kind::Ordered && !m_paragraph.quoted && line.indent == first.indent
+            && line.delimiter == first.delimiter;
+        const bool starts = m_blockEnded || line.kind == Kind::Blank || line.kind == Kind::Fence
+            || line.kind == Kind::Heading || line.kind == Kind::Bullet
+            || (line.kind == Kind::Ordered && (line.number == 1 || nextItem));
+        m_blockEnded = line.kind == Kind::Blank;
+        if (!starts) {
+            m_paragraph.quoted = m_paragraph.quoted || line.kind == Kind::Quote;
+            return;
+        }
+        closeCode();
+        m_paragraph = {.input = m_at,
+                       .output = m_result.markdown.size(),
+                       .formulas = m_result.formulas.size(),
+                       .first = line};
+    }
+
+    // The paragraph read again from its start, its text as it is written, in a code block
+    // indented like its first line's content (a list item's).
+    void showParagraphAsCode()
+    {
+        m_at = m_paragraph.input;
+        m_lineStarted = m_at;
+        m_result.markdown.truncate(m_paragraph.output);
+        m_result.formulas.resize(m_paragraph.formulas);
+        m_waiting = false;
+        m_paragraph.pieces = 0;
+        m_paragraph.work = 0;
+        const MarkdownLine& first = m_paragraph.first;
+        const bool item = first.kind == MarkdownLine::Kind::Bullet || first.kind == MarkdownLine::Kind::Ordered;
+        m_codeIndent = item ? measureIndent(m_text.mid(m_at, lineEnd() - m_at)) : first.indent;
+        copyRaw(m_codeIndent);
+        m_result.markdown += codeFence() % u'\n' % QString(m_codeIndent, u' ');
+        m_asCode = true;
+    }
+
+    // A line of the paragraph shown as code, with its newline.
+    void copyCodeLine()
+    {
+        if (atLineStart()) {
+            m_result.markdown += QString(m_codeIndent, u' ');
+            while (at(m_at) == u' ' || at(m_at) == u'\t')
+                ++m_at;
+        }
+        copyRaw(lineEnd() + 1 - m_at);
+    }
+
+    void closeCode()
+    {
+        if (!m_asCode)
+            return;
+        m_asCode = false;
+        if (!m_result.markdown.endsWith(u'\n'))
+            m_result.markdown += u'\n';
+        m_result.markdown += QString(m_codeIndent, u' ') % codeFence() % u'\n';
+    }
+
+    // Longer than any run of tildes in the answer, so no line of it closes the code.
+    QString codeFence()
+    {
+        if (m_codeFence.isEmpty()) {
+            qsizetype longest = 0;
+            qsizetype run = 0;
+            for (const QChar c : m_text) {
+                run = c == u'~' ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+            m_codeFence = QString(qMax<qsizetype>(3, longest + 1), u'~');
+        }
+        return m_codeFence;
+    }
+
     struct BacktickRuns {
         QList<qsizetype> positions;
         qsizetype next = 0;
@@ -355,6 +500,8 @@ private:
     MathExtraction m_result;
 
     bool m_runsIndexed = false;
+    bool m_blankLinesIndexed = false;
+    QList<qsizetype> m_blankLines;
     QHash<qsizetype, BacktickRuns> m_runs;
     qsizetype m_dollarSearchedTo = 0;
     bool m_unclosed[3] = {false, false, false};
@@ -362,6 +509,23 @@ private:
     qsizetype m_lineStart = 0;
     qsizetype m_indentOfLine = -1;
     qsizetype m_indent = 0;
+
+    // The paragraph being read, from its first line on.
+    struct Paragraph {
+        qsizetype input = 0;
+        qsizetype output = 0;
+        qsizetype formulas = 0;
+        MarkdownLine first;
+        bool quoted = false; // a later line opens a quote, which the next item does not interrupt
+        qsizetype pieces = 0;
+        qsizetype work = 0;
+    };
+    Paragraph m_paragraph;
+    qsizetype m_lineStarted = -1;
+    bool m_blockEnded = true;
+    bool m_asCode = false;
+    qsizetype m_codeIndent = 0;
+    QString m_codeFence;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/eventually.h"
+#include "support/markdown_answers.h"
 #include "ui/markdown/answer_document.h"
 #include "ui/math/math_service.h"
 
@@ -163,6 +164,8 @@ TEST(AnswerDocumentTest, EachUpdateShowsWhatAFreshFillShows)
         {"a table growing row by row",
          grownPieces(u"表：\n\n| 指标 | 取值 |\n|---|---|\n| QPS | 1200 |\n| 实例 | 6 |\n\n结语"_qs, 1)},
         {"every kind of block", grownPieces(streamedAnswer, 3)},
+        {"a list item whose paragraph turns into code as it grows",
+         grownPieces(u"前言 $x$\n\n- 第一项 $y$ "_qs + test::filled(u"`a` *b* "_qs, 2400) + u"\n- 第二项\n\n后记 $z$"_qs, 97)},
         {"an earlier part edited",
          {u"# 标题\n\n第一段。\n\n1. 一\n2. 二\n\n末段"_qs, u"# 新标题\n\n第一段。\n\n1. 一\n2. 二\n\n末段"_qs,
           u"# 新标题\n\n第一段改了。\n\n1. 一\n2. 二\n\n末段"_qs, u"# 新标题\n\n第一段改了。\n\n- 一\n- 二\n\n末段"_qs,
@@ -197,6 +200,67 @@ TEST(AnswerDocumentTest, EachUpdateShowsWhatAFreshFillShows)
             ASSERT_EQ(document.size(), fresh.size()) << markdown.toStdString();
         }
     }
+}
+
+// A paragraph that Markdown's reader would take in thousands of pieces, each costing as much
+// as the paragraph read before it, is handed to it as code: the answer shows that paragraph's
+// text as written, one block a line, each block read as one piece.
+TEST(AnswerDocumentTest, AParagraphOfTooManyPiecesShowsAsCode)
+{
+    constexpr qsizetype length = 50 * 1024;
+    struct Busy {
+        const char* name;
+        QString paragraph;
+    };
+    const QList<Busy> shapes{
+        {"inline code", test::filled(u"`a` "_qs, length)},
+        {"lone backticks", test::filled(u"` "_qs, length)},
+        {"open parentheses", test::filled(u"\\( "_qs, length)},
+        {"escapes", test::filled(u"\\* "_qs, length)},
+        {"soft line breaks", test::filled(u"`a`\n"_qs, length)},
+        {"plain text, then pieces", test::filled(u"text "_qs, length - 1024) + test::filled(u"`a` "_qs, 1024)},
+    };
+    for (const Busy& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        QTextDocument document;
+        AnswerDocument(document).fill(QString(u"前言\n\n"_qs + shape.paragraph + u"\n\n后记"_qs), false, nullptr);
+        QStringList codeLines;
+        int mostFragments = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            int fragments = 0;
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                ++fragments;
+            mostFragments = qMax(mostFragments, fragments);
+            if (block.blockFormat().hasProperty(QTextFormat::BlockCodeFence))
+                codeLines.append(block.text());
+        }
+        EXPECT_EQ(document.firstBlock().text(), u"前言"_qs);
+        EXPECT_EQ(document.lastBlock().text(), u"后记"_qs);
+        EXPECT_EQ(codeLines, shape.paragraph.split(u'\n', Qt::SkipEmptyParts));
+        EXPECT_EQ(mostFragments, 1);
+    }
+}
+
+// An ordinary long answer, dense with code, emphasis, links and long lists, reads as Qt's
+// own Markdown reads it.
+TEST(AnswerDocumentTest, AnOrdinaryLongAnswerReadsAsQtsMarkdownReadsIt)
+{
+    const QString answer = test::denseAnswer(50 * 1024);
+    QTextDocument plain;
+    plain.setMarkdown(answer, QTextDocument::MarkdownDialectGitHub);
+    QTextDocument document;
+    AnswerDocument(document).fill(answer, false, nullptr);
+    EXPECT_EQ(document.toPlainText(), plain.toPlainText());
+    const auto codeBlocks = [](const QTextDocument& read) {
+        QList<int> numbers;
+        for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().hasProperty(QTextFormat::BlockCodeFence))
+                numbers.append(block.blockNumber());
+        }
+        return numbers;
+    };
+    EXPECT_EQ(document.blockCount(), plain.blockCount());
+    EXPECT_EQ(codeBlocks(document), codeBlocks(plain));
 }
 
 // Formulas typeset while the answer streams in turn from source into room for their images,

@@ -1,3 +1,4 @@
+#include "support/markdown_answers.h"
 #include "ui/markdown/math_extraction.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,49 @@ TEST(MathExtraction, KeepsEachFormulasSourceWithItsDelimiters)
     for (const auto& formula : extraction.formulas)
         sources.append(formula.source);
     EXPECT_EQ(sources, (QStringList{u"$a$"_qs, u"\\(b\\)"_qs, u"$$c$$"_qs, u"\\[d\\]"_qs}));
+}
+
+// A paragraph that would reach Markdown's reader in thousands of pieces goes to it as code
+// instead, its text as written and indented into the list item it starts; its formulas stay
+// source. The paragraphs around it are read as ever.
+TEST(MathExtraction, AParagraphOfTooManyPiecesBecomesCode)
+{
+    constexpr qsizetype length = 50 * 1024;
+    struct Busy {
+        const char* name;
+        QString paragraph;
+        // An open formula hides the rest while the answer streams in, as ever.
+        bool waitsWhileStreaming = false;
+    };
+    const QList<Busy> shapes{
+        {"inline code", test::filled(u"`a` "_qs, length)},
+        {"lone backticks", test::filled(u"` "_qs, length)},
+        {"open parentheses", test::filled(u"\\( "_qs, length), true},
+        {"escapes", test::filled(u"\\* "_qs, length)},
+        {"emphasis", test::filled(u"*a* "_qs, length)},
+        {"formulas", test::filled(u"$x$ "_qs, length)},
+    };
+    for (const Busy& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const MathExtraction apart = extractMath(QString(u"前言 $a$\n\n"_qs + shape.paragraph + u"\n\n后记 $b$"_qs), false);
+        EXPECT_EQ(readable(apart), QString(u"前言 [i:a]\n\n~~~\n"_qs + shape.paragraph + u"\n~~~\n\n后记 [i:b]"_qs));
+        const MathExtraction item = extractMath(QString(u"- "_qs + shape.paragraph + u"\n- 二"_qs), false);
+        EXPECT_EQ(item.markdown, QString(u"- ~~~\n  "_qs + shape.paragraph + u"\n  ~~~\n- 二"_qs));
+        const MathExtraction streamed = extractMath(QString(u"前言\n\n"_qs + shape.paragraph.left(length / 2)), true);
+        EXPECT_EQ(streamed.markdown, shape.waitsWhileStreaming
+                      ? u"前言\n\n"_qs
+                      : QString(u"前言\n\n~~~\n"_qs + shape.paragraph.left(length / 2) + u"\n~~~\n"_qs));
+    }
+}
+
+// Blocks that Markdown's reader starts on a line of their own keep their own count: a long
+// list or numbered list of rich items, fenced code and headings are never taken for one
+// paragraph, and ordinary dense paragraphs stay as they are.
+TEST(MathExtraction, AnOrdinaryLongAnswerStaysAsWritten)
+{
+    const QString answer = test::denseAnswer(50 * 1024);
+    EXPECT_EQ(extractMath(answer, false).markdown, answer);
+    EXPECT_EQ(extractMath(answer, true).markdown, answer);
 }
 
 TEST(MathExtraction, AnAnswersOwnPrivateUseCharactersAreNoFormulas)
