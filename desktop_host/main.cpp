@@ -50,6 +50,10 @@ int main(int argc, char* argv[])
     using namespace vantoro;
     using namespace vantoro::host;
 
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const MainWindow::Placement placement = MainWindow::placementOf(arguments);
     // Widgets, for the tray's menu.
     QApplication application(argc, argv);
     QApplication::setOrganizationName(u"Tervask"_qs);
@@ -67,7 +71,7 @@ int main(int argc, char* argv[])
     JsonFilePreferenceStore hostPreferences(hostPreferencesPath());
     LocalMessengerPair mainChannels;
     SystemClock clock;
-    MainWindow mainWindow(hostPreferences);
+    MainWindow mainWindow(hostPreferences, placement);
     std::unique_ptr<MainAppInstance> app;
     auto services = std::make_unique<HostServices>(
         mainChannels.hostSide(), clock,

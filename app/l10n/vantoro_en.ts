@@ -1440,10 +1440,6 @@ Swipe left and right to switch questions.</translation>
         <source>Audio device</source>
         <translation>Audio device</translation>
     </message>
-    <message id="interview_session_relay_hint">
-        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
-        <translation>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</translation>
-    </message>
     <message id="interview_session_settings">
         <source>Settings</source>
         <translation>Settings</translation>

@@ -1439,10 +1439,6 @@ Swipe left and right to switch questions.</source>
         <source>Audio device</source>
         <translation>音频提示</translation>
     </message>
-    <message id="interview_session_relay_hint">
-        <source>Make sure the phone and computer are on the same trusted local network, the desktop relay is running, and Vantoro is allowed through the system firewall. Guest networks or VPN isolation can block the connection.</source>
-        <translation>请确认手机和电脑在同一可信局域网、电脑端转发已启动，并在系统防火墙提示中允许Vantoro访问；访客网络或 VPN 隔离可能导致连接失败。</translation>
-    </message>
     <message id="interview_session_settings">
         <source>Settings</source>
         <translation>设置</translation>

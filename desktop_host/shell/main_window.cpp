@@ -27,13 +27,22 @@ qint64 overlap(const QRect& a, const QRect& b)
 
 } // namespace
 
-MainWindow::MainWindow(PreferenceStore& hostPreferences)
+MainWindow::MainWindow(PreferenceStore& hostPreferences, Placement placement)
     : m_hostPreferences(&hostPreferences)
+    , m_placement(placement)
 {
     setTitle(u"Vantoro"_qs);
     setMinimumSize(kMinimumSize);
     resize(kFirstRunSize);
     setResizeMode(QQuickView::SizeRootObjectToView);
+}
+
+MainWindow::Placement MainWindow::placementOf(const QStringList& arguments)
+{
+    const bool named = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == u"-qwindowgeometry" || argument == u"--qwindowgeometry";
+    });
+    return named ? Placement::commandLine : Placement::remembered;
 }
 
 QRect MainWindow::initialDesktopFrame(const QRect& base)
@@ -61,6 +70,8 @@ std::optional<QRect> MainWindow::keptFrameOnScreens(const QRect& kept, const QLi
 
 void MainWindow::configureInitialDesktopFrameIfNeeded()
 {
+    if (m_placement == Placement::commandLine)
+        return;
     const QRect base = screen() ? screen()->availableGeometry() : geometry();
     if (const std::optional<QRect> kept = keptFrame()) {
         QList<QRect> screens;
@@ -80,7 +91,7 @@ void MainWindow::configureInitialDesktopFrameIfNeeded()
 
 void MainWindow::keepFrame()
 {
-    if (!m_shown)
+    if (!m_shown || m_placement == Placement::commandLine)
         return;
     const QRect frame = geometry();
     const QStringList texts{QString::number(frame.x()), QString::number(frame.y()), QString::number(frame.width()),

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QQuickView>
 #include <QRect>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace vantoro::host {
 
 // The window of the app's main instance. It comes back where the user left it, on a screen that
 // still exists; on the very first run of a user it takes a frame of at most 1280 × 832, centred
-// on the screen.
+// on the screen. A frame named on the command line wins for that run and is not kept.
 class MainWindow final : public QQuickView {
     Q_OBJECT
 
@@ -24,8 +25,17 @@ public:
     // x, y, width and height of the frame at the last hide or exit, as texts.
     static constexpr auto kKeptFrameKey = u"desktopMainWindowFrame";
 
+    enum class Placement {
+        remembered,
+        // "-qwindowgeometry": Qt has placed the window as asked.
+        commandLine,
+    };
+
     // The host's own preferences must outlive the window.
-    explicit MainWindow(PreferenceStore& hostPreferences);
+    explicit MainWindow(PreferenceStore& hostPreferences, Placement placement = Placement::remembered);
+
+    // Read before QApplication takes its own arguments out.
+    [[nodiscard]] static Placement placementOf(const QStringList& arguments);
 
     // The first-run frame within `base`, the screen's free area.
     [[nodiscard]] static QRect initialDesktopFrame(const QRect& base);
@@ -47,6 +57,7 @@ private:
     [[nodiscard]] std::optional<QRect> keptFrame() const;
 
     PreferenceStore* m_hostPreferences;
+    Placement m_placement;
     bool m_shown = false;
 };
 

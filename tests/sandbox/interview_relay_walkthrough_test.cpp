@@ -30,6 +30,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_settings_route_host.h"
+#include "ui/interview/settings/interview_settings_rules.h"
 #include "ui/written_test/pairing_scanner/qr_code_decoder.h"
 
 #include <QMutex>
@@ -153,6 +154,42 @@ protected:
 
     [[nodiscard]] bool click(const QString& name) { return test::clickShown(m_app.view(), name); }
 
+    // The banners the settings screen shows for the session's errors, as it words them.
+    void recordSessionErrors(CopilotSessionState& session)
+    {
+        QObject::connect(&session, &CopilotSessionState::sessionErrorMessageChanged, &session, [this, &session] {
+            if (!session.sessionErrorMessage().isEmpty())
+                m_banners << sessionErrorBanner(session.sessionErrorMessage(), session.sessionErrorIsAudio()).message;
+        });
+    }
+
+    // The phone's interview settings in advanced mode, loaded; none when they did not open.
+    [[nodiscard]] CopilotViewModel* openAdvancedSettings()
+    {
+        InterviewSettingsRouteExtra advanced;
+        advanced.interviewMode = InterviewCopilotSessionMode::doubleStream;
+        Router& router = m_app.router();
+        m_pushed.emplace_back(router.pushLocation(u"/copilot/interview/settings"_qs, QVariant::fromValue(advanced)));
+        if (!m_app.waitForPath(u"/copilot/interview/settings"_qs))
+            return nullptr;
+        auto* settings = qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel());
+        if (!settings)
+            return nullptr;
+        CopilotViewModel* viewModel = settings->viewModel();
+        return test::eventually([&] { return !viewModel->load()->running(); }) ? viewModel : nullptr;
+    }
+
+    // 开始面试 until the session screen shows a connected session.
+    [[nodiscard]] bool startInterview(CopilotViewModel& viewModel)
+    {
+        return click(u"interviewStartButton"_qs) && test::eventually(
+                   [&] {
+                       m_clock->advance(100ms);
+                       return showsOnTop(u"InterviewScreen"_qs) && viewModel.isConnected();
+                   },
+                   10s);
+    }
+
     // Whether the session socket received `payload` framed as coming from `source`.
     [[nodiscard]] bool received(InterviewAudioPacketSource source, const QByteArray& payload)
     {
@@ -172,6 +209,7 @@ protected:
 
     QMutex m_mutex;
     QStringList m_log;
+    QStringList m_banners;
     QList<QByteArray> m_audio;
     sandbox::SandboxService m_sandbox{{.log = [this](const QString& line) {
         const QMutexLocker lock(&m_mutex);
@@ -201,14 +239,9 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     ASSERT_EQ(read.size(), 1);
 
     // The phone's settings in advanced mode, paired through the scanner.
-    InterviewSettingsRouteExtra advanced;
-    advanced.interviewMode = InterviewCopilotSessionMode::doubleStream;
-    m_pushed.emplace_back(router.pushLocation(u"/copilot/interview/settings"_qs, QVariant::fromValue(advanced)));
-    ASSERT_TRUE(m_app.waitForPath(u"/copilot/interview/settings"_qs));
-    auto* settings = qobject_cast<InterviewSettingsRouteHost*>(router.currentPage()->viewModel());
-    ASSERT_NE(settings, nullptr);
-    CopilotViewModel& viewModel = *settings->viewModel();
-    ASSERT_TRUE(test::eventually([&] { return !viewModel.load()->running(); }));
+    CopilotViewModel* opened = openAdvancedSettings();
+    ASSERT_NE(opened, nullptr);
+    CopilotViewModel& viewModel = *opened;
     const QQuickItem* card = m_app.view().contentItem()->findChild<QQuickItem*>(u"relayPairingCard"_qs);
     ASSERT_TRUE(card && card->isVisible());
     // The card is the last one: scrolled to, as the user does.
@@ -229,13 +262,8 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     EXPECT_EQ(viewModel.settings().interviewPairing()->pairingAddress(), started.value().pairingAddress());
 
     // 开始面试: the relay and the session connect, and the session screen opens.
-    ASSERT_TRUE(click(u"interviewStartButton"_qs));
-    ASSERT_TRUE(test::eventually(
-        [&] {
-            m_clock->advance(100ms);
-            return showsOnTop(u"InterviewScreen"_qs) && viewModel.isConnected();
-        },
-        10s));
+    recordSessionErrors(*viewModel.session());
+    ASSERT_TRUE(startInterview(viewModel));
     ASSERT_TRUE(test::eventually([&] { return !phoneConnected.values.empty(); }));
     EXPECT_EQ(phoneConnected.values, std::vector<bool>{true});
 
@@ -257,7 +285,8 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     CopilotSessionState& session = *viewModel.session();
     EXPECT_TRUE(test::eventually([&] { return session.speechToTextMessages()->rowCount() > 0; }, 10s));
 
-    // 结束面试: the session and the relay close; the desktop waits for the next phone.
+    // 结束面试: the session and the relay close. The phone spent the code, so no phone can join
+    // this run again: the desktop stops capturing.
     ASSERT_TRUE(click(u"compactStartOrEnd"_qs));
     ASSERT_TRUE(click(u"interviewEndConfirm"_qs));
     EXPECT_TRUE(test::eventually(
@@ -267,7 +296,46 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
         },
         10s));
     EXPECT_EQ(phoneConnected.values, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(m_desktop.host.isCapturing());
+    EXPECT_TRUE(test::eventually([&] { return !m_desktop.host.isCapturing(); }));
+    EXPECT_TRUE(m_banners.isEmpty()) << m_banners.join(u'\n').toStdString();
+
+    // 开始面试 again on the spent code: the banner asks for a new code, not for the network.
+    router.pop();
+    ASSERT_TRUE(test::eventually([&] { return showsOnTop(u"InterviewSettingsScreen"_qs); }, 10s));
+    ASSERT_TRUE(click(u"interviewStartButton"_qs));
+    ASSERT_TRUE(test::eventually([&] { return !m_banners.isEmpty(); }, 10s));
+    EXPECT_EQ(m_banners, QStringList{u"This pairing address has expired. Copy a new pairing address from the computer."_qs});
+    EXPECT_FALSE(viewModel.isConnected());
+}
+
+// The desktop's 停止服务 during an interview ends the phone's session with the words for a
+// relay that went away, not for data that could not be read.
+TEST_F(InterviewRelayWalkthroughTest, TheDesktopStoppingItsRelayEndsThePhonesSessionAsADisconnection)
+{
+    ASSERT_TRUE(m_app.show({390, 844}));
+    test::signInToSandbox(m_app.app().scope(), m_sandbox);
+    Router& router = m_app.router();
+    router.go(u"/"_qs);
+    ASSERT_TRUE(m_app.waitForPath(u"/"_qs));
+    const auto started = test::runTask(m_desktop.service->start(true));
+    ASSERT_TRUE(started.ok()) << started.failure()->toString().toStdString();
+
+    CopilotViewModel* opened = openAdvancedSettings();
+    ASSERT_NE(opened, nullptr);
+    CopilotViewModel& viewModel = *opened;
+    // Paired as the scanner pairs.
+    ASSERT_TRUE(viewModel.settings().setInterviewPairingAddress(started.value().pairingAddress()).ok());
+    recordSessionErrors(*viewModel.session());
+    ASSERT_TRUE(startInterview(viewModel));
+
+    test::runTask(m_desktop.service->stop());
+    ASSERT_TRUE(test::eventually(
+        [&] {
+            m_clock->advance(100ms);
+            return !viewModel.isConnected() && !m_banners.isEmpty();
+        },
+        10s));
+    EXPECT_EQ(m_banners, QStringList{u"手机音频连接已断开，请重新开始面试。"_qs});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "application/interview/desktop_audio_failure.h"
 
 #include "platform/audio/desktop_audio_capture_exception.h"
+#include "platform/audio/host_failure_text.h"
 #include "platform/audio/interview_audio_source_exception.h"
 
 namespace vantoro {
@@ -11,7 +12,7 @@ QString describeDesktopAudioFailure(const Failure& failure)
         return capture->message();
     if (const auto* source = dynamic_cast<const InterviewAudioSourceException*>(failure.get()))
         return source->message();
-    return u"Desktop audio capture failed: "_qs + failure->toString();
+    return hostFailureText(failure);
 }
 
 } // namespace vantoro

@@ -22,6 +22,8 @@ struct InterviewSessionCallbacks {
     std::function<void()> onSessionClosing;
     std::function<void(const InterviewCopilotMessage&)> onMessage;
     std::function<void(const QString&)> onError;
+    // Capture failed: the microphone or the computer's sound is gone.
+    std::function<void(const QString&)> onAudioError;
     // The lifecycle or the session changed.
     std::function<void()> onStateChanged;
     std::function<void(const QString&)> onNotice;

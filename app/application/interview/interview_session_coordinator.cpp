@@ -166,7 +166,7 @@ void InterviewSessionCoordinator::bindDesktopPacketsTo(TransportId transport, qu
         .onError =
             [this, transport, serverGeneration](const Failure& failure) {
                 if (isCurrent(transport, serverGeneration))
-                    m_callbacks.onError(describeDesktopAudioFailure(failure));
+                    m_callbacks.onAudioError(describeDesktopAudioFailure(failure));
             },
     });
 }
@@ -304,7 +304,7 @@ void InterviewSessionCoordinator::handleMicrophoneHealthEvent(const MobileMicrop
         if (m_lifecycleState != InterviewSessionLifecycleState::running)
             return;
         m_callbacks.onRecordingChanged(false);
-        m_callbacks.onError(u"麦克风采集已中断，请重新开始面试。"_qs);
+        m_callbacks.onAudioError(u"麦克风采集已中断，请重新开始面试。"_qs);
         sendCurrentDiagnosticsImmediately();
         runDetached(this, close(false));
         return;

@@ -11,6 +11,7 @@
 #include "platform/audio/macos_desktop_audio_source.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "platform/pc_relay/pc_relay_audio_source.h"
+#include "platform/pc_relay/pc_relay_client_exception.h"
 #include "utils/await_all.h"
 #include "utils/detached.h"
 #include "utils/general_exception.h"
@@ -42,6 +43,15 @@ QCoro::Task<Result<std::shared_ptr<PcRelayClient>>> connectRelay(InterviewReposi
     if (channel.error())
         co_return *channel.error();
     co_return co_await clients(std::move(channel).takeValue(), std::move(info));
+}
+
+// A refusal by the desktop names its cause (a spent code, another phone), which the screens turn
+// into what to do; any other failure is the network's.
+QString relayFailureReport(const Failure& failure)
+{
+    if (dynamic_cast<const PcRelayClientException*>(failure.get()))
+        return failure->toString();
+    return u"network error"_qs;
 }
 
 StartResult outcome(Outcome kind, const QString& message)
@@ -218,7 +228,7 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
             co_return Ok{superseded()};
         }
         if (relay.error())
-            co_return Ok{failStart(generation, *request, relay.failure(), u"network error"_qs, false)};
+            co_return Ok{failStart(generation, *request, relay.failure(), relayFailureReport(relay.failure()), false)};
         acquired->relay = relay.value();
         holdPendingRelay(acquired->relay);
     }
@@ -237,8 +247,9 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
             co_await releasePendingStart(std::move(pending));
             if (!self)
                 co_return Ok{superseded()};
-            co_return Ok{failStart(generation, *request, failure(u"Failed to start microphone capture"_qs),
-                                   u"麦克风启动失败，请检查麦克风权限后重试。"_qs, true)};
+            m_callbacks.onAudioError(u"麦克风启动失败，请检查麦克风权限后重试。"_qs);
+            co_return Ok{
+                failStart(generation, *request, failure(u"Failed to start microphone capture"_qs), std::nullopt, true)};
         }
         acquired->microphone = true;
     }
@@ -257,7 +268,8 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
         co_await releasePendingStart(*acquired);
         if (!self)
             co_return Ok{superseded()};
-        co_return Ok{failStart(generation, *request, channel.failure(), channel.failure()->toString(), true)};
+        co_return Ok{failStart(generation, *request, channel.failure(),
+                               u"Failed to start interview copilot session: "_qs + channel.failure()->toString(), true)};
     }
 
     acquired->transport = std::make_shared<InterviewSessionTransport>(
@@ -279,8 +291,9 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
         co_await releasePendingStart(*acquired);
         if (!self)
             co_return Ok{superseded()};
+        m_callbacks.onAudioError(u"麦克风采集已中断，请重新开始面试。"_qs);
         co_return Ok{failStart(generation, *request, failure(u"Microphone capture failed while starting session"_qs),
-                               u"麦克风采集已中断，请重新开始面试。"_qs, true)};
+                               std::nullopt, true)};
     }
     if (acquired->relay && relayLost) {
         co_await releasePendingStart(*acquired);
@@ -371,7 +384,7 @@ QCoro::Task<Result<void>> InterviewSessionCoordinator::startDesktopAudioSource()
         co_return started;
     m_desktopAudioActive = false;
     const QString description = describeDesktopAudioFailure(started.failure());
-    m_callbacks.onError(description);
+    m_callbacks.onAudioError(description);
     co_return Error{failure(description)};
 }
 

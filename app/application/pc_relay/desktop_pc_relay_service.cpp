@@ -102,6 +102,7 @@ QCoro::Task<Result<PcRelayServerEndpoint>> DesktopPcRelayService::relayStart(qui
                 co_await m_server->stop();
             co_return forwarding.error() ? *forwarding.error() : cancelledStart();
         }
+        stopAudioWhenThePhoneLeaves();
     } else {
         // Only a written test's phone may ask for screenshots.
         m_commands = m_server->commands().listen(
@@ -132,8 +133,19 @@ QCoro::Task<Result<void>> DesktopPcRelayService::startAudioForwarding()
     co_return started;
 }
 
+void DesktopPcRelayService::stopAudioWhenThePhoneLeaves()
+{
+    // The phone spent this run's code, so no phone can join it again: capturing on would record
+    // for nobody. A new run (a new code) starts the capture again.
+    m_phone = m_server->clientConnectedChanges().listen({.onData = [this](bool connected) {
+        if (!connected && m_running)
+            runDetached(this, stopAudioIfStarted());
+    }});
+}
+
 QCoro::Task<void> DesktopPcRelayService::stopAudioIfStarted()
 {
+    m_phone.cancel();
     m_audioPackets.cancel();
     if (!std::exchange(m_audioStarted, false))
         co_return;

@@ -48,6 +48,7 @@ private:
     [[nodiscard]] QCoro::Task<Result<PcRelayServerEndpoint>> relayStart(quint64 generation, bool useAudio);
     [[nodiscard]] QCoro::Task<Result<void>> startAudioForwarding();
     [[nodiscard]] QCoro::Task<void> stopAudioIfStarted();
+    void stopAudioWhenThePhoneLeaves();
     [[nodiscard]] QCoro::Task<void> capture(PcRelayCommand command, quint64 generation);
     void onCommand(const PcRelayCommand& command);
     void reportFailure(const QString& code, const QString& message, const PcRelayCommand& command,
@@ -59,6 +60,7 @@ private:
     Clock* m_clock;
     StreamBroadcast<DesktopPcRelayScreenshotEvent> m_events;
     StreamSubscription m_audioPackets;
+    StreamSubscription m_phone;
     StreamSubscription m_commands;
     struct PendingStart {
         quint64 generation = 0;

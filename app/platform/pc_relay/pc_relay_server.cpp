@@ -120,8 +120,9 @@ void PcRelayServer::stopNow()
         if (pending.socket)
             pending.socket->abort();
     }
+    // A normal close tells the phone the desktop ended the relay, not that the link broke.
     if (QPointer<QWebSocket> client = std::exchange(m_client, nullptr))
-        client->abort();
+        client->close(QWebSocketProtocol::CloseCodeNormal);
     m_pingTimer.reset();
     m_pendingRequestId.reset();
     emitConnected(false);

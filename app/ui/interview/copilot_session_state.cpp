@@ -51,9 +51,19 @@ void CopilotSessionState::setRecording(bool recording)
 
 void CopilotSessionState::setSessionErrorMessage(const QString& message)
 {
-    if (message == m_sessionErrorMessage)
+    if (message == m_sessionErrorMessage && !m_sessionErrorIsAudio)
         return;
     m_sessionErrorMessage = message;
+    m_sessionErrorIsAudio = false;
+    emit sessionErrorMessageChanged();
+}
+
+void CopilotSessionState::setSessionAudioErrorMessage(const QString& message)
+{
+    if (message == m_sessionErrorMessage && m_sessionErrorIsAudio)
+        return;
+    m_sessionErrorMessage = message;
+    m_sessionErrorIsAudio = true;
     emit sessionErrorMessageChanged();
 }
 

@@ -60,6 +60,9 @@ public:
     void setRecording(bool recording);
     [[nodiscard]] const QString& sessionErrorMessage() const { return m_sessionErrorMessage; }
     void setSessionErrorMessage(const QString& message);
+    // A capture failure: the microphone or the computer's sound is gone, not the network.
+    void setSessionAudioErrorMessage(const QString& message);
+    [[nodiscard]] bool sessionErrorIsAudio() const { return m_sessionErrorIsAudio; }
     Q_INVOKABLE void clearSessionErrorMessage() { setSessionErrorMessage({}); }
     [[nodiscard]] const QString& sessionNoticeMessage() const { return m_sessionNoticeMessage; }
     void setSessionNoticeMessage(const QString& message);
@@ -112,6 +115,7 @@ private:
     std::optional<InterviewCopilotMessage> m_latestAnsweredMessage;
     bool m_isRecording = false;
     QString m_sessionErrorMessage;
+    bool m_sessionErrorIsAudio = false;
     QString m_sessionNoticeMessage;
     bool m_isTranscriptExpanded = false;
     // On the clock's monotonic scale.

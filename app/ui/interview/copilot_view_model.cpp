@@ -167,6 +167,11 @@ void CopilotViewModel::createCoordinator()
                 if (live())
                     self->m_session->setSessionErrorMessage(text);
             },
+        .onAudioError =
+            [self, live](const QString& text) {
+                if (live())
+                    self->m_session->setSessionAudioErrorMessage(text);
+            },
         .onStateChanged =
             [self, live] {
                 if (live())

@@ -7,6 +7,7 @@
 #include "ui/interview/interview_message_list_model.h"
 #include "ui/interview/interview_session_texts.h"
 #include "ui/interview/interview_settings_menu_model.h"
+#include "ui/interview/session_error_text.h"
 #include "utils/detached.h"
 #include "utils/logging.h"
 #include "utils/notification/notification.h"
@@ -332,11 +333,14 @@ void InterviewScreenModel::handleErrorMessage()
     const QString error = session()->sessionErrorMessage();
     if (error.isEmpty())
         return;
-    if (error == kNetworkError)
-        m_services.notifications.showTopSnackBar(kSessionBannerTime, qtTrId("interview_session_relay_hint"),
-                                                 qtTrId("interview_session_network_error"));
-    else
-        m_services.notifications.showTopSnackBar(kSessionBannerTime, error, qtTrId("interview_session_failed"));
+    if (sessionErrorIsTextForm(error))
+        qCWarning(lcInterviewScreenModel).noquote() << u"Interview session failed: "_qs + error;
+    QString title = qtTrId("interview_session_failed");
+    if (session()->sessionErrorIsAudio())
+        title = qtTrId("interview_session_audio_notice");
+    else if (error == kNetworkError)
+        title = qtTrId("interview_session_network_error");
+    m_services.notifications.showTopSnackBar(kSessionBannerTime, sessionErrorText(error), title);
     session()->clearSessionErrorMessage();
 }
 

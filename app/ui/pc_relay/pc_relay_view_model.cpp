@@ -1,6 +1,9 @@
 #include "ui/pc_relay/pc_relay_view_model.h"
 
+#include "application/interview/desktop_audio_failure.h"
 #include "application/pc_relay/desktop_pc_relay_service.h"
+#include "platform/audio/desktop_audio_capture_exception.h"
+#include "platform/audio/interview_audio_source_exception.h"
 #include "platform/pc_relay/pc_relay_socket_exception.h"
 #include "ui/interview/copilot_audio_preflight.h"
 #include "ui/pc_relay/pairing_countdown.h"
@@ -24,6 +27,10 @@ QString startErrorText(const Failure& failure)
 {
     if (dynamic_cast<const PcRelaySocketException*>(failure.get()))
         return u"无法启动转发服务：端口可能被占用，或没有可用的局域网地址。请确认电脑已连接局域网后重试。"_qs;
+    // The capture names what is missing (no microphone, no sound output), as the audio check does.
+    if (dynamic_cast<const InterviewAudioSourceException*>(failure.get())
+        || dynamic_cast<const DesktopAudioCaptureException*>(failure.get()))
+        return u"启动转发服务失败："_qs + describeDesktopAudioFailure(failure);
     qCWarning(lcPcRelayViewModel).noquote() << u"relay start failed:"_qs << failure->toString();
     return u"启动转发服务失败，请稍后重试；仍然失败时请重新启动 Vantoro。"_qs;
 }

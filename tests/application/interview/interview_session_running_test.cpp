@@ -158,9 +158,10 @@ TEST_F(MicrophoneHealthTest, AMicrophoneThatCannotRecoverEndsTheSession)
     m_rig.recorders.script(test::RecorderStep::start, test::RecorderAnswer::fail);
     ASSERT_TRUE(m_rig.advanceUntil([&] { return m_rig.coordinator->lifecycleState() == State::idle; }, 100ms, 30s));
     EXPECT_EQ(m_rig.logged(u"notice:"_qs), QStringList{u"notice:麦克风采集中断，正在自动恢复…"_qs});
-    EXPECT_EQ(m_rig.logged(u"error:"_qs), QStringList{u"error:麦克风采集已中断，请重新开始面试。"_qs});
+    EXPECT_TRUE(m_rig.logged(u"error:"_qs).isEmpty());
+    EXPECT_EQ(m_rig.logged(u"audio error:"_qs), QStringList{u"audio error:麦克风采集已中断，请重新开始面试。"_qs});
     EXPECT_LT(m_rig.log.indexOf(u"recording:false"_qs),
-              m_rig.log.indexOf(u"error:麦克风采集已中断，请重新开始面试。"_qs));
+              m_rig.log.indexOf(u"audio error:麦克风采集已中断，请重新开始面试。"_qs));
     EXPECT_EQ(m_rig.logged(u"closing"_qs).size(), 1);
 }
 

@@ -130,28 +130,28 @@ TEST(InterviewSessionStartTest, FailuresShowTheirTextAndLeaveNothingRunning)
          },
          desktopRequest,
          u"failed Exception: 请先允许麦克风权限。"_qs,
-         {u"error:请先允许麦克风权限。"_qs},
+         {u"audio error:请先允许麦克风权限。"_qs},
          false},
         {"any other desktop failure",
          SessionRig::Desktop::scripted,
          [](SessionRig& rig) { rig.scriptedDesktop->startFailure = makeFailure<GeneralException>(u"gone"_qs); },
          desktopRequest,
-         u"failed Exception: Desktop audio capture failed: Exception: gone"_qs,
-         {u"error:Desktop audio capture failed: Exception: gone"_qs},
+         u"failed Exception: 电脑端音频服务没有响应，请重新启动 Vantoro 后再试。"_qs,
+         {u"audio error:电脑端音频服务没有响应，请重新启动 Vantoro 后再试。"_qs},
          false},
         {"the microphone does not start",
          SessionRig::Desktop::none,
          [](SessionRig& rig) { rig.recorders.script(RecorderStep::start, RecorderAnswer::fail); },
          phoneRequest,
          u"failed Exception: Failed to start microphone capture"_qs,
-         {u"error:麦克风启动失败，请检查麦克风权限后重试。"_qs},
+         {u"audio error:麦克风启动失败，请检查麦克风权限后重试。"_qs},
          true},
         {"the server refuses",
          SessionRig::Desktop::scripted,
          [](SessionRig& rig) { rig.repository.sessionFailure = makeFailure<GeneralException>(u"quota"_qs); },
          desktopRequest,
          u"failed Exception: quota"_qs,
-         {u"error:Exception: quota"_qs},
+         {u"error:Failed to start interview copilot session: Exception: quota"_qs},
          true},
         {"the relay cannot be reached",
          SessionRig::Desktop::none,
@@ -180,7 +180,7 @@ TEST(InterviewSessionStartTest, FailuresShowTheirTextAndLeaveNothingRunning)
         if (!row.outcome.isEmpty()) {
             EXPECT_EQ(outcomeText(result), row.outcome);
         }
-        EXPECT_EQ(rig.logged(u"error:"_qs), row.shown);
+        EXPECT_EQ(rig.logged(u"error:"_qs) + rig.logged(u"audio error:"_qs), row.shown);
         EXPECT_EQ(rig.log.contains(u"state"_qs), row.notifies);
         EXPECT_EQ(rig.coordinator->lifecycleState(), State::idle);
         EXPECT_FALSE(rig.coordinator->isConnected());
@@ -204,7 +204,8 @@ TEST(InterviewSessionStartTest, AServerThatNeverAnswersTimesOutAndItsLateSocketI
 
     const QString timedOut = u"TimeoutException after 0:00:20.000000: interview server connection timed out"_qs;
     EXPECT_EQ(outcomeText(starting.value()), u"failed "_qs + timedOut);
-    EXPECT_EQ(rig.logged(u"error:"_qs), QStringList{u"error:"_qs + timedOut});
+    EXPECT_EQ(rig.logged(u"error:"_qs),
+              QStringList{u"error:Failed to start interview copilot session: "_qs + timedOut});
     EXPECT_FALSE(rig.scriptedDesktop->isRunning());
 
     rig.repository.sessionGate->complete(true);

@@ -79,6 +79,7 @@ SessionRig::SessionRig(Desktop desktop, Relays relayClients)
         .onSessionClosing = [this] { log << u"closing"_qs; },
         .onMessage = [this](const InterviewCopilotMessage& message) { log << u"message:"_qs + message.id; },
         .onError = [this](const QString& error) { log << u"error:"_qs + error; },
+        .onAudioError = [this](const QString& error) { log << u"audio error:"_qs + error; },
         .onStateChanged = [this] { log << u"state"_qs; },
         .onNotice = [this](const QString& notice) { log << u"notice:"_qs + notice; },
     };

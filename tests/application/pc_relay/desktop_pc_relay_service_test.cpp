@@ -225,6 +225,26 @@ TEST(DesktopPcRelayServiceTest, AnInterviewRelayForwardsBothSoundsAndStopsTheCap
     EXPECT_EQ(rig.host.methodsCalled().count(u"stop"_qs), 1);
 }
 
+// The phone spent the run's code, so no phone can join the run again: nobody is left to
+// capture for until a new run makes a new code.
+TEST(DesktopPcRelayServiceTest, AnInterviewRelayStopsCapturingWhenItsPhoneLeaves)
+{
+    DesktopRelayRig rig;
+    const auto phone = rig.pairPhone(rig.start(true));
+    ASSERT_TRUE(rig.host.isCapturing());
+
+    runTask(phone->close());
+    ASSERT_TRUE(eventually([&] { return rig.connectedChanges == QList<bool>{true, false}; }, 5s));
+    ASSERT_TRUE(eventually([&] { return !rig.host.isCapturing(); }, 5s));
+    EXPECT_EQ(rig.host.methodsCalled().count(u"stop"_qs), 1);
+
+    // 停止服务 then finds nothing left to stop; the next run captures again.
+    runTask(rig.service->stop());
+    EXPECT_EQ(rig.host.methodsCalled().count(u"stop"_qs), 1);
+    static_cast<void>(rig.start(true));
+    EXPECT_TRUE(rig.host.isCapturing());
+}
+
 TEST(DesktopPcRelayServiceTest, AWrittenTestRelayLeavesTheAudioSourceAlone)
 {
     DesktopRelayRig rig;

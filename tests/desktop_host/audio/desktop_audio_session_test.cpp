@@ -82,6 +82,7 @@ protected:
                 .onSessionClosing = [] {},
                 .onMessage = [this](const InterviewCopilotMessage& message) { messages << message.id; },
                 .onError = [this](const QString& error) { errors << error; },
+                .onAudioError = [this](const QString& error) { errors << error; },
                 .onStateChanged = [] {},
                 .onNotice = [this](const QString& notice) { notices << notice; },
             },

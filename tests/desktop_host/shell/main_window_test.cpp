@@ -124,5 +124,30 @@ TEST(MainWindowTest, TheFrameIsKeptAtHideAndComesBackAtTheNextRun)
     }
 }
 
+// scripts/run --pair places both programs side by side: its frame wins over the remembered one
+// and is not remembered itself.
+TEST(MainWindowTest, AFrameNamedOnTheCommandLineWinsForThatRunOnly)
+{
+    EXPECT_EQ(MainWindow::placementOf({u"vantoro"_qs, u"-qwindowgeometry"_qs, u"1000x700+0+0"_qs}),
+              MainWindow::Placement::commandLine);
+    EXPECT_EQ(MainWindow::placementOf({u"vantoro"_qs, u"--qwindowgeometry"_qs, u"1000x700+0+0"_qs}),
+              MainWindow::Placement::commandLine);
+    EXPECT_EQ(MainWindow::placementOf({u"vantoro"_qs, u"-platform"_qs, u"xcb"_qs}), MainWindow::Placement::remembered);
+
+    test::MemoryPreferenceStore preferences;
+    const QString key = QString::fromUtf16(MainWindow::kKeptFrameKey);
+    const QStringList remembered{u"40"_qs, u"30"_qs, u"1100"_qs, u"760"_qs};
+    ASSERT_TRUE(preferences.set(key, remembered).ok());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(available.topLeft() + QPoint(10, 10), QSize(990, 650));
+    MainWindow window(preferences, MainWindow::Placement::commandLine);
+    window.setGeometry(placed);
+    window.configureInitialDesktopFrameIfNeeded();
+    EXPECT_EQ(window.geometry(), placed);
+    window.show();
+    window.hide();
+    EXPECT_EQ(preferences.get<QStringList>(key).value(), std::optional<QStringList>(remembered));
+}
+
 } // namespace
 } // namespace vantoro::host

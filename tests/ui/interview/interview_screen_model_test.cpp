@@ -5,6 +5,7 @@
 #include "copilot_fixture.h"
 #include "support/eventually.h"
 #include "support/recording_notifications.h"
+#include "ui/interview/session_error_text.h"
 #include "ui/interview/copilot_session_state.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/interview_screen_model.h"
@@ -230,6 +231,60 @@ TEST_F(InterviewScreenModelTest, SessionErrorsAndNoticesShowOnceTitledByWhatThey
     EXPECT_EQ(notifications.banners[2].title, u"Audio device"_qs);
     EXPECT_TRUE(session().sessionErrorMessage().isEmpty());
     EXPECT_TRUE(session().sessionNoticeMessage().isEmpty());
+}
+
+// Every kind of report the session engine makes, as the running session shows it: sentences
+// under a title naming the cause, never a failure's text form.
+TEST_F(InterviewScreenModelTest, EverySessionFailureReadsAsASentenceUnderItsCause)
+{
+    const QString failed = u"An error occurred, please try again later."_qs;
+    const QString relayHint = u"Make sure the phone and computer are on the same trusted local network, the desktop "
+                              u"relay is running, and Vantoro is allowed through the system firewall. Guest networks "
+                              u"or VPN isolation can block the connection."_qs;
+    const QString unreadable = u"The interview service sent data that could not be read. Start the interview again."_qs;
+    const QString notStarted = u"The interview could not start. Check your network and try again."_qs;
+    const struct {
+        QString report;
+        bool audio;
+        QString title;
+        QString message;
+    } cases[] = {
+        {u"network error"_qs, false, u"Network Error"_qs, relayHint},
+        {u"Connection error: NetworkException: The remote host closed the connection (ws://127.0.0.1:9/session)"_qs,
+         false, failed,
+         u"The connection to the interview service was lost. Check your network, then start the interview again."_qs},
+        {u"Failed to process data: FormatException: Server response code is missing"_qs, false, failed, unreadable},
+        {u"Failed to get data"_qs, false, failed, unreadable},
+        {u"Failed to start interview copilot session: API Error httpStatusCode: 500, businessCode: 0\nResponse: "_qs,
+         false, failed, notStarted},
+        {u"Failed to start interview copilot session: Exception: quota"_qs, false, failed, notStarted},
+        {u"TimeoutException after 0:00:20.000000: interview server connection timed out"_qs, false, failed,
+         u"Couldn't reach the interview service. Check your network, then start the interview again."_qs},
+        {u"PcRelayClientException(pairing_expired): The pairing code has expired"_qs, false, failed,
+         u"This pairing address has expired. Copy a new pairing address from the computer."_qs},
+        {u"PcRelayClientException(client_already_connected): Another mobile client is already connected"_qs, false,
+         failed, u"Another phone is already connected. Disconnect it on the computer, then try again."_qs},
+        {u"PcRelayClientException(authentication_timeout): Pairing authentication timed out"_qs, false, failed,
+         relayHint},
+        {u"手机音频连接已断开，请重新开始面试。"_qs, false, failed, u"手机音频连接已断开，请重新开始面试。"_qs},
+        {u"麦克风采集已中断，请重新开始面试。"_qs, true, u"Audio device"_qs, u"麦克风采集已中断，请重新开始面试。"_qs},
+        {u"电脑端音频服务没有响应，请重新启动 Vantoro 后再试。"_qs, true, u"Audio device"_qs,
+         u"电脑端音频服务没有响应，请重新启动 Vantoro 后再试。"_qs},
+    };
+    open();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.report.toStdString());
+        notifications.banners.clear();
+        if (row.audio)
+            session().setSessionAudioErrorMessage(row.report);
+        else
+            session().setSessionErrorMessage(row.report);
+        ASSERT_EQ(notifications.banners.size(), 1);
+        EXPECT_EQ(notifications.banners[0].title, row.title);
+        EXPECT_EQ(notifications.banners[0].message, row.message);
+        EXPECT_FALSE(sessionErrorIsTextForm(notifications.banners[0].message));
+        EXPECT_TRUE(session().sessionErrorMessage().isEmpty());
+    }
 }
 
 TEST_F(InterviewScreenModelTest, ATypedQuestionThatCannotGoOutClosesItsDialogAndKeepsTheText)

@@ -23,6 +23,7 @@
 #include "utils/fake_navigation.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -373,6 +374,32 @@ TEST_F(InterviewScreenTest, TheMainButtonKeepsItsLabelAndPlaceWhileTheSessionSta
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(button->mapRectToScene({0, 0, button->width(), button->height()}), before);
     EXPECT_EQ(settingsButton->mapToScene({0, 0}).x(), settingsX);
+}
+
+// A double-click on 开始面试 starts the session; its second click, landing on the button that
+// now reads 结束面试, does not ask to end it. A later click does.
+TEST_F(InterviewScreenTest, TheSecondClickOfADoubleClickOnStartDoesNotAskToEnd)
+{
+    show(kWide);
+    QQuickItem* button = shown(u"sessionStartOrEnd"_qs);
+    ASSERT_NE(button, nullptr);
+    auto* settling = button->findChild<QObject*>(u"sessionStartClickSettling"_qs);
+    ASSERT_NE(settling, nullptr);
+    // However long the start takes here, the second click still comes within the interval.
+    settling->setProperty("interval", 3600 * 1000);
+    QSignalSpy endAsked(screen.get(), &InterviewScreenModel::endDialogRequested);
+    CopilotEdgeNodes& nodes = viewModel->edgeNodes();
+    ASSERT_TRUE(nodes.selectInterviewEdgeNode(nodes.interviewEdgeNodes().first()));
+
+    window->click(button);
+    ASSERT_TRUE(test::eventually([&] { return screen->isConnected() && !screen->busy(); }));
+    window->settle();
+    window->click(button);
+    EXPECT_EQ(endAsked.count(), 0);
+
+    settling->setProperty("running", false);
+    window->click(button);
+    EXPECT_EQ(endAsked.count(), 1);
 }
 
 // WCAG's contrast of two opaque colours.

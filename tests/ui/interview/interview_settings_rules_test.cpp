@@ -1,3 +1,4 @@
+#include "ui/interview/session_error_text.h"
 #include "ui/interview/settings/interview_settings_rules.h"
 #include "utils/general_exception.h"
 
@@ -190,11 +191,22 @@ TEST_F(InterviewSettingsRulesTest, SessionErrorsShowUnderTheNetworkTitleAndTextF
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.report.toStdString());
-        const SessionErrorBanner banner = sessionErrorBanner(row.report);
+        const SessionErrorBanner banner = sessionErrorBanner(row.report, false);
         EXPECT_EQ(banner.title, u"Network Error"_qs);
         EXPECT_EQ(banner.message, row.shown);
         EXPECT_EQ(sessionErrorIsTextForm(row.report), row.textForm);
     }
+}
+
+TEST_F(InterviewSettingsRulesTest, AnAudioFailureIsTitledAsOneAndARefusedPairingSaysWhatToDo)
+{
+    const SessionErrorBanner audio = sessionErrorBanner(u"麦克风采集已中断，请重新开始面试。"_qs, true);
+    EXPECT_EQ(audio.title, u"Audio device"_qs);
+    EXPECT_EQ(audio.message, u"麦克风采集已中断，请重新开始面试。"_qs);
+    const SessionErrorBanner spent
+        = sessionErrorBanner(u"PcRelayClientException(pairing_expired): The pairing code has expired"_qs, false);
+    EXPECT_EQ(spent.title, u"Network Error"_qs);
+    EXPECT_EQ(spent.message, u"This pairing address has expired. Copy a new pairing address from the computer."_qs);
 }
 
 TEST_F(InterviewSettingsRulesTest, StartFailuresReadAsSentencesNotTextForms)

@@ -75,6 +75,34 @@ TEST(PcRelayViewModelTest, AStartFailureIsShownAsItsKind)
     blocker.remove();
 }
 
+TEST(PcRelayViewModelTest, AStartWithoutSoundDevicesNamesTheMissingOne)
+{
+    const struct {
+        const char* name;
+        std::function<void(ScriptedCaptureHost&)> arrange;
+        QString message;
+    } cases[] = {
+        {"no microphone",
+         [](ScriptedCaptureHost& host) { host.permissions = ScriptedCaptureHost::permissionMap(true, false, false); },
+         u"启动转发服务失败：未检测到麦克风设备，请连接麦克风后重试。"_qs},
+        {"no sound output",
+         [](ScriptedCaptureHost& host) {
+             host.answer(u"start"_qs, MethodResult::error(u"system_audio_no_display"_qs,
+                                                          u"未找到可用的系统声音输出，无法采集电脑系统声音。"_qs));
+         },
+         u"启动转发服务失败：未找到可用的系统声音输出，无法采集电脑系统声音。"_qs},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        PcRelayFixture relay(PcRelayPurpose::interview);
+        row.arrange(relay.capture);
+        relay.start();
+        EXPECT_EQ(relay.viewModel->state(), Failed);
+        EXPECT_EQ(relay.viewModel->message(), row.message);
+        EXPECT_FALSE(relay.viewModel->hasEndpoint());
+    }
+}
+
 TEST(PcRelayViewModelTest, AUsedCodeIsNeverShownAgainUntilRefreshed)
 {
     for (const PcRelayPurpose purpose : {PcRelayPurpose::writtenTest, PcRelayPurpose::interview}) {

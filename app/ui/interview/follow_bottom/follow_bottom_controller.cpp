@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace vantoro {
 
 namespace {
@@ -60,6 +62,20 @@ void FollowBottomController::restoreFollowAndScroll()
     scheduleFollowScroll();
 }
 
+void FollowBottomController::setHeld(bool held)
+{
+    m_held = held;
+    if (!held && std::exchange(m_followWaiting, false))
+        scheduleFollowScroll();
+}
+
+bool FollowBottomController::waitWhileHeld()
+{
+    if (m_held)
+        m_followWaiting = true;
+    return m_held;
+}
+
 void FollowBottomController::dispose()
 {
     m_disposed = true;
@@ -97,14 +113,16 @@ void FollowBottomController::runFollowPass()
     m_passScheduled = false;
     if (m_disposed || !m_following)
         return;
+    if (waitWhileHeld())
+        return;
     jumpToTail();
     cancelTimers();
     m_rejumpTimer = m_clock.startTimer(kFollowRejumpDelay, false, [this] {
-        if (!m_disposed && m_following)
+        if (!m_disposed && m_following && !waitWhileHeld())
             jumpToTail();
     });
     m_animationTimer = m_clock.startTimer(kFollowAnimationDelay, false, [this] {
-        if (!m_disposed && m_following)
+        if (!m_disposed && m_following && !waitWhileHeld())
             animateToTail();
     });
 }

@@ -29,6 +29,9 @@ public:
     void handleScrollNotification(const ScrollNotification& notification);
     // The notice was tapped.
     void restoreFollowAndScroll();
+    // The pointer rests on the list: a follow waits until it leaves, so the entry under it stays
+    // where it is and a click lands where the user aimed.
+    void setHeld(bool held);
     void dispose();
 
 signals:
@@ -40,6 +43,8 @@ private:
     void setPending(bool pending);
     void scheduleFollowScroll();
     void runFollowPass();
+    // Notes a follow for when the pointer leaves; true while it rests on the list.
+    [[nodiscard]] bool waitWhileHeld();
     void jumpToTail();
     void animateToTail();
     void syncTailState();
@@ -51,6 +56,9 @@ private:
     bool m_following = true;
     bool m_pending = false;
     bool m_passScheduled = false;
+    bool m_held = false;
+    // A follow the pointer held back.
+    bool m_followWaiting = false;
     // Scrolls of the controller still running; their notifications are not the user's.
     int m_programmaticScrolls = 0;
     bool m_disposed = false;

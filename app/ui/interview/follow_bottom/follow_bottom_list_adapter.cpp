@@ -44,6 +44,15 @@ void FollowBottomListAdapter::setContentKey(const QVariant& key)
     emit contentKeyChanged();
 }
 
+void FollowBottomListAdapter::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    m_controller.setHeld(held);
+    emit heldChanged();
+}
+
 void FollowBottomListAdapter::restoreFollowAndScroll()
 {
     m_controller.restoreFollowAndScroll();

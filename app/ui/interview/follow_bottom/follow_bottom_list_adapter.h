@@ -27,6 +27,8 @@ class FollowBottomListAdapter : public QObject {
     Q_PROPERTY(QVariant contentKey READ contentKey WRITE setContentKey NOTIFY contentKeyChanged)
     Q_PROPERTY(bool following READ following NOTIFY changed)
     Q_PROPERTY(bool pending READ pending NOTIFY changed)
+    // The pointer rests on the list (FollowBottomController::setHeld).
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
 
 public:
     explicit FollowBottomListAdapter(QObject* parent = nullptr);
@@ -38,6 +40,8 @@ public:
     void setContentKey(const QVariant& key);
     [[nodiscard]] bool following() const { return m_controller.following(); }
     [[nodiscard]] bool pending() const { return m_controller.pending(); }
+    [[nodiscard]] bool held() const { return m_held; }
+    void setHeld(bool held);
 
     // The notice was tapped.
     Q_INVOKABLE void restoreFollowAndScroll();
@@ -45,6 +49,7 @@ public:
 signals:
     void listChanged();
     void contentKeyChanged();
+    void heldChanged();
     void changed();
 
 private:
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<Clock> m_ownClock;
     QPointer<QQuickItem> m_list;
     QVariant m_contentKey;
+    bool m_held = false;
     ListViewScroller m_scroller;
     QuickWindowFrameHook m_frames;
     FollowBottomController m_controller;

@@ -66,11 +66,16 @@ AppCard {
                 width: ListView.view.width - 8
                 keyboardFocus: ListView.view.activeFocus
             }
+            HoverHandler {
+                id: pairsHover
+            }
             FollowBottomListAdapter {
                 id: pairsFollow
 
                 list: pairsList
                 contentKey: root.questionCount
+                // New questions must not move the one about to be clicked.
+                held: pairsHover.hovered
             }
         }
         SessionEmptyState {

@@ -65,6 +65,21 @@ RowLayout {
         text: root.screen.isConnected ? qsTrId("interview_session_end_title")
                                       : qsTrId("interview_session_start_copilot")
         fitLabels: [qsTrId("interview_session_end_title"), qsTrId("interview_session_start_copilot")]
-        onClicked: root.screen.isConnected ? root.endRequested() : root.screen.startInterview()
+        onClicked: {
+            if (!root.screen.isConnected) {
+                startClickSettling.restart()
+                root.screen.startInterview()
+            } else if (!startClickSettling.running) {
+                root.endRequested()
+            }
+        }
+
+        // A session can be up before a double-click's second click lands: that click meant the
+        // start, not the end.
+        Timer {
+            id: startClickSettling
+            objectName: "sessionStartClickSettling"
+            interval: Qt.styleHints.mouseDoubleClickInterval
+        }
     }
 }

@@ -1,11 +1,9 @@
 #include "ui/interview/settings/interview_settings_rules.h"
 
+#include "ui/interview/session_error_text.h"
 #include "utils/general_exception.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
-#include <array>
 
 namespace vantoro {
 
@@ -145,55 +143,10 @@ int dialogListHeight(int windowHeight, int maxHeight)
     return std::min(maxHeight, std::max(220, windowHeight - 260));
 }
 
-namespace {
-
-// Reports of the session engine that end in a failure's text form, and what the user reads
-// instead.
-struct TextFormReport {
-    const char16_t* prefix;
-    const char* textId;
-};
-
-constexpr std::array kTextFormReports{
-    TextFormReport{u"Connection error: ", "interview_settings_error_connection_lost"},
-    TextFormReport{u"Failed to process data: ", "interview_settings_error_data"},
-    TextFormReport{u"Failed to start interview copilot session: ", "interview_settings_error_start"},
-};
-
-// A failure's text form as the engine passes it on: "NetworkException: …",
-// "TimeoutException after …", "Result<…>.error(…)".
-bool isBareTextForm(const QString& text)
+SessionErrorBanner sessionErrorBanner(const QString& report, bool audio)
 {
-    static const QRegularExpression textForm(u"^(Result<[^>]*>\\.error\\(|[A-Z][A-Za-z]*Exception\\b)"_qs);
-    return textForm.match(text).hasMatch();
-}
-
-} // namespace
-
-bool sessionErrorIsTextForm(const QString& text)
-{
-    return std::any_of(kTextFormReports.begin(), kTextFormReports.end(),
-                       [&](const TextFormReport& report) { return text.startsWith(QStringView(report.prefix)); })
-        || isBareTextForm(text);
-}
-
-SessionErrorBanner sessionErrorBanner(const QString& text)
-{
-    SessionErrorBanner banner{.title = qtTrId("interview_settings_network_error_title"), .message = text};
-    if (text == u"network error") {
-        banner.message = qtTrId("interview_settings_network_error_hint");
-        return banner;
-    }
-    for (const TextFormReport& report : kTextFormReports) {
-        if (text.startsWith(QStringView(report.prefix))) {
-            banner.message = qtTrId(report.textId);
-            return banner;
-        }
-    }
-    if (isBareTextForm(text))
-        //% "Couldn't reach the interview service. Check your network, then start the interview again."
-        banner.message = qtTrId("interview_settings_error_unreachable");
-    return banner;
+    return {.title = audio ? qtTrId("interview_session_audio_notice") : qtTrId("interview_settings_network_error_title"),
+            .message = sessionErrorText(report)};
 }
 
 QString audioPermissionFailureText(const Failure& failure)

@@ -97,12 +97,9 @@ struct SessionErrorBanner {
     friend bool operator==(const SessionErrorBanner&, const SessionErrorBanner&) = default;
 };
 
-// Always under the network title. The engine's exact "network error" is the relay's hint; a
-// report that carries a failure's text form becomes a sentence saying what failed and what to
-// do (the caller logs the report); the engine's own sentences are shown as they came.
-[[nodiscard]] SessionErrorBanner sessionErrorBanner(const QString& text);
-// Whether the banner replaced the report, which then belongs in the log.
-[[nodiscard]] bool sessionErrorIsTextForm(const QString& text);
+// An audio failure (the microphone or the computer's sound lost) under the audio title, every
+// other report under the network title.
+[[nodiscard]] SessionErrorBanner sessionErrorBanner(const QString& report, bool audio);
 
 // A failed request for the host's audio permissions: the view model's own sentence, or what
 // failed and what to do when the host's channel failed.

@@ -9,6 +9,7 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_edge_node_texts.h"
+#include "ui/interview/session_error_text.h"
 #include "ui/interview/settings/interview_start_flow.h"
 #include "utils/detached.h"
 #include "utils/logging.h"
@@ -312,7 +313,7 @@ void InterviewSettingsScreenModel::showSessionError()
     const QString report = session->sessionErrorMessage();
     if (sessionErrorIsTextForm(report))
         qCWarning(lcInterviewSettingsScreen).noquote() << u"Interview session failed: "_qs + report;
-    const SessionErrorBanner banner = sessionErrorBanner(report);
+    const SessionErrorBanner banner = sessionErrorBanner(report, session->sessionErrorIsAudio());
     m_notifications.showTopSnackBar(5s, banner.message, banner.title);
     session->clearSessionErrorMessage();
 }

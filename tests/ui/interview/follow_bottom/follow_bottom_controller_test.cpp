@@ -97,6 +97,36 @@ TEST_F(FollowBottomControllerTest, ABurstEndsInOneJumpRejumpAndAnimationCountedF
     EXPECT_EQ(list.calls.size(), 2);
 }
 
+// While the pointer rests on the list, new entries leave what is under it in place; the follow
+// happens once the pointer leaves, and the notice never pushes the list down meanwhile.
+TEST_F(FollowBottomControllerTest, NewContentUnderThePointerWaitsUntilThePointerLeaves)
+{
+    controller->setHeld(true);
+    list.grow(300);
+    controller->markContentChanged();
+    frames.drawFrame();
+    clock.advance(1s);
+    EXPECT_TRUE(list.calls.isEmpty());
+    EXPECT_EQ(list.distanceFromEnd(), 300);
+    EXPECT_FALSE(controller->pending());
+
+    // Held while a pass's timers are due: they do not move the list either.
+    controller->setHeld(false);
+    frames.drawFrame();
+    EXPECT_EQ(list.calls, QStringList{u"jump"_qs});
+    controller->setHeld(true);
+    list.grow(300);
+    clock.advance(1s);
+    EXPECT_EQ(list.calls, QStringList{u"jump"_qs});
+
+    controller->setHeld(false);
+    frames.drawFrame();
+    EXPECT_EQ(list.calls, (QStringList{u"jump"_qs, u"jump"_qs}));
+    EXPECT_EQ(list.distanceFromEnd(), 0);
+    EXPECT_TRUE(controller->following());
+    EXPECT_EQ(changes.count(), 0);
+}
+
 TEST_F(FollowBottomControllerTest, TheControllersOwnScrollsNeverStopFollowing)
 {
     // Both the jump and the animation pass through positions far from the end.
