@@ -16,7 +16,9 @@ QCoro::Task<Result<std::optional<JdPickedImage>>> PlatformJdImagePicker::pickFro
 {
     const LifetimeGuard::Watch picker = m_lifetime.watch();
     const QStringList extensions{u"png"_qs, u"jpg"_qs, u"jpeg"_qs};
-    const std::optional<QString> path = co_await m_files.chooseFile(u"Screenshot"_qs, extensions);
+    //% "Choose a screenshot"
+    QString title = qtTrId("jd_analysis_pick_screenshot");
+    const std::optional<QString> path = co_await m_files.chooseFile(std::move(title), extensions);
     if (!picker.alive() || !path || path->isEmpty())
         co_return Ok{};
     if (QFileInfo(*path).size() > kMaxFileBytes)
