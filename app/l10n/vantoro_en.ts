@@ -1836,13 +1836,29 @@ Swipe left and right to switch questions.</translation>
         <source>Open</source>
         <translation>Open</translation>
     </message>
+    <message id="resume_workspace_unsaved_title">
+        <source>Your latest changes are not saved</source>
+        <translation>Your latest changes are not saved</translation>
+    </message>
+    <message id="resume_workspace_unsaved_hint">
+        <source>The service did not take your last change. Retry saving to keep it.</source>
+        <translation>The service did not take your last change. Retry saving to keep it.</translation>
+    </message>
+    <message id="resume_workspace_retry_save">
+        <source>Retry save</source>
+        <translation>Retry save</translation>
+    </message>
     <message id="resume_save_gate_title">
         <source>Your latest changes are not saved</source>
         <translation>Your latest changes are not saved</translation>
     </message>
-    <message id="resume_save_gate_message">
-        <source>Retry saving before analysis so the report includes your latest edits.</source>
-        <translation>Retry saving before analysis so the report includes your latest edits.</translation>
+    <message id="resume_save_gate_message_interview">
+        <source>Retry saving before the interview so it uses your latest edits.</source>
+        <translation>Retry saving before the interview so it uses your latest edits.</translation>
+    </message>
+    <message id="resume_save_gate_message_leaving">
+        <source>Retry saving before you leave this resume so your latest edits are not lost.</source>
+        <translation>Retry saving before you leave this resume so your latest edits are not lost.</translation>
     </message>
     <message id="resume_save_gate_retry">
         <source>Retry save</source>
@@ -2059,6 +2075,10 @@ Swipe left and right to switch questions.</translation>
     </message>
     <!-- end of resume list -->
     <!-- jd analysis -->
+    <message id="jd_analysis_pick_screenshot">
+        <source>Choose a screenshot</source>
+        <translation>Choose a screenshot</translation>
+    </message>
     <message id="jd_analysis_header_in_progress_detail">
         <source>The report appears here as soon as the analysis finishes.</source>
         <translation>The report appears here as soon as the analysis finishes.</translation>

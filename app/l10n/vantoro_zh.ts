@@ -1835,13 +1835,29 @@ Swipe left and right to switch questions.</source>
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message id="resume_workspace_unsaved_title">
+        <source>Your latest changes are not saved</source>
+        <translation>最新修改还没有保存</translation>
+    </message>
+    <message id="resume_workspace_unsaved_hint">
+        <source>The service did not take your last change. Retry saving to keep it.</source>
+        <translation>刚才的修改没能保存到服务器，重试保存才能留下它。</translation>
+    </message>
+    <message id="resume_workspace_retry_save">
+        <source>Retry save</source>
+        <translation>重试保存</translation>
+    </message>
     <message id="resume_save_gate_title">
         <source>Your latest changes are not saved</source>
         <translation>最新修改还没有保存</translation>
     </message>
-    <message id="resume_save_gate_message">
-        <source>Retry saving before analysis so the report includes your latest edits.</source>
-        <translation>请先重试保存，再开始分析，避免报告遗漏刚才的修改。</translation>
+    <message id="resume_save_gate_message_interview">
+        <source>Retry saving before the interview so it uses your latest edits.</source>
+        <translation>请先重试保存，再开始面试，让面试用上刚才的修改。</translation>
+    </message>
+    <message id="resume_save_gate_message_leaving">
+        <source>Retry saving before you leave this resume so your latest edits are not lost.</source>
+        <translation>请先重试保存，再离开这份简历，避免刚才的修改丢失。</translation>
     </message>
     <message id="resume_save_gate_retry">
         <source>Retry save</source>
@@ -2058,6 +2074,10 @@ Swipe left and right to switch questions.</source>
     </message>
     <!-- end of resume list -->
     <!-- jd analysis -->
+    <message id="jd_analysis_pick_screenshot">
+        <source>Choose a screenshot</source>
+        <translation>选择截图</translation>
+    </message>
     <message id="jd_analysis_header_in_progress_detail">
         <source>The report appears here as soon as the analysis finishes.</source>
         <translation>分析完成后，报告会自动显示在这里。</translation>

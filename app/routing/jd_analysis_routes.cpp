@@ -22,6 +22,7 @@ JdAnalysisRouteHost::Services hostServices(const AppRouteContext& context, Route
     return {.repository = context.jdAnalyses,
             .clock = context.clock,
             .dialogs = context.dialogs,
+            .preferences = context.preferences,
             .notifications = context.notifications,
             .navigator = router,
             .platform = context.platform};

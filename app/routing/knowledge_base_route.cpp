@@ -25,7 +25,7 @@ PageBuilder knowledgeBasePage(const AppRouteContext& context)
                     .analyticsContext = router.analyticsContext(),
                     .analytics = router.analytics(),
                 },
-                std::make_unique<DialogFileChooser>(context.dialogs), context.clock),
+                std::make_unique<DialogFileChooser>(context.dialogs, context.preferences), context.clock),
         };
     };
 }

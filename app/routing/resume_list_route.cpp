@@ -25,7 +25,7 @@ namespace vantoro {
 PageBuilder resumeListPage(const AppRouteContext& context)
 {
     return [context](const RouteState& /*state*/, Router& router) {
-        auto resumes = std::make_unique<ResumeViewModel>(context.interviews);
+        auto resumes = std::make_unique<ResumeViewModel>(context.interviews, context.clock);
         ResumeViewModel& shared = *resumes;
         auto dialogs = std::make_unique<ScopedDialogPresenter>(context.dialogs);
         ScopedDialogPresenter& scoped = *dialogs;
@@ -38,7 +38,7 @@ PageBuilder resumeListPage(const AppRouteContext& context)
             .editors = std::make_unique<RoutedResumeSectionEditors>(pages, scoped),
             .avatars = std::make_unique<ResumeAvatarLoader>(context.copilot.httpClients,
                                                             isLoopbackHost(context.build.serviceBaseUrl.host())),
-            .files = std::make_unique<DialogFileChooser>(scoped),
+            .files = std::make_unique<DialogFileChooser>(scoped, context.preferences),
             .presenter = nullptr,
             .knowledgeBase = nullptr,
         };
@@ -71,7 +71,7 @@ PageBuilder resumeListPage(const AppRouteContext& context)
                 .analyticsContext = router.analyticsContext(),
                 .analytics = router.analytics(),
             },
-            std::make_unique<DialogFileChooser>(scoped), context.clock);
+            std::make_unique<DialogFileChooser>(scoped, context.preferences), context.clock);
         auto makeScreen = [&context, &resumes](ResumeListRouteHost::Parts& made) {
             return std::make_unique<ResumeListScreenModel>(
                 ResumeListScreenModel::Services{

@@ -78,6 +78,32 @@ protected:
         return std::ranges::any_of(m_log, [&](const QString& line) { return line.startsWith(start); });
     }
 
+    // Starts the app signed in from an earlier run that left an import's record behind.
+    bool startWithEarlierImport(const QString& requestId, ResumeImportPendingPhase phase,
+                                std::optional<qint64> jobId = std::nullopt)
+    {
+        if (!test::runTask(m_test.credentials->write(QString::fromUtf16(PreferencesService::kTokenKey),
+                                                     m_sandbox.account().token))
+                 .ok())
+            return false;
+        {
+            PreferencesService preferences(*m_test.preferences, *m_test.credentials);
+            PreferencesResumeImportPendingStore store(preferences);
+            const qint64 now = m_test.clock->now().toMSecsSinceEpoch();
+            if (!test::runTask(store.write({.accountScope = kAccountScope,
+                                            .requestId = requestId,
+                                            .uploadRef = u"upload-from-an-earlier-run"_qs,
+                                            .phase = phase,
+                                            .createdAt = now - 60'000,
+                                            .expiresAt = now + 3'600'000,
+                                            .jobId = jobId}))
+                     .ok())
+                return false;
+        }
+        m_app.start(std::move(m_test.environment));
+        return m_app.show();
+    }
+
     std::optional<ResumeImportPendingRecord> pendingRecord()
     {
         const auto read = test::runTask(m_app.app().scope().get<ResumeImportPendingStore>().read(kAccountScope));
@@ -187,24 +213,8 @@ TEST_F(FlakyStreamEndToEndTest, ACutStreamIsOpenedAgainAfterItsLastEvent)
 
 TEST_F(ResumeImportEndToEndTest, AnAwaitingCreateRecordIsLookedUpAtStartUpAndGoesOnceTheUploadIsUnknown)
 {
-    // Signed in from an earlier run, with an import whose create never got an answer.
-    ASSERT_TRUE(test::runTask(m_test.credentials->write(QString::fromUtf16(PreferencesService::kTokenKey),
-                                                        m_sandbox.account().token))
-                    .ok());
-    {
-        PreferencesService preferences(*m_test.preferences, *m_test.credentials);
-        PreferencesResumeImportPendingStore store(preferences);
-        const qint64 now = m_test.clock->now().toMSecsSinceEpoch();
-        ASSERT_TRUE(test::runTask(store.write({.accountScope = kAccountScope,
-                                               .requestId = u"earlier-run-request"_qs,
-                                               .uploadRef = u"upload-from-an-earlier-run"_qs,
-                                               .phase = ResumeImportPendingPhase::awaitingCreate,
-                                               .createdAt = now - 60'000,
-                                               .expiresAt = now + 3'600'000}))
-                        .ok());
-    }
-    m_app.start(std::move(m_test.environment));
-    ASSERT_TRUE(m_app.show());
+    // An import whose create never got an answer.
+    ASSERT_TRUE(startWithEarlierImport(u"earlier-run-request"_qs, ResumeImportPendingPhase::awaitingCreate));
 
     ASSERT_TRUE(whileTimeRuns([&] { return !pendingRecord(); }));
     EXPECT_TRUE(logged(u"GET /api/resumes/import_jobs/by_request/earlier-run-request"_qs));
@@ -213,6 +223,26 @@ TEST_F(ResumeImportEndToEndTest, AnAwaitingCreateRecordIsLookedUpAtStartUpAndGoe
     ASSERT_TRUE(session);
     EXPECT_EQ(session->phase(), ResumeImportClientPhase::failed);
     EXPECT_EQ(session->messageText(), u"简历导入请求失败"_qs);
+}
+
+TEST_F(ResumeImportEndToEndTest, AJobTheSandboxLostEndsAsFailedAndANewImportStarts)
+{
+    // The sandbox was started again since, without the job.
+    ASSERT_TRUE(startWithEarlierImport(u"lost-job-request"_qs, ResumeImportPendingPhase::accepted, 9'999));
+
+    ASSERT_TRUE(whileTimeRuns([&] {
+        const auto session = imports().sessionForRequest(u"lost-job-request"_qs);
+        return session && session->isTerminal();
+    })) << "the import waits for good on a job the sandbox does not have";
+    const auto lost = imports().sessionForRequest(u"lost-job-request"_qs);
+    EXPECT_EQ(lost->phase(), ResumeImportClientPhase::failed);
+    EXPECT_FALSE(lost->retrying());
+    EXPECT_TRUE(whileTimeRuns([&] { return !pendingRecord(); }));
+
+    const auto next = importToTheEnd(u"resume.pdf"_qs);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->requestId(), u"lost-job-request"_qs) << "a new import starts instead of following the lost one";
+    EXPECT_EQ(next->phase(), ResumeImportClientPhase::completed);
 }
 
 } // namespace

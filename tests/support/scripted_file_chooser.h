@@ -12,12 +12,13 @@ public:
     QCoro::Task<std::optional<QString>> chooseFile(QString title, QStringList extensions) override
     {
         ++asked;
+        lastTitle = std::move(title);
         lastExtensions = std::move(extensions);
-        Q_UNUSED(title)
         co_return picked;
     }
 
     std::optional<QString> picked;
+    QString lastTitle;
     QStringList lastExtensions;
     int asked = 0;
 };

@@ -12,7 +12,7 @@ JdAnalysisRouteHost::JdAnalysisRouteHost(const Services& services, std::optional
                                          QObject* parent)
     : QObject(parent)
     , m_dialogs(std::make_unique<ScopedDialogPresenter>(services.dialogs))
-    , m_files(std::make_unique<DialogFileChooser>(*m_dialogs))
+    , m_files(std::make_unique<DialogFileChooser>(*m_dialogs, services.preferences))
     , m_copilot(std::make_unique<CopilotEntryActionsImpl>(services.navigator, *m_dialogs, services.platform))
 {
     if (!actions.pickAttachment) {

@@ -15,6 +15,7 @@ class DialogPresenter;
 class FileChooser;
 class NotificationManager;
 class PageNavigator;
+class PreferenceStore;
 class ScopedDialogPresenter;
 
 // One visit of a job-description route: its screen and what the screen opens, the file
@@ -30,6 +31,7 @@ public:
         JdAnalysisRepository& repository;
         Clock& clock;
         DialogPresenter& dialogs;
+        PreferenceStore& preferences;
         NotificationManager& notifications;
         PageNavigator& navigator;
         const AppPlatform& platform;

@@ -17,7 +17,9 @@ QCoro::Task<Result<std::optional<JdPickedImage>>> PlatformJdImagePicker::pickFro
 {
     const LifetimeGuard::Watch picker = m_lifetime.watch();
     const FileIntakeRule& rule = FileIntakeRule::jdImage();
-    const std::optional<QString> path = co_await m_files.chooseFile(u"Screenshot"_qs, rule.extensions());
+    //% "Choose a screenshot"
+    QString title = qtTrId("jd_analysis_pick_screenshot");
+    const std::optional<QString> path = co_await m_files.chooseFile(std::move(title), rule.extensions());
     if (!picker.alive() || !path || path->isEmpty())
         co_return Ok{};
     switch (rule.check(*path)) {

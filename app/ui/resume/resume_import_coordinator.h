@@ -55,6 +55,8 @@ public:
     static constexpr qint64 kHealthyStreamMs = 10'000;
     static constexpr int kStreamGiveUpCount = 6;
     static constexpr int kRecoverableLimit = 20;
+    // Failed polls in a row after which a recovered job that never answered is given up.
+    static constexpr int kUnresolvedJobAttempts = 6;
 
     ResumeImportCoordinator(ResumeImportAccountScopeProvider& scopes, ResumeImportPendingStore& store,
                             ResumeReader readResume, std::unique_ptr<ResumeImportRepository> repository, Clock& clock,
@@ -136,6 +138,8 @@ private:
     void schedulePoll(const ResumeImportJob& job, quint64 generation);
     QCoro::Task<void> pollJob(qint64 jobId, quint64 generation, std::optional<QString> unresolvedRequestId);
     void scheduleAcceptedRecovery(qint64 jobId, const QString& requestId, quint64 generation);
+    // Ends an import whose job cannot be followed; a job the service forgot takes its record along.
+    void giveUpJob(const QString& requestId, qint64 jobId, bool forgotten);
     void ensureEventStream(const ResumeImportJob& job, quint64 generation);
     void onStreamEvent(const ResumeImportJob& job, quint64 streamId, quint64 generation,
                        const ResumeImportStreamEvent& event);

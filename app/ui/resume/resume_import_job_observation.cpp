@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kMinJobDelay{500};
 
+// Shown as it is, whatever the language, like the coordinator's other client texts.
+const QString kJobLost = u"导入任务已失效，请重新导入"_qs;
+
 std::chrono::milliseconds jobDelay(const ResumeImportJob& job)
 {
     return std::chrono::milliseconds(
@@ -40,6 +43,20 @@ bool isRetryableStreamFailure(const Failure& failure)
     if (*status == 408 || *status == 425 || *status == 429)
         return true;
     return *status >= 500 && *status != 501;
+}
+
+// The service answers "not found" for a job it no longer holds, e.g. after it lost its jobs.
+bool isUnknownJob(const Failure& failure)
+{
+    const auto* api = dynamic_cast<const ApiError*>(failure.get());
+    return api && api->httpStatusCode() == 404;
+}
+
+// A service that lost its jobs hands their ids out again; an import given up keeps its old
+// job, which must not take the new one's polls.
+bool followsJob(const ResumeImportSession& session, qint64 jobId)
+{
+    return session.holdsJob(jobId) && !session.isTerminal();
 }
 
 std::chrono::milliseconds streamReconnectDelay(int counter)
@@ -129,7 +146,7 @@ QCoro::Task<void> ResumeImportCoordinator::pollJob(qint64 jobId, quint64 generat
         co_return;
     m_polling.insert(jobId);
     const auto holder = std::find_if(m_sessions.begin(), m_sessions.end(),
-                                     [jobId](const auto& session) { return session.holdsJob(jobId); });
+                                     [jobId](const auto& session) { return followsJob(session, jobId); });
     const std::optional<QString> expected = unresolvedRequestId
         ? unresolvedRequestId
         : (holder != m_sessions.end() ? std::optional(holder->requestId()) : std::nullopt);
@@ -151,16 +168,39 @@ QCoro::Task<void> ResumeImportCoordinator::pollJob(qint64 jobId, quint64 generat
         qCDebug(lcResumeImportCoordinator).noquote()
             << u"Resume import poll failed; failure="_qs + resumeImportSafeFailureCategory(polled.failure());
 
-    const auto session = std::find_if(m_sessions.begin(), m_sessions.end(),
-                                      [jobId](const auto& candidate) { return candidate.holdsJob(jobId); });
-    if (session != m_sessions.end()) {
-        const ResumeImportJob known = *session->job();
-        noteAttempt(known.requestId, false);
-        schedulePoll(known, generation);
-    } else if (unresolvedRequestId) {
-        noteAttempt(*unresolvedRequestId, false);
-        scheduleAcceptedRecovery(jobId, *unresolvedRequestId, generation);
+    const auto session = std::find_if(m_sessions.cbegin(), m_sessions.cend(),
+                                      [jobId](const auto& candidate) { return followsJob(candidate, jobId); });
+    const std::optional<ResumeImportJob> known = session != m_sessions.cend() ? session->job() : std::nullopt;
+    const std::optional<QString> owner = known ? std::optional(known->requestId) : unresolvedRequestId;
+    if (!owner)
+        co_return;
+    // Polling on is worth it only while the service still knows the job.
+    if (polled.error() && isUnknownJob(polled.failure())) {
+        qCWarning(lcResumeImportCoordinator) << "Resume import job is no longer known";
+        giveUpJob(*owner, jobId, true);
+        co_return;
     }
+    noteAttempt(*owner, false);
+    if (known) {
+        schedulePoll(*known, generation);
+    } else if (m_failuresInARow.value(*owner) >= kUnresolvedJobAttempts) {
+        // The job might still exist, so its record stays for the next start to try again.
+        qCWarning(lcResumeImportCoordinator) << "Resume import job could not be resolved";
+        giveUpJob(*owner, jobId, false);
+    } else {
+        scheduleAcceptedRecovery(jobId, *owner, generation);
+    }
+}
+
+void ResumeImportCoordinator::giveUpJob(const QString& requestId, qint64 jobId, bool forgotten)
+{
+    closeStream(jobId);
+    m_reconnectCounters.remove(requestId);
+    m_givenUp.remove(requestId);
+    m_failuresInARow.remove(requestId);
+    failLocally(requestId, kJobLost);
+    if (forgotten)
+        runDetached(this, clearPendingIfMatching(*m_accountScope, requestId));
 }
 
 void ResumeImportCoordinator::scheduleAcceptedRecovery(qint64 jobId, const QString& requestId, quint64 generation)
@@ -313,7 +353,8 @@ QCoro::Task<void> ResumeImportCoordinator::acknowledge(QString requestId)
     const qsizetype index = indexOf(requestId);
     if (m_disposed || index < 0 || !m_sessions[index].isTerminal() || m_sessions[index].acknowledged())
         co_return;
-    if (!m_sessions[index].job()) {
+    // An import the client ended has nothing the service could be told about.
+    if (!m_sessions[index].job() || !m_sessions[index].job()->isTerminal()) {
         m_sessions[index] = m_sessions[index].withAcknowledged();
         safeNotify();
         co_return;

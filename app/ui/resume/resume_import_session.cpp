@@ -75,6 +75,7 @@ ResumeImportSession ResumeImportSession::withFailure(QString message) const
     next.m_status = ResumeImportJobStatus::failed;
     next.m_phase = ResumeImportClientPhase::failed;
     next.m_message = std::move(message);
+    next.m_retrying = false;
     return next;
 }
 

@@ -5,8 +5,26 @@
 
 namespace vantoro {
 
+namespace {
+
+QString saveGateMessage(ResumeHandoff handoff)
+{
+    switch (handoff) {
+    case ResumeHandoff::interview:
+        //% "Retry saving before the interview so it uses your latest edits."
+        return qtTrId("resume_save_gate_message_interview");
+    case ResumeHandoff::leaving:
+        break;
+    }
+    //% "Retry saving before you leave this resume so your latest edits are not lost."
+    return qtTrId("resume_save_gate_message_leaving");
+}
+
+} // namespace
+
 QCoro::Task<bool> ensureResumeSavedBeforeHandoff(QPointer<QObject> screen, QString resumeId,
-                                                 QPointer<ResumeViewModel> viewModel, DialogPresenter* dialogs)
+                                                 QPointer<ResumeViewModel> viewModel, DialogPresenter* dialogs,
+                                                 ResumeHandoff handoff)
 {
     if (!viewModel)
         co_return false;
@@ -18,8 +36,7 @@ QCoro::Task<bool> ensureResumeSavedBeforeHandoff(QPointer<QObject> screen, QStri
             //% "Your latest changes are not saved"
             .title = qtTrId("resume_save_gate_title"),
             .iconName = u"warning_amber"_qs,
-            //% "Retry saving before analysis so the report includes your latest edits."
-            .message = qtTrId("resume_save_gate_message"),
+            .message = saveGateMessage(handoff),
             //% "Retry save"
             .confirmText = qtTrId("resume_save_gate_retry"),
             .destructive = false,

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace vantoro {
 
 int ResumeThreadListModel::rowCount(const QModelIndex& parent) const
@@ -61,6 +63,16 @@ void ResumeThreadListModel::append(const QList<Thread>& threads)
     m_threads.append(fresh);
     endInsertRows();
     emit countChanged();
+}
+
+void ResumeThreadListModel::markUpdated(const QString& id, const QDateTime& when)
+{
+    const auto row = std::find_if(m_threads.begin(), m_threads.end(), [&id](const Thread& t) { return t.id == id; });
+    if (row == m_threads.end() || row->updatedAt >= when)
+        return;
+    row->updatedAt = when;
+    const QModelIndex changed = index(static_cast<int>(row - m_threads.begin()));
+    emit dataChanged(changed, changed, {UpdatedAtRole});
 }
 
 } // namespace vantoro

@@ -37,6 +37,8 @@ public:
     void reset(const QList<Thread>& threads);
     // Adds the records whose id is not listed yet, in order.
     void append(const QList<Thread>& threads);
+    // The record's content changed at `when`.
+    void markUpdated(const QString& id, const QDateTime& when);
 
 signals:
     void countChanged();

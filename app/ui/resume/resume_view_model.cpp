@@ -40,9 +40,10 @@ QCoro::Task<void> CoalescingResumeUpdateCommand::executeVariant(QVariant argumen
     co_await execute(save.value(u"resumeId"_qs).toString(), save.value(u"resume"_qs).value<Resume>());
 }
 
-ResumeViewModel::ResumeViewModel(InterviewRepository& repository, QObject* parent)
+ResumeViewModel::ResumeViewModel(InterviewRepository& repository, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_repository(repository)
+    , m_clock(clock)
     , m_threads(this)
     , m_load([this] { return loadPage(m_currentPage); }, this)
     , m_listResumes([&repository](int page) { return repository.listResumes(page); }, this)
@@ -197,6 +198,12 @@ QMetaObject::Connection ResumeViewModel::onSaveStateChanged(QObject* context, st
     return connect(this, &ResumeViewModel::changed, context, std::move(onChange));
 }
 
+std::optional<QDateTime> ResumeViewModel::savedAtFor(const QString& resumeId) const
+{
+    const auto entry = m_saveEntries.constFind(resumeId);
+    return entry == m_saveEntries.cend() ? std::nullopt : entry->savedAt;
+}
+
 Completer<Result<void>> ResumeViewModel::startSaveRun(const QString& resumeId)
 {
     SaveEntry& entry = m_saveEntries[resumeId];
@@ -232,8 +239,12 @@ QCoro::Task<void> ResumeViewModel::runSave(QString resumeId, Completer<Result<vo
             done.complete(*sent);
             co_return;
         }
-        if (sent->ok())
+        if (sent->ok()) {
+            const QDateTime now = m_clock.now();
+            m_saveEntries[resumeId].savedAt = now;
+            m_threads.markUpdated(resumeId, now);
             continue;
+        }
         SaveEntry& entry = m_saveEntries[resumeId];
         if (!entry.pendingResume)
             entry.pendingResume = std::move(document);

@@ -3,8 +3,9 @@
 #include "domain/models/interview/list_threads.h"
 #include "domain/models/interview/resume.h"
 #include "domain/models/interview/thread.h"
-#include "ui/resume_analysis/resume_save_state.h"
 #include "ui/resume/resume_thread_list_model.h"
+#include "ui/resume_analysis/resume_save_state.h"
+#include "utils/clock.h"
 #include "utils/command.h"
 #include "utils/completer.h"
 #include "utils/generation.h"
@@ -63,7 +64,8 @@ public:
     using IdAndTitle = std::pair<QString, QString>;
 
     // Starts loading the first page.
-    explicit ResumeViewModel(InterviewRepository& repository, QObject* parent = nullptr);
+    // `clock` dates the saves made here.
+    ResumeViewModel(InterviewRepository& repository, Clock& clock, QObject* parent = nullptr);
 
     [[nodiscard]] ResumeThreadListModel* threads() { return &m_threads; }
     [[nodiscard]] int currentPage() const { return m_currentPage; }
@@ -94,6 +96,8 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> flushResumeSave(QString resumeId) override;
     [[nodiscard]] QCoro::Task<Result<void>> retryResumeSave(QString resumeId) override;
     QMetaObject::Connection onSaveStateChanged(QObject* context, std::function<void()> onChange) override;
+    // When the last save of the resume from here went through; none before one did.
+    [[nodiscard]] std::optional<QDateTime> savedAtFor(const QString& resumeId) const;
 
 signals:
     void changed();
@@ -104,6 +108,7 @@ private:
         std::optional<Resume> pendingResume;
         Failure saveError;
         std::optional<Completer<Result<void>>> inFlight;
+        std::optional<QDateTime> savedAt;
     };
 
     [[nodiscard]] CommandBase* loadCommand() { return &m_load; }
@@ -118,6 +123,7 @@ private:
     QCoro::Task<void> runSave(QString resumeId, Completer<Result<void>> done);
 
     InterviewRepository& m_repository;
+    Clock& m_clock;
     ResumeThreadListModel m_threads;
     int m_currentPage = 1;
     int m_totalPages = 1;

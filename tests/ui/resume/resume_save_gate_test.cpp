@@ -49,7 +49,8 @@ TEST_P(ResumeSaveGateTest, HandsOffOnlyWhatIsSaved)
     if (row.screenGone)
         screen.reset();
 
-    const Pending<bool> gate(ensureResumeSavedBeforeHandoff(screen.get(), kResume, viewModel.get(), &dialogs));
+    const Pending<bool> gate(
+        ensureResumeSavedBeforeHandoff(screen.get(), kResume, viewModel.get(), &dialogs, ResumeHandoff::leaving));
     if (row.before == Before::saveRunning) {
         EXPECT_FALSE(gate.done());
         repository.saves.answer(Ok{});
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct GateTextCase {
     const char* name;
     QString language;
+    ResumeHandoff handoff;
     QString title;
     QString message;
     QString retry;
@@ -115,7 +117,8 @@ TEST_P(ResumeSaveGateTextTest, DialogSaysWhatIsUnsavedInTheUsersLanguage)
     repository.saves.answer(Error{makeFailure<StorageException>(u"refused"_qs)});
     auto screen = std::make_unique<QObject>();
 
-    const Pending<bool> gate(ensureResumeSavedBeforeHandoff(screen.get(), kResume, viewModel.get(), &dialogs));
+    const Pending<bool> gate(
+        ensureResumeSavedBeforeHandoff(screen.get(), kResume, viewModel.get(), &dialogs, row.handoff));
 
     ASSERT_TRUE(dialogs.isOpen());
     const QObject* question = dialogs.viewModel();
@@ -128,11 +131,16 @@ TEST_P(ResumeSaveGateTextTest, DialogSaysWhatIsUnsavedInTheUsersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ResumeSaveGateTextTest,
-    ::testing::Values(GateTextCase{"Chinese", u"zh"_qs, u"最新修改还没有保存"_qs,
-                                   u"请先重试保存，再开始分析，避免报告遗漏刚才的修改。"_qs, u"重试保存"_qs},
-                      GateTextCase{"English", u"en"_qs, u"Your latest changes are not saved"_qs,
-                                   u"Retry saving before analysis so the report includes your latest edits."_qs,
-                                   u"Retry save"_qs}),
+    ::testing::Values(
+        GateTextCase{"ChineseInterview", u"zh"_qs, ResumeHandoff::interview, u"最新修改还没有保存"_qs,
+                     u"请先重试保存，再开始面试，让面试用上刚才的修改。"_qs, u"重试保存"_qs},
+        GateTextCase{"ChineseLeaving", u"zh"_qs, ResumeHandoff::leaving, u"最新修改还没有保存"_qs,
+                     u"请先重试保存，再离开这份简历，避免刚才的修改丢失。"_qs, u"重试保存"_qs},
+        GateTextCase{"EnglishInterview", u"en"_qs, ResumeHandoff::interview, u"Your latest changes are not saved"_qs,
+                     u"Retry saving before the interview so it uses your latest edits."_qs, u"Retry save"_qs},
+        GateTextCase{"EnglishLeaving", u"en"_qs, ResumeHandoff::leaving, u"Your latest changes are not saved"_qs,
+                     u"Retry saving before you leave this resume so your latest edits are not lost."_qs,
+                     u"Retry save"_qs}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/virtual_clock.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume/scripted_resume_repository.h"
 
@@ -16,7 +17,7 @@ inline const QString kOther = u"8"_qs;
 class ViewModelFixture : public ::testing::Test {
 protected:
     ViewModelFixture()
-        : viewModel(std::make_unique<ResumeViewModel>(repository))
+        : viewModel(std::make_unique<ResumeViewModel>(repository, clock))
     {
     }
     ~ViewModelFixture() override
@@ -46,6 +47,7 @@ protected:
         return ids;
     }
 
+    VirtualClock clock;
     ScriptedResumeRepository repository;
     std::unique_ptr<ResumeViewModel> viewModel;
 };

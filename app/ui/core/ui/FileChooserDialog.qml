@@ -12,6 +12,8 @@ Item {
     signal finished(var result)
 
     function open() {
+        if (root.viewModel.folder.toString().length > 0)
+            dialog.currentFolder = root.viewModel.folder;
         dialog.open();
     }
 

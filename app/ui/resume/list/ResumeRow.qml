@@ -103,22 +103,25 @@ Item {
             iconName: "more_vert"
             //% "More"
             toolTip: qsTrId("resume_list_more")
+            suppressToolTip: menu.visible
             onClicked: menu.open()
 
             Menu {
                 id: menu
 
+                objectName: "resumeRowMenuPopup"
                 y: menuButton.height
+                // Kept off the window's edge when the row ends there.
+                margins: 8
 
                 MenuItem {
                     objectName: "resumeRowRename"
                     text: qsTrId("resume_list_rename")
                     onTriggered: root.screen.renameResume(root.resumeId, root.title)
                 }
-                MenuItem {
+                DangerMenuItem {
                     objectName: "resumeRowDelete"
                     text: qsTrId("resume_list_delete")
-                    palette.windowText: Theme.danger
                     onTriggered: root.screen.deleteResume(root.resumeId)
                 }
             }

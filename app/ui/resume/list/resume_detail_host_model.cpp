@@ -56,7 +56,8 @@ QCoro::Task<bool> ResumeDetailHostModel::currentSaved()
 {
     const QPointer<QObject> screen(this);
     const QPointer<ResumeViewModel> resumes(&m_resumes);
-    co_return co_await ensureResumeSavedBeforeHandoff(screen, m_current.id, resumes, &m_dialogs);
+    co_return co_await ensureResumeSavedBeforeHandoff(screen, m_current.id, resumes, &m_dialogs,
+                                                      ResumeHandoff::leaving);
 }
 
 void ResumeDetailHostModel::close()

@@ -16,6 +16,7 @@ AppIconButton {
     iconName: "history"
     accessibleName: viewModel.historyAccessibleName
     toolTip: qsTrId("resume_workspace_history")
+    suppressToolTip: menu.visible
     enabled: viewModel.hasAttempts
     onClicked: {
         root.viewModel.historyMenuOpened();

@@ -47,12 +47,35 @@ Item {
             Layout.fillHeight: true
             currentIndex: root.workspace.selectedTab === ResumeWorkspaceTab.Content ? 0 : 1
 
-            // The view fills its holder itself.
-            Item {
-                ResumeView {
-                    objectName: "resume-workspace-resume-view"
-                    controller: root.workspace.controller
-                    layout: root.layout
+            ColumnLayout {
+                spacing: 0
+
+                // Where the change was made, so a refused save is seen before anything waits on it.
+                ResumeAnalysisIssueNotice {
+                    objectName: "resume-workspace-unsaved-notice"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    visible: root.workspace.saveFailed
+                    iconName: "cloud_off"
+                    //% "Your latest changes are not saved"
+                    title: qsTrId("resume_workspace_unsaved_title")
+                    //% "The service did not take your last change. Retry saving to keep it."
+                    description: qsTrId("resume_workspace_unsaved_hint")
+                    //% "Retry save"
+                    buttonLabel: qsTrId("resume_workspace_retry_save")
+                    onButtonClicked: root.workspace.retrySave()
+                }
+
+                // The view fills its holder itself.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    ResumeView {
+                        objectName: "resume-workspace-resume-view"
+                        controller: root.workspace.controller
+                        layout: root.layout
+                    }
                 }
             }
 

@@ -33,7 +33,8 @@ QCoro::Task<void> ResumeDisplayScreenModel::runLeave()
     const QPointer<ResumeViewModel> resumes(&dependencies.resumes);
     const QString resumeId = m_workspace->thread().id;
     DialogPresenter* dialogs = &dependencies.dialogs;
-    const bool saved = co_await ensureResumeSavedBeforeHandoff(screen, resumeId, resumes, dialogs);
+    const bool saved
+        = co_await ensureResumeSavedBeforeHandoff(screen, resumeId, resumes, dialogs, ResumeHandoff::leaving);
     if (!self)
         co_return;
     if (!saved) {

@@ -32,6 +32,8 @@ ResumeWorkspace::ResumeWorkspace(Dependencies dependencies, Thread thread, Resum
     // A page pushed over the list may outlive the list's resumes for a moment when the app goes
     // elsewhere; the analysis reads their save state, so it stops with them.
     connect(&m_dependencies.resumes, &QObject::destroyed, this, [this] { m_analysis->dispose(); });
+    m_saveLook = {saveFailed(), updatedAtText()};
+    m_dependencies.resumes.onSaveStateChanged(this, [this] { followSaveState(); });
     runDetached(this, m_analysis->load());
 }
 
@@ -43,7 +45,19 @@ ResumeWorkspace::~ResumeWorkspace()
 
 QString ResumeWorkspace::updatedAtText() const
 {
-    return qtTrId("interview_resume_dialog_updated_at") + u' ' + m_thread.updatedAt.toString(u"yyyy-MM-dd"_qs);
+    const std::optional<QDateTime> saved = m_dependencies.resumes.savedAtFor(m_thread.id);
+    const QDateTime updatedAt = saved && *saved > m_thread.updatedAt ? *saved : m_thread.updatedAt;
+    return qtTrId("interview_resume_dialog_updated_at") + u' ' + updatedAt.toString(u"yyyy-MM-dd"_qs);
+}
+
+bool ResumeWorkspace::saveFailed() const
+{
+    return m_dependencies.resumes.saveStatusFor(m_thread.id) == ResumeSaveStatus::error;
+}
+
+void ResumeWorkspace::retrySave()
+{
+    runDetached(this, m_dependencies.resumes.retryResumeSave(m_thread.id));
 }
 
 QString ResumeWorkspace::analysisTabText() const
@@ -89,7 +103,8 @@ QCoro::Task<void> ResumeWorkspace::handOff()
     const QPointer<QObject> screen(this);
     const QPointer<ResumeViewModel> resumes(&m_dependencies.resumes);
     const QString resumeId = m_thread.id;
-    const bool saved = co_await ensureResumeSavedBeforeHandoff(screen, resumeId, resumes, &m_dependencies.dialogs);
+    const bool saved = co_await ensureResumeSavedBeforeHandoff(screen, resumeId, resumes, &m_dependencies.dialogs,
+                                                               ResumeHandoff::interview);
     if (!self)
         co_return;
     if (saved) {
@@ -119,6 +134,15 @@ void ResumeWorkspace::saveEdit(const Resume& resume)
 {
     // Saves are coalesced and outlive the screen; the save gate waits for them.
     runDetached(this, m_dependencies.resumes.updateResume().execute(m_thread.id, resume));
+}
+
+void ResumeWorkspace::followSaveState()
+{
+    const SaveLook look{saveFailed(), updatedAtText()};
+    if (look == m_saveLook)
+        return;
+    m_saveLook = look;
+    emit changed();
 }
 
 void ResumeWorkspace::followForeground(bool foreground)

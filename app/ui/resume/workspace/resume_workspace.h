@@ -43,7 +43,9 @@ class ResumeWorkspace final : public QObject {
     // Made with `viewModel` and `compact`; emits `startInterviewRequested()`.
     Q_PROPERTY(QUrl analysisView READ analysisView CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString updatedAtText READ updatedAtText CONSTANT)
+    Q_PROPERTY(QString updatedAtText READ updatedAtText NOTIFY changed)
+    // The service refused the last change; it waits for a retry.
+    Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY changed)
     Q_PROPERTY(vantoro::ResumeWorkspaceTab::Value selectedTab READ selectedTab NOTIFY changed)
     Q_PROPERTY(QString analysisTabText READ analysisTabText NOTIFY changed)
     Q_PROPERTY(bool handingOff READ handingOff NOTIFY changed)
@@ -79,8 +81,9 @@ public:
     [[nodiscard]] ResumeAnalysisViewModel* analysis() const { return m_analysis.get(); }
     [[nodiscard]] const QUrl& analysisView() const { return m_dependencies.analysisViews.workspaceView; }
     [[nodiscard]] const QString& title() const { return m_thread.title; }
-    // "Updated at" and the day of the last change.
+    // "Updated at" and the day of the last change, saved ones from here included.
     [[nodiscard]] QString updatedAtText() const;
+    [[nodiscard]] bool saveFailed() const;
     [[nodiscard]] ResumeWorkspaceTab::Value selectedTab() const { return m_selectedTab; }
     // The analysis tab's text, with the analysis status once the attempts have loaded.
     [[nodiscard]] QString analysisTabText() const;
@@ -93,6 +96,8 @@ public:
     Q_INVOKABLE void startInterview();
     // Whether or not an attempt is chosen there, the analysis tab is shown afterwards.
     Q_INVOKABLE void openHistory();
+    // Sends the newest edit the service refused again.
+    Q_INVOKABLE void retrySave();
 
 signals:
     void changed();
@@ -101,6 +106,7 @@ private:
     QCoro::Task<void> handOff();
     QCoro::Task<void> showHistory();
     void saveEdit(const Resume& resume);
+    void followSaveState();
     void followForeground(bool foreground);
 
     Dependencies m_dependencies;
@@ -110,6 +116,13 @@ private:
     ResumeWorkspaceTab::Value m_selectedTab;
     bool m_handingOff = false;
     bool m_historyOpen = false;
+    // What of the save state shows, so a change elsewhere in the list does not redraw.
+    struct SaveLook {
+        bool failed = false;
+        QString updatedAt;
+        friend bool operator==(const SaveLook&, const SaveLook&) = default;
+    };
+    SaveLook m_saveLook;
 };
 
 } // namespace vantoro

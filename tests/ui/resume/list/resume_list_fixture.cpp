@@ -49,8 +49,8 @@ void ResumeListFixture::open()
             .knowledgeBasePanelView = QUrl(u"qrc:/qt/qml/Vantoro/ui/resume/list/ResumeListKnowledgeBasePanel.qml"_qs),
             .knowledgeBase = knowledgeBase.get(),
         },
-        std::make_unique<ResumeViewModel>(records), std::make_unique<ResumeAnalysisSummaryCoordinator>(analyses, clock),
-        presenter);
+        std::make_unique<ResumeViewModel>(records, clock),
+        std::make_unique<ResumeAnalysisSummaryCoordinator>(analyses, clock), presenter);
     QCoreApplication::processEvents();
 }
 

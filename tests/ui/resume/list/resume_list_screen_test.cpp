@@ -1,9 +1,11 @@
+#include "ui/core/themes/palette.h"
 #include "ui/qml_window.h"
 #include "ui/resume/list/resume_list_fixture.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume/tab_chain.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,31 @@ TEST_F(ResumeListScreenTest, TabReachesEveryControlOfTheWideListInReadingOrder)
     expectTabChain(window,
                    QStringList{u"knowledgeBasePanelAdd"_qs, u"knowledgeBasePanelImport"_qs, u"resumeListAdd"_qs} + row
                        + row);
+}
+
+TEST_F(ResumeListScreenTest, RowMenuSaysDeleteInTheDangerColourAndKeepsOffTheWindowsEdge)
+{
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        show(size);
+        showRecords({record(1)});
+        window.settle();
+        QQuickItem* menuButton = shown(u"resumeRowMenu"_qs);
+        ASSERT_NE(menuButton, nullptr);
+        window.click(menuButton);
+        window.settle();
+
+        QQuickItem* deleteEntry = shown(u"resumeRowDelete"_qs);
+        ASSERT_NE(deleteEntry, nullptr);
+        const auto* text = deleteEntry->findChild<QQuickItem*>(u"dangerMenuItemText"_qs);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->property("color").value<QColor>(), palette::danger);
+
+        const QRectF entry = deleteEntry->mapRectToScene(deleteEntry->boundingRect());
+        EXPECT_LE(entry.right(), size.width() - 8) << "the menu touches the window's right edge";
+        QTest::keyClick(&window.window(), Qt::Key_Escape);
+        window.settle();
+    }
 }
 
 TEST_F(ResumeListScreenTest, RowsNarrowerThanTheRulePutTheStatusUnderTheTitle)

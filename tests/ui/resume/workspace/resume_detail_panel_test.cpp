@@ -1,6 +1,6 @@
-#include "ui/resume/tab_chain.h"
 #include "ui/keyboard_focus.h"
 #include "ui/qml_window.h"
+#include "ui/resume/tab_chain.h"
 #include "ui/resume/view/resume_view_controller.h"
 #include "ui/resume/workspace/resume_detail_panel_model.h"
 #include "ui/scoped_language.h"
@@ -185,6 +185,24 @@ TEST_F(ResumeDetailPanelTest, HistoryMenuIsOffWithoutAttemptsAndShowsTheChosenOn
     EXPECT_FALSE(menuOpen(u"resumeDetailHistoryMenu"_qs));
     EXPECT_EQ(panel->workspace()->selectedTab(), ResumeWorkspaceTab::Analysis);
     EXPECT_EQ(analyses.details.last(), 31);
+}
+
+TEST_F(ResumeDetailPanelTest, HistoryTipStepsAsideForTheMenuItOpens)
+{
+    analyses.serve({analysisAttempt(32, AttemptStatus::succeeded, 200)});
+    ASSERT_NE(show({1280, 832}, {record()}), nullptr);
+    QQuickItem* history = find(u"resumeDetailHistoryMenuButton"_qs);
+    // The offscreen platform has no hover, so the tip's own condition is read instead.
+    ASSERT_FALSE(history->property("suppressToolTip").toBool());
+
+    window->click(history);
+    ASSERT_TRUE(menuOpen(u"resumeDetailHistoryMenu"_qs));
+    EXPECT_TRUE(history->property("suppressToolTip").toBool()) << "the tip would cover the first entry";
+    EXPECT_FALSE(history->property("toolTipShown").toBool());
+
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(menuOpen(u"resumeDetailHistoryMenu"_qs));
+    EXPECT_FALSE(history->property("suppressToolTip").toBool());
 }
 
 TEST_F(ResumeDetailPanelTest, HeaderActionsReachTheHost)

@@ -1,6 +1,6 @@
 #include "support/pending.h"
-#include "ui/resume/tab_chain.h"
 #include "ui/qml_window.h"
+#include "ui/resume/tab_chain.h"
 #include "ui/resume/view/resume_view_controller.h"
 #include "ui/resume/workspace/resume_display_screen_model.h"
 #include "ui/scoped_language.h"
@@ -134,6 +134,27 @@ INSTANTIATE_TEST_SUITE_P(Saves, ResumeDisplayLeaveTest,
                                            LeaveCase{"FailedThenRetried", Before::saveFailed, {true}, true},
                                            LeaveCase{"FailedThenCancelled", Before::saveFailed, {false}, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ResumeDisplayScreenTest, RefusedSaveShowsOnTheContentTabUntilARetryGoesThrough)
+{
+    for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NE(show(size), nullptr);
+        EXPECT_FALSE(visible(u"resume-workspace-unsaved-notice"_qs));
+
+        failSave(u"一"_qs);
+        window->settle();
+        ASSERT_TRUE(visible(u"resume-workspace-unsaved-notice"_qs)) << "the refused save shows where it was made";
+        EXPECT_FALSE(dialogs.isOpen());
+
+        window->click(
+            find(u"resume-workspace-unsaved-notice"_qs)->findChild<QQuickItem*>(u"resumeAnalysisIssueButton"_qs));
+        EXPECT_EQ(resumes->saveStatusFor(recordId()), ResumeSaveStatus::saving);
+        repository.saves.answer(Ok{});
+        window->settle();
+        EXPECT_FALSE(visible(u"resume-workspace-unsaved-notice"_qs));
+    }
+}
 
 TEST_F(ResumeDisplayScreenTest, EveryWayBackRunsTheLeave)
 {

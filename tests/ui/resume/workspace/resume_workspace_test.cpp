@@ -77,6 +77,33 @@ INSTANTIATE_TEST_SUITE_P(Saves, ResumeWorkspaceHandOffTest,
                                            HandOffCase{"CancelledRetryKeepsTheResume", Saving::failed, {false}, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(ResumeWorkspaceTest, SavesShowWhereTheEditWasMade)
+{
+    ASSERT_TRUE(repository.pages.answer(Ok{ListThreads{.totalPages = 1, .threads = {record()}}}));
+    const auto workspace = makeWorkspace();
+    QSignalSpy changes(workspace.get(), &ResumeWorkspace::changed);
+    clock.advance(std::chrono::hours(24 * 100));
+    const QString savedDay = clock.now().toString(u"yyyy-MM-dd"_qs);
+    ASSERT_FALSE(workspace->updatedAtText().contains(savedDay)) << "the clock starts on another day";
+    ASSERT_FALSE(workspace->saveFailed());
+
+    failSave(u"一"_qs);
+    EXPECT_TRUE(workspace->saveFailed());
+    EXPECT_FALSE(workspace->updatedAtText().contains(savedDay)) << "a refused save changed nothing";
+    const qsizetype afterFailure = changes.size();
+    EXPECT_GT(afterFailure, 0);
+
+    workspace->retrySave();
+    ASSERT_EQ(repository.saves.waiting(), 1);
+    EXPECT_EQ(repository.saves.last(), std::pair(recordId(), document(u"一"_qs)));
+    repository.saves.answer(Ok{});
+
+    EXPECT_FALSE(workspace->saveFailed());
+    EXPECT_TRUE(workspace->updatedAtText().endsWith(savedDay)) << workspace->updatedAtText().toStdString();
+    EXPECT_GT(changes.size(), afterFailure);
+    EXPECT_EQ(resumes->threads()->threads().front().updatedAt, clock.now()) << "the list shows the save's day too";
+}
+
 TEST_F(ResumeWorkspaceTest, AfterACancelledRetryTheInterviewControlWorksAgain)
 {
     failSave(u"一"_qs);
@@ -92,7 +119,8 @@ TEST_F(ResumeWorkspaceTest, AfterACancelledRetryTheInterviewControlWorksAgain)
     EXPECT_EQ(repository.saves.last(), std::pair(recordId(), document(u"一"_qs)));
     repository.saves.answer(Ok{});
     EXPECT_EQ(copilot.interviews, QStringList{recordId()});
-    EXPECT_FALSE(analytics.lastEvent(u"go_interview_clicked"_qs).value(u"attempt_id"_qs).isValid()) << "no attempt is shown";
+    EXPECT_FALSE(analytics.lastEvent(u"go_interview_clicked"_qs).value(u"attempt_id"_qs).isValid())
+        << "no attempt is shown";
 }
 
 TEST_F(ResumeWorkspaceTest, ReturningFromTheHistoryShowsTheAnalysisTabWhetherOrNotAnAttemptWasChosen)

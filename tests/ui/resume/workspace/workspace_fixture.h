@@ -127,10 +127,10 @@ protected:
         ASSERT_EQ(resumes->saveStatusFor(recordId()), ResumeSaveStatus::error);
     }
 
-    ScriptedResumeRepository repository;
-    std::unique_ptr<ResumeViewModel> resumes = std::make_unique<ResumeViewModel>(repository);
-
     VirtualClock clock;
+    ScriptedResumeRepository repository;
+    std::unique_ptr<ResumeViewModel> resumes = std::make_unique<ResumeViewModel>(repository, clock);
+
     RecordingAnalytics analytics;
     MemoryPreferenceStore preferences;
     MemoryCredentialStore credentials;

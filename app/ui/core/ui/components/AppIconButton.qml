@@ -15,6 +15,9 @@ T.AbstractButton {
     property bool busy: false
     // Square buttons sit in rows of square controls.
     property bool round: true
+    // Set while what the button opened is shown, so the tip does not cover it.
+    property bool suppressToolTip: false
+    readonly property bool toolTipShown: hovered && !suppressToolTip && toolTip.length > 0
 
     implicitWidth: 40
     implicitHeight: 40
@@ -23,7 +26,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    ToolTip.visible: hovered && toolTip.length > 0
+    ToolTip.visible: toolTipShown
     ToolTip.text: toolTip
     ToolTip.delay: 500
 
