@@ -30,8 +30,8 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/interview/settings/interview_settings_rules.h"
 #include "ui/written_test/pairing_scanner/qr_code_decoder.h"
+#include "utils/notification/flash_notification.h"
 
 #include <QMutex>
 #include <QPainter>
@@ -154,12 +154,13 @@ protected:
 
     [[nodiscard]] bool click(const QString& name) { return test::clickShown(m_app.view(), name); }
 
-    // The banners the settings screen shows for the session's errors, as it words them.
-    void recordSessionErrors(CopilotSessionState& session)
+    // The banners the app shows, as "title: message".
+    void recordBanners()
     {
-        QObject::connect(&session, &CopilotSessionState::sessionErrorMessageChanged, &session, [this, &session] {
-            if (!session.sessionErrorMessage().isEmpty())
-                m_banners << sessionErrorBanner(session.sessionErrorMessage(), session.sessionErrorIsAudio()).message;
+        auto& notifications = m_app.app().scope().get<FlashNotificationManager>();
+        QObject::connect(&notifications, &FlashNotificationManager::bannerChanged, &notifications, [this, &notifications] {
+            if (notifications.bannerShown())
+                m_banners << notifications.bannerTitle() + u": "_qs + notifications.bannerMessage();
         });
     }
 
@@ -262,7 +263,7 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     EXPECT_EQ(viewModel.settings().interviewPairing()->pairingAddress(), started.value().pairingAddress());
 
     // 开始面试: the relay and the session connect, and the session screen opens.
-    recordSessionErrors(*viewModel.session());
+    recordBanners();
     ASSERT_TRUE(startInterview(viewModel));
     ASSERT_TRUE(test::eventually([&] { return !phoneConnected.values.empty(); }));
     EXPECT_EQ(phoneConnected.values, std::vector<bool>{true});
@@ -304,7 +305,7 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopsAudioReachesTheSessionThroughTh
     ASSERT_TRUE(test::eventually([&] { return showsOnTop(u"InterviewSettingsScreen"_qs); }, 10s));
     ASSERT_TRUE(click(u"interviewStartButton"_qs));
     ASSERT_TRUE(test::eventually([&] { return !m_banners.isEmpty(); }, 10s));
-    EXPECT_EQ(m_banners, QStringList{u"This pairing address has expired. Copy a new pairing address from the computer."_qs});
+    EXPECT_EQ(m_banners, QStringList{u"网络错误: 配对地址已过期，请从电脑端复制新的配对地址。"_qs});
     EXPECT_FALSE(viewModel.isConnected());
 }
 
@@ -325,7 +326,7 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopStoppingItsRelayEndsThePhonesSes
     CopilotViewModel& viewModel = *opened;
     // Paired as the scanner pairs.
     ASSERT_TRUE(viewModel.settings().setInterviewPairingAddress(started.value().pairingAddress()).ok());
-    recordSessionErrors(*viewModel.session());
+    recordBanners();
     ASSERT_TRUE(startInterview(viewModel));
 
     test::runTask(m_desktop.service->stop());
@@ -335,7 +336,7 @@ TEST_F(InterviewRelayWalkthroughTest, TheDesktopStoppingItsRelayEndsThePhonesSes
             return !viewModel.isConnected() && !m_banners.isEmpty();
         },
         10s));
-    EXPECT_EQ(m_banners, QStringList{u"手机音频连接已断开，请重新开始面试。"_qs});
+    EXPECT_EQ(m_banners, QStringList{u"网络错误: 手机音频连接已断开，请重新开始面试。"_qs});
 }
 
 } // namespace
