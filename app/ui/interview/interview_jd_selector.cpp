@@ -11,9 +11,9 @@ namespace vantoro {
 
 QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisPageReader readPage)
 {
-    std::optional<Result<JdAnalysisAttemptList>> walked = co_await walkAttemptPages<JdAnalysisAttemptList>(
-        [readPage = std::move(readPage)](qint64 page) { return readPage(static_cast<int>(page)); },
-        WalkedPageCount::firstPage);
+    auto fetchPage = [readPage = std::move(readPage)](qint64 page) { return readPage(static_cast<int>(page)); };
+    std::optional<Result<JdAnalysisAttemptList>> walked
+        = co_await walkAttemptPages<JdAnalysisAttemptList>(std::move(fetchPage), WalkedPageCount::firstPage);
     co_return std::move(*walked);
 }
 

@@ -9,9 +9,9 @@ QCoro::Task<std::optional<Result<QList<ResumeAnalysisAttemptSummary>>>>
 walkResumeAnalysisAttempts(ResumeAnalysisRepository& repository, std::optional<qint64> resumeId,
                            std::function<bool()> stillWanted)
 {
+    auto fetchPage = [&repository, resumeId](qint64 page) { return repository.listAttempts(page, resumeId); };
     const std::optional<Result<ResumeAnalysisAttemptList>> walked = co_await walkAttemptPages<ResumeAnalysisAttemptList>(
-        [&repository, resumeId](qint64 page) { return repository.listAttempts(page, resumeId); },
-        WalkedPageCount::latestPage, std::move(stillWanted));
+        std::move(fetchPage), WalkedPageCount::latestPage, std::move(stillWanted));
     if (!walked)
         co_return std::nullopt;
     if (const Error* error = walked->error())
