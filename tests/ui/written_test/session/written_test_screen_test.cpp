@@ -214,7 +214,7 @@ TEST_F(WrittenTestScreenTest, ErrorsShowOnceEachInTheirTopBars)
     EXPECT_FALSE(viewModel->errorCode().has_value());
 }
 
-TEST_F(WrittenTestScreenTest, AConnectionLostWhileAScreenshotIsAwaitedIsToldOnceByTheRequest)
+TEST_F(WrittenTestScreenTest, AConnectionTheDesktopEndsWhileAScreenshotIsAwaitedIsToldOnce)
 {
     show();
     connect();
@@ -227,7 +227,8 @@ TEST_F(WrittenTestScreenTest, AConnectionLostWhileAScreenshotIsAwaitedIsToldOnce
     ASSERT_TRUE(eventually([&] { return !viewModel->requestScreenshot()->running(); }, 5s));
     settle();
 
-    EXPECT_EQ(banners(), QStringList{u"出错了，请稍后再试。 | 与电脑的连接已中断，请重新连接后重试。"_qs});
+    // The desktop closes the link in order, so the phone tells the ended connection, not the request.
+    EXPECT_EQ(banners(), QStringList{u"网络错误 | 与电脑的连接已中断，请重新连接后重试。"_qs});
     EXPECT_FALSE(viewModel->errorCode().has_value());
     EXPECT_EQ(shown(u"written-test-screenshot"_qs), nullptr);
     // The pill keeps the connection only until the first question.
