@@ -35,7 +35,7 @@ protected:
     {
         m_app.start(std::move(m_test.environment));
         test::signInToSandbox(scope(), m_sandbox);
-        m_saves.emplace(scope().get<InterviewRepository>());
+        m_saves.emplace(scope().get<InterviewRepository>(), *m_test.clock);
     }
 
     DependencyScope& scope() { return m_app.app().scope(); }
