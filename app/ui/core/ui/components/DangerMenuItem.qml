@@ -14,7 +14,7 @@ MenuItem {
 
         AppIcon {
             name: root.iconName
-            size: 18
+            size: 16
             color: Theme.danger
         }
 
@@ -22,6 +22,8 @@ MenuItem {
             objectName: "dangerMenuItemText"
             Layout.fillWidth: true
             text: root.text
+            // The menu's own type, so the entry matches its neighbours.
+            font: root.font
             color: Theme.danger
         }
     }
