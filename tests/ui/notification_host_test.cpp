@@ -132,20 +132,30 @@ TEST_F(NotificationHostTest, TheMessageBarShowsTheLatestMessageBelowTheToastsUnt
     EXPECT_EQ(m_manager.messageBarText(), QString());
 }
 
-TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhileNoBannerShows)
+// A banner that comes while a dialog is open, as a new question does during an interview,
+// leaves the dialog's buttons working.
+TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhetherOrNotABannerShows)
 {
     openDialogUnderTheHost(u"objectName: \"dialog\"; title: \"Delete\"\n"
                            "actions: [AppButton { objectName: \"ok\"; text: \"OK\"; onClicked: dialog.closeWith(true) }]"_qs);
     const QObject* dialog = m_window.find<QObject>(u"dialog"_qs);
-    ASSERT_TRUE(dialog->property("opened").toBool());
-    m_window.click(m_window.find(u"ok"_qs));
-    EXPECT_FALSE(dialog->property("opened").toBool());
+    for (const bool withBanner : {false, true}) {
+        SCOPED_TRACE(withBanner ? "banner" : "no banner");
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_window.root(), "showDialog"));
+        m_window.settle();
+        if (withBanner)
+            std::ignore = m_manager.showTopSnackBar(3s, u"请介绍一下你自己"_qs, u"新问题"_qs);
+        m_window.settle();
+        ASSERT_TRUE(dialog->property("opened").toBool());
+        m_window.click(m_window.find(u"ok"_qs));
+        EXPECT_FALSE(dialog->property("opened").toBool());
+    }
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
 }
 
 // The layer drawing the toasts lies over every dialog: a wheel turned over a dialog's list
 // must still reach the list.
-TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhileNoBannerShows)
+TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhetherOrNotABannerShows)
 {
     openDialogUnderTheHost(u"title: \"Language\"; scrollable: true\n"
                            "Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } }"_qs);
@@ -153,9 +163,37 @@ TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhileNoBannerShows)
     ASSERT_NE(body, nullptr);
     ASSERT_GT(body->property("contentHeight").toReal(), body->height());
 
-    test::turnWheelOver(m_window, *body, 3);
-    EXPECT_TRUE(test::eventually([&] { return body->property("contentY").toReal() > 0; }, 2s));
+    for (const bool withBanner : {false, true}) {
+        SCOPED_TRACE(withBanner ? "banner" : "no banner");
+        body->setProperty("contentY", 0);
+        if (withBanner)
+            std::ignore = m_manager.showTopSnackBar(3s, u"请介绍一下你自己"_qs, u"新问题"_qs);
+        m_window.settle();
+        test::turnWheelOver(m_window, *body, 3);
+        EXPECT_TRUE(test::eventually([&] { return body->property("contentY").toReal() > 0; }, 2s));
+    }
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
+}
+
+// In a narrow window the banner rests below the page's app bar: its back arrow still goes back.
+TEST_F(NotificationHostTest, ANarrowPagesAppBarStaysUsableUnderABanner)
+{
+    m_window.load(u"Item { required property FlashNotificationManager manager\n"
+                  "  property int backs: 0\n"
+                  "  GlobalAppBar { width: parent.width; showBackButton: true; onBackRequested: parent.backs++ }\n"
+                  "  NotificationHost { manager: parent.manager } }"_qs,
+                  {{u"manager"_qs, QVariant::fromValue(&m_manager)}});
+    m_window.resize({390, 844});
+    std::ignore = m_manager.showTopSnackBar(3s, u"请介绍一下你自己"_qs, u"新问题"_qs);
+    m_window.settle();
+    ASSERT_TRUE(banner()->isVisible());
+    EXPECT_GE(banner()->mapToScene({0, 0}).y(), 56);
+    m_window.click(m_window.find(u"globalAppBarBack"_qs));
+    EXPECT_EQ(m_window.root()->property("backs").toInt(), 1);
+
+    // A wide window's pages have no such bar: the banner keeps to the top.
+    m_window.resize({1280, 832});
+    EXPECT_LT(banner()->mapToScene({0, 0}).y(), 56);
 }
 
 } // namespace

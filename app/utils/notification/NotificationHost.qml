@@ -11,6 +11,25 @@ Item {
     required property FlashNotificationManager manager
     readonly property Item overlayLayer: T.Overlay.overlay
 
+    // A tap outside the banner dismisses it. Only while a banner shows, and beneath the dialogs:
+    // the overlay takes a press on any item of its own that handles pointers, even through a
+    // disabled handler, as a press outside an open dialog and swallows it, so a catcher above
+    // the dialogs would eat every press on them.
+    Item {
+        parent: host.overlayLayer
+        anchors.fill: parent
+        z: -1
+        visible: parent !== null && surface.manager.bannerShown
+
+        TapHandler {
+            onTapped: eventPoint => {
+                const inside = banner.mapFromItem(surface, eventPoint.position);
+                if (!banner.contains(inside))
+                    surface.manager.dismissBanner();
+            }
+        }
+    }
+
     Item {
         id: surface
 
@@ -24,21 +43,6 @@ Item {
         // a wheel turned over an open dialog to the dialog only when the topmost item there
         // belongs to it, and would drop every wheel over every dialog for this layer.
         containmentMask: Item {}
-
-        // Only while a banner shows: the overlay takes any item of its own that handles
-        // pointers, even through a disabled handler, for a press outside an open dialog.
-        Item {
-            anchors.fill: parent
-            visible: surface.manager.bannerShown
-
-            TapHandler {
-                onTapped: eventPoint => {
-                    const inside = banner.mapFromItem(surface, eventPoint.position);
-                    if (!banner.contains(inside))
-                        surface.manager.dismissBanner();
-                }
-            }
-        }
 
         Column {
             id: toastColumn
@@ -132,7 +136,8 @@ Item {
         Rectangle {
             id: banner
 
-            readonly property real restingY: 12
+            // Below a narrow page's app bar, whose back arrow and actions stay usable.
+            readonly property real restingY: AppLayout.usesExpandedContent ? 12 : 56 + 8
 
             objectName: "topBanner"
             visible: surface.manager.bannerShown

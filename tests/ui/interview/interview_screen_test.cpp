@@ -21,6 +21,7 @@
 #include "ui/shots.h"
 #include "ui/text_cut_check.h"
 #include "utils/fake_navigation.h"
+#include "utils/notification/flash_notification.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -531,6 +532,77 @@ TEST_F(InterviewScreenTest, AViewModelGoneBeforeThePageLeavesNoErrors)
         window.reset();
         screen.reset();
     }
+}
+
+// The narrow screen under its window's real banners: new questions keep coming during a relayed
+// interview, each with a banner, and the user's presses must still land.
+class InterviewScreenBurstTest : public InterviewScreenTest {
+protected:
+    InterviewScreenBurstTest()
+    {
+        screen = std::make_unique<InterviewScreenModel>(
+            *viewModel, InterviewScreenServices{.notifications = banners, .navigator = navigator});
+        window.emplace(kNarrow);
+        window->load(u"Item { required property InterviewScreenModel viewModel\n"
+                     "  required property FlashNotificationManager manager\n"
+                     "  InterviewScreen { anchors.fill: parent; viewModel: parent.viewModel }\n"
+                     "  NotificationHost { manager: parent.manager } }"_qs,
+                     {{u"viewModel"_qs, QVariant::fromValue(screen.get())},
+                      {u"manager"_qs, QVariant::fromValue(&banners)}});
+        window->settle();
+    }
+    ~InterviewScreenBurstTest() override
+    {
+        // The screen announces through the banners: both go before them.
+        window.reset();
+        screen.reset();
+    }
+
+    // Presses the item while new questions arrive, one just before, one between press and
+    // release, each with its banner.
+    void clickDuringBurst(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        receive(pair(++m_questions));
+        window->settle();
+        ASSERT_TRUE(banners.bannerShown());
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(&window->window(), Qt::LeftButton, {}, centre);
+        receive(pair(++m_questions));
+        window->settle();
+        QTest::mouseRelease(&window->window(), Qt::LeftButton, {}, centre);
+        window->settle();
+    }
+
+    FlashNotificationManager banners{services.api.clock};
+    int m_questions = 0;
+};
+
+TEST_F(InterviewScreenBurstTest, PressesLandWhileQuestionsAndTheirBannersArrive)
+{
+    ASSERT_NO_FATAL_FAILURE(connect());
+    fill(2, 0);
+    m_questions = 2;
+
+    // The pencil opens the typed-question dialog, whose send goes out.
+    clickDuringBurst(shown(u"compactSend"_qs));
+    const QObject* sendDialog = window->find<QObject>(u"interviewSendDialog"_qs);
+    ASSERT_TRUE(sendDialog->property("opened").toBool());
+    screen->setTypedQuestion(u"请介绍一下高可用"_qs);
+    clickDuringBurst(shown(u"interviewSendConfirm"_qs));
+    EXPECT_FALSE(sendDialog->property("opened").toBool());
+    EXPECT_EQ(screen->typedQuestion(), QString());
+
+    // A row of the questions drawer shows its question.
+    window->click(shown(u"compactQuestionsList"_qs));
+    ASSERT_NE(shown(u"questionsDrawerPanel"_qs), nullptr);
+    QList<QQuickItem*> rows = window->findAll(u"questionsDrawerRow"_qs);
+    ASSERT_GE(rows.size(), 2);
+    std::sort(rows.begin(), rows.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    clickDuringBurst(rows[1]);
+    EXPECT_EQ(session().currentQuestionIndex(), 1);
+    EXPECT_EQ(shown(u"questionsDrawerPanel"_qs), nullptr);
 }
 
 // The screen's pictures: a scene is "empty", "session" (connected, with questions and a
