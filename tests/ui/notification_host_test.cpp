@@ -157,15 +157,13 @@ TEST_F(NotificationHostTest, AnOpenDialogTakesItsTapsWhetherOrNotABannerShows)
 // must still reach the list.
 TEST_F(NotificationHostTest, AnOpenDialogTakesTheWheelWhetherOrNotABannerShows)
 {
-    openDialogUnderTheHost(u"title: \"Language\"; scrollable: true\n"
-                           "Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } }"_qs);
-    QQuickItem* body = m_window.find(u"adaptiveAppDialogBody"_qs);
-    ASSERT_NE(body, nullptr);
-    ASSERT_GT(body->property("contentHeight").toReal(), body->height());
-
     for (const bool withBanner : {false, true}) {
         SCOPED_TRACE(withBanner ? "banner" : "no banner");
-        body->setProperty("contentY", 0);
+        openDialogUnderTheHost(u"title: \"Language\"; scrollable: true\n"
+                               "Repeater { model: 33; ChoiceRow { Layout.fillWidth: true; title: \"Language \" + index } }"_qs);
+        QQuickItem* body = m_window.find(u"adaptiveAppDialogBody"_qs);
+        ASSERT_NE(body, nullptr);
+        ASSERT_GT(body->property("contentHeight").toReal(), body->height());
         if (withBanner)
             std::ignore = m_manager.showTopSnackBar(3s, u"请介绍一下你自己"_qs, u"新问题"_qs);
         m_window.settle();

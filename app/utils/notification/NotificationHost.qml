@@ -11,19 +11,24 @@ Item {
     required property FlashNotificationManager manager
     readonly property Item overlayLayer: T.Overlay.overlay
 
-    // A tap outside the banner dismisses it. Only while a banner shows, and beneath the dialogs:
+    // A press outside the banner dismisses it. Only while a banner shows, and beneath the dialogs:
     // the overlay takes a press on any item of its own that handles pointers, even through a
     // disabled handler, as a press outside an open dialog and swallows it, so a catcher above
-    // the dialogs would eat every press on them.
+    // the dialogs would eat every press on them. It only watches: the press still reaches what
+    // lies under it, such as a page's back arrow.
     Item {
         parent: host.overlayLayer
         anchors.fill: parent
         z: -1
         visible: parent !== null && surface.manager.bannerShown
 
-        TapHandler {
-            onTapped: eventPoint => {
-                const inside = banner.mapFromItem(surface, eventPoint.position);
+        PointHandler {
+            id: outsidePress
+
+            onActiveChanged: {
+                if (!active)
+                    return;
+                const inside = banner.mapFromItem(surface, outsidePress.point.position);
                 if (!banner.contains(inside))
                     surface.manager.dismissBanner();
             }
