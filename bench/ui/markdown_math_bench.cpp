@@ -6,6 +6,7 @@
 #include "ui/math/math_typesetter.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -159,6 +160,43 @@ Flickable {
     });
 }
 BENCHMARK(BM_StreamedUpdateOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The phone's first answer: from a finished answer with formulas reaching its view until every
+// formula is typeset, the engine cold as on its first formula (0) or loaded at the app's start (1).
+void BM_FirstAnswerFormulas(benchmark::State& state)
+{
+    const bool prepared = state.range(0) != 0;
+    // About as long as a spoken answer.
+    const QString answer = bench::streamedAnswer(1200);
+    const MathExtraction all = extractMath(answer, false);
+    for (auto _ : state) {
+        MathService service;
+        if (prepared) {
+            service.prepare();
+            pump([&] { return service.isPrepared(); });
+        }
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_qs);
+        MathImageProvider::install(engine, service);
+        QQmlComponent component(&engine);
+        component.setData("import Vantoro\nMarkdownAnswerView { width: 358 }", QUrl(u"qrc:/bench/first.qml"_qs));
+        std::unique_ptr<QObject> view(component.create());
+        if (!view) {
+            state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        view->setProperty("markdown", answer);
+        pump([&] {
+            return std::all_of(all.formulas.cbegin(), all.formulas.cend(),
+                               [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
+        });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["formulas"] = double(all.formulas.size());
+}
+BENCHMARK(BM_FirstAnswerFormulas)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the math engine adds to the process: loaded, with a screenful of formulas typeset.
 void BM_EngineMemory(benchmark::State& state)

@@ -269,13 +269,15 @@ void AnswerDocument::replacePlaceholder(QTextDocument& document, int position, c
         cursor.setBlockFormat(centred);
     }
     const std::optional<TypesetFormula> drawing = service ? service->typeset(taken.formula) : std::nullopt;
-    if (!drawing) {
-        if (service)
-            service->request(taken.formula);
-        cursor.insertText(taken.source, format);
+    if (!drawing && service) {
+        // Until it is typeset a muted mark holds its place: its TeX would read as the answer.
+        service->request(taken.formula);
+        QTextCharFormat pending = format;
+        pending.setBackground(m_codeBackground);
+        cursor.insertText(pendingFormulaMark.toString(), pending);
         return;
     }
-    if (drawing->failed()) {
+    if (!drawing || drawing->failed()) {
         cursor.insertText(taken.source, format);
         return;
     }

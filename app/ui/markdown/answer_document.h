@@ -28,10 +28,13 @@ struct FormulaPlacement {
 };
 
 // An answer in a text document: Markdown through Qt's parser, each formula as an object sitting
-// on the baseline once the math service has typeset it, and as its TeX source until then or when
-// it failed. Formulas not typeset yet are requested.
+// on the baseline once the math service has typeset it, as a muted mark until then, and as its
+// TeX source when it failed or no service typesets. Formulas not typeset yet are requested.
 class AnswerDocument {
 public:
+    // A formula waiting for the math service: an ellipsis between thin spaces, on the code background.
+    static constexpr QStringView pendingFormulaMark = u"\u2009\u22EF\u2009";
+
     explicit AnswerDocument(QTextDocument& document);
     ~AnswerDocument();
     AnswerDocument(const AnswerDocument&) = delete;

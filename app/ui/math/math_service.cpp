@@ -2,6 +2,8 @@
 
 #include "ui/math/math_drawing.h"
 
+#include <utility>
+
 namespace vantoro {
 
 namespace {
@@ -27,6 +29,10 @@ MathService::MathService(MathTypesetter::Settings settings, QObject* parent)
     m_typesetter->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_typesetter, &QObject::deleteLater);
     connect(m_typesetter, &MathTypesetter::finished, this, &MathService::store);
+    connect(m_typesetter, &MathTypesetter::loaded, this, [this] {
+        m_prepared = true;
+        emit prepared();
+    });
     m_thread.start(QThread::LowPriority);
 }
 
@@ -52,6 +58,13 @@ void MathService::request(const MathFormula& formula)
     QMetaObject::invokeMethod(m_typesetter, [typesetter = m_typesetter, formula] {
         typesetter->request(formula);
     }, Qt::QueuedConnection);
+}
+
+void MathService::prepare()
+{
+    if (std::exchange(m_preparing, true))
+        return;
+    QMetaObject::invokeMethod(m_typesetter, &MathTypesetter::prepare, Qt::QueuedConnection);
 }
 
 QImage MathService::image(const MathFormula& formula, const QColor& color, QSize size)

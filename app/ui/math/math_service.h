@@ -32,12 +32,19 @@ public:
     [[nodiscard]] std::optional<TypesetFormula> typeset(const MathFormula& formula) const;
     // Queues a formula unless it is typeset or already queued.
     void request(const MathFormula& formula);
+    // Loads the engine now, on its thread, rather than on the first formula, which would then
+    // wait seconds for it; `prepared` follows. Later calls do nothing.
+    void prepare();
+    // Whether the engine asked for by `prepare` has loaded (or failed to).
+    [[nodiscard]] bool isPrepared() const { return m_prepared; }
     // The formula drawn at a size in device pixels; a null image until it is typeset.
     [[nodiscard]] QImage image(const MathFormula& formula, const QColor& color, QSize size);
 
 signals:
     // A requested formula was typeset or failed.
     void formulaTypeset(const vantoro::MathFormula& formula);
+    // The engine asked for by `prepare` loaded, or failed to.
+    void prepared();
 
 private:
     struct ImageKey {
@@ -56,6 +63,8 @@ private:
 
     QThread m_thread;
     MathTypesetter* m_typesetter = nullptr; // lives on m_thread, deleted when it ends
+    bool m_preparing = false;
+    bool m_prepared = false;
     QSet<MathFormula> m_queued;
     QCache<MathFormula, TypesetFormula> m_drawings;
     QCache<ImageKey, QImage> m_images;

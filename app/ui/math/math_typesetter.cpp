@@ -131,6 +131,12 @@ void MathTypesetter::stop()
     m_deadline.stop();
 }
 
+void MathTypesetter::prepare()
+{
+    load();
+    emit loaded();
+}
+
 void MathTypesetter::request(const MathFormula& formula)
 {
     emit finished(formula, typeset(formula));

@@ -42,9 +42,12 @@ public:
 
 public slots:
     void request(const vantoro::MathFormula& formula);
+    // Loads the engine ahead of the first formula.
+    void prepare();
 
 signals:
     void finished(const vantoro::MathFormula& formula, const vantoro::TypesetFormula& result);
+    void loaded();
 
 private:
     [[nodiscard]] TypesetFormula bounded(TypesetFormula drawn) const;

@@ -295,6 +295,30 @@ TEST(AnswerDocumentTest, FormulasTypesetMeanwhileShowAsInAFreshFill)
     expectFreshShape(markdown);
 }
 
+// Until the engine has typeset them, formulas show as muted marks, never as TeX that reads as
+// part of the answer; once typeset, the marks give way to room for the images.
+TEST(AnswerDocumentTest, AFormulaNotTypesetYetShowsAMarkRatherThanItsSource)
+{
+    MathService service;
+    QTextDocument document;
+    AnswerDocument answer(document);
+    const QString markdown = u"速度 $v = \\frac{s}{t}$。\n\n$$\\sum_{i=1}^{n} i$$"_qs;
+    answer.fill(markdown, false, &service);
+    const QString waiting = document.toRawText();
+    EXPECT_FALSE(waiting.contains(u"frac"_qs) || waiting.contains(u"sum"_qs)) << waiting.toStdString();
+    EXPECT_EQ(waiting.count(AnswerDocument::pendingFormulaMark), 2) << waiting.toStdString();
+
+    ASSERT_TRUE(test::eventually([&] {
+        const auto& formulas = answer.extraction().formulas;
+        return std::all_of(formulas.cbegin(), formulas.cend(),
+                           [&](const auto& taken) { return service.typeset(taken.formula).has_value(); });
+    }));
+    answer.fill(markdown, false, &service);
+    const QString typeset = document.toRawText();
+    EXPECT_EQ(typeset.count(AnswerDocument::pendingFormulaMark), 0);
+    EXPECT_EQ(typeset.count(QChar::ObjectReplacementCharacter), 2);
+}
+
 // A piece added at the end reaches the views as a change from the block before the first that
 // differs on (whose format is set again, which Qt reports from the end of the block before it),
 // so they lay out only the end again; a change before it reaches them from there.
