@@ -105,10 +105,7 @@ MainAppState::MainAppState(DependencyScope& scope, QQmlEngine& engine, QObject* 
     , m_dialogs(engine)
     , m_resumeImports(scope.get<ResumeImportCoordinator>())
 {
-    MathService& math = scope.get<MathService>();
-    MathImageProvider::install(engine, math);
-    // Long before the first answer, so that its formulas do not wait seconds for the engine.
-    math.prepare();
+    MathImageProvider::install(engine, scope.get<MathService>());
     m_router
         = std::make_unique<Router>(appRoutes(appRouteContextFrom(scope, m_dialogs, m_launcher, m_lifecycle)), m_auth,
                                    scope.get<AnalyticsContextProvider>(), scope.get<AppAnalyticsService>());

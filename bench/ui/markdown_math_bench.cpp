@@ -162,7 +162,8 @@ Flickable {
 BENCHMARK(BM_StreamedUpdateOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The phone's first answer: from a finished answer with formulas reaching its view until every
-// formula is typeset, the engine cold as on its first formula (0) or loaded at the app's start (1).
+// formula is typeset, the view just made, so the engine only starting to load (0), or the engine
+// loaded while the view waited for its answer (1).
 void BM_FirstAnswerFormulas(benchmark::State& state)
 {
     const bool prepared = state.range(0) != 0;

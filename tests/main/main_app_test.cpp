@@ -4,7 +4,6 @@
 #include "data/services/preferences_service.h"
 #include "main/main_app_state.h"
 #include "routing/router.h"
-#include "support/eventually.h"
 #include "support/fake_account_routes.h"
 #include "support/fake_service.h"
 #include "support/fake_update_routes.h"
@@ -13,7 +12,6 @@
 #include "support/scripted_self_update_plugin.h"
 #include "support/test_app_environment.h"
 #include "ui/core/themes/theme.h"
-#include "ui/math/math_service.h"
 #include "utils/notification/flash_notification.h"
 
 #include <QCoreApplication>
@@ -72,15 +70,6 @@ TEST_F(MainAppTest, ASignedInUserStartsOnTheHomeInsideTheShell)
     ASSERT_TRUE(m_app.show());
     ASSERT_TRUE(m_app.waitForPath(u"/"_qs));
     EXPECT_EQ(m_app.shownScreen(), u"InterviewHomeScreen"_qs);
-}
-
-// The math engine loads as the app starts, not when the first answer's formulas ask for it.
-TEST_F(MainAppTest, TheMathEngineLoadsAtStartBeforeAnyAnswer)
-{
-    start();
-    ASSERT_TRUE(m_app.show());
-    const MathService& math = m_app.app().scope().get<MathService>();
-    EXPECT_TRUE(test::eventually([&] { return math.isPrepared(); }, std::chrono::seconds(60)));
 }
 
 TEST_F(MainAppTest, TheFirstFrameIsChineseAtScaleOneThenTheStoredSettingsApply)

@@ -141,8 +141,10 @@ QList<AnswerDocument::ShownFormula> AnswerDocument::shownFormulas(MathService* s
     for (const MathExtraction::Formula& taken : m_extraction.formulas) {
         ShownFormula formula{.taken = taken};
         const std::optional<TypesetFormula> drawing = service ? service->typeset(taken.formula) : std::nullopt;
-        if (!drawing && service)
+        if (!drawing && service) {
             service->request(taken.formula);
+            formula.waiting = true;
+        }
         if (drawing && !drawing->failed()) {
             formula.drawn = true;
             formula.width = drawing->width;

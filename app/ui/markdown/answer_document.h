@@ -54,6 +54,8 @@ private:
     // How a formula was put into the document: as typeset, or as source while pending or failed.
     struct ShownFormula {
         MathExtraction::Formula taken;
+        // Not typeset yet: it shows as a mark, and as its source once it fails.
+        bool waiting = false;
         bool drawn = false;
         qreal width = 0;
         qreal ascent = 0;
@@ -61,7 +63,8 @@ private:
 
         friend bool operator==(const ShownFormula& a, const ShownFormula& b)
         {
-            return a.taken.formula == b.taken.formula && a.taken.source == b.taken.source && a.drawn == b.drawn
+            return a.taken.formula == b.taken.formula && a.taken.source == b.taken.source && a.waiting == b.waiting
+                && a.drawn == b.drawn
                 && a.width == b.width && a.ascent == b.ascent && a.descent == b.descent;
         }
     };

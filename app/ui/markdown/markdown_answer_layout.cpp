@@ -104,6 +104,8 @@ MathService* MarkdownAnswerLayout::service()
                 if (hasDocument() && m_answer->holds(formula))
                     scheduleRefill();
             });
+            // As the view appears, long before its answer's formulas: loading takes seconds.
+            m_service->prepare();
         }
     }
     return m_service;

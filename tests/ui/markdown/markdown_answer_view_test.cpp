@@ -100,9 +100,11 @@ TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsS
     m_window.resize(shot.size);
     show(shot.language == u"zh"_qs ? chineseAnswer : englishAnswer, shot.size.width() - 32);
     ASSERT_TRUE(formulasShown(5));
+    // The broken formula holds a waiting mark until the engine has given up on it.
+    EXPECT_TRUE(eventually([&] { return document()->toPlainText().contains(u"$\\frac{1$"_qs); }))
+        << document()->toPlainText().toStdString();
     m_window.settle();
     const QString text = document()->toPlainText();
-    EXPECT_TRUE(text.contains(u"$\\frac{1$"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"$5"_qs) && text.contains(u"$10"_qs));
     EXPECT_TRUE(text.contains(u"$x$"_qs) || (text.contains(u"$code$"_qs) && text.contains(u"$not math$"_qs)));
     EXPECT_FALSE(text.contains(u"\\sqrt"_qs));
@@ -124,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, MarkdownAnswerShotTest,
                                          test::Shot{u"answer"_qs, u"zh"_qs, {1280, 832}},
                                          test::Shot{u"answer"_qs, u"zh"_qs, {390, 844}}),
                          test::shotName);
+
+// The engine loads as an answer view appears, not when its first formula streams in.
+TEST_F(MarkdownAnswerViewTest, AnAnswerViewLoadsTheMathEngineBeforeAnyFormula)
+{
+    ASSERT_NE(show(u"请稍候"_qs), nullptr);
+    EXPECT_TRUE(eventually([&] { return m_service.isPrepared(); }, std::chrono::seconds(60)));
+}
 
 TEST_F(MarkdownAnswerViewTest, ReservesLineRoomForEachFormulasInkAboveAndBelowTheBaseline)
 {
