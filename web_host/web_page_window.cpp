@@ -139,8 +139,16 @@ bool WebPageWindow::place(const QVariant& arguments)
     // draw beyond its means and end.
     rect.setSize(rect.size().boundedTo(m_view->screen()->virtualSize()));
     m_view->setGeometry(rect);
-    m_view->setVisible(visible.toBool() && !rect.isEmpty());
+    m_placedVisible = visible.toBool();
+    showOnceLoaded();
     return true;
+}
+
+// A window shown before its page has loaded shows, for a moment, whatever lay on the
+// screen before it; the app draws its own waiting state underneath until then.
+void WebPageWindow::showOnceLoaded()
+{
+    m_view->setVisible(m_placedVisible && m_loadedOnce && !m_view->geometry().isEmpty());
 }
 
 void WebPageWindow::reload()
@@ -185,6 +193,7 @@ bool WebPageWindow::eventFilter(QObject* watched, QEvent* event)
 void WebPageWindow::finishLoading(bool ok, int errorDomain, int errorCode)
 {
     m_loadedOnce = m_loadedOnce || ok;
+    showOnceLoaded();
     tell(protocol::loaded,
          {{u"ok"_qs, ok}, {u"error"_qs, ok ? QString() : errorKind(errorDomain)}, {u"code"_qs, qint64{errorCode}}});
 }

@@ -47,12 +47,14 @@ private:
     MethodResult handle(const MethodCall& call);
     bool open(const QVariant& arguments);
     bool place(const QVariant& arguments);
+    void showOnceLoaded();
     void reload();
     void tell(const QString& method, const QVariantMap& arguments);
 
     MethodChannel m_channel;
     std::optional<WebPageNavigationPolicy> m_policy;
     bool m_loadedOnce = false;
+    bool m_placedVisible = false;
     QElapsedTimer m_clock;
     UserActivation m_activation;
     QQmlWebChannel m_webChannel;
