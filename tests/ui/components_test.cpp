@@ -103,19 +103,32 @@ TEST(ComponentsTest, TabLeavesATextAreaInsteadOfTypingATab)
     EXPECT_EQ(window.find(u"area"_qs)->property("text").toString(), u"ab"_qs);
 }
 
+// Wherever the focus is, a modal panel such as a resume's included.
 TEST(ComponentsTest, CtrlQQuitsAndCtrlWClosesTheWindow)
 {
-    test::QmlWindow window({600, 400});
-    ASSERT_NE(window.load(u"Item { WindowShortcuts {} AppTextField { focus: true } }"_qs), nullptr);
-    QSignalSpy quit(&window.engine(), &QQmlEngine::quit);
+    for (const bool panelOpen : {false, true}) {
+        SCOPED_TRACE(panelOpen ? "modal panel open" : "no panel");
+        test::QmlWindow window({600, 400});
+        ASSERT_NE(window.load(u"import QtQuick.Templates as T\n"
+                              "Item { WindowShortcuts {} AppTextField { focus: true }\n"
+                              "  T.Popup { objectName: \"panel\"; parent: T.Overlay.overlay; modal: true; focus: true\n"
+                              "    width: 300; height: 200; closePolicy: T.Popup.NoAutoClose\n"
+                              "    contentItem: AppTextField { focus: true } } }"_qs),
+                  nullptr);
+        if (panelOpen) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(window.find<QObject>(u"panel"_qs), "open"));
+            window.settle();
+        }
+        QSignalSpy quit(&window.engine(), &QQmlEngine::quit);
 
-    QTest::keyClick(&window.window(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(quit.count(), 1);
-    EXPECT_TRUE(window.window().isVisible());
+        QTest::keyClick(&window.window(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(quit.count(), 1);
+        EXPECT_TRUE(window.window().isVisible());
 
-    QTest::keyClick(&window.window(), Qt::Key_W, Qt::ControlModifier);
-    EXPECT_FALSE(window.window().isVisible());
-    EXPECT_EQ(quit.count(), 1);
+        QTest::keyClick(&window.window(), Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(window.window().isVisible());
+        EXPECT_EQ(quit.count(), 1);
+    }
 }
 
 TEST(ComponentsTest, TheScrollBarShowsWhileThereIsMoreToSee)
