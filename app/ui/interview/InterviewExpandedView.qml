@@ -65,9 +65,13 @@ Item {
                     }
                 }
                 Flickable {
+                    objectName: "answerScroll"
                     visible: root.session.currentQuestionIndex >= 0
                     anchors.fill: parent
                     anchors.margins: 24
+                    // The bar takes the right inset's inner half, beside the answer, whose end
+                    // it would otherwise cover.
+                    anchors.rightMargin: 12
                     clip: true
                     contentHeight: answerColumn.implicitHeight
                     ScrollBar.vertical: AppScrollBar {}
@@ -75,7 +79,7 @@ Item {
                     ColumnLayout {
                         id: answerColumn
 
-                        width: parent.width
+                        width: parent.width - 12
                         spacing: 12
                         RowLayout {
                             spacing: 4

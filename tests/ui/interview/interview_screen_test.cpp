@@ -605,6 +605,28 @@ TEST_F(InterviewScreenBurstTest, PressesLandWhileQuestionsAndTheirBannersArrive)
     EXPECT_EQ(shown(u"questionsDrawerPanel"_qs), nullptr);
 }
 
+// At the narrowest wide window the answer column's scroll bar lies beside the answer, never
+// over its end, where a formula wider than the column scrolls sideways.
+TEST_F(InterviewScreenTest, TheAnswerColumnsScrollBarLiesBesideTheAnswer)
+{
+    show(kWideNarrowest);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    QString answer;
+    for (int line = 1; line <= 12; ++line)
+        answer += u"第 %1 段：先估算峰值流量，再压测确定单实例能力。\n\n"_qs.arg(line);
+    receive({.id = u"qa-1"_qs, .question = u"如何做容量规划？"_qs, .answer = answer});
+    session().setCurrentQuestionIndex(0);
+    window->settle();
+
+    QQuickItem* view = shown(u"answerMarkdown"_qs);
+    ASSERT_NE(view, nullptr);
+    const auto* bar = shown(u"answerScroll"_qs)->findChild<QQuickItem*>(u"appScrollBar"_qs);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible()) << "the answer is taller than its column";
+    EXPECT_LE(view->mapToScene(QPointF(view->width(), 0)).x(), bar->mapToScene(QPointF(0, 0)).x());
+    test::keepPicture(window->grab(), u"interview-screen-long-answer-980"_qs);
+}
+
 // The screen's pictures: a scene is "empty", "session" (connected, with questions and a
 // translated transcript), "drawer" and "transcript" (narrow only), "send" and "end" (the two
 // dialogs over a session), "notices" (wide only, both follow notices and the second question

@@ -269,9 +269,10 @@ TEST_F(InterviewSettingsRoutePageTest, ReadinessLabelsBreakOnlyBetweenWordsAndSh
                     EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << word.toStdString();
                 EXPECT_FALSE(label->property("truncated").toBool()) << text.toStdString();
             }
-            // When the rows scroll, their bar lies beside the marks, never over them.
-            const QQuickItem* rows = m_window->find(u"readinessRows"_qs);
-            const auto* bar = rows->findChild<QQuickItem*>(u"appScrollBar"_qs);
+            // When the panel scrolls, its bar lies beside the marks, never over them.
+            const QQuickItem* column = m_window->find(u"readinessColumn"_qs);
+            ASSERT_NE(column, nullptr);
+            const auto* bar = column->findChild<QQuickItem*>(u"appScrollBar"_qs);
             if (bar && bar->isVisible()) {
                 const qreal barLeft = bar->mapToScene(QPointF(0, 0)).x();
                 for (const QQuickItem* mark : m_window->findAll(u"readinessMark"_qs))
@@ -348,6 +349,35 @@ TEST_F(InterviewSettingsRoutePageTest, ThePhonesRelayCardScansBesideThePasteFiel
     m_window->settle();
     EXPECT_EQ(m_host->viewModel()->settings().interviewPairing(), pairing);
     EXPECT_TRUE(m_window->warnings().isEmpty()) << m_window->warnings().join(u'\n').toStdString();
+}
+
+// At the largest text the readiness panel grows with its rows, and the column it stands in
+// scrolls when it is taller than the window: no row is half hidden in a box of its own.
+TEST_F(InterviewSettingsRoutePageTest, TheReadinessPanelShowsEveryRowWholeAtTheLargestText)
+{
+    for (const QString& language : {u"zh"_qs, u"en"_qs}) {
+        for (const QSize size : {QSize(980, 832), QSize(1280, 832)}) {
+            SCOPED_TRACE(QString(language + u' ' + QString::number(size.width())).toStdString());
+            ASSERT_NE(open(language, size, false), nullptr);
+            ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
+            m_host->viewModel()->settings().setInterviewJdAttachment(
+                InterviewJdAttachment{.attemptId = 4, .title = u"Product manager"_qs});
+            test::FontScaleGuard scale;
+            scale.set(1.5);
+            m_window->settle();
+            const QQuickItem* panel = m_window->find(u"interviewReadinessPanel"_qs);
+            ASSERT_NE(panel, nullptr);
+            const QRectF card = panel->mapRectToScene(panel->boundingRect());
+            const QList<QQuickItem*> rows = m_window->findAll(u"readinessRow"_qs);
+            ASSERT_EQ(rows.size(), m_host->screen()->readinessRows().size());
+            for (const QQuickItem* row : rows) {
+                const QRectF box = row->mapRectToScene(row->boundingRect());
+                EXPECT_TRUE(card.contains(box)) << "a row lies past the panel's edge at " << box.top();
+            }
+            test::keepPicture(m_window->grab(), u"interview-settings-readiness-"_qs + language + u'-'
+                                              + QString::number(size.width()) + u"-large"_qs);
+        }
+    }
 }
 
 class InterviewSettingsRouteShotsTest : public InterviewSettingsRoutePageTest,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
@@ -51,73 +50,70 @@ AppCard {
             wrapMode: Text.Wrap
         }
 
-        ListView {
+        // Every row shows: the panel grows with them, and the column it stands in scrolls.
+        Column {
             id: rows
 
             objectName: "readinessRows"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            interactive: contentHeight > height
-            model: root.model.readinessRows
-            ScrollBar.vertical: AppScrollBar {
-                id: rowsBar
-            }
 
-            // Placed by hand: a wrapped label or value sets the row's height at any text size,
-            // which a layout would keep from before the text wrapped.
-            delegate: Item {
-                id: entry
+            Repeater {
+                model: root.model.readinessRows
 
-                required property var modelData
-                required property int index
+                // Placed by hand: a wrapped label or value sets the row's height at any text size,
+                // which a layout would keep from before the text wrapped.
+                delegate: Item {
+                    id: entry
 
-                objectName: "readinessRow"
-                // Clear of the bar, which would otherwise lie over the marks.
-                width: ListView.view.width - (rowsBar.visible ? rowsBar.width + 4 : 0)
-                height: Math.max(label.implicitHeight, value.implicitHeight, mark.height) + 16
+                    required property var modelData
+                    required property int index
 
-                Rectangle {
-                    visible: entry.index > 0
-                    width: parent.width
-                    height: 1
-                    color: Theme.line
-                }
+                    objectName: "readinessRow"
+                    width: rows.width
+                    height: Math.max(label.implicitHeight, value.implicitHeight, mark.height) + 16
 
-                AppText {
-                    id: label
+                    Rectangle {
+                        visible: entry.index > 0
+                        width: parent.width
+                        height: 1
+                        color: Theme.line
+                    }
 
-                    objectName: "readinessLabel"
-                    y: (entry.height - implicitHeight) / 2
-                    width: root.labelColumnWidth
-                    textStyle: AppTextStyle.BodySmall
-                    color: Theme.mutedText
-                    text: entry.modelData.label
-                    wrapMode: Text.WordWrap
-                }
+                    AppText {
+                        id: label
 
-                AppText {
-                    id: value
+                        objectName: "readinessLabel"
+                        y: (entry.height - implicitHeight) / 2
+                        width: root.labelColumnWidth
+                        textStyle: AppTextStyle.BodySmall
+                        color: Theme.mutedText
+                        text: entry.modelData.label
+                        wrapMode: Text.WordWrap
+                    }
 
-                    x: label.width + 8
-                    y: (entry.height - implicitHeight) / 2
-                    width: mark.x - 8 - x
-                    textStyle: AppTextStyle.BodyMedium
-                    text: entry.modelData.value
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
+                    AppText {
+                        id: value
 
-                AppIcon {
-                    id: mark
+                        x: label.width + 8
+                        y: (entry.height - implicitHeight) / 2
+                        width: mark.x - 8 - x
+                        textStyle: AppTextStyle.BodyMedium
+                        text: entry.modelData.value
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
 
-                    objectName: "readinessMark"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: entry.modelData.ready ? "check_circle" : "warning_amber"
-                    size: 18
-                    color: entry.modelData.ready ? "#16A34A" : "#D97706"
+                    AppIcon {
+                        id: mark
+
+                        objectName: "readinessMark"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: entry.modelData.ready ? "check_circle" : "warning_amber"
+                        size: 18
+                        color: entry.modelData.ready ? "#16A34A" : "#D97706"
+                    }
                 }
             }
         }

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
-// The wide settings layout: a scrolling column of sections beside the readiness panel,
-// at most 1320 wide.
+// The wide settings layout: a scrolling column of sections beside the readiness panel, which
+// scrolls on its own when large text makes it taller than the window; at most 1320 wide.
 Item {
     id: root
 
@@ -90,10 +90,22 @@ Item {
                     }
                 }
 
-                InterviewReadinessPanel {
-                    Layout.preferredWidth: 360
+                // The panel is as tall as its rows; at large text it can outgrow the window.
+                Flickable {
+                    objectName: "readinessColumn"
+                    Layout.preferredWidth: 372
                     Layout.fillHeight: true
-                    model: root.model
+                    contentHeight: readiness.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    ScrollBar.vertical: AppScrollBar {}
+
+                    InterviewReadinessPanel {
+                        id: readiness
+
+                        width: parent.width - 12
+                        model: root.model
+                    }
                 }
             }
         }

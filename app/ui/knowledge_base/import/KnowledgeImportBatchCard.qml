@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Vantoro
 
 // A batch as a card: a tile by status, the file, its badge, time and count, and the button the
-// status offers ("Review results" when ready, "Upload again" when failed, none while it runs).
-RowLayout {
+// status offers ("Review results" when ready, "Upload again" when failed, none while it runs),
+// beside the text or, on a narrow card, under it.
+GridLayout {
     id: root
 
     required property string title
@@ -21,10 +22,18 @@ RowLayout {
     signal openRequested()
     signal uploadAgainRequested()
 
+    // The text keeps at least as much width as the button beside it.
+    readonly property bool buttonBeside: width >= 38 + columnSpacing * 2 + 2 * Math.max(review.implicitWidth,
+                                                                                        uploadAgain.implicitWidth)
+
     objectName: "knowledgeImportBatchCard"
-    spacing: 12
+    columns: buttonBeside ? 3 : 2
+    columnSpacing: 12
+    rowSpacing: 8
 
     Rectangle {
+        Layout.row: 0
+        Layout.column: 0
         Layout.alignment: Qt.AlignTop
         implicitWidth: 38
         implicitHeight: 38
@@ -49,6 +58,8 @@ RowLayout {
     }
 
     ColumnLayout {
+        Layout.row: 0
+        Layout.column: 1
         Layout.fillWidth: true
         spacing: 6
 
@@ -106,8 +117,13 @@ RowLayout {
     }
 
     AppButton {
+        id: review
+
         objectName: "knowledgeImportBatchReview"
-        Layout.alignment: Qt.AlignVCenter
+        Layout.row: root.buttonBeside ? 0 : 1
+        Layout.column: root.buttonBeside ? 2 : 1
+        Layout.alignment: root.buttonBeside ? Qt.AlignVCenter : Qt.AlignLeft
+        Layout.maximumWidth: root.width - 50
         visible: root.succeeded
         dense: true
         //% "Review results"
@@ -116,8 +132,13 @@ RowLayout {
     }
 
     AppButton {
+        id: uploadAgain
+
         objectName: "knowledgeImportBatchUploadAgain"
-        Layout.alignment: Qt.AlignVCenter
+        Layout.row: root.buttonBeside ? 0 : 1
+        Layout.column: root.buttonBeside ? 2 : 1
+        Layout.alignment: root.buttonBeside ? Qt.AlignVCenter : Qt.AlignLeft
+        Layout.maximumWidth: root.width - 50
         visible: root.failed
         enabled: root.canUploadAgain
         variant: AppButtonVariant.Secondary

@@ -20,11 +20,11 @@ ColumnLayout {
     signal uploadAgain()
 
     objectName: "knowledgeImportRecentSection"
-    visible: !rows.isEmpty
+    visible: !recent.isEmpty
     spacing: 0
 
     KnowledgeImportRecentRows {
-        id: rows
+        id: recent
 
         viewModel: root.viewModel
         maxItems: root.maxItems
@@ -50,7 +50,7 @@ ColumnLayout {
 
         Spinner {
             objectName: "knowledgeImportRecentSpinner"
-            visible: rows.isRefreshing
+            visible: recent.isRefreshing
             implicitWidth: 16
             implicitHeight: 16
             color: Theme.accent
@@ -62,7 +62,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: root.sideInset
         Layout.rightMargin: root.sideInset
-        visible: rows.hasError
+        visible: recent.hasError
         spacing: 8
 
         AppIcon {
@@ -81,14 +81,14 @@ ColumnLayout {
             objectName: "knowledgeImportRecentRetry"
             variant: AppButtonVariant.Text
             dense: true
-            enabled: !rows.isRefreshing
+            enabled: !recent.isRefreshing
             text: qsTrId("core_retry")
-            onClicked: rows.retry()
+            onClicked: recent.retry()
         }
     }
 
     Repeater {
-        model: rows
+        model: recent
 
         delegate: ColumnLayout {
             id: entry
@@ -141,7 +141,7 @@ ColumnLayout {
                 succeeded: entry.succeeded
                 failed: entry.failed
                 showsFailureLine: entry.showsFailureLine
-                canUploadAgain: rows.canUploadAgain
+                canUploadAgain: recent.canUploadAgain
                 onOpenRequested: root.openBatch(entry.batchId)
                 onUploadAgainRequested: root.uploadAgain()
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vantoro
 
@@ -41,14 +42,32 @@ AppCard {
             color: Theme.line
         }
 
-        KnowledgeImportRecentSection {
+        // Scrolls on its own when the imports would leave the items too little room.
+        Flickable {
+            id: recentScroller
+
+            objectName: "knowledgeBasePanelRecentScroll"
             Layout.fillWidth: true
-            viewModel: root.panel.imports
-            listRowsForReady: false
-            flushEdges: false
-            maxItems: 3
-            onOpenBatch: batchId => root.panel.importActions.openBatch(batchId)
-            onUploadAgain: root.panel.importActions.importFile()
+            Layout.preferredHeight: Math.min(contentHeight, root.availableHeight * 0.45)
+            visible: recent.visible
+            contentHeight: recent.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            // In the section's side inset, clear of the cards.
+            ScrollBar.vertical: AppScrollBar {}
+
+            KnowledgeImportRecentSection {
+                id: recent
+
+                width: recentScroller.width
+                viewModel: root.panel.imports
+                listRowsForReady: false
+                flushEdges: false
+                maxItems: 3
+                onOpenBatch: batchId => root.panel.importActions.openBatch(batchId)
+                onUploadAgain: root.panel.importActions.importFile()
+            }
         }
 
         KnowledgeBasePanelBody {

@@ -50,16 +50,18 @@ GridLayout {
         Layout.bottomMargin: root.wide ? 18 : 0
         spacing: 4
 
-        RowLayout {
+        // The count goes under the title when both do not fit in one line.
+        Flow {
+            id: titleLine
+
             Layout.fillWidth: true
             spacing: 8
 
             AppText {
                 objectName: "knowledgeBasePanelTitle"
-                Layout.fillWidth: true
                 // Whole pixels: a fractional natural width lays the text out a hair too narrow,
                 // and the title then loses all but its first letter to the ellipsis.
-                Layout.maximumWidth: Math.ceil(implicitWidth)
+                width: Math.min(Math.ceil(implicitWidth), titleLine.width)
                 text: qsTrId("knowledge_base_title")
                 textStyle: AppTextStyle.TitleSmall
                 maximumLineCount: 1
@@ -71,7 +73,6 @@ GridLayout {
                 //% "%1 records"
                 text: qsTrId("knowledge_base_count").arg(root.knowledgeBase.total)
             }
-
         }
 
         AppText {
@@ -86,7 +87,14 @@ GridLayout {
         }
     }
 
-    RowLayout {
+    // The buttons stack, each on its own line, when the panel is too narrow for both side by side.
+    GridLayout {
+        id: actions
+
+        readonly property real room: root.panelWidth - 40
+        readonly property bool fitsOneRow: room >= Math.max(132, addButton.implicitWidth) + columnSpacing
+                                           + Math.max(164, importButton.implicitWidth)
+
         objectName: "knowledgeBasePanelActions"
         Layout.row: root.wide ? 0 : 1
         Layout.column: root.wide ? 2 : 0
@@ -95,12 +103,19 @@ GridLayout {
         Layout.rightMargin: 20
         Layout.topMargin: root.wide ? 18 : 0
         Layout.bottomMargin: 18
-        spacing: 10
+        columns: root.wide || fitsOneRow ? 2 : 1
+        columnSpacing: 10
+        rowSpacing: 10
 
         AppButton {
+            id: addButton
+
             objectName: "knowledgeBasePanelAdd"
-            // At least as wide as the design asks; wider when the label needs it.
-            Layout.minimumWidth: 132
+            // At least as wide as the design asks; wider when the label needs it, and never past
+            // the panel.
+            Layout.minimumWidth: Math.min(132, actions.room)
+            Layout.maximumWidth: actions.room
+            Layout.alignment: Qt.AlignRight
             text: qsTrId("knowledge_base_add_item")
             iconName: "add"
             variant: AppButtonVariant.Secondary
@@ -110,8 +125,12 @@ GridLayout {
         }
 
         AppButton {
+            id: importButton
+
             objectName: "knowledgeBasePanelImport"
-            Layout.minimumWidth: 164
+            Layout.minimumWidth: Math.min(164, actions.room)
+            Layout.maximumWidth: actions.room
+            Layout.alignment: Qt.AlignRight
             text: importCue.label
             iconName: importCue.iconName
             dense: true

@@ -72,6 +72,7 @@ ColumnLayout {
                     Layout.bottomMargin: 12
                     text: row.label
                     color: row.failed ? Theme.danger : Theme.ink
+                    wrapMode: Text.Wrap
                 }
 
                 AppIconButton {

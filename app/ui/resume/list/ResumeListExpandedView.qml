@@ -40,6 +40,12 @@ Item {
             }
 
             RowLayout {
+                id: columns
+
+                // The rail gives up width to the knowledge base in the narrowest wide windows, so
+                // neither column is squeezed below what its rows need.
+                readonly property real railWidth: Math.min(380, (width - spacing * 2 - 1) * 0.45)
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 24
@@ -59,8 +65,8 @@ Item {
                 }
 
                 ResumeRail {
-                    Layout.minimumWidth: 380
-                    Layout.maximumWidth: 380
+                    Layout.minimumWidth: columns.railWidth
+                    Layout.maximumWidth: columns.railWidth
                     Layout.fillHeight: true
                     screen: root.screen
                 }

@@ -14,18 +14,30 @@ ColumnLayout {
     objectName: "resumeRail"
     spacing: 0
 
-    RowLayout {
+    // The add button goes under the title when both do not fit in one row.
+    GridLayout {
+        id: header
+
+        readonly property bool fitsOneRow: root.width >= railIcon.implicitWidth + railTitle.implicitWidth
+                                           + Math.max(156, addButton.implicitWidth) + columnSpacing * 2
+
         Layout.fillWidth: true
         Layout.bottomMargin: 12
-        spacing: 12
+        columns: fitsOneRow ? 3 : 2
+        columnSpacing: 12
+        rowSpacing: 12
 
         IconTile {
+            id: railIcon
+
             implicitWidth: 36
             implicitHeight: 36
             iconName: "description"
         }
 
         AppText {
+            id: railTitle
+
             Layout.fillWidth: true
             text: qsTrId("resume_list_my_resumes")
             textStyle: AppTextStyle.TitleSmall
@@ -33,8 +45,13 @@ ColumnLayout {
         }
 
         AppButton {
+            id: addButton
+
             objectName: "resumeListAdd"
-            Layout.preferredWidth: 156
+            Layout.columnSpan: header.fitsOneRow ? 1 : 2
+            Layout.alignment: Qt.AlignRight
+            Layout.minimumWidth: Math.min(156, root.width)
+            Layout.maximumWidth: root.width
             text: qsTrId("resume_list_add")
             iconName: "upload"
             variant: AppButtonVariant.Secondary

@@ -74,8 +74,7 @@ Item {
                 text: root.screen.updatedLine(root.updatedAt)
                 textStyle: AppTextStyle.BodySmall
                 color: Theme.mutedText
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                wrapMode: Text.Wrap
             }
         }
 
