@@ -1,6 +1,5 @@
 #include "jd_analysis_view_model.h"
 
-#include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/services/api/api_failure_message.h"
 #include "utils/detached.h"
 #include "utils/logging.h"
@@ -24,8 +23,13 @@ JdAnalysisViewModel::JdAnalysisViewModel(JdAnalysisRepository& repository, Clock
                                          std::optional<qint64> initialAttemptId, QObject* parent)
     : QObject(parent)
     , m_repository(repository)
-    , m_clock(clock)
+    , m_starter(repository, JdAnalysisStarter::microsecondIds(clock))
     , m_initialAttemptId(initialAttemptId)
+    , m_follow(repository, clock,
+               {.onDetail = [this](const JdAnalysisAttemptDetail& detail) { applyPolledDetail(detail); },
+                .onLookFailed = [this](const Failure& failure) { setError(failure); },
+                .onEnded = [this] { runDetached(this, refreshAttempts()); },
+                .onChanged = [this] { notify(); }})
 {
 }
 
@@ -203,7 +207,7 @@ QCoro::Task<void> JdAnalysisViewModel::attachImage(QByteArray bytes, QString con
     notify();
 
     JdAnalysisImageUploadInput input{.bytes = std::move(bytes), .contentType = std::move(contentType)};
-    const Result<QString> key = co_await m_repository.uploadImage(std::move(input), cancellation);
+    const Result<QString> key = co_await m_starter.upload(std::move(input), cancellation);
     if (!model.alive() || m_disposed || cancellation->isCancelled())
         co_return;
     const auto image = std::ranges::find(m_images, localId, &JdAnalysisAttachedImage::localId);
@@ -250,14 +254,6 @@ void JdAnalysisViewModel::reportImageTooLarge()
         setMessage(kScreenshotTooLargeMessage);
 }
 
-QString JdAnalysisViewModel::nextRequestId()
-{
-    // Microseconds since 1970, and never the same twice even within one microsecond.
-    const qint64 micros = m_clock.now().toMSecsSinceEpoch() * 1000;
-    m_lastRequestMicros = std::max(micros, m_lastRequestMicros + 1);
-    return QString::number(m_lastRequestMicros);
-}
-
 QCoro::Task<void> JdAnalysisViewModel::createAnalysis()
 {
     if (m_disposed || m_isSubmitting)
@@ -281,9 +277,7 @@ QCoro::Task<void> JdAnalysisViewModel::createAnalysis()
     m_lastError.reset();
     notify();
 
-    const QString requestId = nextRequestId();
-    const Result<JdAnalysisCreateResult> created
-        = co_await m_repository.createAnalysis(imageKeys, jdText, requestId, m_selectedTierId);
+    const Result<JdAnalysisCreateResult> created = co_await m_starter.create(imageKeys, jdText, m_selectedTierId);
     if (!model.alive())
         co_return;
     if (const Error* error = created.error(); error && !m_disposed) {
@@ -308,58 +302,14 @@ QCoro::Task<void> JdAnalysisViewModel::createAnalysis()
 
 void JdAnalysisViewModel::pollAttemptUntilTerminal(qint64 attemptId)
 {
-    if (m_disposed)
-        return;
-    const quint64 follow = m_followGeneration.next();
-    m_pollTimer.reset();
-    m_followedAttemptId = attemptId;
-    m_followStartedMs = m_clock.elapsedMs();
-    m_consecutivePollFailures = 0;
-    m_stoppedAttemptId.reset();
-    m_followStop = JdAnalysisFollowStop::none;
-    notify();
-    runDetached(this, pollOnce(attemptId, follow));
+    if (!m_disposed)
+        m_follow.follow(attemptId);
 }
 
 void JdAnalysisViewModel::resumeStoppedFollow()
 {
-    if (m_stoppedAttemptId)
-        pollAttemptUntilTerminal(*m_stoppedAttemptId);
-}
-
-QCoro::Task<void> JdAnalysisViewModel::pollOnce(qint64 attemptId, quint64 follow)
-{
-    if (m_disposed || !m_followGeneration.isCurrent(follow))
-        co_return;
-    const LifetimeGuard::Watch model = m_lifetime.watch();
-    m_pollTimer.reset();
-    const Result<JdAnalysisAttemptDetail> polled = co_await m_repository.getAttempt(attemptId);
-    // A restart or a stop meanwhile makes this answer nobody's.
-    if (!model.alive() || m_disposed || !m_followGeneration.isCurrent(follow))
-        co_return;
-
-    if (const Error* error = polled.error()) {
-        setError(error->error);
-        if (++m_consecutivePollFailures >= JdAnalysisPollingPolicy::kMaxConsecutiveFailures) {
-            stopFollowing(JdAnalysisFollowStop::failures);
-            co_return;
-        }
-        scheduleNextPoll(attemptId, follow, JdAnalysisPollingPolicy::delayAfter(m_consecutivePollFailures));
-        notify();
-        co_return;
-    }
-    m_consecutivePollFailures = 0;
-    const JdAnalysisAttemptDetail& detail = polled.value();
-    applyPolledDetail(detail);
-    if (isTerminal(detail.status)) {
-        m_followGeneration.invalidate();
-        m_followedAttemptId.reset();
-        notify();
-        co_await refreshAttempts();
-        co_return;
-    }
-    scheduleNextPoll(attemptId, follow, JdAnalysisPollingPolicy::kInterval);
-    notify();
+    if (!m_disposed)
+        m_follow.resumeStopped();
 }
 
 void JdAnalysisViewModel::applyPolledDetail(const JdAnalysisAttemptDetail& detail)
@@ -380,33 +330,12 @@ void JdAnalysisViewModel::applyPolledDetail(const JdAnalysisAttemptDetail& detai
     }
 }
 
-void JdAnalysisViewModel::scheduleNextPoll(qint64 attemptId, quint64 follow, std::chrono::milliseconds delay)
-{
-    if (m_clock.elapsedMs() - m_followStartedMs + delay.count() > JdAnalysisPollingPolicy::kMaxFollow.count()) {
-        stopFollowing(JdAnalysisFollowStop::timedOut);
-        return;
-    }
-    m_pollTimer = m_clock.startTimer(delay, false,
-                                     [this, attemptId, follow] { runDetached(this, pollOnce(attemptId, follow)); });
-}
-
-void JdAnalysisViewModel::stopFollowing(JdAnalysisFollowStop reason)
-{
-    m_followGeneration.invalidate();
-    m_pollTimer.reset();
-    m_stoppedAttemptId = m_followedAttemptId;
-    m_followedAttemptId.reset();
-    m_followStop = reason;
-    notify();
-}
-
 void JdAnalysisViewModel::dispose()
 {
     if (m_disposed)
         return;
     m_disposed = true;
-    m_followGeneration.invalidate();
-    m_pollTimer.reset();
+    m_follow.cancel();
     for (const JdAnalysisAttachedImage& image : std::as_const(m_images)) {
         if (image.cancellation)
             image.cancellation->cancel();

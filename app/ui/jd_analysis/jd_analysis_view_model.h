@@ -1,10 +1,11 @@
 #pragma once
 
+#include "application/jd_analysis/jd_analysis_attempt_follow.h"
+#include "application/jd_analysis/jd_analysis_starter.h"
 #include "data/repositories/jd_analysis/jd_analysis_attached_image.h"
 #include "domain/models/jd_analysis/jd_analysis_attempt_detail.h"
 #include "domain/models/jd_analysis/jd_analysis_attempt_list.h"
 #include "domain/models/jd_analysis/jd_analysis_config.h"
-#include "jd_analysis_polling_policy.h"
 #include "utils/clock.h"
 #include "utils/generation.h"
 #include "utils/lifetime_guard.h"
@@ -19,8 +20,6 @@
 #include <optional>
 
 namespace vantoro {
-
-class JdAnalysisRepository;
 
 // The job-description analysis screen's state: the options, page 1 of the user's analyses,
 // the one on display with its report, the draft (text, tier, screenshots, each uploaded as
@@ -73,11 +72,11 @@ public:
     [[nodiscard]] bool hasUploadingImages() const;
     [[nodiscard]] const std::optional<QString>& lastError() const { return m_lastError; }
     [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
-    [[nodiscard]] std::optional<qint64> followedAttemptId() const { return m_followedAttemptId; }
-    [[nodiscard]] bool isFollowing() const { return m_followedAttemptId.has_value(); }
+    [[nodiscard]] std::optional<qint64> followedAttemptId() const { return m_follow.followedAttemptId(); }
+    [[nodiscard]] bool isFollowing() const { return m_follow.followedAttemptId().has_value(); }
     // The attempt whose following stopped before it ended, and why.
-    [[nodiscard]] std::optional<qint64> stoppedAttemptId() const { return m_stoppedAttemptId; }
-    [[nodiscard]] JdAnalysisFollowStop followStop() const { return m_followStop; }
+    [[nodiscard]] std::optional<qint64> stoppedAttemptId() const { return m_follow.stoppedAttemptId(); }
+    [[nodiscard]] JdAnalysisFollowStop followStop() const { return m_follow.stopReason(); }
     [[nodiscard]] bool isDisposed() const { return m_disposed; }
 
     // Config, then page 1, then the initial attempt.
@@ -110,18 +109,14 @@ signals:
 
 private:
     QCoro::Task<void> loadConfig();
-    QCoro::Task<void> pollOnce(qint64 attemptId, quint64 follow);
-    void scheduleNextPoll(qint64 attemptId, quint64 follow, std::chrono::milliseconds delay);
-    void stopFollowing(JdAnalysisFollowStop reason);
     void applyPolledDetail(const JdAnalysisAttemptDetail& detail);
     void replaceImage(const QString& localId, const JdAnalysisAttachedImage& finished);
     void setError(const Failure& failure);
     void setMessage(const char16_t* message);
-    [[nodiscard]] QString nextRequestId();
     void notify();
 
     JdAnalysisRepository& m_repository;
-    Clock& m_clock;
+    JdAnalysisStarter m_starter;
     std::optional<qint64> m_initialAttemptId;
 
     std::optional<JdAnalysisConfig> m_config;
@@ -141,16 +136,9 @@ private:
 
     Generation m_listGeneration;
     Generation m_selectionGeneration;
-    Generation m_followGeneration;
-    std::optional<qint64> m_followedAttemptId;
-    qint64 m_followStartedMs = 0;
-    int m_consecutivePollFailures = 0;
-    std::unique_ptr<TimerHandle> m_pollTimer;
-    std::optional<qint64> m_stoppedAttemptId;
-    JdAnalysisFollowStop m_followStop = JdAnalysisFollowStop::none;
+    JdAnalysisAttemptFollow m_follow;
 
     quint64 m_attachCount = 0;
-    qint64 m_lastRequestMicros = 0;
     bool m_disposed = false;
     // Last, so it goes first: frames that resume after the model went touch nothing.
     LifetimeGuard m_lifetime;

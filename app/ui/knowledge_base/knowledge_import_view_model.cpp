@@ -25,15 +25,22 @@ Error knowledgeImportCancelled()
     return Error{makeFailure<KnowledgeImportCancelledException>()};
 }
 
+KnowledgeImportViewModel::Dependencies withUuidRequestIds(KnowledgeImportViewModel::Dependencies dependencies)
+{
+    if (!dependencies.newRequestId)
+        dependencies.newRequestId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
+    return dependencies;
+}
+
 } // namespace
 
 KnowledgeImportViewModel::KnowledgeImportViewModel(Dependencies dependencies, QObject* parent)
     : QObject(parent)
-    , m_dependencies(std::move(dependencies))
+    , m_dependencies(withUuidRequestIds(std::move(dependencies)))
     , m_dismissedStore(m_dependencies.preferences)
+    , m_saver(m_dependencies.repository, m_dependencies.clock, m_dependencies.newRequestId,
+              [this](std::optional<QString> errorText) { m_errorText = std::move(errorText); })
 {
-    if (!m_dependencies.newRequestId)
-        m_dependencies.newRequestId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
 }
 
 KnowledgeImportViewModel::~KnowledgeImportViewModel()
@@ -54,7 +61,7 @@ bool KnowledgeImportViewModel::hasActiveBatches() const
 
 std::chrono::milliseconds KnowledgeImportViewModel::backoffDuration(int failures)
 {
-    return kPollInterval * (1 << std::clamp(failures, 0, 4));
+    return KnowledgeImportPollingPolicy::delayAfter(failures);
 }
 
 void KnowledgeImportViewModel::showStored()
@@ -300,10 +307,27 @@ void KnowledgeImportViewModel::dispose()
     m_disposed = true;
     m_pollTimer.reset();
     m_pollDelay.reset();
-    m_saveWaitTimer.reset();
-    // The save waiting now ends at once and reports nothing.
-    if (std::optional<Completer<bool>> wait = std::exchange(m_saveWait, std::nullopt))
-        wait->complete(false);
+    m_saver.cancel();
+}
+
+QCoro::Task<Result<qint64>> KnowledgeImportViewModel::saveCandidates(QList<KnowledgeImportCandidate> candidates,
+                                                                     QString scopeKey)
+{
+    if (m_isSaving)
+        co_return Error{makeFailure<GeneralException>(u"Knowledge candidates are already saving"_qs)};
+    if (candidates.isEmpty())
+        co_return formatError(u"No candidates selected"_qs);
+    m_isSaving = true;
+    m_errorText.reset();
+    notify();
+
+    QPointer<KnowledgeImportViewModel> self(this);
+    const Result<qint64> outcome = co_await m_saver.save(std::move(candidates), std::move(scopeKey));
+    if (!self)
+        co_return outcome;
+    m_isSaving = false;
+    notify();
+    co_return outcome;
 }
 
 } // namespace vantoro

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "application/knowledge_base/knowledge_import_polling_policy.h"
+#include "application/knowledge_base/knowledge_import_saver.h"
 #include "domain/models/knowledge/knowledge_import.h"
 #include "knowledge_import_batch_list_model.h"
 #include "knowledge_import_dismissed_ids.h"
 #include "knowledge_import_upload_stage.h"
 #include "utils/clock.h"
-#include "utils/completer.h"
 #include "utils/result.h"
 
 #include <QList>
@@ -45,10 +46,10 @@ class KnowledgeImportViewModel final : public QObject {
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
 
 public:
-    using RequestIdSource = std::function<QString()>;
+    using RequestIdSource = KnowledgeImportSaver::RequestIdSource;
 
-    static constexpr std::chrono::milliseconds kPollInterval{3'000};
-    static constexpr std::chrono::milliseconds kSaveTimeout{600'000};
+    static constexpr std::chrono::milliseconds kPollInterval = KnowledgeImportPollingPolicy::kInterval;
+    static constexpr std::chrono::milliseconds kSaveTimeout = KnowledgeImportSaver::kTimeout;
     static constexpr int kListLimit = 20;
 
     struct Dependencies {
@@ -101,14 +102,6 @@ signals:
     void changed();
 
 private:
-    struct SaveOperation {
-        QString snapshotKey;
-        QString requestId;
-        QList<KnowledgeImportCandidate> candidates;
-        std::optional<qint64> attemptId;
-        std::optional<KnowledgeImportSaveAttempt> lastAttempt;
-    };
-
     void notify();
     void ensureDismissedLoaded();
     void persistDismissed();
@@ -117,15 +110,6 @@ private:
     void schedulePollIfNeeded();
     Result<KnowledgeImportBatch> failImport(Failure failure);
     void setUploadProgress(double value);
-
-    // The save's steps.
-    QCoro::Task<Result<qint64>> runSave(QList<KnowledgeImportCandidate> candidates, QString scopeKey);
-    QCoro::Task<Result<qint64>> pollSave(qint64 deadline);
-    // True when the wait ran its course; false when it was cut because the model went.
-    QCoro::Task<bool> waitFor(std::chrono::milliseconds delay);
-    [[nodiscard]] bool hasTimedOut(qint64 deadline) const;
-    Result<qint64> saveTimedOut();
-    Result<qint64> saveFailed(Failure failure);
 
     Dependencies m_dependencies;
     KnowledgeImportDismissedIds m_dismissedStore;
@@ -143,9 +127,7 @@ private:
     std::unique_ptr<TimerHandle> m_pollTimer;
     std::optional<std::chrono::milliseconds> m_pollDelay;
     bool m_isSaving = false;
-    std::optional<SaveOperation> m_saveOperation;
-    std::optional<Completer<bool>> m_saveWait;
-    std::unique_ptr<TimerHandle> m_saveWaitTimer;
+    KnowledgeImportSaver m_saver;
     bool m_disposed = false;
 };
 

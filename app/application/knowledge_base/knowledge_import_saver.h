@@ -1,0 +1,73 @@
+#pragma once
+
+#include "domain/models/knowledge/knowledge_import.h"
+#include "utils/clock.h"
+#include "utils/completer.h"
+#include "utils/lifetime_guard.h"
+#include "utils/result.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vantoro {
+
+class InterviewKnowledgeRepository;
+
+// Stores reviewed candidates through save attempts so that saving them again (after a
+// failure, a time-out or a lost reply) never stores them twice: each distinct snapshot of
+// candidates gets one request id and keeps the attempt made for it.
+class KnowledgeImportSaver {
+public:
+    using RequestIdSource = std::function<QString()>;
+    // The failure to show, or none; told without waiting for the save to end.
+    using ShowError = std::function<void(std::optional<QString>)>;
+
+    static constexpr std::chrono::milliseconds kTimeout{600'000};
+
+    // `repository` and `clock` must outlive the saver.
+    KnowledgeImportSaver(InterviewKnowledgeRepository& repository, Clock& clock, RequestIdSource newRequestId,
+                         ShowError showError);
+    ~KnowledgeImportSaver();
+    KnowledgeImportSaver(const KnowledgeImportSaver&) = delete;
+    KnowledgeImportSaver& operator=(const KnowledgeImportSaver&) = delete;
+
+    // The number of items stored. One save at a time.
+    QCoro::Task<Result<qint64>> save(QList<KnowledgeImportCandidate> candidates, QString scopeKey);
+    // A save waiting now ends at once; later ones end at their next step.
+    void cancel();
+
+private:
+    struct Operation {
+        QString snapshotKey;
+        QString requestId;
+        QList<KnowledgeImportCandidate> candidates;
+        std::optional<qint64> attemptId;
+        std::optional<KnowledgeImportSaveAttempt> lastAttempt;
+    };
+
+    QCoro::Task<Result<qint64>> follow(qint64 deadline);
+    // True when the wait ran its course; false when it was cut by `cancel`.
+    QCoro::Task<bool> waitFor(std::chrono::milliseconds delay);
+    [[nodiscard]] bool hasTimedOut(qint64 deadline) const;
+    Result<qint64> timedOut();
+    Result<qint64> failed(Failure failure);
+
+    InterviewKnowledgeRepository& m_repository;
+    Clock& m_clock;
+    RequestIdSource m_newRequestId;
+    ShowError m_showError;
+    std::optional<Operation> m_operation;
+    std::optional<Completer<bool>> m_wait;
+    std::unique_ptr<TimerHandle> m_waitTimer;
+    bool m_cancelled = false;
+    // Last, so it goes first: a save that resumes after the saver went touches nothing.
+    LifetimeGuard m_lifetime;
+};
+
+} // namespace vantoro
