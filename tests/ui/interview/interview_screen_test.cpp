@@ -596,6 +596,10 @@ TEST_F(InterviewScreenBurstTest, PressesLandWhileQuestionsAndTheirBannersArrive)
     // A row of the questions drawer shows its question.
     window->click(shown(u"compactQuestionsList"_qs));
     ASSERT_NE(shown(u"questionsDrawerPanel"_qs), nullptr);
+    // Where its rows rest once it has opened and brought the newest into view.
+    const QObject* drawer = window->find<QObject>(u"questionsDrawer"_qs);
+    ASSERT_TRUE(test::eventually([&] { return drawer->property("opened").toBool(); }));
+    window->settle();
     QList<QQuickItem*> rows = window->findAll(u"questionsDrawerRow"_qs);
     ASSERT_GE(rows.size(), 2);
     std::sort(rows.begin(), rows.end(),
