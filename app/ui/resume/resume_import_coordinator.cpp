@@ -529,12 +529,6 @@ std::optional<ResumeImportSession> ResumeImportCoordinator::sessionForRequest(co
     return index < 0 ? std::nullopt : std::optional(m_sessions[index]);
 }
 
-QVariant ResumeImportCoordinator::session(const QString& requestId) const
-{
-    const auto found = sessionForRequest(requestId);
-    return found ? QVariant::fromValue(*found) : QVariant();
-}
-
 qsizetype ResumeImportCoordinator::indexOf(const QString& requestId) const
 {
     const auto found = std::find_if(m_sessions.begin(), m_sessions.end(),
@@ -555,7 +549,6 @@ void ResumeImportCoordinator::safeNotify()
 {
     if (m_disposed)
         return;
-    m_sessionList.replace(sessions());
     emit changed();
 }
 

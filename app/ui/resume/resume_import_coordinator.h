@@ -4,7 +4,6 @@
 #include "domain/models/interview/resume_import_pending_record.h"
 #include "domain/models/interview/thread.h"
 #include "ui/resume/resume_import_session.h"
-#include "ui/resume/resume_import_session_list_model.h"
 #include "utils/clock.h"
 #include "utils/completer.h"
 #include "utils/deadline.h"
@@ -16,7 +15,6 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
@@ -37,10 +35,6 @@ class ResumeImportPendingStore;
 // or sign-out drops everything of the previous one, and a restart finds the job again.
 class ResumeImportCoordinator final : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The app owns the one coordinator")
-    Q_PROPERTY(vantoro::ResumeImportSessionListModel* sessions READ sessionList CONSTANT)
-    Q_PROPERTY(bool hasActiveSession READ hasActiveSession NOTIFY changed)
 
 public:
     using ResumeReader = std::function<QCoro::Task<Result<Thread>>(QString)>;
@@ -73,21 +67,18 @@ public:
 
     // Starts importing the local file unless an import is running, whose request id comes
     // back instead.
-    Q_INVOKABLE QString beginImport(const QString& path);
+    QString beginImport(const QString& path);
     // Newest job first.
     [[nodiscard]] QList<ResumeImportSession> sessions() const;
     [[nodiscard]] std::optional<ResumeImportSession> activeSession() const;
     [[nodiscard]] std::optional<ResumeImportSession> sessionForRequest(const QString& requestId) const;
-    // The session as QML reads it; nothing when there is none.
-    Q_INVOKABLE QVariant session(const QString& requestId) const;
     [[nodiscard]] bool hasActiveSession() const { return activeSession().has_value(); }
-    [[nodiscard]] ResumeImportSessionListModel* sessionList() { return &m_sessionList; }
 
     // Tells the service the user has seen a finished import.
     QCoro::Task<void> acknowledge(QString requestId);
-    Q_INVOKABLE void acknowledgeLater(const QString& requestId);
+    void acknowledgeLater(const QString& requestId);
     // Forgets a finished import the user has seen.
-    Q_INVOKABLE void dismiss(const QString& requestId);
+    void dismiss(const QString& requestId);
     // Ends all work; afterwards nothing happens and nobody is told.
     void dispose();
 
@@ -175,7 +166,6 @@ private:
 
     // In insertion order.
     QList<ResumeImportSession> m_sessions;
-    ResumeImportSessionListModel m_sessionList;
 
     TimerMap m_followUpTimers;
     TimerMap m_resumeFetchTimers;
