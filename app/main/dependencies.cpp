@@ -1,5 +1,6 @@
 #include "main/dependencies.h"
 
+#include "application/resume_import/resume_import_coordinator.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository_impl.h"
@@ -36,7 +37,6 @@
 #include "platform/credentials/credential_store.h"
 #include "platform/preferences/preference_store.h"
 #include "ui/math/math_service.h"
-#include "ui/resume/resume_import_coordinator.h"
 #include "utils/clock.h"
 #include "utils/notification/flash_notification.h"
 

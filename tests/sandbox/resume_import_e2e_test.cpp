@@ -2,6 +2,7 @@
 // signed in to the sandbox's account, importing the sandbox's sample files through its
 // signed storage and following each job to its end.
 
+#include "application/resume_import/resume_import_coordinator.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/interview/resume_import_pending_store.h"
 #include "data/services/preferences_service.h"
@@ -13,7 +14,6 @@
 #include "support/run_task.h"
 #include "support/running_app.h"
 #include "support/test_app_environment.h"
-#include "ui/resume/resume_import_coordinator.h"
 
 #include <QDir>
 #include <QMutex>

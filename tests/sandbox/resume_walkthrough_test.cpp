@@ -1,6 +1,7 @@
 // The materials screen in its window against the sandbox, driven as a user drives it: by
 // clicks, typing and the toolkit's own file dialog, at the desktop's width and a phone's.
 
+#include "application/resume_import/resume_import_coordinator.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
@@ -18,7 +19,6 @@
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/copilot_view_model.h"
 #include "ui/interview/interview_settings_route_host.h"
-#include "ui/resume/resume_import_coordinator.h"
 #include "ui/resume/workspace/resume_workspace.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/resume_import/resume_import_coordinator.h"
 #include "config/build_settings.h"
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
@@ -36,7 +37,6 @@
 #include "support/scripted_audio_recorder.h"
 #include "support/scripted_dialog_presenter.h"
 #include "support/scripted_self_update_plugin.h"
-#include "ui/resume/resume_import_coordinator.h"
 #include "utils/fake_navigation.h"
 #include "utils/notification/flash_notification.h"
 

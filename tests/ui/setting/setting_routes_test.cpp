@@ -1,3 +1,4 @@
+#include "application/resume_import/resume_import_coordinator.h"
 #include "config/build_settings.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
@@ -22,7 +23,6 @@
 #include "support/printers.h"
 #include "support/scripted_app_lifecycle.h"
 #include "ui/core/platform/app_platform.h"
-#include "ui/resume/resume_import_coordinator.h"
 #include "ui/setting/setting_window_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ui/resume/import_screen/async_resume_import_screen_model.h"
 
+#include "application/resume_import/resume_import_coordinator.h"
 #include "data/services/app_settings/app_settings_provider.h"
 #include "ui/resume/import_screen/uploaded_resume_result.h"
-#include "ui/resume/resume_import_coordinator.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
 #include "utils/page_navigator.h"

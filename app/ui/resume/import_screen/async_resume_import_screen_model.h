@@ -1,8 +1,8 @@
 #pragma once
 
+#include "application/resume_import/resume_import_session.h"
 #include "ui/resume/import_screen/resume_import_live_preview.h"
 #include "ui/resume/import_screen/resume_import_progress_rules.h"
-#include "ui/resume/resume_import_session.h"
 #include "ui/resume/view/resume_view_controller.h"
 
 #include <QObject>

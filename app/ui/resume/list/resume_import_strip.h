@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/resume/resume_import_session.h"
+#include "application/resume_import/resume_import_session.h"
 
 #include <QAbstractListModel>
 #include <QList>

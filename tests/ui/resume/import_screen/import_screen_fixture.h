@@ -1,9 +1,9 @@
 #pragma once
 
+#include "application/resume_import/import_fixture.h"
 #include "data/services/app_settings/app_settings_provider.h"
 #include "support/memory_preference_store.h"
 #include "support/pending.h"
-#include "ui/resume/import_fixture.h"
 #include "ui/resume/import_screen/async_resume_import_screen_model.h"
 #include "ui/resume/import_screen/uploaded_resume_result.h"
 #include "utils/fake_navigation.h"

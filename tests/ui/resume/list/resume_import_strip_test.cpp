@@ -1,4 +1,4 @@
-#include "ui/resume/import_fixture.h"
+#include "application/resume_import/import_fixture.h"
 #include "ui/resume/list/resume_import_strip.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/resume_import/import_fixture.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "support/memory_preference_store.h"
 #include "support/recording_analytics.h"
@@ -9,7 +10,6 @@
 #include "support/scripted_file_chooser.h"
 #include "ui/knowledge_base/panel/knowledge_base_panel_model.h"
 #include "ui/knowledge_base/scripted_knowledge_repository.h"
-#include "ui/resume/import_fixture.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/list/resume_list_screen_model.h"
 #include "ui/resume/scripted_resume_repository.h"

@@ -1,4 +1,4 @@
-#include "ui/resume/import_fixture.h"
+#include "application/resume_import/import_fixture.h"
 
 #include "support/eventually.h"
 #include "support/run_task.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/resume_import/resume_import_coordinator.h"
+#include "application/resume_import/scripted_import_service.h"
 #include "data/repositories/interview/resume_import_pending_store.h"
 #include "data/services/api/api_error.h"
 #include "data/services/preferences_service.h"
@@ -7,8 +9,6 @@
 #include "support/memory_preference_store.h"
 #include "support/pending.h"
 #include "support/virtual_clock.h"
-#include "ui/resume/resume_import_coordinator.h"
-#include "ui/resume/scripted_import_service.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

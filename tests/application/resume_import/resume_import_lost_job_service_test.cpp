@@ -1,3 +1,5 @@
+#include "application/resume_import/resume_import_coordinator.h"
+#include "application/resume_import/scripted_import_service.h"
 #include "data/repositories/interview/resume_import_pending_store.h"
 #include "data/services/api/api_test_fixture.h"
 #include "data/services/api/resume_import_job_api.h"
@@ -8,8 +10,6 @@
 #include "support/memory_preference_store.h"
 #include "support/pending.h"
 #include "support/run_task.h"
-#include "ui/resume/resume_import_coordinator.h"
-#include "ui/resume/scripted_import_service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/resume/resume_import_session.h"
+#include "application/resume_import/resume_import_session.h"
 
 namespace vantoro {
 

@@ -1,5 +1,5 @@
+#include "application/resume_import/import_fixture.h"
 #include "support/pending.h"
-#include "ui/resume/import_fixture.h"
 
 #include <gtest/gtest.h>
 

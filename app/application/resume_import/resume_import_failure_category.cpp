@@ -1,4 +1,4 @@
-#include "ui/resume/resume_import_failure_category.h"
+#include "application/resume_import/resume_import_failure_category.h"
 
 #include "data/services/api/api_error.h"
 #include "data/services/api/signed_upload.h"

@@ -1,4 +1,4 @@
-#include "ui/resume/scripted_import_service.h"
+#include "application/resume_import/scripted_import_service.h"
 
 #include "utils/exception.h"
 

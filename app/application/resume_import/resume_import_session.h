@@ -30,19 +30,6 @@ Q_ENUM_NS(ResumeImportClientPhase)
 
 // One import as the screens see it; replaced whole on every change.
 class ResumeImportSession {
-    Q_GADGET
-    Q_PROPERTY(QString requestId READ requestId CONSTANT)
-    Q_PROPERTY(vantoro::ResumeImportJobStatus status READ status CONSTANT)
-    Q_PROPERTY(vantoro::ResumeImportClientPhase phase READ phase CONSTANT)
-    Q_PROPERTY(vantoro::ResumeImportJobStatus displayStatus READ displayStatus CONSTANT)
-    Q_PROPERTY(QString message READ messageText CONSTANT)
-    Q_PROPERTY(double uploadProgress READ uploadProgress CONSTANT)
-    Q_PROPERTY(bool acknowledged READ acknowledged CONSTANT)
-    Q_PROPERTY(bool terminal READ isTerminal CONSTANT)
-    Q_PROPERTY(bool retrying READ retrying CONSTANT)
-    Q_PROPERTY(QString previewText READ previewText CONSTANT)
-    Q_PROPERTY(QString resumeId READ resumeId CONSTANT)
-
 public:
     ResumeImportSession() = default;
     // A session the client starts or recovers, before any job is known.

@@ -1,6 +1,6 @@
+#include "application/resume_import/import_fixture.h"
 #include "support/pending.h"
 #include "support/run_task.h"
-#include "ui/resume/import_fixture.h"
 
 #include <gtest/gtest.h>
 
