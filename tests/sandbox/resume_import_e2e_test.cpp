@@ -4,7 +4,7 @@
 
 #include "application/resume_import/resume_import_coordinator.h"
 #include "data/repositories/interview/interview_repository.h"
-#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "data/services/preferences_service.h"
 #include "domain/models/interview/resume_import_pending_record.h"
 #include "sample_resume_files.h"

@@ -1,8 +1,8 @@
 #include "application/resume_import/resume_import_coordinator.h"
 
 #include "application/resume_import/resume_import_log.h"
-#include "data/repositories/interview/resume_import_account_scope_provider.h"
-#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/resume_import/resume_import_account_scope_provider.h"
+#include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "utils/detached.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "application/resume_import/resume_import_job_follower.h"
 #include "application/resume_import/resume_import_request.h"
 #include "application/resume_import/resume_import_session.h"
-#include "data/repositories/interview/resume_import_repository.h"
+#include "data/repositories/resume_import/resume_import_repository.h"
 #include "domain/models/interview/thread.h"
 #include "utils/clock.h"
 #include "utils/completer.h"

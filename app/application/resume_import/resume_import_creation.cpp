@@ -3,7 +3,7 @@
 #include "application/resume_import/resume_import_log.h"
 #include "application/resume_import/resume_import_request.h"
 #include "application/resume_import/resume_import_timer.h"
-#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "data/services/api/api_error.h"
 #include "utils/detached.h"
 

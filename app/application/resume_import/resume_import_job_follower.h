@@ -2,7 +2,7 @@
 
 #include "application/resume_import/resume_import_backoff.h"
 #include "application/resume_import/resume_import_session.h"
-#include "data/repositories/interview/resume_import_repository.h"
+#include "data/repositories/resume_import/resume_import_repository.h"
 #include "domain/models/interview/thread.h"
 #include "utils/clock.h"
 #include "utils/stream.h"

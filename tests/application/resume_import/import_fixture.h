@@ -2,7 +2,7 @@
 
 #include "application/resume_import/resume_import_coordinator.h"
 #include "application/resume_import/scripted_import_service.h"
-#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "data/services/api/api_error.h"
 #include "data/services/preferences_service.h"
 #include "support/memory_credential_store.h"

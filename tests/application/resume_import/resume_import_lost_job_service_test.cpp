@@ -1,6 +1,6 @@
 #include "application/resume_import/resume_import_coordinator.h"
 #include "application/resume_import/scripted_import_service.h"
-#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "data/services/api/api_test_fixture.h"
 #include "data/services/api/resume_import_job_api.h"
 #include "data/services/preferences_service.h"

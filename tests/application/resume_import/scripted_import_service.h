@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/repositories/interview/resume_import_account_scope_provider.h"
-#include "data/repositories/interview/resume_import_repository.h"
+#include "data/repositories/resume_import/resume_import_account_scope_provider.h"
+#include "data/repositories/resume_import/resume_import_repository.h"
 #include "domain/models/interview/thread.h"
 #include "ui/resume/scripted_calls.h"
 #include "utils/stream.h"

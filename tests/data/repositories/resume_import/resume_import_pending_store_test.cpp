@@ -1,4 +1,4 @@
-#include "data/repositories/interview/resume_import_pending_store.h"
+#include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "data/services/preferences_service.h"
 #include "domain/models/interview/interview_printers.h"
 #include "support/memory_credential_store.h"

@@ -1,4 +1,4 @@
-#include "data/repositories/interview/resume_import_repository.h"
+#include "data/repositories/resume_import/resume_import_repository.h"
 
 #include "data/services/api/resume_import_job_api.h"
 

@@ -1,4 +1,4 @@
-#include "data/repositories/interview/resume_import_account_scope_provider.h"
+#include "data/repositories/resume_import/resume_import_account_scope_provider.h"
 
 #include "data/repositories/user/user_repository.h"
 #include "data/services/analytics/analytics_identity_service.h"
