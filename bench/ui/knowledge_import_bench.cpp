@@ -51,9 +51,9 @@ public:
 
 // The service's answers come at once; the upload goes through the app's own repository, API
 // and signed upload to the sink.
-class LoopbackKnowledgeRepository final : public InterviewKnowledgeRepository {
+class LoopbackKnowledgeRepository final : public KnowledgeRepository {
 public:
-    LoopbackKnowledgeRepository(InterviewKnowledgeRepository& real, QString storage)
+    LoopbackKnowledgeRepository(KnowledgeRepository& real, QString storage)
         : m_real(real)
         , m_storage(std::move(storage))
     {
@@ -104,7 +104,7 @@ public:
 private:
     static Error unused() { return Error{makeFailure<GeneralException>(u"not part of the benchmark"_qs)}; }
 
-    InterviewKnowledgeRepository& m_real;
+    KnowledgeRepository& m_real;
     QString m_storage;
     qint64 m_batches = 0;
 };

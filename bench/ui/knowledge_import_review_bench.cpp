@@ -99,7 +99,7 @@ void openReview(benchmark::State& state)
     window.resize(900, 680);
     window.show();
     Unreached services;
-    test::WithoutKnowledgeCalls<InterviewKnowledgeRepository> repository;
+    test::WithoutKnowledgeCalls<KnowledgeRepository> repository;
     test::MemoryPreferenceStore preferences;
     SystemClock clock;
     KnowledgeImportViewModel imports({.repository = repository, .preferences = preferences, .clock = clock});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
 #include "utils/general_exception.h"
 
 namespace vantoro::test {
@@ -17,7 +17,7 @@ class WithoutKnowledgeCalls : public Repository {
 
 public:
     using Repository::Repository;
-    using UploadProgress = InterviewKnowledgeRepository::UploadProgress;
+    using UploadProgress = KnowledgeRepository::UploadProgress;
 
     QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int) override { return refused<GetQaPairsResponse>(); }
     QCoro::Task<Result<void>> storeQaPairs(QList<QaPair>) override { return refused<void>(); }

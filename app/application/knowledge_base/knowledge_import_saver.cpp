@@ -2,7 +2,7 @@
 
 #include "application/knowledge_base/knowledge_import_polling_policy.h"
 #include "application/knowledge_base/knowledge_import_snapshot_key.h"
-#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
 #include "domain/models/knowledge/knowledge_import_exceptions.h"
 #include "utils/general_exception.h"
 #include "utils/timeout_exception.h"
@@ -20,8 +20,8 @@ Error saveCancelled()
 
 } // namespace
 
-KnowledgeImportSaver::KnowledgeImportSaver(InterviewKnowledgeRepository& repository, Clock& clock,
-                                           RequestIdSource newRequestId, ShowError showError)
+KnowledgeImportSaver::KnowledgeImportSaver(KnowledgeRepository& repository, Clock& clock, RequestIdSource newRequestId,
+                                           ShowError showError)
     : m_repository(repository)
     , m_clock(clock)
     , m_newRequestId(std::move(newRequestId))

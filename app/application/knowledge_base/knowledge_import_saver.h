@@ -17,7 +17,7 @@
 
 namespace vantoro {
 
-class InterviewKnowledgeRepository;
+class KnowledgeRepository;
 
 // Stores reviewed candidates through save attempts so that saving them again (after a
 // failure, a time-out or a lost reply) never stores them twice: each distinct snapshot of
@@ -31,7 +31,7 @@ public:
     static constexpr std::chrono::milliseconds kTimeout{600'000};
 
     // `repository` and `clock` must outlive the saver.
-    KnowledgeImportSaver(InterviewKnowledgeRepository& repository, Clock& clock, RequestIdSource newRequestId,
+    KnowledgeImportSaver(KnowledgeRepository& repository, Clock& clock, RequestIdSource newRequestId,
                          ShowError showError);
     ~KnowledgeImportSaver();
     KnowledgeImportSaver(const KnowledgeImportSaver&) = delete;
@@ -58,7 +58,7 @@ private:
     Result<qint64> timedOut();
     Result<qint64> failed(Failure failure);
 
-    InterviewKnowledgeRepository& m_repository;
+    KnowledgeRepository& m_repository;
     Clock& m_clock;
     RequestIdSource m_newRequestId;
     ShowError m_showError;

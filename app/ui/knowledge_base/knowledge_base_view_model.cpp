@@ -1,6 +1,6 @@
 #include "knowledge_base_view_model.h"
 
-#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
 #include "utils/detached.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ int knowledgeCount(qint64 value)
 
 } // namespace
 
-KnowledgeBaseViewModel::KnowledgeBaseViewModel(InterviewKnowledgeRepository& repository, QObject* parent)
+KnowledgeBaseViewModel::KnowledgeBaseViewModel(KnowledgeRepository& repository, QObject* parent)
     : QObject(parent)
     , m_repository(repository)
     , m_load([this] { return refreshQaPairs(); }, this)

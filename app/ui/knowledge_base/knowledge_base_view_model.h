@@ -11,7 +11,7 @@
 
 namespace vantoro {
 
-class InterviewKnowledgeRepository;
+class KnowledgeRepository;
 
 // The user's knowledge items as the screens see them: the pages loaded so far, whether a
 // refresh or a page load runs, the last next-page failure, and the commands that store,
@@ -38,7 +38,7 @@ class KnowledgeBaseViewModel final : public QObject {
 
 public:
     // Starts loading the first page.
-    explicit KnowledgeBaseViewModel(InterviewKnowledgeRepository& repository, QObject* parent = nullptr);
+    explicit KnowledgeBaseViewModel(KnowledgeRepository& repository, QObject* parent = nullptr);
 
     [[nodiscard]] QaPairListModel* items() { return &m_items; }
     [[nodiscard]] const QList<QaPair>& qaPairs() const { return m_items.items(); }
@@ -80,7 +80,7 @@ private:
     QCoro::Task<Result<GetQaPairsResponse>> fetchQaPairs(int page);
     void takePage(const GetQaPairsResponse& page, int number, bool replace);
 
-    InterviewKnowledgeRepository& m_repository;
+    KnowledgeRepository& m_repository;
     QaPairListModel m_items;
     int m_currentPage = 1;
     int m_totalPages = 1;

@@ -2,8 +2,8 @@
 
 namespace vantoro {
 
-KnowledgeBaseViewModels KnowledgeBaseViewModels::make(InterviewKnowledgeRepository& repository,
-                                                      PreferenceStore& preferences, Clock& clock)
+KnowledgeBaseViewModels KnowledgeBaseViewModels::make(KnowledgeRepository& repository, PreferenceStore& preferences,
+                                                      Clock& clock)
 {
     return KnowledgeBaseViewModels{
         .items = std::make_unique<KnowledgeBaseViewModel>(repository),

@@ -8,7 +8,7 @@
 namespace vantoro {
 
 class Clock;
-class InterviewKnowledgeRepository;
+class KnowledgeRepository;
 class PreferenceStore;
 
 // The pair each knowledge base place makes for itself over the shared repository. The import
@@ -18,8 +18,8 @@ struct KnowledgeBaseViewModels {
     std::unique_ptr<KnowledgeImportViewModel> imports;
 
     // The items start loading at once.
-    [[nodiscard]] static KnowledgeBaseViewModels make(InterviewKnowledgeRepository& repository,
-                                                      PreferenceStore& preferences, Clock& clock);
+    [[nodiscard]] static KnowledgeBaseViewModels make(KnowledgeRepository& repository, PreferenceStore& preferences,
+                                                      Clock& clock);
 };
 
 } // namespace vantoro

@@ -1,8 +1,8 @@
 #include "knowledge_import_view_model.h"
 
-#include "domain/models/file_intake/file_intake_rule.h"
-#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
 #include "data/services/api/knowledge_import_upload_cancellation.h"
+#include "domain/models/file_intake/file_intake_rule.h"
 #include "domain/models/knowledge/knowledge_import_exceptions.h"
 #include "utils/detached.h"
 #include "utils/format_error.h"
@@ -182,7 +182,7 @@ QCoro::Task<Result<KnowledgeImportBatch>> KnowledgeImportViewModel::importPdf(Kn
     notify();
 
     QPointer<KnowledgeImportViewModel> self(this);
-    InterviewKnowledgeRepository& repository = m_dependencies.repository;
+    KnowledgeRepository& repository = m_dependencies.repository;
     const Result<KnowledgeImportUploadTarget> target = co_await repository.createKnowledgeImportUpload(file);
     if (!self)
         co_return knowledgeImportCancelled();
@@ -193,7 +193,7 @@ QCoro::Task<Result<KnowledgeImportBatch>> KnowledgeImportViewModel::importPdf(Kn
 
     m_uploadStage = KnowledgeImportUploadStage::uploading;
     notify();
-    InterviewKnowledgeRepository::UploadProgress onProgress = [self](double value) {
+    KnowledgeRepository::UploadProgress onProgress = [self](double value) {
         if (self)
             self->setUploadProgress(value);
     };

@@ -22,8 +22,8 @@
 
 namespace vantoro {
 
-class InterviewKnowledgeRepository;
 class KnowledgeImportUploadCancellation;
+class KnowledgeRepository;
 class PreferenceStore;
 
 // The screens' one contact with knowledge import: one PDF import at a time through its
@@ -53,7 +53,7 @@ public:
     static constexpr int kListLimit = 20;
 
     struct Dependencies {
-        InterviewKnowledgeRepository& repository;
+        KnowledgeRepository& repository;
         PreferenceStore& preferences;
         Clock& clock;
         // Version 4 UUID texts; the system's when not given.

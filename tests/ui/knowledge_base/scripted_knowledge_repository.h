@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
 #include "data/services/api/knowledge_import_upload_cancellation.h"
 #include "ui/resume/scripted_calls.h"
 
@@ -10,7 +10,7 @@ namespace vantoro::test {
 
 // The knowledge calls as the view model tests play them: each kind answers from its script,
 // else waits until the test answers it; every call is kept with its argument.
-class ScriptedKnowledgeRepository final : public InterviewKnowledgeRepository {
+class ScriptedKnowledgeRepository final : public KnowledgeRepository {
 public:
     struct Upload {
         KnowledgeImportUploadTarget target;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/repositories/interview/interview_knowledge_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
 #include "domain/models/interview/interview_copilot_in_session_settings.h"
 #include "domain/models/interview/interview_copilot_session_settings.h"
 #include "domain/models/interview/interview_edge_node.h"
@@ -32,7 +32,7 @@ class InterviewApi;
 
 // The interview area as the app uses it: live session sockets, the catalogs the settings
 // screens choose from, the stored resume records, and the knowledge base.
-class InterviewRepository : public InterviewKnowledgeRepository {
+class InterviewRepository : public KnowledgeRepository {
 public:
     virtual ~InterviewRepository() = default;
     InterviewRepository(const InterviewRepository&) = delete;

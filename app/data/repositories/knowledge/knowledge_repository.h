@@ -16,15 +16,14 @@ namespace vantoro {
 
 class KnowledgeImportUploadCancellation;
 
-// The knowledge base's part of the interview repository: the user's items and their import
-// from PDF files. View models hold only this part.
-class InterviewKnowledgeRepository {
+// The user's knowledge base: its items and their import from PDF files.
+class KnowledgeRepository {
 public:
     using UploadProgress = std::function<void(double)>;
 
-    virtual ~InterviewKnowledgeRepository() = default;
-    InterviewKnowledgeRepository(const InterviewKnowledgeRepository&) = delete;
-    InterviewKnowledgeRepository& operator=(const InterviewKnowledgeRepository&) = delete;
+    virtual ~KnowledgeRepository() = default;
+    KnowledgeRepository(const KnowledgeRepository&) = delete;
+    KnowledgeRepository& operator=(const KnowledgeRepository&) = delete;
 
     // Pages count from 1.
     [[nodiscard]] virtual QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int page) = 0;
@@ -53,7 +52,7 @@ public:
     getKnowledgeImportSaveAttempt(qint64 attemptId) = 0;
 
 protected:
-    InterviewKnowledgeRepository() = default;
+    KnowledgeRepository() = default;
 };
 
 } // namespace vantoro
