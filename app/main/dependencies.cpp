@@ -77,11 +77,18 @@ std::unique_ptr<BaseApiClient> apiClient(Scope& scope)
 
 std::unique_ptr<ResumeImportCoordinator> resumeImportCoordinator(Scope& scope)
 {
-    InterviewRepository& interviews = scope.get<InterviewRepository>();
+    ResumeRepository& resumes = scope.get<ResumeRepository>();
     return std::make_unique<ResumeImportCoordinator>(
         scope.get<ResumeImportAccountScopeProvider>(), scope.get<ResumeImportPendingStore>(),
-        [&interviews](QString id) { return interviews.getResume(std::move(id)); },
+        [&resumes](QString id) { return resumes.getResume(std::move(id)); },
         std::make_unique<ResumeImportRepositoryImpl>(scope.get<ResumeImportJobApi>()), scope.get<Clock>());
+}
+
+// One repository serves the interview service's parts; each user looks up only its part.
+template<typename Part>
+DependencyProvider interviewRepositoryAs()
+{
+    return DependencyProvider::borrowed<Part>([](Scope& s) -> Part& { return s.get<InterviewRepositoryImpl>(); });
 }
 
 } // namespace
@@ -142,8 +149,13 @@ std::vector<DependencyProvider> providersRemote()
         P::of<UserRepository>([](Scope& s) {
             return std::make_unique<UserRepositoryImpl>(s.get<UserApi>(), s.get<AnalyticsIdentityService>());
         }),
-        P::of<InterviewRepository>(
+        P::of<InterviewRepositoryImpl>(
             [](Scope& s) { return std::make_unique<InterviewRepositoryImpl>(s.get<InterviewApi>(), s.get<Clock>()); }),
+        interviewRepositoryAs<InterviewSessionRepository>(),
+        interviewRepositoryAs<InterviewCatalogRepository>(),
+        interviewRepositoryAs<ResumeRepository>(),
+        interviewRepositoryAs<WrittenTestRepository>(),
+        interviewRepositoryAs<KnowledgeRepository>(),
         P::of<ResumeAnalysisRepository>(
             [](Scope& s) { return std::make_unique<ResumeAnalysisRepositoryImpl>(s.get<ResumeAnalysisApi>()); }),
         P::of<ResumeAnalysisPendingCreateStore>([](Scope& s) {

@@ -6,14 +6,18 @@
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/auth/country_code_repository.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_session_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
+#include "data/repositories/written_test/written_test_repository.h"
 #include "data/services/analytics/analytics_context_provider.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/app_settings/app_settings_provider.h"
@@ -54,7 +58,11 @@ AppRouteContext appRouteContextFrom(DependencyScope& scope, DialogPresenter& dia
         .auth = scope.get<AuthRepository>(),
         .users = scope.get<UserRepository>(),
         .ratings = scope.get<UserRatingRepository>(),
-        .interviews = scope.get<InterviewRepository>(),
+        .interviewSessions = scope.get<InterviewSessionRepository>(),
+        .interviewCatalogs = scope.get<InterviewCatalogRepository>(),
+        .resumes = scope.get<ResumeRepository>(),
+        .writtenTests = scope.get<WrittenTestRepository>(),
+        .knowledge = scope.get<KnowledgeRepository>(),
         .jdAnalyses = scope.get<JdAnalysisRepository>(),
         .resumeAnalyses = scope.get<ResumeAnalysisRepository>(),
         .resumeAnalysisPendingCreates = scope.get<ResumeAnalysisPendingCreateStore>(),

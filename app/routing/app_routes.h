@@ -24,18 +24,22 @@ class BinaryMessenger;
 class Clock;
 class DesktopAutoUpdater;
 class DialogPresenter;
+class InterviewCatalogRepository;
 class InterviewPreferencesRepository;
-class InterviewRepository;
+class InterviewSessionRepository;
 class JdAnalysisRepository;
+class KnowledgeRepository;
 class NotificationManager;
 class PreferenceStore;
 class ResumeAnalysisPendingCreateStore;
 class ResumeAnalysisRepository;
 class ResumeImportCoordinator;
+class ResumeRepository;
 class UrlLauncher;
 class UserRatingRepository;
 class UserRepository;
 class VersionRepository;
+class WrittenTestRepository;
 struct BuildSettings;
 
 // What only the live interview's pages are made with.
@@ -59,7 +63,11 @@ struct AppRouteContext {
     AuthRepository& auth;
     UserRepository& users;
     UserRatingRepository& ratings;
-    InterviewRepository& interviews;
+    InterviewSessionRepository& interviewSessions;
+    InterviewCatalogRepository& interviewCatalogs;
+    ResumeRepository& resumes;
+    WrittenTestRepository& writtenTests;
+    KnowledgeRepository& knowledge;
     JdAnalysisRepository& jdAnalyses;
     // The resume pages' analysis tab and the resume list's analysis status.
     ResumeAnalysisRepository& resumeAnalyses;

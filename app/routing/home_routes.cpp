@@ -51,7 +51,7 @@ PageBuilder interviewHomePage(const AppRouteContext& context)
     return [context](const RouteState& /*state*/, Router& router) {
         auto home = std::make_unique<InterviewHomeViewModel>(InterviewHomeViewModel::Repositories{
             .appUpdates = context.appUpdates,
-            .interviews = context.interviews,
+            .resumes = context.resumes,
             .ratings = context.ratings,
             .users = context.users,
             .versions = context.versions,

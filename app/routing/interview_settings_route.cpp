@@ -1,8 +1,8 @@
 #include "routing/interview_settings_route.h"
 
 #include "config/build_settings.h"
-#include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/pc_relay/web_socket_pc_relay_client.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
@@ -23,7 +23,9 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
             .analytics = context.copilot.analytics,
             .appSettings = context.settings,
             .preferences = context.copilot.interviewPreferences,
-            .interviews = context.interviews,
+            .sessions = context.interviewSessions,
+            .catalogs = context.interviewCatalogs,
+            .resumes = context.resumes,
             .ratings = context.ratings,
             .clock = clock,
             .serviceBaseUrl = context.build.serviceBaseUrl,
@@ -48,9 +50,8 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
                     .dialogs = context.dialogs,
                     .navigator = router,
                     .notifications = context.notifications,
-                    .jdAnalysisPages = [&jdAnalyses = context.jdAnalyses](int page) {
-                        return jdAnalyses.listAttempts(page);
-                    },
+                    .jdAnalysisPages
+                    = [&jdAnalyses = context.jdAnalyses](int page) { return jdAnalyses.listAttempts(page); },
                     .microphonePermission = *context.copilot.microphonePermission,
                 }),
         };

@@ -1,6 +1,5 @@
 #include "routing/knowledge_base_route.h"
 
-#include "data/repositories/interview/interview_repository.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/ui/dialog_file_chooser.h"
@@ -17,7 +16,7 @@ PageBuilder knowledgeBasePage(const AppRouteContext& context)
             .name = u"KnowledgeBaseMainScreen"_qs,
             .page = QUrl(u"qrc:/qt/qml/Vantoro/ui/knowledge_base/screen/KnowledgeBaseMainScreen.qml"_qs),
             .viewModel = std::make_unique<KnowledgeBaseMainScreenModel>(
-                KnowledgeBaseViewModels::make(context.interviews, context.preferences, context.clock),
+                KnowledgeBaseViewModels::make(context.knowledge, context.preferences, context.clock),
                 KnowledgeBaseItemActions::Services{
                     .navigator = router,
                     .dialogs = context.dialogs,

@@ -1,7 +1,6 @@
 #include "routing/resume_list_route.h"
 
 #include "config/build_settings.h"
-#include "data/repositories/interview/interview_repository.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
 #include "ui/core/ui/dialog_file_chooser.h"
@@ -25,7 +24,7 @@ namespace vantoro {
 PageBuilder resumeListPage(const AppRouteContext& context)
 {
     return [context](const RouteState& /*state*/, Router& router) {
-        auto resumes = std::make_unique<ResumeViewModel>(context.interviews, context.clock);
+        auto resumes = std::make_unique<ResumeViewModel>(context.resumes, context.clock);
         ResumeViewModel& shared = *resumes;
         auto dialogs = std::make_unique<ScopedDialogPresenter>(context.dialogs);
         ScopedDialogPresenter& scoped = *dialogs;
@@ -63,7 +62,7 @@ PageBuilder resumeListPage(const AppRouteContext& context)
             .clock = context.clock,
         });
         parts.knowledgeBase = std::make_unique<KnowledgeBasePanelModel>(
-            KnowledgeBaseViewModels::make(context.interviews, context.preferences, context.clock),
+            KnowledgeBaseViewModels::make(context.knowledge, context.preferences, context.clock),
             KnowledgeBaseItemActions::Services{
                 .navigator = pages,
                 .dialogs = scoped,

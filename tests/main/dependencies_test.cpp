@@ -1,14 +1,18 @@
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/auth/country_code_repository.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_session_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/knowledge/knowledge_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
+#include "data/repositories/written_test/written_test_repository.h"
 #include "data/services/api/base_api_client.h"
 #include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/local/html_loader.h"
@@ -112,9 +116,10 @@ TEST(DependenciesTest, EveryEntryCanBeMadeFromTheOnesBeforeIt)
 {
     DependencyScope scope(scopeOn(QUrl(u"http://127.0.0.1:9"_qs)));
     lookUpAll<UserRatingRepository, AppUpdateRepository, VersionRepository, InterviewPreferencesRepository,
-              JdAnalysisRepository, ResumeAnalysisRepository, ResumeAnalysisPendingCreateStore, InterviewRepository,
-              UserRepository, CountryCodeRepository, AuthRepository, AppSettingsProvider, HtmlLoader, PhoneAuthClient,
-              NotificationManager>(scope);
+              JdAnalysisRepository, ResumeAnalysisRepository, ResumeAnalysisPendingCreateStore,
+              InterviewSessionRepository, InterviewCatalogRepository, ResumeRepository, WrittenTestRepository,
+              KnowledgeRepository, UserRepository, CountryCodeRepository, AuthRepository, AppSettingsProvider,
+              HtmlLoader, PhoneAuthClient, NotificationManager>(scope);
 }
 
 TEST(DependenciesTest, ServiceRequestsCarryTheSessionAndTheAnalyticsIdentity)

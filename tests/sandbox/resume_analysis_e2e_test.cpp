@@ -2,7 +2,7 @@
 // pending-start store, signed in to the sandbox's account, starting analyses and following
 // them to their reports while the app's clock and the sandbox's time run together.
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "sandbox_service.h"
@@ -35,7 +35,7 @@ protected:
     {
         m_app.start(std::move(m_test.environment));
         test::signInToSandbox(scope(), m_sandbox);
-        m_saves.emplace(scope().get<InterviewRepository>(), *m_test.clock);
+        m_saves.emplace(scope().get<ResumeRepository>(), *m_test.clock);
     }
 
     DependencyScope& scope() { return m_app.app().scope(); }
@@ -56,7 +56,7 @@ protected:
 
     QString newResume(const QString& title)
     {
-        const auto created = test::runTask(scope().get<InterviewRepository>().createResume(title));
+        const auto created = test::runTask(scope().get<ResumeRepository>().createResume(title));
         EXPECT_TRUE(created.ok());
         return created.ok() ? created.value() : QString();
     }

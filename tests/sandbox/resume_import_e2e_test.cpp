@@ -3,7 +3,7 @@
 // signed storage and following each job to its end.
 
 #include "application/resume_import/resume_import_coordinator.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/resume_import/resume_import_pending_store.h"
 #include "data/services/preferences_service.h"
 #include "domain/models/interview/resume_import_pending_record.h"
@@ -148,7 +148,7 @@ TEST_F(ResumeImportEndToEndTest, TheSamplePdfBecomesAListedResumeWithItsPreviewO
     EXPECT_FALSE(session->thread()->resume->personalInfo.name.isEmpty());
     EXPECT_TRUE(logged(u"storage: PUT /objects/resume-import/"_qs));
 
-    const auto firstPage = test::runTask(m_app.app().scope().get<InterviewRepository>().listResumes(1));
+    const auto firstPage = test::runTask(m_app.app().scope().get<ResumeRepository>().listResumes(1));
     ASSERT_TRUE(firstPage.ok());
     ASSERT_FALSE(firstPage.value().threads.isEmpty());
     EXPECT_EQ(firstPage.value().threads.first().id, session->resumeId());

@@ -2,7 +2,7 @@
 // clicks, typing and the toolkit's own file dialog, at the desktop's width and a phone's.
 
 #include "application/resume_import/resume_import_coordinator.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
 #include "sample_resume_files.h"
@@ -101,7 +101,7 @@ protected:
     // What the sandbox keeps of the record now.
     std::optional<Resume> stored(const QString& id)
     {
-        const Result<Thread> read = test::runTask(m_app.app().scope().get<InterviewRepository>().getResume(id));
+        const Result<Thread> read = test::runTask(m_app.app().scope().get<ResumeRepository>().getResume(id));
         return read.ok() ? read.value().resume : std::nullopt;
     }
 

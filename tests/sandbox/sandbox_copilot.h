@@ -1,11 +1,13 @@
 #pragma once
 
-#include "data/services/app_settings/app_settings_provider.h"
 #include "config/dependency_scope.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_session_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "interview_session_script.h"
 #include "support/eventually.h"
@@ -31,7 +33,9 @@ inline std::unique_ptr<CopilotViewModel> makeSandboxCopilotViewModel(DependencyS
         .analytics = scope.get<AppAnalyticsService>(),
         .appSettings = scope.get<AppSettingsProvider>(),
         .preferences = scope.get<InterviewPreferencesRepository>(),
-        .interviews = scope.get<InterviewRepository>(),
+        .sessions = scope.get<InterviewSessionRepository>(),
+        .catalogs = scope.get<InterviewCatalogRepository>(),
+        .resumes = scope.get<ResumeRepository>(),
         .ratings = scope.get<UserRatingRepository>(),
         .clock = clock,
         .serviceBaseUrl = serviceBaseUrl,

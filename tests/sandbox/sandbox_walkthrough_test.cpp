@@ -1,6 +1,7 @@
 #include "data/repositories/app_update/app_update_repository.h"
 #include "data/repositories/auth/auth_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
+#include "data/repositories/interview/interview_session_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
 #include "data/services/interview_session/interview_server_frame_reader.h"
@@ -70,7 +71,7 @@ TEST_F(SandboxWalkthroughTest, FromTheLandingPageToTheSignedInHome)
     ASSERT_TRUE(update.ok()) << update.failure()->toString().toStdString();
     EXPECT_EQ(update.value().action, AppUpdateAction::none);
     EXPECT_TRUE(runTask(service<VersionRepository>().getVersionAndActivityInfo()).ok());
-    const auto tiers = runTask(service<InterviewRepository>().getInterviewModelTiers());
+    const auto tiers = runTask(service<InterviewCatalogRepository>().getInterviewModelTiers());
     ASSERT_TRUE(tiers.ok()) << tiers.failure()->toString().toStdString();
     EXPECT_FALSE(tiers.value().tiers.isEmpty());
 
@@ -87,7 +88,7 @@ TEST_F(SandboxWalkthroughTest, FromTheLandingPageToTheSignedInHome)
 TEST_F(SandboxWalkthroughTest, ASessionAnswersAudioWithTheScriptedInterview)
 {
     signIn();
-    const auto tiers = runTask(service<InterviewRepository>().getInterviewModelTiers());
+    const auto tiers = runTask(service<InterviewCatalogRepository>().getInterviewModelTiers());
     ASSERT_TRUE(tiers.ok());
 
     struct Case {
@@ -100,7 +101,7 @@ TEST_F(SandboxWalkthroughTest, ASessionAnswersAudioWithTheScriptedInterview)
                                                  .selectedEdgeNodeId = item.edgeNode,
                                                  .selectedEdgeRegion
                                                  = item.edgeNode ? std::optional(u"cn-shanghai"_qs) : std::nullopt};
-        auto socket = runTask(service<InterviewRepository>().startInterviewCopilotSession(settings));
+        auto socket = runTask(service<InterviewSessionRepository>().startInterviewCopilotSession(settings));
         ASSERT_TRUE(socket.ok()) << socket.failure()->toString().toStdString();
 
         InterviewServerFrameReader reader;

@@ -1,4 +1,4 @@
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/written_test/written_test_repository.h"
 #include "sandbox_service.h"
 #include "support/collected_stream.h"
 #include "support/running_app.h"
@@ -23,7 +23,7 @@ protected:
     // The answer's process notes and its text, each joined.
     std::pair<QString, QString> ask(WrittenTestRequestQuestionType type, WrittenTestAlgoProgrammingLang lang)
     {
-        auto& interviews = m_app.app().scope().get<InterviewRepository>();
+        auto& interviews = m_app.app().scope().get<WrittenTestRepository>();
         test::Collected<StreamMessage> answer(
             interviews
                 .getAnswerToWrittenTestQuestion(WrittenTestRequest{

@@ -14,7 +14,7 @@
 
 namespace vantoro {
 
-InterviewSessionCoordinator::InterviewSessionCoordinator(InterviewRepository& repository,
+InterviewSessionCoordinator::InterviewSessionCoordinator(InterviewSessionRepository& repository,
                                                          AppAnalyticsService& analytics,
                                                          InterviewSessionAudioSources sources,
                                                          InterviewSessionCallbacks callbacks, Clock& clock,

@@ -26,7 +26,7 @@ namespace vantoro {
 class AppAnalyticsService;
 class Clock;
 class InterviewAudioSource;
-class InterviewRepository;
+class InterviewSessionRepository;
 class InterviewSessionTransport;
 class MobileMicrophoneAudioSource;
 struct InterviewAudioPacket;
@@ -53,7 +53,7 @@ public:
     static constexpr std::chrono::seconds kCleanupWait = OwnedCleanups::kWait;
 
     // `repository`, `analytics` and `clock` must outlive the coordinator.
-    InterviewSessionCoordinator(InterviewRepository& repository, AppAnalyticsService& analytics,
+    InterviewSessionCoordinator(InterviewSessionRepository& repository, AppAnalyticsService& analytics,
                                 InterviewSessionAudioSources sources, InterviewSessionCallbacks callbacks, Clock& clock,
                                 QObject* parent = nullptr);
     ~InterviewSessionCoordinator() override;
@@ -166,7 +166,7 @@ private:
     [[nodiscard]] QCoro::Task<void> runDesktopRetirement(std::shared_ptr<InterviewAudioSource> desktop, bool flush,
                                                          Completer<bool> ended);
 
-    InterviewRepository& m_repository;
+    InterviewSessionRepository& m_repository;
     AppAnalyticsService& m_analytics;
     InterviewSessionAudioSources m_sources;
     InterviewSessionCallbacks m_callbacks;

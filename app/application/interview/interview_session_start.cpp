@@ -5,7 +5,7 @@
 #include "application/interview/interview_session_coordinator.h"
 #include "application/interview/session_connection_race.h"
 #include "application/interview/session_release_steps.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_session_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/interview_session/interview_session_transport.h"
 #include "platform/audio/macos_desktop_audio_source.h"
@@ -36,7 +36,7 @@ Failure failure(const QString& message)
 
 // Opens the relay's socket and has the factory pin and authenticate it: one attempt in the
 // start's race.
-QCoro::Task<Result<std::shared_ptr<PcRelayClient>>> connectRelay(InterviewRepository* repository,
+QCoro::Task<Result<std::shared_ptr<PcRelayClient>>> connectRelay(InterviewSessionRepository* repository,
                                                                  PcRelayClientFactory clients, PcRelayPairingInfo info)
 {
     SessionChannelResult channel = co_await repository->connectToPc(info);

@@ -1,6 +1,6 @@
 #include "ui/interview/copilot_edge_nodes.h"
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
 #include "data/services/interview_session/interview_edge_latency_probe.h"
 #include "ui/interview/copilot_settings.h"
 #include "utils/await_all.h"
@@ -30,10 +30,10 @@ InterviewEdgeLatency measuredLatency(std::optional<std::chrono::milliseconds> du
 
 } // namespace
 
-CopilotEdgeNodes::CopilotEdgeNodes(InterviewRepository& interviews, CopilotSettings& settings, ProbeFactory probes,
+CopilotEdgeNodes::CopilotEdgeNodes(InterviewCatalogRepository& catalogs, CopilotSettings& settings, ProbeFactory probes,
                                    QUrl servicePingUrl, QObject* parent)
     : QObject(parent)
-    , m_interviews(interviews)
+    , m_catalogs(catalogs)
     , m_settings(settings)
     , m_probes(std::move(probes))
     , m_servicePingUrl(std::move(servicePingUrl))
@@ -55,7 +55,7 @@ QCoro::Task<Result<QList<InterviewEdgeNode>>> CopilotEdgeNodes::reloadInterviewE
     emit changed();
 
     QPointer<CopilotEdgeNodes> self(this);
-    Result<QList<InterviewEdgeNode>> loaded = co_await m_interviews.listInterviewEdgeNodes();
+    Result<QList<InterviewEdgeNode>> loaded = co_await m_catalogs.listInterviewEdgeNodes();
     if (!self || m_disposed || generation != m_nodesGeneration)
         co_return loaded;
     if (loaded.ok()) {

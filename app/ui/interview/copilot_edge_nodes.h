@@ -19,8 +19,8 @@
 namespace vantoro {
 
 class CopilotSettings;
+class InterviewCatalogRepository;
 class InterviewEdgeLatencyProbe;
-class InterviewRepository;
 
 // The processing nodes a session may go through, their measured response times and the
 // service's own, and the user's choice in the settings record. Reloads and measurements
@@ -34,7 +34,7 @@ public:
     using Key = std::pair<QString, QString>;
 
     // The probe is made on the first measurement and kept until disposal.
-    CopilotEdgeNodes(InterviewRepository& interviews, CopilotSettings& settings, ProbeFactory probes,
+    CopilotEdgeNodes(InterviewCatalogRepository& catalogs, CopilotSettings& settings, ProbeFactory probes,
                      QUrl servicePingUrl, QObject* parent = nullptr);
     ~CopilotEdgeNodes() override;
 
@@ -65,7 +65,7 @@ private:
     [[nodiscard]] QCoro::Task<void> measureOne(QString address, std::optional<Key> node, quint64 generation);
     [[nodiscard]] const InterviewEdgeNode* find(const QString& id, const QString& region) const;
 
-    InterviewRepository& m_interviews;
+    InterviewCatalogRepository& m_catalogs;
     CopilotSettings& m_settings;
     ProbeFactory m_probes;
     const QUrl m_servicePingUrl;

@@ -1,6 +1,6 @@
 #include "ui/interview/copilot_hotwords.h"
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
 #include "ui/interview/copilot_settings.h"
 #include "ui/interview/hotword_terms.h"
 #include "utils/general_exception.h"
@@ -9,9 +9,9 @@
 
 namespace vantoro {
 
-CopilotHotwords::CopilotHotwords(InterviewRepository& interviews, const CopilotSettings& settings, QObject* parent)
+CopilotHotwords::CopilotHotwords(InterviewCatalogRepository& catalogs, const CopilotSettings& settings, QObject* parent)
     : QObject(parent)
-    , m_interviews(interviews)
+    , m_catalogs(catalogs)
     , m_settings(settings)
 {
 }
@@ -37,7 +37,7 @@ QCoro::Task<Result<QList<InterviewHotword>>> CopilotHotwords::reloadInterviewHot
 {
     QPointer<CopilotHotwords> self(this);
     Result<QList<InterviewHotword>> loaded
-        = co_await tracked(&CopilotHotwords::m_loading, m_interviews.listInterviewHotwords());
+        = co_await tracked(&CopilotHotwords::m_loading, m_catalogs.listInterviewHotwords());
     if (self && loaded.ok()) {
         m_hotwords = loaded.value();
         emit changed();
@@ -56,7 +56,7 @@ QCoro::Task<Result<QList<InterviewHotword>>> CopilotHotwords::replaceInterviewHo
     }
     QPointer<CopilotHotwords> self(this);
     Result<QList<InterviewHotword>> saved
-        = co_await tracked(&CopilotHotwords::m_saving, m_interviews.replaceInterviewHotwords(terms));
+        = co_await tracked(&CopilotHotwords::m_saving, m_catalogs.replaceInterviewHotwords(terms));
     if (self && saved.ok()) {
         m_hotwords = saved.value();
         emit changed();
@@ -73,7 +73,7 @@ QCoro::Task<Result<InterviewHotwordGeneration>> CopilotHotwords::generateIntervi
     if (record.jdAttachment)
         attemptId = record.jdAttachment->attemptId;
     co_return co_await tracked(&CopilotHotwords::m_generating,
-                               m_interviews.generateInterviewHotwords(record.resume->id, attemptId));
+                               m_catalogs.generateInterviewHotwords(record.resume->id, attemptId));
 }
 
 } // namespace vantoro

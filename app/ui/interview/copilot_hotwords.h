@@ -14,7 +14,7 @@
 namespace vantoro {
 
 class CopilotSettings;
-class InterviewRepository;
+class InterviewCatalogRepository;
 
 // The user's professional terms as the service keeps them, and their replacement and
 // generation from the chosen resume and job description.
@@ -25,7 +25,7 @@ public:
     static constexpr qsizetype kMaxTerms = 200;
     static constexpr qsizetype kMaxTermLength = 64;
 
-    CopilotHotwords(InterviewRepository& interviews, const CopilotSettings& settings, QObject* parent = nullptr);
+    CopilotHotwords(InterviewCatalogRepository& catalogs, const CopilotSettings& settings, QObject* parent = nullptr);
 
     [[nodiscard]] const QList<InterviewHotword>& interviewHotwords() const { return m_hotwords; }
     [[nodiscard]] bool isLoading() const { return m_loading; }
@@ -48,7 +48,7 @@ private:
     template<typename T>
     [[nodiscard]] QCoro::Task<Result<T>> tracked(bool CopilotHotwords::*flag, QCoro::Task<Result<T>> call);
 
-    InterviewRepository& m_interviews;
+    InterviewCatalogRepository& m_catalogs;
     const CopilotSettings& m_settings;
     QList<InterviewHotword> m_hotwords;
     bool m_loading = false;

@@ -1,15 +1,15 @@
 #include "ui/interview/copilot_resume_list.h"
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "ui/interview/copilot_settings.h"
 
 #include <QPointer>
 
 namespace vantoro {
 
-CopilotResumeList::CopilotResumeList(InterviewRepository& interviews, CopilotSettings& settings, QObject* parent)
+CopilotResumeList::CopilotResumeList(ResumeRepository& repository, CopilotSettings& settings, QObject* parent)
     : QObject(parent)
-    , m_interviews(interviews)
+    , m_repository(repository)
     , m_settings(settings)
 {
 }
@@ -24,7 +24,7 @@ QCoro::Task<Result<void>> CopilotResumeList::loadFirstPage()
     emit changed();
 
     QPointer<CopilotResumeList> self(this);
-    const Result<ListThreads> fetched = co_await m_interviews.listResumes(1);
+    const Result<ListThreads> fetched = co_await m_repository.listResumes(1);
     if (!self)
         co_return Ok{};
     if (fetched.ok())
@@ -47,7 +47,7 @@ QCoro::Task<Result<ListThreads>> CopilotResumeList::listResumes(int page)
         emit changed();
     }
     QPointer<CopilotResumeList> self(this);
-    Result<ListThreads> fetched = co_await m_interviews.listResumes(page);
+    Result<ListThreads> fetched = co_await m_repository.listResumes(page);
     if (!self)
         co_return fetched;
     if (fetched.ok()) {

@@ -10,7 +10,7 @@
 namespace vantoro {
 
 class CopilotSettings;
-class InterviewRepository;
+class ResumeRepository;
 
 // The resumes the settings screens choose from, page by page, and the record's resume kept
 // among them: the first one when none is chosen or the chosen one is gone.
@@ -18,7 +18,7 @@ class CopilotResumeList final : public QObject {
     Q_OBJECT
 
 public:
-    CopilotResumeList(InterviewRepository& interviews, CopilotSettings& settings, QObject* parent = nullptr);
+    CopilotResumeList(ResumeRepository& repository, CopilotSettings& settings, QObject* parent = nullptr);
 
     [[nodiscard]] const QList<Thread>& resumes() const { return m_resumes; }
     [[nodiscard]] int resumePage() const { return m_resumePage; }
@@ -38,7 +38,7 @@ private:
     void append(const ListThreads& page, int number);
     void syncSelectedResume();
 
-    InterviewRepository& m_interviews;
+    ResumeRepository& m_repository;
     CopilotSettings& m_settings;
     QList<Thread> m_resumes;
     int m_resumePage = 1;

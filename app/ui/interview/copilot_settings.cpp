@@ -1,8 +1,8 @@
 #include "ui/interview/copilot_settings.h"
 
-#include "data/services/app_settings/app_settings_provider.h"
+#include "data/repositories/interview/interview_catalog_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "utils/detached.h"
 #include "utils/general_exception.h"
 
@@ -239,7 +239,7 @@ QCoro::Task<Result<void>> CopilotSettings::loadAutoJumpToNewQuestion()
 QCoro::Task<Result<void>> CopilotSettings::loadModelTiers()
 {
     QPointer<CopilotSettings> self(this);
-    const Result<InterviewModelTierCatalog> fetched = co_await m_services.interviews.getInterviewModelTiers();
+    const Result<InterviewModelTierCatalog> fetched = co_await m_services.catalogs.getInterviewModelTiers();
     if (!self || fetched.error())
         co_return loaderResult(fetched.error());
     if (fetched.value().tiers.isEmpty()) {

@@ -14,8 +14,8 @@
 namespace vantoro {
 
 class AppSettingsProvider;
+class InterviewCatalogRepository;
 class InterviewPreferencesRepository;
-class InterviewRepository;
 
 // The settings record of the next session and the choices around it: the stored ones are
 // loaded with their fallbacks and written back as they change, and the tier and knowledge
@@ -29,7 +29,7 @@ public:
     struct Services {
         AppSettingsProvider& appSettings;
         InterviewPreferencesRepository& preferences;
-        InterviewRepository& interviews;
+        InterviewCatalogRepository& catalogs;
     };
 
     CopilotSettings(Services services, CopilotSessionLink link, bool usesNativeAudioCapture, QObject* parent = nullptr);

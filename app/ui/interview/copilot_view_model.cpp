@@ -1,7 +1,7 @@
 #include "ui/interview/copilot_view_model.h"
 
 #include "application/interview/interview_session_coordinator.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/interview_session/http_interview_edge_latency_probe.h"
 #include "platform/audio/channel_desktop_audio_capture_client.h"
@@ -69,21 +69,20 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
                 return m_coordinator && m_coordinator->sendSettings(message);
             },
     };
-    m_settings = new CopilotSettings({.appSettings = m_services.appSettings,
-                                      .preferences = m_services.preferences,
-                                      .interviews = m_services.interviews},
-                                     link, m_usesNativeAudioCapture, this);
+    m_settings = new CopilotSettings(
+        {.appSettings = m_services.appSettings, .preferences = m_services.preferences, .catalogs = m_services.catalogs},
+        link, m_usesNativeAudioCapture, this);
     m_session = new CopilotSessionState(link, m_services.clock, this);
-    m_resumes = new CopilotResumeList(m_services.interviews, *m_settings, this);
+    m_resumes = new CopilotResumeList(m_services.resumes, *m_settings, this);
     m_answerInstructions = new CopilotAnswerInstructions(*m_answerInstructionStorage, *m_settings, link, this);
     if (!m_services.latencyProbes) {
         m_services.latencyProbes = [&clock = m_services.clock] {
             return std::make_unique<HttpInterviewEdgeLatencyProbe>(HttpClientFactory(), clock);
         };
     }
-    m_edgeNodes = new CopilotEdgeNodes(m_services.interviews, *m_settings, m_services.latencyProbes,
+    m_edgeNodes = new CopilotEdgeNodes(m_services.catalogs, *m_settings, m_services.latencyProbes,
                                        servicePingUrl(m_services.serviceBaseUrl), this);
-    m_hotwords = new CopilotHotwords(m_services.interviews, *m_settings, this);
+    m_hotwords = new CopilotHotwords(m_services.catalogs, *m_settings, this);
     if (m_services.captureMessenger)
         m_captureClient
             = std::make_shared<ChannelDesktopAudioCaptureClient>(*m_services.captureMessenger, m_services.clock);
@@ -111,7 +110,7 @@ CopilotViewModel::CopilotViewModel(CopilotViewModelServices services, QObject* p
     m_startSingleStreamInterviewWithRecording
         = new Command0<InterviewSessionStartOutcome>([this] { return startSingleStreamWithRecording(); }, this);
     m_getResume = new Command1<Thread, QString>(
-        [&interviews = m_services.interviews](QString id) { return interviews.getResume(std::move(id)); }, this);
+        [&resumes = m_services.resumes](QString id) { return resumes.getResume(std::move(id)); }, this);
 }
 
 CopilotViewModel::~CopilotViewModel()
@@ -193,7 +192,7 @@ void CopilotViewModel::createCoordinator()
         });
     }
     m_coordinator = std::make_shared<InterviewSessionCoordinator>(
-        m_services.interviews, m_services.analytics,
+        m_services.sessions, m_services.analytics,
         InterviewSessionAudioSources{
             .microphone = std::make_shared<MobileMicrophoneAudioSource>(*clock, m_services.microphoneRecorders),
             .desktop = std::move(desktop),

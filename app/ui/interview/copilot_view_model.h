@@ -29,9 +29,11 @@ class CopilotHotwords;
 class CopilotResumeList;
 class CopilotSessionState;
 class CopilotSettings;
+class InterviewCatalogRepository;
 class InterviewPreferencesRepository;
-class InterviewRepository;
 class InterviewSessionCoordinator;
+class InterviewSessionRepository;
+class ResumeRepository;
 class UserRatingRepository;
 
 // What the copilot view model is made with; every reference outlives it.
@@ -39,7 +41,9 @@ struct CopilotViewModelServices {
     AppAnalyticsService& analytics;
     AppSettingsProvider& appSettings;
     InterviewPreferencesRepository& preferences;
-    InterviewRepository& interviews;
+    InterviewSessionRepository& sessions;
+    InterviewCatalogRepository& catalogs;
+    ResumeRepository& resumes;
     UserRatingRepository& ratings;
     Clock& clock;
     // The configured service: its scheme, host and port answer "/ping".

@@ -1,6 +1,6 @@
 #include "ui/resume/resume_view_model.h"
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "utils/detached.h"
 #include "utils/general_exception.h"
 
@@ -40,7 +40,7 @@ QCoro::Task<void> CoalescingResumeUpdateCommand::executeVariant(QVariant argumen
     co_await execute(save.value(u"resumeId"_qs).toString(), save.value(u"resume"_qs).value<Resume>());
 }
 
-ResumeViewModel::ResumeViewModel(InterviewRepository& repository, Clock& clock, QObject* parent)
+ResumeViewModel::ResumeViewModel(ResumeRepository& repository, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_repository(repository)
     , m_clock(clock)
@@ -124,7 +124,7 @@ void ResumeViewModel::resetThreads()
 
 QCoro::Task<Result<Thread>> ResumeViewModel::create(QString title, Resume resume)
 {
-    InterviewRepository* repository = &m_repository;
+    ResumeRepository* repository = &m_repository;
     const Result<QString> created = co_await repository->createResume(std::move(title));
     if (const Error* error = created.error())
         co_return *error;
@@ -221,7 +221,7 @@ Completer<Result<void>> ResumeViewModel::startSaveRun(const QString& resumeId)
 QCoro::Task<void> ResumeViewModel::runSave(QString resumeId, Completer<Result<void>> done)
 {
     QPointer<ResumeViewModel> self(this);
-    InterviewRepository* repository = &m_repository;
+    ResumeRepository* repository = &m_repository;
     Result<void> outcome = Ok{};
     while (true) {
         std::optional<Resume> document = std::exchange(m_saveEntries[resumeId].pendingResume, std::nullopt);

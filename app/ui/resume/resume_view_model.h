@@ -20,7 +20,7 @@
 
 namespace vantoro {
 
-class InterviewRepository;
+class ResumeRepository;
 
 // A save command that refuses nothing: every execution queues the newest document of its
 // resume and completes with the outcome of the save that carries it. It keeps no result.
@@ -65,7 +65,7 @@ public:
 
     // Starts loading the first page.
     // `clock` dates the saves made here.
-    ResumeViewModel(InterviewRepository& repository, Clock& clock, QObject* parent = nullptr);
+    ResumeViewModel(ResumeRepository& repository, Clock& clock, QObject* parent = nullptr);
 
     [[nodiscard]] ResumeThreadListModel* threads() { return &m_threads; }
     [[nodiscard]] int currentPage() const { return m_currentPage; }
@@ -122,7 +122,7 @@ private:
     [[nodiscard]] Completer<Result<void>> startSaveRun(const QString& resumeId);
     QCoro::Task<void> runSave(QString resumeId, Completer<Result<void>> done);
 
-    InterviewRepository& m_repository;
+    ResumeRepository& m_repository;
     Clock& m_clock;
     ResumeThreadListModel m_threads;
     int m_currentPage = 1;

@@ -24,10 +24,10 @@ class AnalyticsProperties;
 class AppAnalyticsService;
 class Clock;
 class InterviewPreferencesRepository;
-class InterviewRepository;
 class TimerHandle;
 class UserRatingRepository;
 class WebSocketPcRelayClient;
+class WrittenTestRepository;
 struct PcRelayErrorEvent;
 struct PcRelayScreenshotEvent;
 
@@ -35,7 +35,7 @@ struct PcRelayScreenshotEvent;
 struct WrittenTestCopilotServices {
     AppAnalyticsService& analytics;
     InterviewPreferencesRepository& preferences;
-    InterviewRepository& interviews;
+    WrittenTestRepository& interviews;
     UserRatingRepository& ratings;
     // Bounds the relay's connect and the screenshot requests.
     Clock& clock;

@@ -1,7 +1,7 @@
 #include "ui/written_test/written_test_question_pages.h"
 
-#include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
+#include "data/repositories/written_test/written_test_repository.h"
 #include "ui/written_test/written_test_question_image_reader.h"
 #include "utils/completer.h"
 #include "utils/detached.h"
@@ -42,7 +42,7 @@ struct WrittenTestQuestionPages::AnswerStream {
     }
 };
 
-WrittenTestQuestionPages::WrittenTestQuestionPages(QObject& context, InterviewRepository& interviews,
+WrittenTestQuestionPages::WrittenTestQuestionPages(QObject& context, WrittenTestRepository& interviews,
                                                    UserRatingRepository& ratings, Hooks hooks)
     : m_context(context)
     , m_interviews(interviews)

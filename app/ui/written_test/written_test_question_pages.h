@@ -17,8 +17,8 @@
 
 namespace vantoro {
 
-class InterviewRepository;
 class UserRatingRepository;
+class WrittenTestRepository;
 
 // The question pages of a written test: each screenshot becomes a page whose answer grows from
 // its own stream, independently of the others. Pages stay until this object goes.
@@ -32,7 +32,7 @@ public:
     };
 
     // The streams' closes run detached under `context`.
-    WrittenTestQuestionPages(QObject& context, InterviewRepository& interviews, UserRatingRepository& ratings,
+    WrittenTestQuestionPages(QObject& context, WrittenTestRepository& interviews, UserRatingRepository& ratings,
                              Hooks hooks);
     // Stops every stream still open.
     ~WrittenTestQuestionPages();
@@ -66,7 +66,7 @@ private:
     void closeStream(const QString& id);
 
     QObject& m_context;
-    InterviewRepository& m_interviews;
+    WrittenTestRepository& m_interviews;
     UserRatingRepository& m_ratings;
     Hooks m_hooks;
     QStringList m_order;

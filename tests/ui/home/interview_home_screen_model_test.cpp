@@ -23,7 +23,7 @@ protected:
     {
         auto home = std::make_unique<InterviewHomeViewModel>(InterviewHomeViewModel::Repositories{
             .appUpdates = m_services.appUpdates,
-            .interviews = m_services.interviews,
+            .resumes = m_services.interviews,
             .ratings = m_services.ratings,
             .users = m_services.users,
             .versions = m_services.versions,

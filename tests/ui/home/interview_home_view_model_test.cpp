@@ -63,7 +63,7 @@ protected:
     UserRatingRepository m_ratings{m_services.userApi, m_store};
     InterviewHomeViewModel m_viewModel{{
         .appUpdates = m_services.appUpdates,
-        .interviews = m_services.interviews,
+        .resumes = m_services.interviews,
         .ratings = m_ratings,
         .users = m_services.users,
         .versions = m_services.versions,

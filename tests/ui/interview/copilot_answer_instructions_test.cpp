@@ -135,7 +135,7 @@ protected:
     };
     CopilotSettings settings{{.appSettings = services.appSettings,
                               .preferences = services.interviewPreferences,
-                              .interviews = services.interviews},
+                              .catalogs = services.interviews},
                              link,
                              true};
     CopilotAnswerInstructions prompts{storage, settings, link};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/services/app_settings/app_settings_provider.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/api/api_test_fixture.h"
 #include "data/services/api/interview_api_service.h"
 #include "data/services/api/user_api_service.h"
+#include "data/services/app_settings/app_settings_provider.h"
 #include "data/services/interview_session/interview_edge_latency_probe.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "support/fake_interview_routes.h"
@@ -76,7 +76,9 @@ struct CopilotServicesFixture {
             .analytics = analytics,
             .appSettings = appSettings,
             .preferences = interviewPreferences,
-            .interviews = interviews,
+            .sessions = interviews,
+            .catalogs = interviews,
+            .resumes = interviews,
             .ratings = ratings,
             .clock = clock ? *clock : api.clock,
             .serviceBaseUrl = api.service.baseUrl(),

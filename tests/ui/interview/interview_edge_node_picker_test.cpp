@@ -126,7 +126,7 @@ protected:
     CopilotSessionLink link{.isConnected = [] { return false; }, .send = [](const auto&) { return false; }};
     CopilotSettings settings{{.appSettings = services.appSettings,
                               .preferences = services.interviewPreferences,
-                              .interviews = services.interviews},
+                              .catalogs = services.interviews},
                              link,
                              true};
     CopilotEdgeNodes edges{services.interviews, settings, services.services().latencyProbes,

@@ -1,7 +1,6 @@
 #include "data/repositories/interview/interview_repository.h"
 
 #include "data/services/api/interview_api_service.h"
-#include "data/services/api/model/interview/interview_copilot_in_session_settings_api_model.h"
 #include "platform/pc_relay/pinned_pc_relay_socket.h"
 #include "utils/clock.h"
 #include "utils/format_error.h"
@@ -156,19 +155,6 @@ Result<ListThreads> pageFrom(const ListResumesResponseApiModel& page)
 }
 
 } // namespace
-
-QString
-InterviewRepository::encodeInterviewCopilotInSessionSettings(const InterviewCopilotInSessionSettings& settings) const
-{
-    const InterviewCopilotInSessionSettingsApiModel message{
-        .question = settings.question,
-        .cut = settings.cut,
-        .modelTier = settings.modelTier,
-        .knowledgeBase = settings.knowledgeBase,
-        .answerInstruction = settings.answerInstruction,
-    };
-    return QString::fromStdString(message.toJson().dump());
-}
 
 InterviewRepositoryImpl::InterviewRepositoryImpl(InterviewApi& api, Clock& clock)
     : m_api(api)

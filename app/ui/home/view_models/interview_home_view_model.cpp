@@ -1,7 +1,7 @@
 #include "ui/home/view_models/interview_home_view_model.h"
 
 #include "data/repositories/app_update/app_update_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/repositories/user/user_repository.h"
 #include "data/repositories/version/version_repository.h"
@@ -23,8 +23,8 @@ QCoro::Task<Result<T>> ready(Result<T> result)
 InterviewHomeViewModel::InterviewHomeViewModel(Repositories repositories, QObject* parent)
     : QObject(parent)
     , m_repositories(repositories)
-    , m_listResumes(new Command1<ListThreads, int>(
-          [this](int page) { return m_repositories.interviews.listResumes(page); }, this))
+    , m_listResumes(
+          new Command1<ListThreads, int>([this](int page) { return m_repositories.resumes.listResumes(page); }, this))
     , m_fetchUserProfile(new Command0<UserProfile>([this] { return m_repositories.users.getUserProfile(); }, this))
     , m_getVersionAndActivityInfo(
           new Command0<VersionActivityInfoResponseApiModel>([this] { return getVersionAndActivityInfoAction(); }, this))

@@ -16,7 +16,7 @@
 namespace vantoro {
 
 class AppUpdateRepository;
-class InterviewRepository;
+class ResumeRepository;
 class UserRatingRepository;
 class UserRepository;
 class VersionRepository;
@@ -43,7 +43,7 @@ public:
 
     struct Repositories {
         AppUpdateRepository& appUpdates;
-        InterviewRepository& interviews;
+        ResumeRepository& resumes;
         UserRatingRepository& ratings;
         UserRepository& users;
         VersionRepository& versions;
