@@ -6,7 +6,7 @@
 #include "support/frame_share_reporter.h"
 #include "support/memory_preference_store.h"
 #include "support/ratio_reporter.h"
-#include "support/without_knowledge_calls.h"
+#include "support/refusing_knowledge_repository.h"
 #include "ui/knowledge_base/knowledge_import_view_model.h"
 #include "ui/knowledge_base/review/knowledge_import_review_model.h"
 #include "utils/clock.h"
@@ -99,7 +99,7 @@ void openReview(benchmark::State& state)
     window.resize(900, 680);
     window.show();
     Unreached services;
-    test::WithoutKnowledgeCalls<KnowledgeRepository> repository;
+    test::RefusingKnowledgeRepository repository;
     test::MemoryPreferenceStore preferences;
     SystemClock clock;
     KnowledgeImportViewModel imports({.repository = repository, .preferences = preferences, .clock = clock});

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "data/repositories/interview/interview_repository.h"
-#include "support/without_knowledge_calls.h"
+#include "data/repositories/interview/interview_session_repository.h"
 #include "utils/completer.h"
 
 #include <optional>
 
 namespace vantoro::test {
 
-// The real repository, except that the two socket openings can be held back or refused
-// by the test; every other call goes straight through.
-class GatedInterviewRepository final : public WithoutKnowledgeCalls<InterviewRepository> {
+// The real session sockets, except that their openings can be held back or refused by the
+// test.
+class GatedInterviewRepository final : public InterviewSessionRepository {
 public:
-    explicit GatedInterviewRepository(InterviewRepository& real);
+    explicit GatedInterviewRepository(InterviewSessionRepository& real);
 
     // While set and not completed, openings wait for it before they start.
     std::optional<Completer<bool>> sessionGate;
@@ -26,22 +25,8 @@ public:
     startInterviewCopilotSession(InterviewCopilotSessionSettings settings) override;
     [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(PcRelayPairingInfo info) override;
 
-    [[nodiscard]] QCoro::Task<Result<InterviewModelTierCatalog>> getInterviewModelTiers() override;
-    [[nodiscard]] QCoro::Task<Result<QList<InterviewEdgeNode>>> listInterviewEdgeNodes() override;
-    [[nodiscard]] QCoro::Task<Result<QList<InterviewHotword>>> listInterviewHotwords() override;
-    [[nodiscard]] QCoro::Task<Result<QList<InterviewHotword>>> replaceInterviewHotwords(QStringList texts) override;
-    [[nodiscard]] QCoro::Task<Result<InterviewHotwordGeneration>>
-    generateInterviewHotwords(QString resumeId, std::optional<qint64> jdAnalysisAttemptId) override;
-    [[nodiscard]] QCoro::Task<Result<ListThreads>> listResumes(int page) override;
-    [[nodiscard]] QCoro::Task<Result<Thread>> getResume(QString id) override;
-    [[nodiscard]] QCoro::Task<Result<QString>> createResume(QString title) override;
-    [[nodiscard]] QCoro::Task<Result<void>> updateResume(QString id, Resume resume) override;
-    [[nodiscard]] QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) override;
-    [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
-    [[nodiscard]] StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) override;
-
 private:
-    InterviewRepository& m_real;
+    InterviewSessionRepository& m_real;
     int m_sessionOpenings = 0;
 };
 

@@ -2,20 +2,6 @@
 
 namespace vantoro::test {
 
-namespace {
-
-Error notForResumes()
-{
-    return Error{makeFailure<StorageException>(u"not a call of the resume workspace"_qs)};
-}
-
-QCoro::Task<void> nothingToCancel()
-{
-    co_return;
-}
-
-} // namespace
-
 void ScriptedResumeRepository::failEverythingWaiting()
 {
     const Failure over = makeFailure<StorageException>(u"the test is over"_qs);
@@ -25,44 +11,6 @@ void ScriptedResumeRepository::failEverythingWaiting()
     saves.failWaiting(over);
     titles.failWaiting(over);
     deletions.failWaiting(over);
-}
-
-QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
-ScriptedResumeRepository::startInterviewCopilotSession(InterviewCopilotSessionSettings /*settings*/)
-{
-    co_return notForResumes();
-}
-
-QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
-ScriptedResumeRepository::connectToPc(PcRelayPairingInfo /*info*/)
-{
-    co_return notForResumes();
-}
-
-QCoro::Task<Result<InterviewModelTierCatalog>> ScriptedResumeRepository::getInterviewModelTiers()
-{
-    co_return notForResumes();
-}
-
-QCoro::Task<Result<QList<InterviewEdgeNode>>> ScriptedResumeRepository::listInterviewEdgeNodes()
-{
-    co_return notForResumes();
-}
-
-QCoro::Task<Result<QList<InterviewHotword>>> ScriptedResumeRepository::listInterviewHotwords()
-{
-    co_return notForResumes();
-}
-
-QCoro::Task<Result<QList<InterviewHotword>>> ScriptedResumeRepository::replaceInterviewHotwords(QStringList /*texts*/)
-{
-    co_return notForResumes();
-}
-
-QCoro::Task<Result<InterviewHotwordGeneration>>
-ScriptedResumeRepository::generateInterviewHotwords(QString /*resumeId*/, std::optional<qint64> /*jdAnalysisAttemptId*/)
-{
-    co_return notForResumes();
 }
 
 QCoro::Task<Result<ListThreads>> ScriptedResumeRepository::listResumes(int page)
@@ -93,13 +41,6 @@ QCoro::Task<Result<void>> ScriptedResumeRepository::updateResumeTitle(QString id
 QCoro::Task<Result<void>> ScriptedResumeRepository::deleteResume(QString id)
 {
     return deletions.take(std::move(id));
-}
-
-StreamResponse<StreamMessage> ScriptedResumeRepository::getAnswerToWrittenTestQuestion(WrittenTestRequest /*request*/)
-{
-    StreamController<StreamMessage> closed;
-    closed.close();
-    return {.stream = closed.stream(), .cancel = nothingToCancel};
 }
 
 } // namespace vantoro::test

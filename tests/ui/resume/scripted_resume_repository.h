@@ -1,16 +1,14 @@
 #pragma once
 
-#include "data/repositories/interview/interview_repository.h"
-#include "support/without_knowledge_calls.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "ui/resume/scripted_calls.h"
 
 #include <utility>
 
 namespace vantoro::test {
 
-// The resume records of the service as the view model tests play them; the interview
-// calls the resume workspace never makes fail.
-class ScriptedResumeRepository final : public WithoutKnowledgeCalls<InterviewRepository> {
+// The resume records of the service as the view model tests play them.
+class ScriptedResumeRepository final : public ResumeRepository {
 public:
     ScriptedCalls<ListThreads, int> pages;
     ScriptedCalls<Thread, QString> resumes;
@@ -22,22 +20,12 @@ public:
     // Ends every call still waiting, so no coroutine is left hanging when a test ends.
     void failEverythingWaiting();
 
-    [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>>
-    startInterviewCopilotSession(InterviewCopilotSessionSettings settings) override;
-    [[nodiscard]] QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> connectToPc(PcRelayPairingInfo info) override;
-    [[nodiscard]] QCoro::Task<Result<InterviewModelTierCatalog>> getInterviewModelTiers() override;
-    [[nodiscard]] QCoro::Task<Result<QList<InterviewEdgeNode>>> listInterviewEdgeNodes() override;
-    [[nodiscard]] QCoro::Task<Result<QList<InterviewHotword>>> listInterviewHotwords() override;
-    [[nodiscard]] QCoro::Task<Result<QList<InterviewHotword>>> replaceInterviewHotwords(QStringList texts) override;
-    [[nodiscard]] QCoro::Task<Result<InterviewHotwordGeneration>>
-    generateInterviewHotwords(QString resumeId, std::optional<qint64> jdAnalysisAttemptId) override;
     [[nodiscard]] QCoro::Task<Result<ListThreads>> listResumes(int page) override;
     [[nodiscard]] QCoro::Task<Result<Thread>> getResume(QString id) override;
     [[nodiscard]] QCoro::Task<Result<QString>> createResume(QString title) override;
     [[nodiscard]] QCoro::Task<Result<void>> updateResume(QString id, Resume resume) override;
     [[nodiscard]] QCoro::Task<Result<void>> updateResumeTitle(QString id, QString title) override;
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
-    [[nodiscard]] StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) override;
 };
 
 } // namespace vantoro::test

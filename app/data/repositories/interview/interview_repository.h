@@ -13,18 +13,12 @@ namespace vantoro {
 class Clock;
 class InterviewApi;
 
-// Every repository of the interview service at once.
-class InterviewRepository : public InterviewSessionRepository,
-                            public InterviewCatalogRepository,
-                            public ResumeRepository,
-                            public WrittenTestRepository,
-                            public KnowledgeRepository {
-protected:
-    InterviewRepository() = default;
-};
-
-// Maps the service's wire models to the app's values.
-class InterviewRepositoryImpl final : public InterviewRepository {
+// Every part of the interview service over one API: maps its wire models to the app's values.
+class InterviewRepositoryImpl final : public InterviewSessionRepository,
+                                      public InterviewCatalogRepository,
+                                      public ResumeRepository,
+                                      public WrittenTestRepository,
+                                      public KnowledgeRepository {
 public:
     static constexpr std::chrono::seconds kPcConnectTimeout{10};
 

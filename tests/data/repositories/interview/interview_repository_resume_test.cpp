@@ -30,7 +30,7 @@ TEST(ResumeEndpointsTest, EachCallSendsItsMethodPathAndBodyWithTheToken)
                           .projects = QList<ResumeProjectItem>{}};
     struct Row {
         const char* name;
-        std::function<bool(InterviewRepository&)> call;
+        std::function<bool(ResumeRepository&)> call;
         const char* method;
         const char* target;
         std::string body;

@@ -5,10 +5,9 @@
 
 namespace vantoro::test {
 
-// For fakes of the interview repository whose tests never reach the knowledge base: every
-// knowledge call fails at once, so a stray use shows in the result.
-template<typename Repository>
-class WithoutKnowledgeCalls : public Repository {
+// A knowledge base for code that must never reach it: every call fails at once, so a stray
+// use shows in the result.
+class RefusingKnowledgeRepository final : public KnowledgeRepository {
     template<typename T>
     static QCoro::Task<Result<T>> refused()
     {
@@ -16,8 +15,7 @@ class WithoutKnowledgeCalls : public Repository {
     }
 
 public:
-    using Repository::Repository;
-    using UploadProgress = KnowledgeRepository::UploadProgress;
+    RefusingKnowledgeRepository() = default;
 
     QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int) override { return refused<GetQaPairsResponse>(); }
     QCoro::Task<Result<void>> storeQaPairs(QList<QaPair>) override { return refused<void>(); }
