@@ -1,11 +1,11 @@
 #pragma once
 
+#include "application/resume_analysis/resume_analysis_summary.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
 #include "domain/models/resume_analysis/resume_analysis_issue.h"
 #include "pending_resume_analysis_create.h"
 #include "resume_analysis_attempt_list_model.h"
-#include "resume_analysis_summary.h"
 #include "resume_analysis_tier_option.h"
 #include "ui/resume_analysis/resume_save_status.h"
 #include "utils/clock.h"
