@@ -21,6 +21,10 @@ ResumeAnalysisViewModel::ResumeAnalysisViewModel(Dependencies dependencies, QStr
     , m_rawResumeId(std::move(rawResumeId))
     , m_resumeId(parseResumeAnalysisResumeId(m_rawResumeId))
     , m_lastSaveStatus(m_dependencies.saves.saveStatusFor(m_rawResumeId))
+    , m_follow(
+          m_dependencies.repository, m_dependencies.clock, this,
+          [this](const Result<ResumeAnalysisAttemptDetail>& fetched) { return judgePoll(fetched); },
+          [this](ResumeAnalysisIssueKind kind, const Failure& failure) { finishPollingWithIssue(kind, failure); })
 {
     m_saveStateConnection = m_dependencies.saves.onSaveStateChanged(this, [this] { handleResumeSaveChanged(); });
 }
@@ -441,7 +445,7 @@ void ResumeAnalysisViewModel::dispose()
     m_isDisposed = true;
     ++m_selectionGeneration;
     disconnect(m_saveStateConnection);
-    cancelPolling();
+    m_follow.stop();
 }
 
 } // namespace vantoro

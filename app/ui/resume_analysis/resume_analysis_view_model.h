@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/resume_analysis/resume_analysis_attempt_follow.h"
 #include "application/resume_analysis/resume_analysis_summary.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
@@ -15,13 +16,11 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace vantoro {
@@ -193,10 +192,8 @@ private:
 
     // Polling.
     void startPolling(qint64 attemptId);
-    void scheduleNextPoll(qint64 attemptId);
-    QCoro::Task<void> pollOnce(qint64 attemptId, bool allowAfterTimeout = false);
-    void cancelPolling();
-    void finishPollingWithIssue(ResumeAnalysisIssueKind kind, Failure error = {});
+    AttemptLookOutcome judgePoll(const Result<ResumeAnalysisAttemptDetail>& fetched);
+    void finishPollingWithIssue(ResumeAnalysisIssueKind kind, const Failure& error);
 
     // Creation and recovery.
     QCoro::Task<void> runCreateAnalysis();
@@ -244,12 +241,7 @@ private:
     ResumeSaveStatus m_lastSaveStatus = ResumeSaveStatus::idle;
     QMetaObject::Connection m_saveStateConnection;
 
-    std::optional<qint64> m_polledAttemptId;
-    std::optional<QDateTime> m_pollStartedAt;
-    std::unique_ptr<TimerHandle> m_pollTimer;
-    int m_consecutivePollFailures = 0;
-    QSet<qint64> m_fetchingAttemptIds;
-    bool m_isPollingPaused = false;
+    ResumeAnalysisAttemptFollow m_follow;
 
     bool m_isDisposed = false;
 };
