@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/request_id_source.h"
 #include "application/resume_analysis/resume_analysis_attempt_follow.h"
 #include "application/resume_analysis/resume_analysis_summary.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
@@ -20,7 +21,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace vantoro {
@@ -60,8 +60,6 @@ class ResumeAnalysisViewModel final : public QObject {
     Q_PROPERTY(vantoro::ResumeAnalysisIssueKind issueKind READ issueKind NOTIFY changed)
 
 public:
-    using RequestIdSource = std::function<QString()>;
-
     struct Dependencies {
         AppAnalyticsService& analytics;
         ResumeAnalysisPendingCreateStore& pendingCreates;
