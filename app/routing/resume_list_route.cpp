@@ -1,5 +1,6 @@
 #include "routing/resume_list_route.h"
 
+#include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "config/build_settings.h"
 #include "routing/app_routes.h"
 #include "routing/router.h"
@@ -13,7 +14,6 @@
 #include "ui/resume/list/routed_resume_detail_presenter.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume/view/resume_avatar_loader.h"
-#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "utils/scoped_dialog_presenter.h"
 #include "utils/web_address.h"
 

@@ -1,11 +1,11 @@
 // The resume list's analysis cues: a refresh of every attempt the service pages, and the
 // summaries of all rows, against one 60 Hz frame and against the least work that finds them.
 
+#include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "support/frame_share_reporter.h"
 #include "support/idle_clock.h"
 #include "support/ratio_reporter.h"
-#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,11 +1,11 @@
 // The sandbox analyses the resumes of its store: seeded attempts over the seeded resumes, and
 // new ones that follow what the store says of a resume.
 
+#include "application/resume_analysis/resume_analysis_summary.h"
 #include "data/services/api/model/resume_analysis/resume_analysis_attempt_detail_api_model.h"
 #include "data/services/api/model/resume_analysis/resume_analysis_attempt_list_api_model.h"
 #include "raw_http.h"
 #include "sandbox_service.h"
-#include "ui/resume_analysis/resume_analysis_summary.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,14 +2,17 @@
 #include "support/pending.h"
 #include "support/scripted_dialog_presenter.h"
 #include "ui/core/ui/dialog_file_chooser.h"
+#include "ui/colour_contrast.h"
 #include "ui/qml_window.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace vantoro {
@@ -77,6 +80,47 @@ TEST_F(DialogFileChooserTest, TheDialogOpensInTheFolderItIsGiven)
     const QObject* dialog = window.find<QObject>(u"fileChooserDialog"_qs);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("currentFolder").toUrl(), folder);
+    EXPECT_EQ(window.warnings(), QStringList());
+}
+
+// The toolkit's dialog draws the chosen file's name in the window's highlighted text colour on a
+// tint of its highlight (15 % of it over the light colour); while the dialog is there the two
+// keep the name legible, and the window gets its own colours back once it closed.
+TEST_F(DialogFileChooserTest, TheChosenFileReadsClearlyOnItsHighlight)
+{
+    test::QmlWindow window;
+    ASSERT_NE(window.load(u"Item {}"_qs), nullptr);
+    const auto* palette = window.window().property("palette").value<QObject*>();
+    ASSERT_NE(palette, nullptr);
+    const auto colour = [&](const char* role) { return palette->property(role).value<QColor>(); };
+    const QColor highlight = colour("highlight");
+    const QColor highlightedText = colour("highlightedText");
+
+    FileChooserRequest request(u"Pick"_qs, {u"pdf"_qs});
+    QQmlComponent component(&window.engine(), QUrl(u"qrc:/qt/qml/Vantoro/ui/core/ui/FileChooserDialog.qml"_qs));
+    // Made as the dialog host makes it: over an item of the window.
+    std::unique_ptr<QObject> dialog(component.beginCreate(window.engine().rootContext()));
+    ASSERT_NE(dialog, nullptr) << component.errorString().toStdString();
+    dialog->setParent(window.root());
+    component.setInitialProperties(dialog.get(), {{u"viewModel"_qs, QVariant::fromValue(&request)}});
+    component.completeCreate();
+    // Nothing of it is drawn: the toolkit's icons stay cached past the end of the run.
+    window.window().hide();
+    QMetaObject::invokeMethod(dialog.get(), "open");
+    QObject* shown = dialog->findChild<QObject*>(u"fileChooserDialog"_qs);
+    ASSERT_TRUE(shown && shown->property("visible").toBool());
+
+    const QColor light = colour("light");
+    const qreal tint = 0.15;
+    const QColor fill = QColor::fromRgbF(light.redF() * (1 - tint) + colour("highlight").redF() * tint,
+                                         light.greenF() * (1 - tint) + colour("highlight").greenF() * tint,
+                                         light.blueF() * (1 - tint) + colour("highlight").blueF() * tint);
+    EXPECT_GE(test::contrast(colour("highlightedText"), fill), 4.5);
+
+    QMetaObject::invokeMethod(shown, "close");
+    EXPECT_FALSE(shown->property("visible").toBool());
+    EXPECT_EQ(colour("highlight"), highlight);
+    EXPECT_EQ(colour("highlightedText"), highlightedText);
     EXPECT_EQ(window.warnings(), QStringList());
 }
 

@@ -2,6 +2,7 @@
 
 #include "application/interview/interview_session_coordinator.h"
 #include "application/interview/session_release_steps.h"
+#include "application/phone_relay/close_relay_client.h"
 #include "data/services/interview_session/interview_session_transport.h"
 #include "platform/audio/interview_audio_source.h"
 #include "platform/audio/mobile_microphone_audio_source.h"

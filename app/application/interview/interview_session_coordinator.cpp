@@ -4,6 +4,7 @@
 
 #include "application/interview/desktop_audio_failure.h"
 #include "application/interview/session_release_steps.h"
+#include "application/phone_relay/close_relay_client.h"
 #include "data/services/interview_audio/interview_audio_frame_codec.h"
 #include "data/services/interview_session/interview_session_transport.h"
 #include "platform/audio/mobile_microphone_audio_source.h"

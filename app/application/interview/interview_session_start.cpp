@@ -5,6 +5,7 @@
 #include "application/interview/interview_session_coordinator.h"
 #include "application/interview/session_connection_race.h"
 #include "application/interview/session_release_steps.h"
+#include "application/phone_relay/close_relay_client.h"
 #include "data/repositories/interview/interview_session_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/interview_session/interview_session_transport.h"

@@ -2,14 +2,8 @@
 
 #include "data/services/interview_session/interview_session_transport.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
-#include "platform/pc_relay/pc_relay_client.h"
 
 namespace vantoro {
-
-QCoro::Task<void> closeRelayClient(std::shared_ptr<PcRelayClient> relay)
-{
-    co_await relay->close();
-}
 
 QCoro::Task<void> closeSessionTransport(std::shared_ptr<InterviewSessionTransport> transport)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "application/knowledge_base/knowledge_import_batch_monitor.h"
+#include "application/knowledge_base/knowledge_import_pdf_importer.h"
 #include "application/knowledge_base/knowledge_import_polling_policy.h"
 #include "application/knowledge_base/knowledge_import_saver.h"
+#include "application/knowledge_base/knowledge_import_upload_stage.h"
+#include "application/request_id_source.h"
 #include "domain/models/knowledge/knowledge_import.h"
 #include "knowledge_import_batch_list_model.h"
 #include "knowledge_import_dismissed_ids.h"
-#include "knowledge_import_upload_stage.h"
 #include "utils/clock.h"
 #include "utils/result.h"
 
@@ -16,13 +19,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace vantoro {
 
-class KnowledgeImportUploadCancellation;
 class KnowledgeRepository;
 class PreferenceStore;
 
@@ -30,7 +30,7 @@ class PreferenceStore;
 // stages with progress and cancel; the recent batches kept current while a screen shows
 // them, polling slower after failures; batches the user hid, remembered on the device; one
 // batch loaded for review; and saving reviewed candidates so that pressing Save again never
-// stores them twice. Time is the clock's: waits are its timers, owned here.
+// stores them twice. Time is the clock's: waits are its timers, owned by the engines here.
 class KnowledgeImportViewModel final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,11 +46,11 @@ class KnowledgeImportViewModel final : public QObject {
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
 
 public:
-    using RequestIdSource = KnowledgeImportSaver::RequestIdSource;
+    using RequestIdSource = vantoro::RequestIdSource;
 
     static constexpr std::chrono::milliseconds kPollInterval = KnowledgeImportPollingPolicy::kInterval;
     static constexpr std::chrono::milliseconds kSaveTimeout = KnowledgeImportSaver::kTimeout;
-    static constexpr int kListLimit = 20;
+    static constexpr int kListLimit = KnowledgeImportBatchMonitor::kListLimit;
 
     struct Dependencies {
         KnowledgeRepository& repository;
@@ -66,21 +66,21 @@ public:
     // The stored batches but the dismissed ones, in stored order.
     [[nodiscard]] const QList<KnowledgeImportBatch>& batches() const { return m_visible.batches(); }
     [[nodiscard]] KnowledgeImportBatchListModel* batchList() { return &m_visible; }
-    [[nodiscard]] const QList<KnowledgeImportBatch>& storedBatches() const { return m_stored; }
+    [[nodiscard]] const QList<KnowledgeImportBatch>& storedBatches() const { return m_monitor.batches(); }
     // Dismissed batches count too: their extraction still runs.
-    [[nodiscard]] bool hasActiveBatches() const;
-    [[nodiscard]] KnowledgeImportUploadStage uploadStage() const { return m_uploadStage; }
-    [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
+    [[nodiscard]] bool hasActiveBatches() const { return m_monitor.hasActiveBatches(); }
+    [[nodiscard]] KnowledgeImportUploadStage uploadStage() const { return m_importer.stage(); }
+    [[nodiscard]] double uploadProgress() const { return m_importer.progress(); }
     [[nodiscard]] const std::optional<QString>& errorText() const { return m_errorText; }
     [[nodiscard]] bool hasError() const { return m_errorText.has_value(); }
     [[nodiscard]] QString errorTextOrEmpty() const { return m_errorText.value_or(QString()); }
-    [[nodiscard]] bool isRefreshing() const { return m_isRefreshing; }
-    [[nodiscard]] bool isMonitoring() const { return m_isMonitoring; }
+    [[nodiscard]] bool isRefreshing() const { return m_monitor.isRefreshing(); }
+    [[nodiscard]] bool isMonitoring() const { return m_monitor.isMonitoring(); }
     [[nodiscard]] bool isSaving() const { return m_isSaving; }
     [[nodiscard]] const QSet<qint64>& dismissedBatchIds() const { return m_dismissed; }
-    [[nodiscard]] int consecutiveFailures() const { return m_consecutiveFailures; }
+    [[nodiscard]] int consecutiveFailures() const { return m_monitor.consecutiveFailures(); }
     // The delay of the armed poll timer; none when no timer is armed.
-    [[nodiscard]] std::optional<std::chrono::milliseconds> pollDelay() const { return m_pollDelay; }
+    [[nodiscard]] std::optional<std::chrono::milliseconds> pollDelay() const { return m_monitor.pollDelay(); }
     [[nodiscard]] static std::chrono::milliseconds backoffDuration(int failures);
 
     Q_INVOKABLE void startMonitoring();
@@ -103,32 +103,22 @@ signals:
 
 private:
     void notify();
+    void showError(std::optional<QString> errorText);
     void ensureDismissedLoaded();
     void persistDismissed();
     void showStored();
-    void upsertBatch(const KnowledgeImportBatch& batch);
-    void schedulePollIfNeeded();
-    Result<KnowledgeImportBatch> failImport(Failure failure);
-    void setUploadProgress(double value);
 
     Dependencies m_dependencies;
     KnowledgeImportDismissedIds m_dismissedStore;
-    QList<KnowledgeImportBatch> m_stored;
     KnowledgeImportBatchListModel m_visible;
     QSet<qint64> m_dismissed;
     bool m_dismissedLoaded = false;
-    KnowledgeImportUploadStage m_uploadStage = KnowledgeImportUploadStage::idle;
-    double m_uploadProgress = 0;
-    std::shared_ptr<KnowledgeImportUploadCancellation> m_uploadCancellation;
     std::optional<QString> m_errorText;
-    bool m_isRefreshing = false;
-    bool m_isMonitoring = false;
-    int m_consecutiveFailures = 0;
-    std::unique_ptr<TimerHandle> m_pollTimer;
-    std::optional<std::chrono::milliseconds> m_pollDelay;
     bool m_isSaving = false;
-    KnowledgeImportSaver m_saver;
     bool m_disposed = false;
+    KnowledgeImportBatchMonitor m_monitor;
+    KnowledgeImportPdfImporter m_importer;
+    KnowledgeImportSaver m_saver;
 };
 
 } // namespace vantoro

@@ -5,7 +5,6 @@
 #include "platform/audio/desktop_audio_capture_exception.h"
 #include "platform/audio/interview_audio_source_exception.h"
 #include "platform/pc_relay/pc_relay_socket_exception.h"
-#include "ui/interview/copilot_audio_preflight.h"
 #include "ui/pc_relay/pairing_countdown.h"
 #include "ui/pc_relay/pc_relay_status_badge.h"
 #include "ui/pc_relay/redacted_pairing_address.h"
@@ -331,54 +330,9 @@ bool PcRelayViewModel::canPreflightAudio() const
     return !writtenTest() && (m_state == PcRelayViewState::Idle || m_state == PcRelayViewState::Failed);
 }
 
-bool PcRelayViewModel::audioPermissionChecked() const
-{
-    return m_audioCheck->permissionsChecked();
-}
-
-bool PcRelayViewModel::systemAudioGranted() const
-{
-    return m_audioCheck->screenCapturePermissionGranted();
-}
-
-bool PcRelayViewModel::microphoneGranted() const
-{
-    return m_audioCheck->microphonePermissionGranted();
-}
-
-bool PcRelayViewModel::microphoneDevicePresent() const
-{
-    return !m_audioCheck->permissionsChecked() || m_audioCheck->microphoneDevicePresent();
-}
-
 bool PcRelayViewModel::audioChecking() const
 {
     return m_audioCheck->isStarting() || m_audioCheck->isRunning();
-}
-
-bool PcRelayViewModel::systemAudioHeard() const
-{
-    return m_audioCheck->systemAudioDetected();
-}
-
-bool PcRelayViewModel::microphoneHeard() const
-{
-    return m_audioCheck->microphoneAudioDetected();
-}
-
-double PcRelayViewModel::systemAudioLevel() const
-{
-    return m_audioCheck->systemAudioLevel();
-}
-
-double PcRelayViewModel::microphoneLevel() const
-{
-    return m_audioCheck->microphoneAudioLevel();
-}
-
-QString PcRelayViewModel::audioCheckError() const
-{
-    return m_audioCheck->message();
 }
 
 QString PcRelayViewModel::screenshotPermissionWord() const

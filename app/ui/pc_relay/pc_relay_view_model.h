@@ -2,6 +2,7 @@
 
 #include "platform/pc_relay/pc_relay_purpose.h"
 #include "platform/pc_relay/pc_relay_server_endpoint.h"
+#include "ui/interview/copilot_audio_preflight.h"
 #include "ui/pc_relay/pairing_clipboard.h"
 #include "ui/pc_relay/pc_relay_screen_texts.h"
 #include "ui/pc_relay/pc_relay_view_state.h"
@@ -20,7 +21,6 @@
 namespace vantoro {
 
 class Clock;
-class CopilotAudioPreflight;
 class DesktopAudioCaptureClient;
 class DesktopPcRelayService;
 class NotificationManager;
@@ -57,16 +57,8 @@ class PcRelayViewModel : public QObject {
     Q_PROPERTY(int screenshotPermissionTone READ screenshotPermissionTone NOTIFY changed)
     Q_PROPERTY(QString screenshotPermissionMessage READ screenshotPermissionMessage NOTIFY changed)
     Q_PROPERTY(bool canPreflightAudio READ canPreflightAudio NOTIFY changed)
-    Q_PROPERTY(bool audioPermissionChecked READ audioPermissionChecked NOTIFY changed)
-    Q_PROPERTY(bool systemAudioGranted READ systemAudioGranted NOTIFY changed)
-    Q_PROPERTY(bool microphoneGranted READ microphoneGranted NOTIFY changed)
-    Q_PROPERTY(bool microphoneDevicePresent READ microphoneDevicePresent NOTIFY changed)
+    Q_PROPERTY(vantoro::CopilotAudioPreflight* audioCheck READ audioCheck CONSTANT)
     Q_PROPERTY(bool audioChecking READ audioChecking NOTIFY changed)
-    Q_PROPERTY(bool systemAudioHeard READ systemAudioHeard NOTIFY changed)
-    Q_PROPERTY(bool microphoneHeard READ microphoneHeard NOTIFY changed)
-    Q_PROPERTY(double systemAudioLevel READ systemAudioLevel NOTIFY changed)
-    Q_PROPERTY(double microphoneLevel READ microphoneLevel NOTIFY changed)
-    Q_PROPERTY(QString audioCheckError READ audioCheckError NOTIFY changed)
 
 public:
     static inline const QString kPermissionMissing = u"需要允许屏幕录制权限，电脑才能把笔试截图发送到手机。"_qs;
@@ -136,16 +128,10 @@ public:
     [[nodiscard]] int screenshotPermissionTone() const;
     [[nodiscard]] QString screenshotPermissionMessage() const { return m_permissionMessage.value_or(QString()); }
     [[nodiscard]] bool canPreflightAudio() const;
-    [[nodiscard]] bool audioPermissionChecked() const;
-    [[nodiscard]] bool systemAudioGranted() const;
-    [[nodiscard]] bool microphoneGranted() const;
-    [[nodiscard]] bool microphoneDevicePresent() const;
+    // The interview relay's audio check; the screen reads it directly.
+    [[nodiscard]] CopilotAudioPreflight* audioCheck() const { return m_audioCheck; }
+    // A check that is still starting already counts as listening.
     [[nodiscard]] bool audioChecking() const;
-    [[nodiscard]] bool systemAudioHeard() const;
-    [[nodiscard]] bool microphoneHeard() const;
-    [[nodiscard]] double systemAudioLevel() const;
-    [[nodiscard]] double microphoneLevel() const;
-    [[nodiscard]] QString audioCheckError() const;
     [[nodiscard]] bool disposed() const { return m_disposed; }
 
 signals:

@@ -7,8 +7,6 @@
 #include "utils/enum_text.h"
 #include "utils/format_error.h"
 
-#include <QUuid>
-
 namespace vantoro {
 
 namespace {
@@ -147,7 +145,7 @@ QString ResumeAnalysisViewModel::nextRequestId()
 {
     QString id = m_dependencies.newRequestId ? m_dependencies.newRequestId().trimmed() : QString();
     if (id.isEmpty())
-        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        id = vantoro::newRequestId();
     return id;
 }
 

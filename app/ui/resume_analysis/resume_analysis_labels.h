@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resume_analysis_resume_status.h"
+#include "application/resume_analysis/resume_analysis_resume_status.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "resume_analysis_view_model.h"
 
+#include "application/resume_analysis/resume_analysis_attempt_walk.h"
+#include "application/resume_analysis/resume_analysis_resume_id.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/services/analytics/analytics_properties.h"
 #include "data/services/analytics/app_analytics_service.h"
-#include "resume_analysis_attempt_walk.h"
-#include "resume_analysis_resume_id.h"
 #include "ui/resume_analysis/resume_save_state.h"
 #include "utils/await_all.h"
 #include "utils/detached.h"
@@ -21,6 +21,10 @@ ResumeAnalysisViewModel::ResumeAnalysisViewModel(Dependencies dependencies, QStr
     , m_rawResumeId(std::move(rawResumeId))
     , m_resumeId(parseResumeAnalysisResumeId(m_rawResumeId))
     , m_lastSaveStatus(m_dependencies.saves.saveStatusFor(m_rawResumeId))
+    , m_follow(
+          m_dependencies.repository, m_dependencies.clock, this,
+          [this](const Result<ResumeAnalysisAttemptDetail>& fetched) { return judgePoll(fetched); },
+          [this](ResumeAnalysisIssueKind kind, const Failure& failure) { finishPollingWithIssue(kind, failure); })
 {
     m_saveStateConnection = m_dependencies.saves.onSaveStateChanged(this, [this] { handleResumeSaveChanged(); });
 }
@@ -441,7 +445,7 @@ void ResumeAnalysisViewModel::dispose()
     m_isDisposed = true;
     ++m_selectionGeneration;
     disconnect(m_saveStateConnection);
-    cancelPolling();
+    m_follow.stop();
 }
 
 } // namespace vantoro

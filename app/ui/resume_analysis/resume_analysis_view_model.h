@@ -1,11 +1,13 @@
 #pragma once
 
+#include "application/request_id_source.h"
+#include "application/resume_analysis/resume_analysis_attempt_follow.h"
+#include "application/resume_analysis/resume_analysis_summary.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
 #include "domain/models/resume_analysis/resume_analysis_issue.h"
 #include "pending_resume_analysis_create.h"
 #include "resume_analysis_attempt_list_model.h"
-#include "resume_analysis_summary.h"
 #include "resume_analysis_tier_option.h"
 #include "ui/resume_analysis/resume_save_status.h"
 #include "utils/clock.h"
@@ -15,13 +17,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace vantoro {
@@ -61,8 +60,6 @@ class ResumeAnalysisViewModel final : public QObject {
     Q_PROPERTY(vantoro::ResumeAnalysisIssueKind issueKind READ issueKind NOTIFY changed)
 
 public:
-    using RequestIdSource = std::function<QString()>;
-
     struct Dependencies {
         AppAnalyticsService& analytics;
         ResumeAnalysisPendingCreateStore& pendingCreates;
@@ -193,10 +190,8 @@ private:
 
     // Polling.
     void startPolling(qint64 attemptId);
-    void scheduleNextPoll(qint64 attemptId);
-    QCoro::Task<void> pollOnce(qint64 attemptId, bool allowAfterTimeout = false);
-    void cancelPolling();
-    void finishPollingWithIssue(ResumeAnalysisIssueKind kind, Failure error = {});
+    AttemptLookOutcome judgePoll(const Result<ResumeAnalysisAttemptDetail>& fetched);
+    void finishPollingWithIssue(ResumeAnalysisIssueKind kind, const Failure& error);
 
     // Creation and recovery.
     QCoro::Task<void> runCreateAnalysis();
@@ -244,12 +239,7 @@ private:
     ResumeSaveStatus m_lastSaveStatus = ResumeSaveStatus::idle;
     QMetaObject::Connection m_saveStateConnection;
 
-    std::optional<qint64> m_polledAttemptId;
-    std::optional<QDateTime> m_pollStartedAt;
-    std::unique_ptr<TimerHandle> m_pollTimer;
-    int m_consecutivePollFailures = 0;
-    QSet<qint64> m_fetchingAttemptIds;
-    bool m_isPollingPaused = false;
+    ResumeAnalysisAttemptFollow m_follow;
 
     bool m_isDisposed = false;
 };

@@ -1,10 +1,10 @@
 #include "ui/written_test/written_test_copilot_view_model.h"
 
+#include "application/phone_relay/phone_relay_session.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/services/analytics/analytics_properties.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "platform/pc_relay/pc_relay_client_exception.h"
-#include "platform/pc_relay/web_socket_pc_relay_client.h"
 #include "ui/written_test/written_test_screenshot_request_exception.h"
 #include "utils/clock.h"
 #include "utils/detached.h"
@@ -38,18 +38,6 @@ bool endsThePairing(const QString& code)
         || code == u"secure_pairing_required";
 }
 
-QCoro::Task<void> closeQuietly(std::shared_ptr<WebSocketPcRelayClient> client)
-{
-    co_await client->close();
-}
-
-// Under the application: the close may end after the view model is gone.
-void closeDetached(std::shared_ptr<WebSocketPcRelayClient> client)
-{
-    if (client)
-        runDetached(QCoreApplication::instance(), closeQuietly(std::move(client)));
-}
-
 } // namespace
 
 WrittenTestCopilotViewModel::WrittenTestCopilotViewModel(WrittenTestCopilotServices services,
@@ -57,6 +45,10 @@ WrittenTestCopilotViewModel::WrittenTestCopilotViewModel(WrittenTestCopilotServi
     : QObject(parent)
     , m_services(std::move(services))
     , m_mode(mode)
+    , m_relay(new PhoneRelaySession(m_services.clock, m_services.hostRules,
+                                    {.onEvent = [this](const PcRelayEvent& event) { onRelayEvent(event); },
+                                     .onEnded = [this](const Failure& cause) { onConnectionTerminated(cause); }},
+                                    this))
     , m_pages(*this, m_services.interviews, m_services.ratings,
               {.reportError = [this](qint64 code, const QString& message) { setError(code, message); },
                .changed = [this] { notifyListeners(); }})
@@ -202,6 +194,16 @@ WrittenTestCopilotViewModel::saveInstructions(QList<SimpleWrittenTestQuestionIns
     co_return Ok{true};
 }
 
+bool WrittenTestCopilotViewModel::isConnected() const
+{
+    return m_relay->isConnected();
+}
+
+bool WrittenTestCopilotViewModel::isConnecting() const
+{
+    return m_relay->isConnecting();
+}
+
 std::optional<QString> WrittenTestCopilotViewModel::networkConnectionEndpoint() const
 {
     if (!m_pairingHost || !m_pairingPort)
@@ -221,7 +223,7 @@ void WrittenTestCopilotViewModel::clearPairingAddress(bool keepEndpoint)
 
 bool WrittenTestCopilotViewModel::applyPairingAddress(const QString& address, WrittenTestPairingSource source)
 {
-    if (m_relayClient || m_isConnecting)
+    if (m_relay->isConnected() || m_relay->isConnecting())
         return false;
     const auto parsed = PcRelayPairingInfo::parseSecure(address, PcRelayWirePurpose::writtenTest, m_services.hostRules);
     if (parsed.error()) {
@@ -243,15 +245,16 @@ bool WrittenTestCopilotViewModel::applyPairingAddress(const QString& address, Wr
 
 QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
 {
-    if (m_relayClient)
+    if (m_relay->isConnected())
         co_return Ok{};
     if (!m_pairingInfo)
         co_return Error{makeFailure<GeneralException>(u"Network connection URL is not set"_qs)};
-    if (m_isConnecting)
+    if (m_relay->isConnecting())
         co_return Error{makeFailure<GeneralException>(u"PC connection is already in progress"_qs)};
-    m_isConnecting = true;
     m_pairingErrorCode.reset();
     m_pairingStatus = WrittenTestPairingStatus::connecting;
+    // Tasks start at once: the session is connecting before the screens hear of it.
+    QCoro::Task<Result<void>> opening = m_relay->open(*m_pairingInfo);
     notifyListeners();
     AnalyticsProperties clicked{{u"screen"_qs, kSetupScreen}};
     if (m_pairingSource)
@@ -259,27 +262,18 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
     trackInterviewAction(u"written_test_pc_connect_clicked"_qs, clicked);
 
     QPointer<WrittenTestCopilotViewModel> self(this);
-    const PcRelayPairingInfo pairing = *m_pairingInfo;
-    const QString address = pairing.pairingAddress();
-    auto connected = co_await WebSocketPcRelayClient::connectPairingAddress(address, PcRelayWirePurpose::writtenTest,
-                                                                            m_services.clock, m_services.hostRules);
+    const Result<void> connected = co_await std::move(opening);
     if (!self || m_disposed) {
-        if (connected.ok())
-            closeDetached(connected.value());
         if (self)
-            m_isConnecting = false;
+            runDetached(QCoreApplication::instance(), m_relay->close());
         co_return Error{makeFailure<GeneralException>(u"Written test session was disposed"_qs)};
     }
     if (connected.ok()) {
-        m_relayClient = connected.value();
-        m_relayPairing = pairing;
-        listenTo(m_relayClient);
         clearPairingAddress(true);
         m_pairingErrorCode.reset();
         m_pairingStatus = WrittenTestPairingStatus::connected;
         trackInterviewAction(u"written_test_pc_connect_result"_qs,
                              {{u"screen"_qs, kSetupScreen}, {u"result"_qs, u"success"_qs}});
-        m_isConnecting = false;
         notifyListeners();
         co_return Ok{};
     }
@@ -292,38 +286,16 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
         clearPairingAddress(true);
     trackInterviewAction(u"written_test_pc_connect_result"_qs,
                          {{u"screen"_qs, kSetupScreen}, {u"result"_qs, u"failure"_qs}});
-    m_isConnecting = false;
     notifyListeners();
     co_return Error{failure};
 }
 
-void WrittenTestCopilotViewModel::listenTo(const std::shared_ptr<WebSocketPcRelayClient>& client)
+void WrittenTestCopilotViewModel::onRelayEvent(const PcRelayEvent& event)
 {
-    m_relaySubscription.cancel();
-    const std::weak_ptr<WebSocketPcRelayClient> weak = client;
-    const auto isCurrent = [this, weak] { return !weak.expired() && weak.lock() == m_relayClient; };
-    m_relaySubscription = client->events().listen({
-        .onData =
-            [this, isCurrent](const PcRelayEvent& event) {
-                if (!isCurrent())
-                    return;
-                if (const auto* shot = std::get_if<PcRelayScreenshotEvent>(&event))
-                    onScreenshot(*shot);
-                else if (const auto* error = std::get_if<PcRelayErrorEvent>(&event))
-                    onDesktopError(*error);
-            },
-        // The first error ends the listening, like the end of the stream.
-        .onError =
-            [this, isCurrent](const Failure& failure) {
-                if (isCurrent())
-                    onConnectionTerminated(failure);
-            },
-        .onDone =
-            [this, isCurrent] {
-                if (isCurrent())
-                    onConnectionTerminated(nullptr);
-            },
-    });
+    if (const auto* shot = std::get_if<PcRelayScreenshotEvent>(&event))
+        onScreenshot(*shot);
+    else if (const auto* error = std::get_if<PcRelayErrorEvent>(&event))
+        onDesktopError(*error);
 }
 
 void WrittenTestCopilotViewModel::onScreenshot(const PcRelayScreenshotEvent& event)
@@ -352,14 +324,9 @@ void WrittenTestCopilotViewModel::onDesktopError(const PcRelayErrorEvent& event)
 
 void WrittenTestCopilotViewModel::onConnectionTerminated(const Failure& cause)
 {
-    auto client = std::exchange(m_relayClient, nullptr);
-    m_relayPairing.reset();
-    // Moved out: this runs inside the subscription's own callback, which must outlive the call.
-    StreamSubscription ended = std::move(m_relaySubscription);
     clearPairingAddress(true);
     m_pairingErrorCode = u"connection_lost"_qs;
     m_pairingStatus = WrittenTestPairingStatus::failed;
-    closeDetached(std::move(client));
     if (m_pendingScreenshotRequest) {
         completeScreenshotRequest(Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected,
                                                           std::nullopt, std::nullopt, cause)},
@@ -372,10 +339,10 @@ void WrittenTestCopilotViewModel::onConnectionTerminated(const Failure& cause)
 
 QCoro::Task<Result<void>> WrittenTestCopilotViewModel::runRequestScreenshot()
 {
-    if (!m_relayClient)
+    if (!m_relay->isConnected())
         co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected)};
-    if (!m_relayPairing || m_relayPairing->protocolVersion != 2
-        || m_relayPairing->purpose != PcRelayWirePurpose::writtenTest)
+    const std::optional<PcRelayPairingInfo>& pairing = m_relay->pairing();
+    if (!pairing || pairing->protocolVersion != 2 || pairing->purpose != PcRelayWirePurpose::writtenTest)
         co_return Error{screenshotFailure(WrittenTestScreenshotRequestFailure::sendFailed,
                                           u"secure_pairing_required"_qs,
                                           u"Written-test screenshots require an authenticated v2 pairing"_qs)};
@@ -394,7 +361,7 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::runRequestScreenshot()
         if (m_pendingScreenshotRequestId == requestId)
             completeScreenshotRequest(Error{screenshotFailure(WrittenTestScreenshotRequestFailure::timeout)});
     });
-    const Result<QString> sent = m_relayClient->requestScreenshotV2(requestId);
+    const Result<QString> sent = m_relay->requestScreenshot(requestId);
     notifyListeners();
     if (const Error* error = sent.error()) {
         const auto* relayFailure = dynamic_cast<const PcRelayClientException*>(error->error.get());
@@ -420,19 +387,15 @@ void WrittenTestCopilotViewModel::completeScreenshotRequest(Result<void> result,
 
 QCoro::Task<Result<void>> WrittenTestCopilotViewModel::disconnectFromPc()
 {
-    auto client = std::exchange(m_relayClient, nullptr);
-    m_relayPairing.reset();
-    m_relaySubscription.cancel();
+    QCoro::Task<void> closing = m_relay->close();
     clearPairingAddress(false);
     m_pairingErrorCode.reset();
     m_pairingStatus = WrittenTestPairingStatus::idle;
     completeScreenshotRequest(Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected)}, false);
-    if (client) {
-        QPointer<WrittenTestCopilotViewModel> self(this);
-        co_await closeQuietly(std::move(client));
-        if (!self)
-            co_return Ok{};
-    }
+    QPointer<WrittenTestCopilotViewModel> self(this);
+    co_await std::move(closing);
+    if (!self)
+        co_return Ok{};
     notifyListeners();
     co_return Ok{};
 }
@@ -502,9 +465,8 @@ void WrittenTestCopilotViewModel::dispose()
     m_pairingStatus = WrittenTestPairingStatus::idle;
     m_screenshotTimer.reset();
     completeScreenshotRequest(Error{screenshotFailure(WrittenTestScreenshotRequestFailure::disconnected)}, false);
-    m_relaySubscription.cancel();
-    m_relayPairing.reset();
-    closeDetached(std::exchange(m_relayClient, nullptr));
+    // Under the application: the close may end after the view model is gone.
+    runDetached(QCoreApplication::instance(), m_relay->close());
     m_pages.dispose();
 }
 

@@ -3,13 +3,13 @@
 #include "domain/models/interview/simple_written_test_question_instruction.h"
 #include "domain/models/interview/written_test_algo_programming_lang.h"
 #include "domain/models/interview/written_test_request_question_type.h"
+#include "platform/pc_relay/pc_relay_event.h"
 #include "platform/pc_relay/pc_relay_host_rules.h"
 #include "platform/pc_relay/pc_relay_pairing_info.h"
 #include "ui/written_test/written_test_pairing_status.h"
 #include "ui/written_test/written_test_question_pages.h"
 #include "utils/command.h"
 #include "utils/completer.h"
-#include "utils/stream.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -26,10 +26,8 @@ class Clock;
 class InterviewPreferencesRepository;
 class TimerHandle;
 class UserRatingRepository;
-class WebSocketPcRelayClient;
+class PhoneRelaySession;
 class WrittenTestRepository;
-struct PcRelayErrorEvent;
-struct PcRelayScreenshotEvent;
 
 // What the written-test view model is made with; every reference outlives it.
 struct WrittenTestCopilotServices {
@@ -109,8 +107,8 @@ public:
                                                SimpleWrittenTestQuestionInstruction updated);
 
     // Pairing with the desktop.
-    [[nodiscard]] bool isConnected() const { return m_relayClient != nullptr; }
-    [[nodiscard]] bool isConnecting() const { return m_isConnecting; }
+    [[nodiscard]] bool isConnected() const;
+    [[nodiscard]] bool isConnecting() const;
     [[nodiscard]] WrittenTestPairingStatus pairingStatus() const { return m_pairingStatus; }
     [[nodiscard]] const std::optional<QString>& pairingErrorCode() const { return m_pairingErrorCode; }
     [[nodiscard]] QString pairingErrorCodeText() const { return m_pairingErrorCode.value_or(QString()); }
@@ -163,7 +161,7 @@ private:
                      std::optional<SimpleWrittenTestQuestionInstruction> current);
     [[nodiscard]] QCoro::Task<Result<void>> runRequestScreenshot();
     void clearPairingAddress(bool keepEndpoint);
-    void listenTo(const std::shared_ptr<WebSocketPcRelayClient>& client);
+    void onRelayEvent(const PcRelayEvent& event);
     void onScreenshot(const PcRelayScreenshotEvent& event);
     void onDesktopError(const PcRelayErrorEvent& event);
     void onConnectionTerminated(const Failure& cause);
@@ -180,11 +178,7 @@ private:
     QList<SimpleWrittenTestQuestionInstruction> m_instructions;
     std::optional<SimpleWrittenTestQuestionInstruction> m_currentInstruction;
 
-    std::shared_ptr<WebSocketPcRelayClient> m_relayClient;
-    // The pairing the connection was made with; set together with `m_relayClient`.
-    std::optional<PcRelayPairingInfo> m_relayPairing;
-    StreamSubscription m_relaySubscription;
-    bool m_isConnecting = false;
+    PhoneRelaySession* m_relay;
     std::optional<PcRelayPairingInfo> m_pairingInfo;
     std::optional<QString> m_pairingHost;
     std::optional<int> m_pairingPort;

@@ -8,6 +8,7 @@
 #include "support/fake_socket_server.h"
 #include "support/pending.h"
 #include "support/recording_notifications.h"
+#include "ui/colour_contrast.h"
 #include "ui/core/themes/theme.h"
 #include "ui/interview/copilot_edge_nodes.h"
 #include "ui/interview/copilot_session_state.h"
@@ -26,8 +27,6 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -403,20 +402,6 @@ TEST_F(InterviewScreenTest, TheSecondClickOfADoubleClickOnStartDoesNotAskToEnd)
     EXPECT_EQ(endAsked.count(), 1);
 }
 
-// WCAG's contrast of two opaque colours.
-qreal contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& color) {
-        const auto channel = [](qreal value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-    };
-    const qreal first = luminance(a);
-    const qreal second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 // A question without an answer is being answered only while the session runs; the status
 // reads well on the shown question too.
 TEST_F(InterviewScreenTest, AQuestionLeftWithoutAnAnswerSaysSoOnceTheSessionEnds)
@@ -437,7 +422,7 @@ TEST_F(InterviewScreenTest, AQuestionLeftWithoutAnAnswerSaysSoOnceTheSessionEnds
         for (int index : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "selected " << selected << ", item " << index);
             const QColor fill = timelineItems()[index]->property("fillColor").value<QColor>();
-            EXPECT_GE(contrast(statusOf(index)->property("color").value<QColor>(), fill), 4.5);
+            EXPECT_GE(test::contrast(statusOf(index)->property("color").value<QColor>(), fill), 4.5);
         }
     }
 

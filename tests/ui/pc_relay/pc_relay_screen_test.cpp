@@ -156,7 +156,7 @@ TEST_F(PcRelayScreenTest, OnlyTheInterviewRelayChecksAudioAndOnlyBeforeItStarts)
         show(PcRelayPurpose::interview, size);
         ASSERT_TRUE(shown(u"audioPreflightPanel"_qs));
         // Opening reads the permissions, so the panel offers the check rather than a request.
-        ASSERT_TRUE(eventually([&] { return m_relay->viewModel->audioPermissionChecked(); }, 5s));
+        ASSERT_TRUE(eventually([&] { return m_relay->viewModel->audioCheck()->permissionsChecked(); }, 5s));
         m_window->settle();
         EXPECT_EQ(text(u"audioPreflightDescription"_qs),
                   u"转发服务需要同时采集系统声音和麦克风。启动服务前先确认两路音频都有波形。"_qs);

@@ -221,11 +221,11 @@ TEST(PcRelayViewModelTest, TheAudioCheckMetersBothSourcesAndEndsBeforeTheRelayCa
     PcRelayFixture relay(PcRelayPurpose::interview);
     PcRelayViewModel& viewModel = *relay.viewModel;
     EXPECT_TRUE(viewModel.canPreflightAudio());
-    EXPECT_TRUE(viewModel.microphoneDevicePresent());
+    EXPECT_TRUE(viewModel.audioCheck()->microphoneDevicePresent());
     viewModel.opened();
-    ASSERT_TRUE(eventually([&] { return viewModel.audioPermissionChecked(); }, 5s));
-    EXPECT_TRUE(viewModel.systemAudioGranted());
-    EXPECT_TRUE(viewModel.microphoneGranted());
+    ASSERT_TRUE(eventually([&] { return viewModel.audioCheck()->permissionsChecked(); }, 5s));
+    EXPECT_TRUE(viewModel.audioCheck()->screenCapturePermissionGranted());
+    EXPECT_TRUE(viewModel.audioCheck()->microphonePermissionGranted());
     EXPECT_FALSE(relay.capture.isCapturing());
 
     ASSERT_TRUE(runTask(viewModel.startAudioCheck()).ok());
@@ -237,12 +237,12 @@ TEST(PcRelayViewModelTest, TheAudioCheckMetersBothSourcesAndEndsBeforeTheRelayCa
     EXPECT_EQ(relay.capture.methodsCalled().count(u"start"_qs), 1);
 
     relay.capture.sendLevel(u"microphone"_qs, 0.001, 0.02);
-    ASSERT_TRUE(eventually([&] { return viewModel.microphoneHeard(); }, 5s));
-    EXPECT_GT(viewModel.microphoneLevel(), 0);
-    EXPECT_FALSE(viewModel.systemAudioHeard());
+    ASSERT_TRUE(eventually([&] { return viewModel.audioCheck()->microphoneAudioDetected(); }, 5s));
+    EXPECT_GT(viewModel.audioCheck()->microphoneAudioLevel(), 0);
+    EXPECT_FALSE(viewModel.audioCheck()->systemAudioDetected());
     relay.capture.sendLevel(u"system"_qs, 0.1, 0);
-    ASSERT_TRUE(eventually([&] { return viewModel.systemAudioHeard(); }, 5s));
-    EXPECT_EQ(viewModel.systemAudioLevel(), 1.0);
+    ASSERT_TRUE(eventually([&] { return viewModel.audioCheck()->systemAudioDetected(); }, 5s));
+    EXPECT_EQ(viewModel.audioCheck()->systemAudioLevel(), 1.0);
 
     // The check's stop is answered before the relay's own capture starts on the shared client.
     relay.start();
@@ -289,12 +289,12 @@ TEST(PcRelayViewModelTest, AMissingAudioPermissionKeepsTheCheckFromListening)
                 = runTask(request ? relay.viewModel->requestAudioPermissions() : relay.viewModel->startAudioCheck());
             const QString& expected = request ? test.requestText : test.checkText;
             ASSERT_TRUE(result.error());
-            EXPECT_EQ(relay.viewModel->audioCheckError(), expected);
+            EXPECT_EQ(relay.viewModel->audioCheck()->message(), expected);
             EXPECT_TRUE(result.failure()->toString().endsWith(expected));
             EXPECT_FALSE(relay.viewModel->audioChecking());
         }
-        EXPECT_EQ(relay.viewModel->systemAudioGranted(), test.screenCapture);
-        EXPECT_EQ(relay.viewModel->microphoneDevicePresent(), test.microphonePresent);
+        EXPECT_EQ(relay.viewModel->audioCheck()->screenCapturePermissionGranted(), test.screenCapture);
+        EXPECT_EQ(relay.viewModel->audioCheck()->microphoneDevicePresent(), test.microphonePresent);
         EXPECT_FALSE(relay.capture.methodsCalled().contains(u"start"_qs));
     }
 }
@@ -338,7 +338,7 @@ TEST(PcRelayViewModelTest, AWrittenTestHasNoAudioCheck)
     relay.start();
     EXPECT_EQ(relay.viewModel->state(), Running);
     EXPECT_EQ(relay.capture.calls().size(), 0);
-    EXPECT_FALSE(relay.viewModel->audioPermissionChecked());
+    EXPECT_FALSE(relay.viewModel->audioCheck()->permissionsChecked());
 }
 
 TEST(PcRelayViewModelTest, StartAndStopWaitForAScreenRecordingCheck)

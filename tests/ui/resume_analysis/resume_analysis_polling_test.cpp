@@ -1,6 +1,5 @@
 #include "resume_analysis_view_model_fixture.h"
 #include "support/pending.h"
-#include "ui/resume_analysis/resume_analysis_polling_policy.h"
 #include "utils/general_exception.h"
 
 #include <deque>
@@ -56,17 +55,6 @@ protected:
 
     QList<qint64> fetchedAt;
 };
-
-TEST(ResumeAnalysisPollingPolicyTest, WaitsLongerTheLongerAnAnalysisRuns)
-{
-    using Policy = ResumeAnalysisPollingPolicy;
-    EXPECT_EQ(Policy::intervalAt(0ms), 1s);
-    EXPECT_EQ(Policy::intervalAt(29'900ms), 1s);
-    EXPECT_EQ(Policy::intervalAt(30s), 3s);
-    EXPECT_EQ(Policy::intervalAt(119'999ms), 3s);
-    EXPECT_EQ(Policy::intervalAt(120s), 5s);
-    EXPECT_EQ(Policy::intervalAt(1'559s), 5s);
-}
 
 TEST_F(ResumeAnalysisPollingTest, FetchesEverySecondThenEveryThreeThenEveryFive)
 {

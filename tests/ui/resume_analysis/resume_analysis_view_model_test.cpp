@@ -1,6 +1,5 @@
 #include "resume_analysis_view_model_fixture.h"
 #include "support/pending.h"
-#include "ui/resume_analysis/resume_analysis_polling_policy.h"
 
 #include <QAbstractItemModelTester>
 

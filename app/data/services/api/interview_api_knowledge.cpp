@@ -103,7 +103,7 @@ InterviewApiImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel 
         told = slice;
         onProgress(total > 0 ? static_cast<double>(slice) / static_cast<double>(total) : 1.0);
     };
-    std::shared_ptr<ApiRequestCancellation> request = cancellation ? cancellation->request() : nullptr;
+    std::shared_ptr<ApiRequestCancellation> request = cancellation;
     const QUrl address(target.uploadUrl);
     // The bytes move into the body the network reads from: the file is never copied.
     std::optional<QString> contentType = u"application/pdf"_qs;
@@ -113,9 +113,9 @@ InterviewApiImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel 
         co_return knowledgeUploadCancelled();
     if (const Error* error = sent.error()) {
         const auto* refused = dynamic_cast<const SignedUploadException*>(error->error.get());
-        if (refused && refused->code().startsWith(u"http_"_qs))
+        if (const std::optional<int> status = refused ? refused->httpStatus() : std::nullopt)
             co_return Error{makeFailure<NetworkException>(
-                u"knowledge import upload failed: "_qs + refused->code().mid(5), address)};
+                u"knowledge import upload failed: "_qs + QString::number(*status), address)};
         co_return *error;
     }
     if (onProgress)

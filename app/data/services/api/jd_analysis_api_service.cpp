@@ -17,11 +17,9 @@ bool isUploadableImageType(const QString& contentType)
 // The storage's refusal in the words the screens show; other failures pass unchanged.
 Error storageFailure(const Error& sent)
 {
-    if (const auto* upload = dynamic_cast<const SignedUploadException*>(sent.error.get())) {
-        static const QString http = u"http_"_qs;
-        if (upload->code().startsWith(http))
-            return Error{makeFailure<JdAnalysisUploadHttpException>(upload->code().mid(http.size()).toInt())};
-    }
+    const auto* upload = dynamic_cast<const SignedUploadException*>(sent.error.get());
+    if (const std::optional<int> status = upload ? upload->httpStatus() : std::nullopt)
+        return Error{makeFailure<JdAnalysisUploadHttpException>(*status)};
     return sent;
 }
 
@@ -97,7 +95,7 @@ QCoro::Task<Result<QString>> JdAnalysisApiImpl::uploadImage(JdAnalysisImageUploa
     const SignedUpload uploads = m_uploads;
 
     const Result<JdAnalysisImageUploadTargetApiModel> target
-        = co_await createImageUpload(input.contentType, cancellation->requestCancellation());
+        = co_await createImageUpload(input.contentType, cancellation);
     if (const Error* error = target.error())
         co_return *error;
     if (!api.alive() || cancellation->isCancelled())
@@ -107,7 +105,7 @@ QCoro::Task<Result<QString>> JdAnalysisApiImpl::uploadImage(JdAnalysisImageUploa
     SignedUploadTarget storage{.url = signedTarget.url, .method = signedTarget.method, .headers = signedTarget.headers};
     SignedUpload::Progress noProgress;
     const Result<void> sent = co_await uploads.send(std::move(storage), std::move(input.bytes), input.contentType,
-                                                    std::move(noProgress), cancellation->storageCancellation());
+                                                    std::move(noProgress), cancellation);
     if (const Error* error = sent.error())
         co_return storageFailure(*error);
     // The answer came, but the screenshot was let go meanwhile.

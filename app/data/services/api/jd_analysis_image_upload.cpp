@@ -2,15 +2,6 @@
 
 namespace vantoro {
 
-void JdAnalysisUploadCancellation::cancel()
-{
-    if (m_cancelled)
-        return;
-    m_cancelled = true;
-    m_targetRequest->cancel();
-    m_storageRequest->cancel();
-}
-
 JdAnalysisUnsupportedImageTypeException::JdAnalysisUnsupportedImageTypeException(QString contentType)
     : m_contentType(std::move(contentType))
 {

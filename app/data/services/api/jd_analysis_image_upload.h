@@ -3,30 +3,12 @@
 #include "data/services/api/api_request_cancellation.h"
 #include "utils/exception.h"
 
-#include <memory>
-
 namespace vantoro {
 
-// Cancels one screenshot's upload wherever it is: the request for the target, or the
-// storage request. Made when the screenshot is attached; the upload only borrows it.
-class JdAnalysisUploadCancellation {
-public:
-    [[nodiscard]] bool isCancelled() const { return m_cancelled; }
-    // A second call does nothing.
-    void cancel();
-
-    [[nodiscard]] const std::shared_ptr<ApiRequestCancellation>& requestCancellation() const { return m_targetRequest; }
-    // Aborts the storage request in flight, and any that opens after the cancel.
-    [[nodiscard]] const std::shared_ptr<ApiRequestCancellation>& storageCancellation() const
-    {
-        return m_storageRequest;
-    }
-
-private:
-    bool m_cancelled = false;
-    std::shared_ptr<ApiRequestCancellation> m_targetRequest = std::make_shared<ApiRequestCancellation>();
-    std::shared_ptr<ApiRequestCancellation> m_storageRequest = std::make_shared<ApiRequestCancellation>();
-};
+// Cancels one screenshot's upload wherever it is, the request for the target or the storage
+// request: the uploads' one cancellation under the screenshot's name. Made when the
+// screenshot is attached; the upload only borrows it.
+class JdAnalysisUploadCancellation final : public ApiRequestCancellation { };
 
 // A screenshot that is neither PNG nor JPEG; nothing was sent.
 class JdAnalysisUnsupportedImageTypeException final : public Exception {

@@ -22,6 +22,7 @@ Error uploadFailure(const QString& code)
 }
 
 const QString kInvalidTarget = u"invalid_target"_qs;
+const QString kHttpPrefix = u"http_"_qs;
 
 // Headers that would change the connection rather than describe the bytes, or carry
 // credentials of another site.
@@ -53,6 +54,13 @@ bool isSafeValue(const QString& value)
 SignedUploadException::SignedUploadException(QString code)
     : m_code(std::move(code))
 {
+}
+
+std::optional<int> SignedUploadException::httpStatus() const
+{
+    if (!m_code.startsWith(kHttpPrefix))
+        return std::nullopt;
+    return m_code.mid(kHttpPrefix.size()).toInt();
 }
 
 QString SignedUploadException::toString() const
@@ -122,7 +130,7 @@ QCoro::Task<Result<void>> SignedUpload::send(SignedUploadTarget target, QByteArr
     if (!status)
         co_return uploadFailure(u"transport_failed"_qs);
     if (*status < 200 || *status > 299)
-        co_return uploadFailure(u"http_"_qs + QString::number(*status));
+        co_return uploadFailure(kHttpPrefix + QString::number(*status));
     co_return Ok{};
 }
 

@@ -33,6 +33,8 @@ public:
     explicit SignedUploadException(QString code);
 
     [[nodiscard]] const QString& code() const { return m_code; }
+    // The status the storage refused the bytes with; none when it did not answer.
+    [[nodiscard]] std::optional<int> httpStatus() const;
     [[nodiscard]] QString toString() const override;
 
 private:

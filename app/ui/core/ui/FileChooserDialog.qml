@@ -17,6 +17,23 @@ Item {
         dialog.open();
     }
 
+    // The toolkit's dialog takes its colours from the window it opens in, and draws its chosen
+    // file's name in the highlighted text colour on a pale tint of the highlight: white on pale
+    // blue by default. While it is shown they are the theme's, ink on a tint of the accent.
+    Binding {
+        target: dialog.parentWindow
+        when: dialog.visible
+        property: "palette.highlight"
+        value: Theme.accent
+    }
+
+    Binding {
+        target: dialog.parentWindow
+        when: dialog.visible
+        property: "palette.highlightedText"
+        value: Theme.ink
+    }
+
     FileDialog {
         id: dialog
 

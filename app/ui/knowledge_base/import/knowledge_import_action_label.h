@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/knowledge_base/knowledge_import_upload_stage.h"
+#include "application/knowledge_base/knowledge_import_upload_stage.h"
 
 #include <QString>
 

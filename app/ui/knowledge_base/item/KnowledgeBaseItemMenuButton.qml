@@ -8,6 +8,14 @@ AppIconButton {
 
     signal deleteRequested()
 
+    // Opened from the keyboard, the menu starts on its entry and gives the keyboard back where
+    // it was once it closes.
+    function openMenu() {
+        focusReturn.remember();
+        menu.open();
+        menu.currentIndex = 0;
+    }
+
     objectName: "knowledgeBaseItemMenu"
     iconName: "more_vert"
     //% "More"
@@ -18,6 +26,7 @@ AppIconButton {
         id: menu
 
         y: root.height
+        onClosed: focusReturn.restore()
 
         DangerMenuItem {
             objectName: "knowledgeBaseItemDelete"
@@ -25,5 +34,11 @@ AppIconButton {
             text: qsTrId("knowledge_base_delete")
             onTriggered: root.deleteRequested()
         }
+    }
+
+    PopupFocusReturn {
+        id: focusReturn
+
+        popup: menu
     }
 }

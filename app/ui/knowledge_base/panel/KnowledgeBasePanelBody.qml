@@ -35,8 +35,17 @@ Item {
         visible: root.empty && !root.loading && !root.failed
     }
 
+    // One Tab stop for all the items, so Tab gets past them at once: the arrow keys, Home and
+    // End choose an item, Enter opens it and the menu key (or Shift+F10) offers its menu.
     ListView {
         id: list
+
+        function choose(index) {
+            if (count === 0)
+                return;
+            currentIndex = Math.max(0, Math.min(count - 1, index));
+            positionViewAtIndex(currentIndex, ListView.Contain);
+        }
 
         objectName: "knowledgeBasePanelList"
         anchors.fill: parent
@@ -47,6 +56,25 @@ Item {
         flickableDirection: Flickable.VerticalFlick
         model: root.empty ? null : root.knowledgeBase.items
         keyNavigationEnabled: false
+        activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("knowledge_base_title")
+        onActiveFocusChanged: if (activeFocus) choose(currentIndex)
+        Keys.onUpPressed: choose(currentIndex - 1)
+        Keys.onDownPressed: choose(currentIndex + 1)
+        Keys.onPressed: event => {
+            if (!currentItem)
+                return;
+            if (event.key === Qt.Key_Home || event.key === Qt.Key_End)
+                choose(event.key === Qt.Key_Home ? 0 : count - 1);
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                root.panel.actions.openItem(currentItem.pairId);
+            else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))
+                currentItem.openMenu();
+            else
+                return;
+            event.accepted = true;
+        }
 
         ScrollBar.vertical: AppScrollBar {}
 
@@ -64,6 +92,10 @@ Item {
             required property string question
             required property string answerPreview
 
+            function openMenu() {
+                row.openMenu();
+            }
+
             width: ListView.view.width
 
             Rectangle {
@@ -75,11 +107,17 @@ Item {
             }
 
             KnowledgeBasePanelRow {
+                id: row
+
                 width: parent.width
                 pairId: entry.pairId
                 question: entry.question
                 answerPreview: entry.answerPreview
-                onOpenRequested: root.panel.actions.openItem(entry.pairId)
+                keyboardCurrent: entry.ListView.isCurrentItem && entry.ListView.view.activeFocus
+                onOpenRequested: {
+                    entry.ListView.view.currentIndex = entry.index;
+                    root.panel.actions.openItem(entry.pairId);
+                }
                 onDeleteRequested: root.panel.actions.deleteItem(entry.pairId)
             }
         }

@@ -4,24 +4,28 @@ import QtQuick.Templates as T
 import Vantoro
 
 // One knowledge item in the panel: its keywords in bold and the answer's first lines; a tap
-// opens it, the dots offer deleting it.
+// opens it, the dots offer deleting it. The keyboard reaches it through its list, not by Tab.
 T.AbstractButton {
     id: root
 
     required property string pairId
     required property string question
     required property string answerPreview
+    // The row the list's arrow keys are on while the list has the keyboard.
+    property bool keyboardCurrent: false
 
     signal openRequested()
     signal deleteRequested()
 
+    function openMenu() {
+        menuButton.openMenu();
+    }
+
     objectName: "knowledgeBasePanelRow"
     implicitHeight: content.implicitHeight + 28
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
     Accessible.name: question
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
     onClicked: openRequested()
 
     background: Item {
@@ -33,7 +37,7 @@ T.AbstractButton {
 
         FocusRing {
             anchors.margins: 2
-            shown: root.visualFocus
+            shown: root.keyboardCurrent
             controlRadius: 4
         }
     }
@@ -91,6 +95,9 @@ T.AbstractButton {
         }
 
         KnowledgeBaseItemMenuButton {
+            id: menuButton
+
+            focusPolicy: Qt.NoFocus
             Layout.alignment: Qt.AlignVCenter
             onDeleteRequested: root.deleteRequested()
         }

@@ -76,12 +76,15 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        ScrollBar.vertical: AppScrollBar {}
+        ScrollBar.vertical: AppScrollBar {
+            id: scrollBar
+        }
 
         ColumnLayout {
             id: rows
 
-            width: scroller.width
+            // A gutter for the scroll bar while it shows, so it never lies over a row or a card.
+            width: scroller.width - (scrollBar.visible ? scrollBar.width : 0)
             spacing: 0
 
             ResumeImportStatusStrip {

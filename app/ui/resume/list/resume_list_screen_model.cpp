@@ -1,12 +1,12 @@
 #include "ui/resume/list/resume_list_screen_model.h"
 
+#include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "application/resume_import/resume_import_coordinator.h"
 #include "platform/audio/app_lifecycle.h"
 #include "ui/core/ui/record_action_dialog_model.h"
 #include "ui/resume/list/blank_resume.h"
 #include "ui/resume/list/resume_detail_presenter.h"
 #include "ui/resume/resume_view_model.h"
-#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 #include "utils/notification/notification.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 Q_MOC_INCLUDE("ui/resume/resume_view_model.h")
-Q_MOC_INCLUDE("ui/resume_analysis/resume_analysis_summary_coordinator.h")
+Q_MOC_INCLUDE("application/resume_analysis/resume_analysis_summary_coordinator.h")
 Q_MOC_INCLUDE("ui/knowledge_base/panel/knowledge_base_panel_model.h")
 
 namespace vantoro {

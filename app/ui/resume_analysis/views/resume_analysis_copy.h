@@ -1,9 +1,9 @@
 #pragma once
 
+#include "application/resume_analysis/resume_analysis_resume_status.h"
 #include "domain/models/resume_analysis/resume_analysis_attempt_status.h"
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
 #include "domain/models/resume_analysis/resume_analysis_issue.h"
-#include "ui/resume_analysis/resume_analysis_resume_status.h"
 
 #include <QColor>
 #include <QString>

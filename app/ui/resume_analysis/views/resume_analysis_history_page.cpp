@@ -1,7 +1,7 @@
 #include "resume_analysis_history_page.h"
 
+#include "application/resume_analysis/resume_analysis_summary.h"
 #include "resume_analysis_copy.h"
-#include "ui/resume_analysis/resume_analysis_summary.h"
 #include "ui/resume_analysis/resume_analysis_view_model.h"
 #include "utils/detached.h"
 #include "utils/page_navigator.h"

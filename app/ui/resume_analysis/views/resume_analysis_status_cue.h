@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/resume_analysis/resume_analysis_summary.h"
+#include "application/resume_analysis/resume_analysis_summary.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,12 +1,12 @@
 // The tests' and the sandbox's resume analysis, read through the app's own client and mapping.
 
 #include "api_test_fixture.h"
+#include "application/resume_analysis/resume_analysis_summary.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/services/api/api_error.h"
 #include "data/services/api/resume_analysis_api_service.h"
 #include "support/fake_resume_analysis_routes.h"
 #include "support/run_task.h"
-#include "ui/resume_analysis/resume_analysis_summary.h"
 
 #include <QMetaEnum>
 

@@ -143,6 +143,18 @@ TEST(SignedUploadTest, ProgressFollowsEachReadOfAtMost64KiBFromZeroToTheWholeFil
     }
 }
 
+TEST(SignedUploadTest, OnlyARefusalByTheStorageCarriesAStatus)
+{
+    const std::pair<QString, std::optional<int>> cases[] = {
+        {u"http_404"_qs, 404},
+        {u"http_199"_qs, 199},
+        {u"transport_failed"_qs, std::nullopt},
+        {u"invalid_target"_qs, std::nullopt},
+    };
+    for (const auto& [code, status] : cases)
+        EXPECT_EQ(SignedUploadException(code).httpStatus(), status) << code.toStdString();
+}
+
 TEST(SignedUploadTest, ATargetMayBeFilledButNotPassed)
 {
     for (const qsizetype extra : {0, 1}) {

@@ -1,9 +1,11 @@
 #include "support/printers.h"
+#include "ui/keyboard_focus.h"
 #include "ui/knowledge_base/screens/knowledge_base_window_fixture.h"
 #include "ui/shots.h"
 #include "ui/text_cut_check.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +170,64 @@ TEST_F(KnowledgeBasePanelTest, ExpandedWindowsOpenItemsInADialogAndOthersPushThe
             navigator.pop({});
         settle();
     }
+}
+
+// The items are one stop of the Tab chain, so Tab gets past them at once: the arrow keys, Home
+// and End choose an item, Enter opens it, and the menu key or Shift+F10 offers its menu, which
+// starts on its entry and gives the keyboard back to the list.
+TEST_F(KnowledgeBasePanelTest, TheKeyboardChoosesAnItemOpensItAndOffersItsMenu)
+{
+    showPanel();
+    answerPage(knowledgePage(1, 5, 1));
+    const QStringList stops{u"knowledgeBasePanelAdd"_qs, u"knowledgeBasePanelImport"_qs,
+                            u"knowledgeBasePanelList"_qs};
+    ASSERT_EQ(tabThrough(window, stops, 3), stops);
+    QQuickItem* list = item(u"knowledgeBasePanelList"_qs);
+    ASSERT_NE(list, nullptr);
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window.window(), key, modifiers);
+        settle();
+    };
+    // The rows that show the keyboard's ring.
+    const auto ringed = [&] {
+        QStringList questions;
+        for (const QQuickItem* row : column(u"knowledgeBasePanelRow"_qs)) {
+            if (showsFocus(*row))
+                questions.append(row->property("question").toString());
+        }
+        return questions;
+    };
+    EXPECT_EQ(ringed(), QStringList{u"keywords 1"_qs});
+
+    const struct {
+        Qt::Key key;
+        int chosen;
+    } moves[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, 4},
+                 {Qt::Key_Down, 4}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+    for (const auto& move : moves) {
+        press(move.key);
+        EXPECT_EQ(list->property("currentIndex").toInt(), move.chosen) << move.key;
+    }
+    EXPECT_EQ(ringed(), QStringList{u"keywords 2"_qs});
+
+    press(Qt::Key_Return);
+    ASSERT_NE(pushedPage(), nullptr);
+    EXPECT_EQ(pushedPage()->shownQuestion(), u"keywords 2"_qs);
+    navigator.pop({});
+    settle();
+
+    for (const auto modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        SCOPED_TRACE(modifiers == Qt::NoModifier ? "menu key" : "Shift+F10");
+        press(modifiers == Qt::NoModifier ? Qt::Key_Menu : Qt::Key_F10, modifiers);
+        ASSERT_TRUE(visible(u"knowledgeBaseItemDelete"_qs));
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(visible(u"knowledgeBaseItemDelete"_qs));
+        EXPECT_TRUE(list->hasActiveFocus());
+    }
+    press(Qt::Key_Menu);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(visible(u"knowledgeBaseDeleteConfirm"_qs)) << "the menu starts on its entry";
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
 }
 
 TEST_F(KnowledgeBasePanelTest, BesideTheButtonsTheTitleShowsWholeWhereItHasRoom)

@@ -1,8 +1,8 @@
 #include "ui/resume/list/resume_list_fixture.h"
 
+#include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "ui/resume/resume_analysis_views.h"
 #include "ui/resume/resume_view_model.h"
-#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
 
 #include <QCoreApplication>
 

@@ -173,5 +173,35 @@ TEST_F(ResumeListImportsTest, TheSummariesRestInTheBackground)
     EXPECT_GE(analyses.lists.count(), listed);
 }
 
+using ResumeListRestartTest = ResumeListFixture;
+
+// An import whose job waited on the service when the app closed reads queued in the strip after
+// the restart, before the service answers and while the job still waits, and running once it
+// runs. The labels exist in Chinese only, so the English list shows them too.
+TEST_F(ResumeListRestartTest, AnImportQueuedAtTheRestartReadsQueuedUntilItRuns)
+{
+    const QString requestId = reachJob(jobOf({}, 41, Status::queued, 1, 2'000));
+    restart();
+    const auto signedIn = signIn();
+    open();
+    ResumeImportStripModel& strip = *model->importStrip();
+    const auto label = [&] {
+        return strip.count() == 1 ? strip.data(strip.index(0), ResumeImportStripModel::LabelRole).toString()
+                                  : QString();
+    };
+    EXPECT_EQ(label(), u"排队中"_qs) << "before the service answers";
+
+    ASSERT_TRUE(server.jobs.answer(Ok{jobOf(requestId, 41, Status::queued, 2, 2'000)}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(signedIn.done()) << "the recovery is over";
+    EXPECT_EQ(label(), u"排队中"_qs);
+
+    clock.advance(2s);
+    ASSERT_TRUE(eventually([&] { return server.jobs.waiting() > 0; }));
+    server.jobs.answer(Ok{jobOf(requestId, 41, Status::running, 3)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label(), u"处理中"_qs);
+}
+
 } // namespace
 } // namespace vantoro::test

@@ -104,6 +104,24 @@ TEST_F(ResumeListScreenTest, TabReachesEveryControlOfTheWideListInReadingOrder)
                        + row);
 }
 
+// However many knowledge items there are, the resumes are a few Tab presses from the start:
+// the knowledge items take one stop.
+TEST_F(ResumeListScreenTest, TabPassesAllTheKnowledgeItemsInOneStop)
+{
+    knowledge.pages.respond = [](int) -> std::optional<Result<GetQaPairsResponse>> {
+        QList<QaPair> items;
+        for (int id = 1; id <= 20; ++id)
+            items.append({u"qa-"_qs + QString::number(id), u"keywords"_qs, u"answer"_qs});
+        return Ok{GetQaPairsResponse{.pairs = items, .total = 40, .totalPage = 2}};
+    };
+    show({1280, 832});
+    showRecords({record(1), record(2)});
+    window.settle();
+    ASSERT_NE(shown(u"knowledgeBasePanelRow"_qs), nullptr);
+    expectTabChain(window, {u"knowledgeBasePanelAdd"_qs, u"knowledgeBasePanelImport"_qs, u"knowledgeBasePanelList"_qs,
+                            u"resumeListAdd"_qs, u"resumeRowOpen"_qs});
+}
+
 TEST_F(ResumeListScreenTest, RowMenuSaysDeleteInTheDangerColourAndKeepsOffTheWindowsEdge)
 {
     for (const QSize size : {QSize(1280, 832), QSize(390, 844)}) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vantoro::test {
 namespace {
 
@@ -117,6 +119,30 @@ TEST_P(ResumeListShotsTest, EveryTextGrowsAndShowsWholeWithTheFontScale)
     EXPECT_EQ(textsThatAreCut(window, mayShorten), QStringList());
     EXPECT_EQ(textsDrawnOutsideTheirFrame(window), QStringList());
     keepPicture(expectCleanShot(window, GetParam().size), pictureName(u"-x1.5"_qs));
+}
+
+// At text size 1.5 the rail scrolls, and its scroll bar keeps beside the import card and the rows
+// instead of lying over their right edge.
+TEST_P(ResumeListShotsTest, TheRailsScrollBarKeepsBesideItsContent)
+{
+    ASSERT_NO_FATAL_FAILURE(showScene());
+    FontScaleGuard scale;
+    scale.set(1.5);
+    window.settle();
+    const QQuickItem* rail = window.findShown(u"resumeRailScroll"_qs);
+    ASSERT_NE(rail, nullptr);
+    const QList<QQuickItem*> beside = rail->childItems();
+    const auto found = std::find_if(beside.begin(), beside.end(),
+                                    [](const QQuickItem* item) { return item->objectName() == u"appScrollBar"; });
+    const QQuickItem* bar = found == beside.end() ? nullptr : *found;
+    ASSERT_TRUE(bar && bar->isVisible()) << "the rail scrolls at 1.5";
+    const qreal barLeft = bar->mapToScene({0, 0}).x();
+    QList<QQuickItem*> content = window.findAll(u"resumeRowOpen"_qs);
+    content.append(window.findShown(u"resumeImportOpen"_qs));
+    for (const QQuickItem* item : std::as_const(content)) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_LE(item->mapToScene({item->width(), 0}).x(), barLeft) << item->objectName().toStdString();
+    }
 }
 
 std::vector<Shot> shots()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis_attempts.h"
+#include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 #include "support/virtual_clock.h"
-#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
+#include "ui/resume_analysis/analysis_attempts.h"
 #include "ui/resume_analysis/scripted_resume_analysis_repository.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/resume_analysis/resume_analysis_resume_status.h"
-#include "ui/resume_analysis/resume_analysis_summary.h"
+#include "application/follow/attempt_follower.h"
+#include "application/resume_analysis/resume_analysis_resume_status.h"
+#include "application/resume_analysis/resume_analysis_summary.h"
 #include "utils/clock.h"
 #include "utils/exception.h"
 
@@ -13,7 +14,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
-#include <memory>
 
 namespace vantoro {
 
@@ -66,27 +66,24 @@ signals:
     void changed();
 
 private:
-    // The timer's refresh: unlike a caller's, it keeps measuring how long the same attempts
-    // have stayed active.
+    // A caller's refresh; unlike the follower's own, it measures the active attempts' time
+    // afresh.
     void startRefresh(bool showLoading);
-    QCoro::Task<void> runRefresh();
-    void scheduleRefresh();
-    void restartActiveMeasure();
+    QCoro::Task<AttemptLookOutcome> runRefresh(AttemptFollowTicket ticket);
 
     ResumeAnalysisRepository& m_repository;
-    Clock& m_clock;
 
     QHash<qint64, ResumeAnalysisResumeSummary> m_summaries;
     QSet<qint64> m_activeAttemptIds;
-    qint64 m_activeSinceMs = 0; // on the clock's monotonic time
     QSet<qint64> m_resumeIds;
     bool m_isLoading = false;
     bool m_hasLoaded = false;
     bool m_isRefreshing = false;
     bool m_isDisposed = false;
     Failure m_lastError;
-    int m_failuresInARow = 0;
-    std::unique_ptr<TimerHandle> m_refreshTimer;
+    // Refreshes while any attempt is active; its time limit measures how long the same
+    // attempts have stayed active.
+    AttemptFollower m_follower;
 };
 
 } // namespace vantoro

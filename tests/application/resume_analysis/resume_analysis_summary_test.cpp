@@ -1,5 +1,5 @@
-#include "analysis_attempts.h"
-#include "ui/resume_analysis/resume_analysis_summary.h"
+#include "application/resume_analysis/resume_analysis_summary.h"
+#include "ui/resume_analysis/analysis_attempts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "resume_analysis_attempt_walk.h"
+#include "application/resume_analysis/resume_analysis_attempt_walk.h"
 
 #include "data/repositories/attempt_page_walk.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
@@ -10,8 +10,9 @@ walkResumeAnalysisAttempts(ResumeAnalysisRepository& repository, std::optional<q
                            std::function<bool()> stillWanted)
 {
     auto fetchPage = [&repository, resumeId](qint64 page) { return repository.listAttempts(page, resumeId); };
-    const std::optional<Result<ResumeAnalysisAttemptList>> walked = co_await walkAttemptPages<ResumeAnalysisAttemptList>(
-        std::move(fetchPage), WalkedPageCount::latestPage, std::move(stillWanted));
+    const std::optional<Result<ResumeAnalysisAttemptList>> walked
+        = co_await walkAttemptPages<ResumeAnalysisAttemptList>(std::move(fetchPage), WalkedPageCount::latestPage,
+                                                               std::move(stillWanted));
     if (!walked)
         co_return std::nullopt;
     if (const Error* error = walked->error())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/follow/attempt_follow_policy.h"
+
 #include <chrono>
 
 namespace vantoro {
@@ -15,14 +17,8 @@ struct ResumeAnalysisPollingPolicy {
     static constexpr std::chrono::milliseconds kMaxFollow{1'560'000};
     static constexpr int kMaxConsecutiveFailures = 3;
 
-    [[nodiscard]] static constexpr std::chrono::milliseconds intervalAt(std::chrono::milliseconds elapsed)
-    {
-        if (elapsed < kFastPhaseEnd)
-            return kFastInterval;
-        if (elapsed < kSlowPhaseStart)
-            return kMediumInterval;
-        return kSlowInterval;
-    }
+    [[nodiscard]] static AttemptFollowPolicy followPolicy();
+    [[nodiscard]] static std::chrono::milliseconds intervalAt(std::chrono::milliseconds elapsed);
 };
 
 } // namespace vantoro

@@ -1,22 +1,37 @@
-#include "ui/resume_analysis/resume_analysis_summary_coordinator.h"
+#include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 
+#include "application/resume_analysis/resume_analysis_attempt_walk.h"
+#include "application/resume_analysis/resume_analysis_resume_id.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
-#include "ui/resume_analysis/resume_analysis_attempt_walk.h"
-#include "ui/resume_analysis/resume_analysis_resume_id.h"
-#include "utils/detached.h"
 
 #include <QPointer>
 
-#include <algorithm>
-
 namespace vantoro {
+
+namespace {
+
+AttemptFollowPolicy summaryRefreshPolicy()
+{
+    using Coordinator = ResumeAnalysisSummaryCoordinator;
+    return {.phases = {{std::chrono::milliseconds(0), Coordinator::kRefreshInterval}},
+            // Doubled per failure since the last good refresh, up to the cap.
+            .maxDoublings = 4,
+            .maxInterval = Coordinator::kMaxRefreshInterval,
+            .timeLimit = Coordinator::kUnchangedActiveLimit,
+            .limitRule = AttemptFollowLimit::arming,
+            .start = AttemptFollowStart::whenAsked};
+}
+
+} // namespace
 
 ResumeAnalysisSummaryCoordinator::ResumeAnalysisSummaryCoordinator(ResumeAnalysisRepository& repository, Clock& clock,
                                                                    QObject* parent)
     : QObject(parent)
     , m_repository(repository)
-    , m_clock(clock)
+    , m_follower(clock, this)
 {
+    m_follower.follow(summaryRefreshPolicy(),
+                      [this](AttemptFollowTicket ticket) { return runRefresh(std::move(ticket)); });
 }
 
 ResumeAnalysisSummaryCoordinator::~ResumeAnalysisSummaryCoordinator()
@@ -45,7 +60,7 @@ void ResumeAnalysisSummaryCoordinator::refresh(bool showLoading)
 {
     if (m_isDisposed)
         return;
-    restartActiveMeasure();
+    m_follower.restartTime();
     startRefresh(showLoading);
 }
 
@@ -53,19 +68,19 @@ void ResumeAnalysisSummaryCoordinator::resume()
 {
     if (m_isDisposed || !hasActiveAttempts())
         return;
-    restartActiveMeasure();
+    m_follower.restartTime();
     startRefresh(false);
 }
 
 void ResumeAnalysisSummaryCoordinator::pause()
 {
-    m_refreshTimer.reset();
+    m_follower.dropWait();
 }
 
 void ResumeAnalysisSummaryCoordinator::dispose()
 {
     m_isDisposed = true;
-    m_refreshTimer.reset();
+    m_follower.stop();
 }
 
 ResumeAnalysisResumeSummary ResumeAnalysisSummaryCoordinator::summaryFor(const QString& resumeId) const
@@ -81,31 +96,29 @@ void ResumeAnalysisSummaryCoordinator::startRefresh(bool showLoading)
 {
     if (m_isDisposed || m_isRefreshing)
         return;
-    m_isRefreshing = true;
     if (showLoading)
         m_isLoading = true;
-    emit changed();
-    runDetached(this, runRefresh());
+    m_follower.lookNow();
 }
 
-QCoro::Task<void> ResumeAnalysisSummaryCoordinator::runRefresh()
+QCoro::Task<AttemptLookOutcome> ResumeAnalysisSummaryCoordinator::runRefresh(AttemptFollowTicket ticket)
 {
+    m_isRefreshing = true;
+    emit changed();
     QPointer<ResumeAnalysisSummaryCoordinator> self(this);
     auto walk = walkResumeAnalysisAttempts(m_repository, std::nullopt, [self] { return self && !self->m_isDisposed; });
     const std::optional<Result<QList<ResumeAnalysisAttemptSummary>>> walked = co_await std::move(walk);
     // Gone or disposed: nothing may change any more.
-    if (!self || !walked)
-        co_return;
+    if (!self || !walked || !ticket.isCurrent())
+        co_return AttemptLookOutcome::ended();
     m_isLoading = false;
     m_isRefreshing = false;
 
     if (const Error* error = walked->error()) {
         // The last good summaries stay; only the failure is new.
         m_lastError = error->error;
-        ++m_failuresInARow;
-        scheduleRefresh();
         emit changed();
-        co_return;
+        co_return hasActiveAttempts() ? AttemptLookOutcome::failed(m_lastError) : AttemptLookOutcome::ended();
     }
 
     QHash<qint64, QList<ResumeAnalysisAttemptSummary>> byResume;
@@ -122,34 +135,13 @@ QCoro::Task<void> ResumeAnalysisSummaryCoordinator::runRefresh()
 
     if (active != m_activeAttemptIds) {
         m_activeAttemptIds = std::move(active);
-        restartActiveMeasure();
+        m_follower.restartTime();
     }
     m_summaries = std::move(summaries);
     m_hasLoaded = true;
     m_lastError.reset();
-    m_failuresInARow = 0;
-    scheduleRefresh();
     emit changed();
-}
-
-void ResumeAnalysisSummaryCoordinator::scheduleRefresh()
-{
-    m_refreshTimer.reset();
-    if (m_isDisposed || !hasActiveAttempts() || m_clock.elapsedMs() - m_activeSinceMs >= kUnchangedActiveLimit.count())
-        return;
-    // Doubled per failure since the last good refresh; the shift stops where the cap is passed.
-    const int doublings = std::min(m_failuresInARow, 4);
-    const std::chrono::milliseconds wait = std::min(kRefreshInterval * (1 << doublings), kMaxRefreshInterval);
-    m_refreshTimer = m_clock.startTimer(wait, false, [this] {
-        // The timer goes before the refresh it starts, which may arm the next one.
-        const auto fired = std::move(m_refreshTimer);
-        startRefresh(false);
-    });
-}
-
-void ResumeAnalysisSummaryCoordinator::restartActiveMeasure()
-{
-    m_activeSinceMs = m_clock.elapsedMs();
+    co_return hasActiveAttempts() ? AttemptLookOutcome::running() : AttemptLookOutcome::ended();
 }
 
 } // namespace vantoro

@@ -1,4 +1,4 @@
-#include "resume_analysis_summary.h"
+#include "application/resume_analysis/resume_analysis_summary.h"
 
 namespace vantoro {
 

@@ -1,4 +1,4 @@
-#include "ui/resume_analysis/summary_coordinator_fixture.h"
+#include "summary_coordinator_fixture.h"
 
 #include <memory>
 

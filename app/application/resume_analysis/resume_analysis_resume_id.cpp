@@ -1,4 +1,4 @@
-#include "resume_analysis_resume_id.h"
+#include "application/resume_analysis/resume_analysis_resume_id.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "application/resume_analysis/resume_analysis_resume_status.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
-#include "resume_analysis_resume_status.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
