@@ -84,7 +84,7 @@ ColumnLayout {
             id: rows
 
             // A gutter for the scroll bar while it shows, so it never lies over a row or a card.
-            width: scroller.width - (scrollBar.visible ? scrollBar.width : 0)
+            width: scroller.width - (scrollBar.size < 1.0 ? scrollBar.width : 0)
             spacing: 0
 
             ResumeImportStatusStrip {
