@@ -6,6 +6,9 @@ if(VANTORO_CCACHE)
         ${CMAKE_COMMAND} -E env
             CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
             CCACHE_NOHASHDIR=1
+            # A miss then runs the compiler alone, not the preprocessor first: a cold build
+            # costs what it would without the cache.
+            CCACHE_DEPEND=1
             CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
             ${VANTORO_CCACHE})
 endif()

@@ -28,7 +28,10 @@ endif()
 
 if(VANTORO_SANITIZE)
     target_compile_options(vantoro_compiler_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+        # Their reports need files and lines only; full debug information costs a seventh of
+        # every compile.
+        $<$<CONFIG:Debug>:-g1>)
     target_link_options(vantoro_compiler_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -37,6 +40,10 @@ endif()
 function(vantoro_relax_generated_sources target)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
+        # Bytecode alone is plain data that builds cleanly; left alone it joins unity units.
+        if(VANTORO_QML_BYTECODE_ONLY AND source MATCHES "/\\.rcc/qmlcache/")
+            continue()
+        endif()
         if(source MATCHES "/\\.rcc/|_qmltyperegistrations\\.cpp$|qmlcache")
             set_source_files_properties(${source} TARGET_DIRECTORY ${target}
                 PROPERTIES COMPILE_OPTIONS "-Wno-shadow;-Wno-old-style-cast;-Wno-null-dereference")

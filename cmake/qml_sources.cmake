@@ -6,9 +6,6 @@ function(vantoro_add_qml_sources alias)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias}/${file})
     endforeach()
     qt_target_qml_sources(vantoro_app QML_FILES ${qml_files})
-    if(NOT VANTORO_QML_CACHEGEN)
-        return()
-    endif()
     # Qt 6.4 puts the QML compiler's build rules in this folder while the module's folder
     # compiles their outputs; a target here makes the rules run first.
     get_target_property(compiled_qml vantoro_app SOURCES)

@@ -19,8 +19,9 @@ QStringList moduleQmlFiles()
     return files;
 }
 
-// The test build loads the module's QML as source instead of compiling it ahead of time, so a
-// file no screen test happens to open would reach a user with its syntax or import errors unseen.
+// The test build compiles the module's QML to bytecode only, which checks its syntax but not its
+// imports and types, so a file no screen test happens to open would reach a user with those
+// errors unseen.
 TEST(QmlModuleLoadTest, everyFileOfTheModuleCompilesWithoutErrorOrWarning)
 {
     const QStringList files = moduleQmlFiles();
