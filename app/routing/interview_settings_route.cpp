@@ -50,8 +50,7 @@ PageBuilder interviewSettingsPage(const AppRouteContext& context)
                     .dialogs = context.dialogs,
                     .navigator = router,
                     .notifications = context.notifications,
-                    .jdAnalysisPages
-                    = [&jdAnalyses = context.jdAnalyses](int page) { return jdAnalyses.listAttempts(page); },
+                    .jdAnalyses = [&jdAnalyses = context.jdAnalyses] { return jdAnalyses.listAllAttempts(); },
                     .microphonePermission = *context.copilot.microphonePermission,
                 }),
         };

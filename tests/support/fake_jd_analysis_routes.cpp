@@ -43,15 +43,6 @@ Json attemptsOfPage(int page)
     return Json::array();
 }
 
-int requestedPage(const RecordedRequest& request)
-{
-    for (const auto& [name, value] : request.query()) {
-        if (name == u"page")
-            return value.toInt();
-    }
-    return 1;
-}
-
 } // namespace
 
 Json FakeJdAnalysisRoutes::page(int page)
@@ -62,7 +53,7 @@ Json FakeJdAnalysisRoutes::page(int page)
 void FakeJdAnalysisRoutes::installOn(FakeService& service)
 {
     service.respond("GET", kAttemptsPath, [](const RecordedRequest& request) {
-        return ServiceReply::envelope(page(requestedPage(request)));
+        return ServiceReply::envelope(page(request.pageAsked()));
     });
 }
 

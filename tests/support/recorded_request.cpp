@@ -39,6 +39,15 @@ QList<std::pair<QString, QString>> RecordedRequest::query() const
     return formDecodedQuery(QByteArray::fromStdString(target.substr(mark + 1)));
 }
 
+int RecordedRequest::pageAsked() const
+{
+    for (const auto& [name, value] : query()) {
+        if (name == u"page")
+            return value.toInt();
+    }
+    return 1;
+}
+
 void RequestLog::record(RecordedRequest request)
 {
     const std::lock_guard lock(m_mutex);
@@ -63,6 +72,14 @@ std::size_t RequestLog::size() const
 {
     const std::lock_guard lock(m_mutex);
     return m_requests.size();
+}
+
+QList<int> RequestLog::pagesAsked() const
+{
+    QList<int> pages;
+    for (const RecordedRequest& request : all())
+        pages.append(request.pageAsked());
+    return pages;
 }
 
 bool RequestLog::waitFor(std::size_t count) const

@@ -28,6 +28,8 @@ struct RecordedRequest {
     [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
     // The target's query as a form decoder reads it.
     [[nodiscard]] QList<std::pair<QString, QString>> query() const;
+    // The page (from 1) a paged list request asks for: its first "page"; 1 when it names none.
+    [[nodiscard]] int pageAsked() const;
 };
 
 // Every request a fake server received. The server threads add, the test reads.
@@ -40,6 +42,8 @@ public:
     void observe(Observer observer);
     [[nodiscard]] std::vector<RecordedRequest> all() const;
     [[nodiscard]] std::size_t size() const;
+    // The page each request asked for (`RecordedRequest::pageAsked`), in order.
+    [[nodiscard]] QList<int> pagesAsked() const;
     // Runs the Qt event loop until `count` requests have arrived, so the client can send
     // them; false when they have not arrived after a few seconds of real time.
     [[nodiscard]] bool waitFor(std::size_t count) const;

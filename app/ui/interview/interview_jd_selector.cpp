@@ -1,6 +1,5 @@
 #include "ui/interview/interview_jd_selector.h"
 
-#include "data/repositories/attempt_page_walk.h"
 #include "utils/detached.h"
 #include "utils/dialog_presenter.h"
 
@@ -8,14 +7,6 @@
 #include <QUrl>
 
 namespace vantoro {
-
-QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisPageReader readPage)
-{
-    auto fetchPage = [readPage = std::move(readPage)](qint64 page) { return readPage(static_cast<int>(page)); };
-    std::optional<Result<JdAnalysisAttemptList>> walked
-        = co_await walkAttemptPages<JdAnalysisAttemptList>(std::move(fetchPage), WalkedPageCount::firstPage);
-    co_return std::move(*walked);
-}
 
 QList<InterviewJdSelectorRow> interviewJdSelectorRows(const QList<JdAnalysisAttemptSummary>& attempts,
                                                       const std::optional<InterviewJdAttachment>& current)
@@ -34,10 +25,10 @@ QList<InterviewJdSelectorRow> interviewJdSelectorRows(const QList<JdAnalysisAtte
     return rows;
 }
 
-InterviewJdSelectorModel::InterviewJdSelectorModel(JdAnalysisPageReader readPage,
+InterviewJdSelectorModel::InterviewJdSelectorModel(JdAnalysisListReader readList,
                                                    std::optional<InterviewJdAttachment> current, QObject* parent)
     : QObject(parent)
-    , m_readPage(std::move(readPage))
+    , m_readList(std::move(readList))
     , m_current(std::move(current))
 {
     retry();
@@ -67,7 +58,7 @@ QCoro::Task<void> InterviewJdSelectorModel::load()
     m_rows.clear();
     emit changed();
     QPointer<InterviewJdSelectorModel> self(this);
-    const Result<JdAnalysisAttemptList> all = co_await loadAllJdAnalysisAttempts(m_readPage);
+    const Result<JdAnalysisAttemptList> all = co_await m_readList();
     if (!self || !m_loads.isCurrent(generation))
         co_return;
     m_loading = false;
@@ -89,11 +80,11 @@ std::optional<InterviewJdSelectorResult> InterviewJdSelectorModel::resultOf(cons
 }
 
 QCoro::Task<std::optional<InterviewJdSelectorResult>>
-showInterviewJdSelectorDialog(DialogPresenter& dialogs, JdAnalysisPageReader readPage,
+showInterviewJdSelectorDialog(DialogPresenter& dialogs, JdAnalysisListReader readList,
                               std::optional<InterviewJdAttachment> current)
 {
     // Lives until the dialog has closed.
-    InterviewJdSelectorModel model(std::move(readPage), std::move(current));
+    InterviewJdSelectorModel model(std::move(readList), std::move(current));
     DialogRoute route{.dialog = QUrl(u"qrc:/qt/qml/Vantoro/ui/interview/InterviewJdSelectorDialog.qml"_qs),
                       .viewModel = &model};
     const QVariant closedWith = co_await dialogs.showDialog(std::move(route));

@@ -28,12 +28,8 @@ struct InterviewJdSelectorRow {
     friend bool operator==(const InterviewJdSelectorRow&, const InterviewJdSelectorRow&) = default;
 };
 
-// Reads one page (from 1) of the user's analyses.
-using JdAnalysisPageReader = std::function<QCoro::Task<Result<JdAnalysisAttemptList>>(int page)>;
-
-// Every page of the user's analyses (`walkAttemptPages`), as far as page 1's count says; the
-// first failing page fails the whole list.
-[[nodiscard]] QCoro::Task<Result<JdAnalysisAttemptList>> loadAllJdAnalysisAttempts(JdAnalysisPageReader readPage);
+// Reads the user's whole list of analyses (`JdAnalysisRepository::listAllAttempts`).
+using JdAnalysisListReader = std::function<QCoro::Task<Result<JdAnalysisAttemptList>>()>;
 
 // The finished analyses in list order, after the current attachment when none of them holds it.
 [[nodiscard]] QList<InterviewJdSelectorRow>
@@ -52,7 +48,7 @@ using InterviewJdSelectorResult = std::variant<InterviewJdSelected, InterviewJdC
 
 class DialogPresenter;
 
-// The job-description picker's list: every page loaded when it opens and on each retry, and
+// The job-description picker's list: the whole list loaded when it opens and on each retry, and
 // the rows of the finished analyses. Each row reaches the dialog as a map with "title",
 // "missingFromList" and "selected"; the dialog closes with a row's index, or "create".
 class InterviewJdSelectorModel final : public QObject {
@@ -64,7 +60,7 @@ class InterviewJdSelectorModel final : public QObject {
     Q_PROPERTY(QVariantList rows READ rowMaps NOTIFY changed)
 
 public:
-    InterviewJdSelectorModel(JdAnalysisPageReader readPage, std::optional<InterviewJdAttachment> current,
+    InterviewJdSelectorModel(JdAnalysisListReader readList, std::optional<InterviewJdAttachment> current,
                              QObject* parent = nullptr);
 
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -82,7 +78,7 @@ signals:
 private:
     [[nodiscard]] QCoro::Task<void> load();
 
-    JdAnalysisPageReader m_readPage;
+    JdAnalysisListReader m_readList;
     std::optional<InterviewJdAttachment> m_current;
     QList<InterviewJdSelectorRow> m_rows;
     bool m_loading = false;
@@ -92,7 +88,7 @@ private:
 
 // Shows the picker over the current screen. Both services are app-wide and outlive it.
 [[nodiscard]] QCoro::Task<std::optional<InterviewJdSelectorResult>>
-showInterviewJdSelectorDialog(DialogPresenter& dialogs, JdAnalysisPageReader readPage,
+showInterviewJdSelectorDialog(DialogPresenter& dialogs, JdAnalysisListReader readList,
                               std::optional<InterviewJdAttachment> current);
 
 } // namespace vantoro

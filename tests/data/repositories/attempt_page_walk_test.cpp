@@ -1,6 +1,7 @@
 // The one page walk of the attempt lists: bounded however many pages a service promises, each
 // attempt once however often it comes.
 
+#include "data/repositories/attempt_list_walk_cases.h"
 #include "data/repositories/attempt_page_walk.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
 #include "support/run_task.h"
@@ -38,14 +39,6 @@ QList<qint64> idsOf(const Page& page)
     return ids;
 }
 
-QList<qint64> oneTo(qint64 last)
-{
-    QList<qint64> numbers;
-    for (qint64 n = 1; n <= last; ++n)
-        numbers.append(n);
-    return numbers;
-}
-
 TEST(AttemptPageWalkTest, ReadsAsFarAsTheCountSaysUpToTheCapAndListsEachAttemptOnce)
 {
     struct Case {
@@ -59,11 +52,12 @@ TEST(AttemptPageWalkTest, ReadsAsFarAsTheCountSaysUpToTheCapAndListsEachAttemptO
     const auto ok = [](QList<qint64> ids, qint64 totalPages) { return Result<Page>(Ok{pageOf(ids, totalPages)}); };
     const Case cases[] = {
         {"every page the same, a million promised", WalkedPageCount::firstPage,
-         [&](qint64) { return ok({1, 2}, 1'000'000); }, oneTo(kMaxWalkedPages), {1, 2}},
+         [&](qint64) { return ok({1, 2}, 1'000'000); }, test::numbersUpTo(kMaxWalkedPages), {1, 2}},
         {"every page the same, each promising one more", WalkedPageCount::latestPage,
-         [&](qint64 page) { return ok({1, 2}, page + 1); }, oneTo(kMaxWalkedPages), {1, 2}},
+         [&](qint64 page) { return ok({1, 2}, page + 1); }, test::numbersUpTo(kMaxWalkedPages), {1, 2}},
         {"a new attempt on every page, a million promised", WalkedPageCount::latestPage,
-         [&](qint64 page) { return ok({page}, 1'000'000); }, oneTo(kMaxWalkedPages), oneTo(kMaxWalkedPages)},
+         [&](qint64 page) { return ok({page}, 1'000'000); }, test::numbersUpTo(kMaxWalkedPages),
+         test::numbersUpTo(kMaxWalkedPages)},
         {"no page count", WalkedPageCount::firstPage, [&](qint64) { return ok({1}, 0); }, {1}, {1}},
         {"page 1's count stands", WalkedPageCount::firstPage,
          [&](qint64 page) { return ok({page}, page == 1 ? 3 : 50); }, {1, 2, 3}, {1, 2, 3}},

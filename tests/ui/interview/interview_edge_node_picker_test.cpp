@@ -368,7 +368,7 @@ TEST(InterviewEdgeNodePickerScreenTest, ChoosingFrankfurtUpdatesTheReadinessPane
                                      {.dialogs = presenter,
                                       .navigator = navigator,
                                       .notifications = notifications,
-                                      .jdAnalysisPages = {},
+                                      .jdAnalyses = {},
                                       .microphonePermission = microphone});
     ASSERT_TRUE(test::eventually([&] { return !route.viewModel()->load()->running(); }));
     EXPECT_EQ(route.screen()->regionName(), u"Beijing"_qs);

@@ -1,5 +1,5 @@
-// The job-description picker's list: every page read one request at a time over the service,
-// a failing page failing it all, and the rows it shows for the current attachment.
+// The job-description picker: the rows it shows of the repository's whole list for the current
+// attachment, and the dialog that loads, retries and closes with the choice.
 
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/services/api/api_test_fixture.h"
@@ -28,34 +28,8 @@ struct JdSelectorFixture {
     JdAnalysisApiImpl service{api.client};
     JdAnalysisRepositoryImpl repository{service};
 
-    [[nodiscard]] Result<JdAnalysisAttemptList> loadAll()
-    {
-        return test::runTask(loadAllJdAnalysisAttempts([this](int page) { return repository.listAttempts(page); }));
-    }
-    // The pages asked for, in order.
-    [[nodiscard]] QStringList pagesAsked()
-    {
-        QStringList pages;
-        for (const auto& request : api.service.requests().all()) {
-            for (const auto& [name, value] : request.query()) {
-                if (name == u"page")
-                    pages << value;
-            }
-        }
-        return pages;
-    }
+    [[nodiscard]] Result<JdAnalysisAttemptList> loadAll() { return test::runTask(repository.listAllAttempts()); }
 };
-
-// The "page" a request asks for; 1 when it names none.
-int pageAskedIn(const test::RecordedRequest& request)
-{
-    int page = 1;
-    for (const auto& [name, value] : request.query()) {
-        if (name == u"page")
-            page = value.toInt();
-    }
-    return page;
-}
 
 // Page `page` of `total`, with one finished analysis numbered after it.
 Json pageOf(int page, int total)
@@ -70,106 +44,13 @@ Json pageOf(int page, int total)
                 {"total_pages", total}};
 }
 
-QString idsOf(const Result<JdAnalysisAttemptList>& result)
-{
-    if (result.error())
-        return u"failed"_qs;
-    QStringList ids;
-    for (const JdAnalysisAttemptSummary& attempt : result.value().attempts)
-        ids << QString::number(attempt.attemptId);
-    return ids.join(u' ');
-}
-
-TEST(InterviewJdSelectorTest, EveryPageIsReadInTurnAndAFailingPageFailsTheList)
-{
-    struct Case {
-        const char* name;
-        int totalPages;
-        int failingPage; // 0 for none
-        QString ids;
-        QStringList asked;
-    };
-    const Case cases[] = {
-        {"no pages reported", 0, 0, u"1"_qs, {u"1"_qs}},
-        {"one page", 1, 0, u"1"_qs, {u"1"_qs}},
-        {"three pages", 3, 0, u"1 2 3"_qs, {u"1"_qs, u"2"_qs, u"3"_qs}},
-        {"page 3 fails", 3, 3, u"failed"_qs, {u"1"_qs, u"2"_qs, u"3"_qs}},
-        {"page 2 fails and 3 is never asked for", 3, 2, u"failed"_qs, {u"1"_qs, u"2"_qs}},
-        {"page 1 fails", 3, 1, u"failed"_qs, {u"1"_qs}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        JdSelectorFixture fixture;
-        fixture.api.service.respond("GET", test::FakeJdAnalysisRoutes::kAttemptsPath,
-                                    [c](const test::RecordedRequest& request) {
-                                        const int page = pageAskedIn(request);
-                                        if (page == c.failingPage)
-                                            return ServiceReply{.status = 500, .body = "{}"};
-                                        return ServiceReply::envelope(pageOf(page, c.totalPages));
-                                    });
-        const Result<JdAnalysisAttemptList> all = fixture.loadAll();
-        EXPECT_EQ(idsOf(all), c.ids);
-        EXPECT_EQ(fixture.pagesAsked(), c.asked);
-        if (all.ok()) {
-            EXPECT_EQ(all.value().totalPages, c.totalPages);
-        }
-    }
-}
-
-TEST(InterviewJdSelectorTest, AnEmptyPageEndsTheListAndAnAnalysisSeenTwiceIsListedOnce)
-{
-    JdSelectorFixture fixture;
-    // The count says a thousand pages; page 2 repeats the last of page 1, as when an analysis
-    // was made between the two reads, and page 3 is empty.
-    fixture.api.service.respond(
-        "GET", test::FakeJdAnalysisRoutes::kAttemptsPath, [](const test::RecordedRequest& request) {
-            const int page = pageAskedIn(request);
-            Json data = pageOf(page, 1000);
-            if (page == 2)
-                data["attempts"].insert(data["attempts"].begin(), pageOf(1, 1000)["attempts"][0]);
-            if (page >= 3)
-                data["attempts"] = Json::array();
-            return ServiceReply::envelope(data);
-        });
-    const Result<JdAnalysisAttemptList> all = fixture.loadAll();
-    EXPECT_EQ(idsOf(all), u"1 2"_qs);
-    EXPECT_EQ(fixture.pagesAsked(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
-}
-
-TEST(InterviewJdSelectorTest, ARepeatingServiceIsReadAHundredPagesAtMostWithEachAnalysisOnce)
-{
-    struct Case {
-        const char* name;
-        bool samePageEachTime;
-        qsizetype analyses;
-    };
-    const Case cases[] = {
-        {"every page the same, a million promised", true, 1},
-        {"a new analysis on every page, a million promised", false, 100},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        JdSelectorFixture fixture;
-        fixture.api.service.respond("GET", test::FakeJdAnalysisRoutes::kAttemptsPath,
-                                    [c](const test::RecordedRequest& request) {
-                                        const int page = pageAskedIn(request);
-                                        return ServiceReply::envelope(pageOf(c.samePageEachTime ? 1 : page, 1'000'000));
-                                    });
-        const Result<JdAnalysisAttemptList> all = fixture.loadAll();
-        ASSERT_TRUE(all.ok());
-        EXPECT_EQ(all.value().attempts.size(), c.analyses);
-        EXPECT_EQ(fixture.pagesAsked().size(), 100);
-        EXPECT_EQ(fixture.pagesAsked().constLast(), u"100"_qs);
-    }
-}
-
 TEST(InterviewJdSelectorTest, RowsHoldTheFinishedAnalysesAndACurrentOneMissingFromThem)
 {
     JdSelectorFixture fixture;
     test::FakeJdAnalysisRoutes::installOn(fixture.api.service);
     const Result<JdAnalysisAttemptList> all = fixture.loadAll();
     ASSERT_TRUE(all.ok());
-    ASSERT_EQ(fixture.pagesAsked(), (QStringList{u"1"_qs, u"2"_qs}));
+    ASSERT_EQ(fixture.api.service.requests().pagesAsked(), (QList<int>{1, 2}));
 
     // A row as one comparable line: a star for the selected one, "!" for one missing from the list.
     const auto rowsFor = [&](const std::optional<InterviewJdAttachment>& current) {
@@ -218,7 +99,7 @@ protected:
         ASSERT_NE(m_host, nullptr);
         m_presenter.emplace(m_window->engine(), *m_host);
         m_shown.emplace(showInterviewJdSelectorDialog(
-            *m_presenter, [this](int page) { return fixture.repository.listAttempts(page); }, std::move(current)));
+            *m_presenter, [this] { return fixture.repository.listAllAttempts(); }, std::move(current)));
         ASSERT_TRUE(test::eventually([&] { return shown(u"adaptiveAppDialogTitle"_qs); }, std::chrono::seconds(5)));
     }
     [[nodiscard]] bool shown(const QString& name) const
@@ -287,7 +168,7 @@ TEST_F(InterviewJdSelectorDialogTest, AFailedPageShowsRetryWhichLoadsEverythingA
     EXPECT_FALSE(shown(u"interviewJdRow_0"_qs));
     click(u"interviewJdSelectorRetry"_qs);
     ASSERT_TRUE(test::eventually([&] { return shown(u"interviewJdRow_1"_qs); }));
-    EXPECT_EQ(fixture.pagesAsked(), (QStringList{u"1"_qs, u"2"_qs, u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(fixture.api.service.requests().pagesAsked(), (QList<int>{1, 2, 1, 2}));
     click(u"interviewJdSelectorBack"_qs);
     EXPECT_EQ(result(), std::nullopt);
 }

@@ -74,7 +74,7 @@ protected:
             InterviewSettingsActions::Services{.dialogs = *m_presenter,
                                                .navigator = navigator,
                                                .notifications = notifications,
-                                               .jdAnalysisPages = {},
+                                               .jdAnalyses = {},
                                                .microphonePermission = microphone});
         ASSERT_TRUE(test::eventually([&] { return !m_host->viewModel()->load()->running(); }));
     }

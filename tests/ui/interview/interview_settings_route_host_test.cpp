@@ -38,7 +38,7 @@ protected:
                 .dialogs = dialogs,
                 .navigator = navigator,
                 .notifications = notifications,
-                .jdAnalysisPages = [](int /*page*/) -> QCoro::Task<Result<JdAnalysisAttemptList>> {
+                .jdAnalyses = []() -> QCoro::Task<Result<JdAnalysisAttemptList>> {
                     co_return Ok(JdAnalysisAttemptList{
                         .attempts = {{.attemptId = 41, .status = JdAnalysisAttemptStatus::succeeded,
                                       .title = u"Backend engineer"_qs}}});

@@ -90,7 +90,7 @@ StackView {
             InterviewSettingsActions::Services{.dialogs = dialogs,
                                                .navigator = navigator,
                                                .notifications = notifications,
-                                               .jdAnalysisPages = {},
+                                               .jdAnalyses = {},
                                                .microphonePermission = microphone});
     }
     QString titleShown() const { return m_window->find(u"resumeHandoffTitle"_qs)->property("text").toString(); }

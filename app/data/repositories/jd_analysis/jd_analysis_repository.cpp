@@ -1,5 +1,6 @@
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 
+#include "data/repositories/attempt_page_walk.h"
 #include "data/services/api/jd_analysis_api_service.h"
 
 namespace vantoro {
@@ -16,6 +17,14 @@ auto toDomainResult(const Result<Wire>& wire) -> Result<decltype(wire.value().to
 }
 
 } // namespace
+
+QCoro::Task<Result<JdAnalysisAttemptList>> JdAnalysisRepository::listAllAttempts()
+{
+    auto fetchPage = [this](qint64 page) { return listAttempts(static_cast<int>(page)); };
+    std::optional<Result<JdAnalysisAttemptList>> walked
+        = co_await walkAttemptPages<JdAnalysisAttemptList>(std::move(fetchPage), WalkedPageCount::firstPage);
+    co_return std::move(*walked);
+}
 
 JdAnalysisRepositoryImpl::JdAnalysisRepositoryImpl(JdAnalysisApi& api)
     : m_api(api)

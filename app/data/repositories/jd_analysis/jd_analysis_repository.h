@@ -26,6 +26,9 @@ public:
     [[nodiscard]] virtual QCoro::Task<Result<JdAnalysisConfig>> getConfig() = 0;
     // One page (from 1) in the service's order; `totalPages` is 1 when the service omits it.
     [[nodiscard]] virtual QCoro::Task<Result<JdAnalysisAttemptList>> listAttempts(int page) = 0;
+    // Every page (`walkAttemptPages`) as far as page 1's count says, with page 1's count; the
+    // first failing page fails the whole list. The repository must outlive the walk.
+    [[nodiscard]] QCoro::Task<Result<JdAnalysisAttemptList>> listAllAttempts();
     [[nodiscard]] virtual QCoro::Task<Result<JdAnalysisAttemptDetail>> getAttempt(qint64 attemptId) = 0;
     [[nodiscard]] virtual QCoro::Task<Result<JdAnalysisCreateResult>>
     createAnalysis(QStringList imageKeys, QString jdText, QString requestId, std::optional<QString> tierId) = 0;

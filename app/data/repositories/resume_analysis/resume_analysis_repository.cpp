@@ -1,5 +1,6 @@
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 
+#include "data/repositories/attempt_page_walk.h"
 #include "data/services/api/resume_analysis_api_service.h"
 
 namespace vantoro {
@@ -17,6 +18,20 @@ QCoro::Task<Result<decltype(std::declval<Wire>().toDomain())>> toDomain(QCoro::T
 }
 
 } // namespace
+
+QCoro::Task<std::optional<Result<QList<ResumeAnalysisAttemptSummary>>>>
+ResumeAnalysisRepository::listAllAttempts(std::optional<qint64> resumeId, std::function<bool()> stillWanted)
+{
+    auto fetchPage = [this, resumeId](qint64 page) { return listAttempts(page, resumeId); };
+    const std::optional<Result<ResumeAnalysisAttemptList>> walked
+        = co_await walkAttemptPages<ResumeAnalysisAttemptList>(std::move(fetchPage), WalkedPageCount::latestPage,
+                                                               std::move(stillWanted));
+    if (!walked)
+        co_return std::nullopt;
+    if (const Error* error = walked->error())
+        co_return Result<QList<ResumeAnalysisAttemptSummary>>(*error);
+    co_return Result<QList<ResumeAnalysisAttemptSummary>>(Ok{walked->value().attempts});
+}
 
 ResumeAnalysisRepositoryImpl::ResumeAnalysisRepositoryImpl(ResumeAnalysisApi& api)
     : m_api(api)

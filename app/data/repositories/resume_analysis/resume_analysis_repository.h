@@ -4,7 +4,9 @@
 #include "utils/result.h"
 
 #include <QCoroTask>
+#include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace vantoro {
@@ -22,6 +24,12 @@ public:
     // Pages count from 1; without a resume id, every resume's attempts.
     [[nodiscard]] virtual QCoro::Task<Result<ResumeAnalysisAttemptList>>
     listAttempts(qint64 page, std::optional<qint64> resumeId = std::nullopt) = 0;
+    // Every page (`walkAttemptPages`) as each page's own count says, so a later page may extend
+    // the walk. `stillWanted` is asked after each page; once it says no, nothing more is fetched
+    // and the walk yields nothing. A failed page yields its failure. The repository must outlive
+    // the walk.
+    [[nodiscard]] QCoro::Task<std::optional<Result<QList<ResumeAnalysisAttemptSummary>>>>
+    listAllAttempts(std::optional<qint64> resumeId, std::function<bool()> stillWanted);
     [[nodiscard]] virtual QCoro::Task<Result<ResumeAnalysisAttemptDetail>> getAttempt(qint64 attemptId) = 0;
     // `tier` is the service's tier id.
     [[nodiscard]] virtual QCoro::Task<Result<ResumeAnalysisCreateResult>> createAnalysis(QString requestId,

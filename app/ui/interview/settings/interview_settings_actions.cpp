@@ -89,7 +89,7 @@ QCoro::Task<void> InterviewSettingsActions::selectJd()
 {
     const QPointer<InterviewSettingsActions> self(this);
     const std::optional<InterviewJdSelectorResult> result = co_await showInterviewJdSelectorDialog(
-        m_services.dialogs, m_services.jdAnalysisPages, m_viewModel.settings().record().jdAttachment);
+        m_services.dialogs, m_services.jdAnalyses, m_viewModel.settings().record().jdAttachment);
     if (!self || !result)
         co_return;
     if (const auto* selected = std::get_if<InterviewJdSelected>(&*result)) {

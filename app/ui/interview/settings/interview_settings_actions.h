@@ -34,7 +34,7 @@ public:
         DialogPresenter& dialogs;
         PageNavigator& navigator;
         NotificationManager& notifications;
-        JdAnalysisPageReader jdAnalysisPages;
+        JdAnalysisListReader jdAnalyses;
         // The edition's: a phone's asks the user, a desktop asks nobody.
         MicrophonePermission& microphonePermission;
     };

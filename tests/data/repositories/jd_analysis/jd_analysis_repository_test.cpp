@@ -1,3 +1,4 @@
+#include "data/repositories/attempt_list_walk_cases.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
 #include "data/services/api/api_error.h"
 #include "data/services/api/api_test_fixture.h"
@@ -146,6 +147,39 @@ TEST(JdAnalysisAttemptListTest, AServiceFailureReachesTheCallerUnchanged)
     EXPECT_EQ(apiError->httpStatusCode(), 500);
     EXPECT_EQ(apiError->businessCode(), 0);
     EXPECT_EQ(apiError->response(), uR"({"msg":"down"})"_qs);
+}
+
+TEST(JdAnalysisAttemptListTest, TheWholeListWalksThePagesAsPageOnesCountSays)
+{
+    std::vector<test::AttemptListWalkCase> cases = test::commonAttemptListWalkCases();
+    const auto pageOneCounts = [](int page) { return test::AttemptPageReply{{page}, page == 1 ? 3 : 50}; };
+    cases.push_back({"later pages' counts are not followed", pageOneCounts, {1, 2, 3}, QList<qint64>{1, 2, 3}});
+    for (const test::AttemptListWalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        JdAnalysisRepositoryFixture f;
+        f.api.service.respond(
+            "GET", test::FakeJdAnalysisRoutes::kAttemptsPath, [pages = c.pages](const test::RecordedRequest& request) {
+                const std::optional<test::AttemptPageReply> reply = pages(request.pageAsked());
+                if (!reply)
+                    return ServiceReply{.status = 500, .body = "{}"};
+                WireJson attempts = WireJson::array();
+                for (const qint64 id : reply->ids)
+                    attempts.push_back({{"attempt_id", id}, {"status", "succeeded"}});
+                return ServiceReply::envelope({{"attempts", attempts}, {"total_pages", reply->totalPages}});
+            });
+
+        const Result<JdAnalysisAttemptList> all = runTask(f.repository.listAllAttempts());
+
+        EXPECT_EQ(f.api.service.requests().pagesAsked(), c.asked);
+        ASSERT_EQ(all.error() == nullptr, c.ids.has_value()) << outcomeText(all);
+        if (all.ok()) {
+            QList<qint64> ids;
+            for (const JdAnalysisAttemptSummary& attempt : all.value().attempts)
+                ids.append(attempt.attemptId);
+            EXPECT_EQ(ids, *c.ids);
+            EXPECT_EQ(all.value().totalPages, c.pages(1)->totalPages);
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "data/repositories/attempt_list_walk_cases.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/services/api/api_error.h"
 #include "data/services/api/api_test_fixture.h"
 #include "data/services/api/resume_analysis_api_service.h"
+#include "support/fake_resume_analysis_routes.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +15,13 @@ using test::runTask;
 using test::ServiceReply;
 using WireJson = nlohmann::ordered_json;
 
-struct ResumeAnalysisRepositoryTest : testing::Test {
+struct ResumeAnalysisRepositoryFixture {
     test::ApiFixture api;
     ResumeAnalysisApiImpl service{api.client};
     ResumeAnalysisRepositoryImpl repository{service};
 };
+
+struct ResumeAnalysisRepositoryTest : testing::Test, ResumeAnalysisRepositoryFixture { };
 
 TEST_F(ResumeAnalysisRepositoryTest, GivesTheAppsValuesInTheServicesOrder)
 {
@@ -75,6 +79,59 @@ TEST_F(ResumeAnalysisRepositoryTest, PassesARefusalOnAsTheSameFailure)
     ASSERT_TRUE(accepted.ok());
     EXPECT_EQ(accepted.value().attemptId, 41);
     EXPECT_EQ(accepted.value().status, ResumeAnalysisAttemptStatus::running);
+}
+
+// Serves `pages` as resume 201's attempt list.
+void serveAttemptPages(test::FakeService& service, test::AttemptPagesScript pages)
+{
+    service.respond("GET", test::FakeResumeAnalysisRoutes::kAttemptsPath,
+                    [pages = std::move(pages)](const test::RecordedRequest& request) {
+                        const std::optional<test::AttemptPageReply> reply = pages(request.pageAsked());
+                        if (!reply)
+                            return ServiceReply{.status = 500, .body = "{}"};
+                        WireJson attempts = WireJson::array();
+                        for (const qint64 id : reply->ids)
+                            attempts.push_back({{"attempt_id", id}, {"status", "succeeded"}, {"resume_id", 201}});
+                        return ServiceReply::envelope({{"attempts", attempts}, {"total_pages", reply->totalPages}});
+                    });
+}
+
+TEST(ResumeAnalysisAttemptListTest, TheWholeListWalksThePagesAsEachPagesCountSays)
+{
+    std::vector<test::AttemptListWalkCase> cases = test::commonAttemptListWalkCases();
+    const auto laterPageCounts = [](int page) { return test::AttemptPageReply{{page}, page == 1 ? 3 : 5}; };
+    cases.push_back({"a later page extends the list", laterPageCounts, {1, 2, 3, 4, 5}, QList<qint64>{1, 2, 3, 4, 5}});
+    for (const test::AttemptListWalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResumeAnalysisRepositoryFixture f;
+        serveAttemptPages(f.api.service, c.pages);
+
+        const auto all = runTask(f.repository.listAllAttempts(201, {}));
+
+        EXPECT_EQ(f.api.service.requests().pagesAsked(), c.asked);
+        for (const test::RecordedRequest& request : f.api.service.requests().all())
+            EXPECT_TRUE(request.query().contains({u"resume_id"_qs, u"201"_qs})) << request.target;
+        ASSERT_TRUE(all.has_value());
+        ASSERT_EQ(all->error() == nullptr, c.ids.has_value());
+        if (all->ok()) {
+            QList<qint64> ids;
+            for (const ResumeAnalysisAttemptSummary& attempt : all->value())
+                ids.append(attempt.attemptId);
+            EXPECT_EQ(ids, *c.ids);
+        }
+    }
+}
+
+TEST_F(ResumeAnalysisRepositoryTest, TheWholeListStopsOnceNoLongerWanted)
+{
+    serveAttemptPages(api.service, [](int page) { return test::AttemptPageReply{{page}, 5}; });
+
+    const auto abandoned
+        = runTask(repository.listAllAttempts(std::nullopt, [this] { return api.service.requests().size() < 2; }));
+
+    EXPECT_FALSE(abandoned.has_value());
+    EXPECT_EQ(api.service.requests().pagesAsked(), (QList<int>{1, 2}));
+    EXPECT_EQ(api.service.requests().all().front().target, "/api/resume-analysis/attempts?page=1");
 }
 
 } // namespace
