@@ -49,7 +49,7 @@ WrittenTestCopilotViewModel::WrittenTestCopilotViewModel(WrittenTestCopilotServi
                                     {.onEvent = [this](const PcRelayEvent& event) { onRelayEvent(event); },
                                      .onEnded = [this](const Failure& cause) { onConnectionTerminated(cause); }},
                                     this))
-    , m_pages(*this, m_services.interviews, m_services.ratings,
+    , m_pages(*this, m_services.writtenTests, m_services.ratings,
               {.reportError = [this](qint64 code, const QString& message) { setError(code, message); },
                .changed = [this] { notifyListeners(); }})
     , m_load(new Command0<void>([this] { return runLoad(); }, this))
