@@ -14,7 +14,7 @@ PageBuilder writtenTestSettingsPage(const AppRouteContext& context)
         WrittenTestCopilotServices services{
             .analytics = context.copilot.analytics,
             .preferences = context.copilot.interviewPreferences,
-            .interviews = context.writtenTests,
+            .writtenTests = context.writtenTests,
             .ratings = context.ratings,
             .clock = context.clock,
         };

@@ -6,13 +6,14 @@
 #include "application/interview/session_connection_race.h"
 #include "application/interview/session_release_steps.h"
 #include "application/phone_relay/close_relay_client.h"
+#include "application/phone_relay/open_phone_relay.h"
+#include "application/phone_relay/relay_refusal.h"
 #include "data/repositories/interview/interview_session_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/interview_session/interview_session_transport.h"
 #include "platform/audio/macos_desktop_audio_source.h"
 #include "platform/audio/mobile_microphone_audio_source.h"
 #include "platform/pc_relay/pc_relay_audio_source.h"
-#include "platform/pc_relay/pc_relay_client_exception.h"
 #include "utils/await_all.h"
 #include "utils/detached.h"
 #include "utils/general_exception.h"
@@ -35,22 +36,11 @@ Failure failure(const QString& message)
     return makeFailure<GeneralException>(message);
 }
 
-// Opens the relay's socket and has the factory pin and authenticate it: one attempt in the
-// start's race.
-QCoro::Task<Result<std::shared_ptr<PcRelayClient>>> connectRelay(InterviewSessionRepository* repository,
-                                                                 PcRelayClientFactory clients, PcRelayPairingInfo info)
-{
-    SessionChannelResult channel = co_await repository->connectToPc(info);
-    if (channel.error())
-        co_return *channel.error();
-    co_return co_await clients(std::move(channel).takeValue(), std::move(info));
-}
-
 // A refusal by the desktop names its cause (a spent code, another phone), which the screens turn
 // into what to do; any other failure is the network's.
 QString relayFailureReport(const Failure& failure)
 {
-    if (dynamic_cast<const PcRelayClientException*>(failure.get()))
+    if (relayRefusal(failure))
         return failure->toString();
     return u"network error"_qs;
 }
@@ -218,9 +208,13 @@ QCoro::Task<Result<StartResult>> InterviewSessionCoordinator::acquireAndCommit(
             co_return Error{failure(u"The desktop relay's pairing address is missing"_qs)};
         if (!m_sources.relayClients)
             co_return Error{failure(u"The desktop relay is not available in this build"_qs)};
+        // The repository's socket carries the interview's own connect bound.
+        PcRelaySocketOpener sockets = [repository = &m_repository](PcRelayPairingInfo info) {
+            return repository->connectToPc(std::move(info));
+        };
         Result<Relay> relay = co_await awaitStartRace<Relay>(
-            connectRelay(&m_repository, m_sources.relayClients, *request->pcRelay), cancel, u"PC relay"_qs, m_clock,
-            m_cleanups, kStartRaceLimit, closeRelayClient);
+            openPhoneRelay(std::move(sockets), m_sources.relayClients, *request->pcRelay), cancel, u"PC relay"_qs,
+            m_clock, m_cleanups, kStartRaceLimit, closeRelayClient);
         if (!self)
             co_return Ok{superseded()};
         if (!isCurrentStart(generation)) {

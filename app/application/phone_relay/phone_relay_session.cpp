@@ -1,6 +1,8 @@
 #include "application/phone_relay/phone_relay_session.h"
 
 #include "application/phone_relay/close_relay_client.h"
+#include "application/phone_relay/open_phone_relay.h"
+#include "platform/pc_relay/pinned_pc_relay_socket.h"
 #include "platform/pc_relay/web_socket_pc_relay_client.h"
 #include "utils/detached.h"
 #include "utils/general_exception.h"
@@ -9,6 +11,20 @@
 #include <QPointer>
 
 namespace vantoro {
+
+namespace {
+
+QCoro::Task<Result<std::unique_ptr<WebSocketChannel>>> openStrictly(PcRelayPairingInfo pairing, Clock& clock,
+                                                                    PcRelayHostRules rules)
+{
+    Result<PcRelayPairingInfo> strict
+        = PcRelayPairingInfo::parseSecure(pairing.pairingAddress(), pairing.purpose, rules);
+    if (strict.error())
+        co_return *strict.error();
+    co_return co_await openPinnedPcRelayChannel(strict.value(), clock, WebSocketPcRelayClient::kOpenLimit);
+}
+
+} // namespace
 
 PhoneRelaySession::PhoneRelaySession(Clock& clock, PcRelayHostRules hostRules, Handlers handlers, QObject* parent)
     : QObject(parent)
@@ -30,8 +46,15 @@ QCoro::Task<Result<void>> PhoneRelaySession::open(PcRelayPairingInfo pairing)
         co_return Error{makeFailure<GeneralException>(u"PC relay is already connected or connecting"_qs)};
     m_connecting = true;
     QPointer<PhoneRelaySession> self(this);
-    auto connected = co_await WebSocketPcRelayClient::connectPairingAddress(pairing.pairingAddress(), pairing.purpose,
-                                                                            m_clock, m_hostRules);
+    // The address is read again under this session's host rules before anything is opened.
+    PcRelaySocketOpener sockets = [clock = &m_clock, rules = m_hostRules](PcRelayPairingInfo info) {
+        return openStrictly(std::move(info), *clock, rules);
+    };
+    PcRelayClientAttacher<WebSocketPcRelayClient> clients
+        = [clock = &m_clock](std::unique_ptr<WebSocketChannel> channel, PcRelayPairingInfo info) {
+              return WebSocketPcRelayClient::attach(std::move(channel), std::move(info), *clock);
+          };
+    auto connected = co_await openPhoneRelay(std::move(sockets), std::move(clients), pairing);
     if (!self) {
         if (connected.ok())
             runDetached(QCoreApplication::instance(), closeRelayClient(connected.value()));

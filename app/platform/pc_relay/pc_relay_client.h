@@ -30,9 +30,13 @@ protected:
     PcRelayClient() = default;
 };
 
-// Pins and authenticates the socket opened to the interview relay at `info`, closing the socket
-// when that fails.
-using PcRelayClientFactory = std::function<QCoro::Task<Result<std::shared_ptr<PcRelayClient>>>(
+// Makes a relay client over the socket opened to the relay at `info`: checks the pin and
+// authenticates, closing the socket when either fails.
+template<typename Client>
+using PcRelayClientAttacher = std::function<QCoro::Task<Result<std::shared_ptr<Client>>>(
     std::unique_ptr<WebSocketChannel> channel, PcRelayPairingInfo info)>;
+
+// How the interview's start makes its relay client.
+using PcRelayClientFactory = PcRelayClientAttacher<PcRelayClient>;
 
 } // namespace vantoro

@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kOpenLimit = 5s;
 constexpr auto kAnswerLimit = 5s;
 constexpr auto kCloseLimit = 2s;
 

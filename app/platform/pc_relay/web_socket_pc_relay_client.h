@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
 
 namespace vantoro {
@@ -23,11 +24,14 @@ namespace vantoro {
 class WebSocketPcRelayClient final : public PcRelayClient,
                                      public std::enable_shared_from_this<WebSocketPcRelayClient> {
 public:
+    // How long a socket opened from a pairing address may take to open.
+    static constexpr std::chrono::seconds kOpenLimit{5};
+
     WebSocketPcRelayClient(std::unique_ptr<WebSocketChannel> channel, PcRelayPairingInfo info, Clock& clock,
                            PcRelayCodec codec = PcRelayCodec());
     ~WebSocketPcRelayClient() override;
 
-    // Reads the address strictly for `purpose`, opens a pinned socket within 5 s and
+    // Reads the address strictly for `purpose`, opens a pinned socket within `kOpenLimit` and
     // authenticates; the client is closed again when any step fails.
     [[nodiscard]] static QCoro::Task<Result<std::shared_ptr<WebSocketPcRelayClient>>>
     connectPairingAddress(QString address, PcRelayWirePurpose purpose, Clock& clock,

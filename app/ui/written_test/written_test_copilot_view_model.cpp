@@ -1,6 +1,7 @@
 #include "ui/written_test/written_test_copilot_view_model.h"
 
 #include "application/phone_relay/phone_relay_session.h"
+#include "application/phone_relay/relay_refusal.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/services/analytics/analytics_properties.h"
 #include "data/services/analytics/app_analytics_service.h"
@@ -49,7 +50,7 @@ WrittenTestCopilotViewModel::WrittenTestCopilotViewModel(WrittenTestCopilotServi
                                     {.onEvent = [this](const PcRelayEvent& event) { onRelayEvent(event); },
                                      .onEnded = [this](const Failure& cause) { onConnectionTerminated(cause); }},
                                     this))
-    , m_pages(*this, m_services.interviews, m_services.ratings,
+    , m_pages(*this, m_services.writtenTests, m_services.ratings,
               {.reportError = [this](qint64 code, const QString& message) { setError(code, message); },
                .changed = [this] { notifyListeners(); }})
     , m_load(new Command0<void>([this] { return runLoad(); }, this))
@@ -278,8 +279,8 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::connectToPc()
         co_return Ok{};
     }
     const Failure failure = connected.failure();
-    const auto* relayFailure = dynamic_cast<const PcRelayClientException*>(failure.get());
-    const QString code = relayFailure ? relayFailure->code() : u"connection_failed"_qs;
+    const PcRelayClientException* refusal = relayRefusal(failure);
+    const QString code = refusal ? refusal->code() : u"connection_failed"_qs;
     m_pairingErrorCode = code;
     m_pairingStatus = WrittenTestPairingStatus::failed;
     if (endsThePairing(code))
@@ -364,11 +365,10 @@ QCoro::Task<Result<void>> WrittenTestCopilotViewModel::runRequestScreenshot()
     const Result<QString> sent = m_relay->requestScreenshot(requestId);
     notifyListeners();
     if (const Error* error = sent.error()) {
-        const auto* relayFailure = dynamic_cast<const PcRelayClientException*>(error->error.get());
-        completeScreenshotRequest(Error{
-            screenshotFailure(WrittenTestScreenshotRequestFailure::sendFailed,
-                              relayFailure ? std::optional(relayFailure->code()) : std::nullopt,
-                              relayFailure ? std::optional(relayFailure->message()) : std::nullopt, error->error)});
+        const PcRelayClientException* refusal = relayRefusal(error->error);
+        completeScreenshotRequest(Error{screenshotFailure(
+            WrittenTestScreenshotRequestFailure::sendFailed, refusal ? std::optional(refusal->code()) : std::nullopt,
+            refusal ? std::optional(refusal->message()) : std::nullopt, error->error)});
     }
     co_return co_await request.future();
 }

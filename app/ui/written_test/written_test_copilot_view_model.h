@@ -33,7 +33,7 @@ class WrittenTestRepository;
 struct WrittenTestCopilotServices {
     AppAnalyticsService& analytics;
     InterviewPreferencesRepository& preferences;
-    WrittenTestRepository& interviews;
+    WrittenTestRepository& writtenTests;
     UserRatingRepository& ratings;
     // Bounds the relay's connect and the screenshot requests.
     Clock& clock;

@@ -42,10 +42,10 @@ struct WrittenTestQuestionPages::AnswerStream {
     }
 };
 
-WrittenTestQuestionPages::WrittenTestQuestionPages(QObject& context, WrittenTestRepository& interviews,
+WrittenTestQuestionPages::WrittenTestQuestionPages(QObject& context, WrittenTestRepository& writtenTests,
                                                    UserRatingRepository& ratings, Hooks hooks)
     : m_context(context)
-    , m_interviews(interviews)
+    , m_writtenTests(writtenTests)
     , m_ratings(ratings)
     , m_hooks(std::move(hooks))
 {
@@ -74,7 +74,7 @@ std::optional<int> WrittenTestQuestionPages::start(const QString& dataUri, Writt
 
     request.requestId = id;
     request.image = image.value();
-    StreamResponse<StreamMessage> response = m_interviews.getAnswerToWrittenTestQuestion(std::move(request));
+    StreamResponse<StreamMessage> response = m_writtenTests.getAnswerToWrittenTestQuestion(std::move(request));
     question.stream = std::make_shared<AnswerStream>();
     question.stream->cancelAction = std::move(response.cancel);
     const std::shared_ptr<AnswerStream> stream = question.stream;

@@ -32,7 +32,7 @@ public:
     };
 
     // The streams' closes run detached under `context`.
-    WrittenTestQuestionPages(QObject& context, WrittenTestRepository& interviews, UserRatingRepository& ratings,
+    WrittenTestQuestionPages(QObject& context, WrittenTestRepository& writtenTests, UserRatingRepository& ratings,
                              Hooks hooks);
     // Stops every stream still open.
     ~WrittenTestQuestionPages();
@@ -66,7 +66,7 @@ private:
     void closeStream(const QString& id);
 
     QObject& m_context;
-    WrittenTestRepository& m_interviews;
+    WrittenTestRepository& m_writtenTests;
     UserRatingRepository& m_ratings;
     Hooks m_hooks;
     QStringList m_order;

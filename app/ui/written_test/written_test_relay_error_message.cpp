@@ -1,6 +1,6 @@
 #include "ui/written_test/written_test_relay_error_message.h"
 
-#include "platform/pc_relay/pc_relay_client_exception.h"
+#include "application/phone_relay/relay_refusal.h"
 #include "utils/general_exception.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ QString writtenTestRelayErrorMessage(const std::optional<QString>& code)
 
 QString writtenTestConnectFailureMessage(const Failure& failure)
 {
-    if (const auto* refused = dynamic_cast<const PcRelayClientException*>(failure.get()))
+    if (const PcRelayClientException* refused = relayRefusal(failure))
         return writtenTestRelayErrorMessage(refused->code());
     // The view model's own failure: the pairing address is gone, so only a new pairing helps.
     if (dynamic_cast<const GeneralException*>(failure.get()))

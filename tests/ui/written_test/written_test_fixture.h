@@ -88,7 +88,7 @@ struct WrittenTestPhone {
         return WrittenTestCopilotServices{
             .analytics = analytics,
             .preferences = interviewPreferences,
-            .interviews = interviews,
+            .writtenTests = interviews,
             .ratings = ratings,
             .clock = api.clock,
             .hostRules = {.loopbackAllowed = true},

@@ -1,6 +1,6 @@
 #include "ui/written_test/settings/written_test_pairing_flow.h"
 
-#include "platform/pc_relay/pc_relay_client_exception.h"
+#include "application/phone_relay/relay_refusal.h"
 #include "ui/core/ui/confirm_dialog_model.h"
 #include "ui/written_test/written_test_copilot_view_model.h"
 #include "ui/written_test/written_test_relay_error_message.h"
@@ -111,8 +111,8 @@ QCoro::Task<void> WrittenTestPairingFlow::connectToPc()
     const Result<void> connected = co_await m_services.viewModel.connectToPc();
     if (!self || !connected.error())
         co_return;
-    const auto* relayFailure = dynamic_cast<const PcRelayClientException*>(connected.failure().get());
-    const std::optional<QString> code = relayFailure ? std::optional(relayFailure->code()) : std::nullopt;
+    const PcRelayClientException* refusal = relayRefusal(connected.failure());
+    const std::optional<QString> code = refusal ? std::optional(refusal->code()) : std::nullopt;
     //% "Network Error"
     notifications.showTopSnackBar(kNetworkBannerDuration, writtenTestRelayErrorMessage(code),
                                   qtTrId("written_test_network_error"));
