@@ -316,17 +316,23 @@ QList<FormulaPlacement> AnswerDocument::placements(int from) const
                 const QTextLine line = lines->lineForTextPosition(inBlock);
                 if (!line.isValid())
                     continue;
-                const qreal ascent = format.doubleProperty(MathTextObject::Ascent);
-                const qreal baseline = blockRect.y() + line.y() + line.ascent();
                 const qsizetype index = format.intProperty(MathTextObject::FormulaIndex);
                 if (index < 0 || index >= m_extraction.formulas.size())
                     continue;
+                const qreal width = format.doubleProperty(MathTextObject::Width);
+                const qreal ascent = format.doubleProperty(MathTextObject::Ascent);
+                const qreal height = ascent + format.doubleProperty(MathTextObject::Descent);
+                const qreal shownWidth = MathTextObject::shownWidth(m_document, position, format);
+                const qreal baseline = blockRect.y() + line.y() + line.ascent();
+                // Alone on its line when it scrolls: it rests on the bar at the line's foot.
+                const qreal top = shownWidth < width
+                    ? baseline + line.descent() - MathTextObject::scrollBarHeight - height
+                    : baseline - ascent;
                 placed.append({
                     .formula = m_extraction.formulas.at(index).formula,
                     .position = position,
-                    .rect = QRectF(blockRect.x() + line.cursorToX(inBlock), baseline - ascent,
-                                   format.doubleProperty(MathTextObject::Width),
-                                   ascent + format.doubleProperty(MathTextObject::Descent)),
+                    .rect = QRectF(blockRect.x() + line.cursorToX(inBlock), top, width, height),
+                    .shownWidth = shownWidth,
                 });
             }
         }

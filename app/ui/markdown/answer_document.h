@@ -17,12 +17,13 @@ namespace vantoro {
 
 class MathService;
 
-// Where a typeset formula sits in a laid-out answer: its character in the document, and its
-// box in document coordinates.
+// Where a typeset formula sits in a laid-out answer: its character in the document, its box in
+// document coordinates, and how much of its width its line shows (less when it scrolls there).
 struct FormulaPlacement {
     MathFormula formula;
     int position = 0;
     QRectF rect;
+    qreal shownWidth = 0;
 
     friend bool operator==(const FormulaPlacement&, const FormulaPlacement&) = default;
 };

@@ -1,5 +1,6 @@
 #include "ui/markdown/markdown_answer_layout.h"
 
+#include "ui/markdown/math_text_object.h"
 #include "ui/math/math_image_provider.h"
 #include "ui/math/math_service.h"
 
@@ -85,6 +86,11 @@ void MarkdownAnswerLayout::setFont(const QFont& font)
     m_font = font;
     scheduleRefill();
     emit fontChanged();
+}
+
+qreal MarkdownAnswerLayout::formulaScrollBarHeight()
+{
+    return MathTextObject::scrollBarHeight;
 }
 
 bool MarkdownAnswerLayout::openLink(const QString& link) const
@@ -206,6 +212,8 @@ QVariant MarkdownAnswerLayout::data(const QModelIndex& index, int role) const
         return placement.rect.width();
     case HeightRole:
         return placement.rect.height();
+    case ShownWidthRole:
+        return placement.shownWidth;
     default:
         return {};
     }
@@ -215,7 +223,7 @@ QHash<int, QByteArray> MarkdownAnswerLayout::roleNames() const
 {
     return {
         {SourceRole, "image"},       {XRole, "formulaX"},           {YRole, "formulaY"},
-        {WidthRole, "formulaWidth"}, {HeightRole, "formulaHeight"},
+        {WidthRole, "formulaWidth"}, {HeightRole, "formulaHeight"}, {ShownWidthRole, "formulaShownWidth"},
     };
 }
 

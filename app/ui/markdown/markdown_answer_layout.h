@@ -28,9 +28,11 @@ class MarkdownAnswerLayout : public QAbstractListModel {
     Q_PROPERTY(QColor codeBackground READ codeBackground WRITE setCodeBackground NOTIFY codeBackgroundChanged)
     // The text's font: code and formulas are sized from it.
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    // How wide the laid-out answer is: wider than the text's width when a formula, a table or a
-    // long word in code cannot be broken.
+    // How wide the laid-out answer is: wider than the text's width when a table or a long word
+    // in code cannot be broken (a formula scrolls on its own line).
     Q_PROPERTY(qreal documentWidth READ documentWidth NOTIFY documentWidthChanged)
+    // The room the layout leaves below a formula that scrolls on its line, for its bar.
+    Q_PROPERTY(qreal formulaScrollBarHeight READ formulaScrollBarHeight CONSTANT)
 
 public:
     enum Role {
@@ -39,6 +41,7 @@ public:
         YRole,
         WidthRole,
         HeightRole,
+        ShownWidthRole,
     };
 
     explicit MarkdownAnswerLayout(QObject* parent = nullptr);
@@ -57,6 +60,7 @@ public:
     [[nodiscard]] QFont font() const { return m_font; }
     void setFont(const QFont& font);
     [[nodiscard]] qreal documentWidth() const { return m_documentWidth; }
+    [[nodiscard]] static qreal formulaScrollBarHeight();
 
     // Opens a tapped link in the browser; only https links open.
     Q_INVOKABLE bool openLink(const QString& link) const;

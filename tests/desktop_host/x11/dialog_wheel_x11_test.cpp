@@ -1,6 +1,8 @@
-// Real wheel clicks over what the app shows in its dialogs: the main window as the program
-// builds it, with its toasts' layer over every dialog, on the virtual X server.
+// Real wheel clicks over what the app shows in its dialogs and panels: the main window as the
+// program builds it, with its toasts' layer over every dialog, framed by a window manager on the
+// virtual X server.
 
+#include "desktop_host/x11/window_manager.h"
 #include "desktop_host/x11/xdotool.h"
 #include "routing/router.h"
 #include "sandbox/sandbox_sign_in.h"
@@ -15,6 +17,8 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vantoro {
 namespace {
@@ -73,6 +77,8 @@ protected:
         xdotool({u"click"_qs, u"--repeat"_qs, QString::number(notches), u"--delay"_qs, u"30"_qs, u"5"_qs});
     }
 
+    // Before the app: it frames the window as it is first shown.
+    test::WindowManager m_windowManager;
     sandbox::SandboxService m_sandbox;
     test::RunningApp m_app;
 };
@@ -80,6 +86,7 @@ protected:
 TEST_P(DialogWheelX11Test, WheelClicksScrollTheList)
 {
     ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs);
+    ASSERT_TRUE(m_windowManager.running());
     test::signInToSandbox(m_app.app().scope(), m_sandbox);
     ASSERT_TRUE(m_app.show({1280, 832}));
     m_app.router().go(GetParam().path);
@@ -88,23 +95,31 @@ TEST_P(DialogWheelX11Test, WheelClicksScrollTheList)
         ASSERT_TRUE(click(path)) << path.toStdString();
 
     QQuickItem* list = nullptr;
-    // Once it stopped moving in, and has well more than it shows.
+    const auto hidden = [&] { return list->property("contentHeight").toReal() - list->height(); };
+    // Once it stopped moving in, and has more than it shows.
     ASSERT_TRUE(test::eventually([&] {
         list = test::shownItem(m_app.view(), GetParam().scrolled);
-        return list && !test::isMoving(list) && list->property("contentHeight").toReal() > list->height() + 200;
+        return list && !test::isMoving(list) && hidden() > 40;
     }));
     ASSERT_EQ(list->property("contentY").toReal(), 0.0);
 
     wheelDownOver(*list, 6);
-    EXPECT_TRUE(test::eventually([&] { return list->property("contentY").toReal() > 100; }))
-        << "contentY " << list->property("contentY").toReal();
+    const qreal reach = std::min(100.0, hidden() / 2);
+    EXPECT_TRUE(test::eventually([&] { return list->property("contentY").toReal() > reach; }))
+        << "contentY " << list->property("contentY").toReal() << " of " << hidden();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, DialogWheelX11Test,
     testing::Values(WheelCase{"SpeechLanguageDialog", u"/copilot/interview/settings"_qs,
                               {u"languageRow/settingAction"_qs}, u"adaptiveAppDialogBody"_qs},
-                    WheelCase{"ResumePanelContent", u"/resumes"_qs, {u"resumeRow-201"_qs}, u"resumeDocument"_qs}),
+                    WheelCase{"RegionPickerList", u"/copilot/interview/settings"_qs,
+                              {u"regionRow/settingAction"_qs}, u"edgeNodeList"_qs},
+                    WheelCase{"ResumePanelContent", u"/resumes"_qs, {u"resumeRow-201"_qs}, u"resumeDocument"_qs},
+                    // The seeded resume whose analysis is ready, on its interviewer's-view tab.
+                    WheelCase{"ResumePanelReport", u"/resumes"_qs,
+                              {u"resumeRow-203"_qs, u"resume-workspace-analysis-tab"_qs},
+                              u"resumeAnalysisScroll"_qs}),
     [](const testing::TestParamInfo<WheelCase>& shown) { return std::string(shown.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/eventually.h"
 #include "support/markdown_answers.h"
 #include "ui/markdown/answer_document.h"
+#include "ui/markdown/math_text_object.h"
 #include "ui/math/math_service.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -10,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 
 #include <gtest/gtest.h>
@@ -317,6 +319,55 @@ TEST(AnswerDocumentTest, AFormulaNotTypesetYetShowsAMarkRatherThanItsSource)
     const QString typeset = document.toRawText();
     EXPECT_EQ(typeset.count(AnswerDocument::pendingFormulaMark), 0);
     EXPECT_EQ(typeset.count(QChar::ObjectReplacementCharacter), 2);
+}
+
+// A formula wider than its line is given the line's width, less the list's or quote's indent,
+// and room below it for the bar that scrolls it, so the text around it keeps to the column; one
+// that fits keeps its own width and no more room.
+TEST(AnswerDocumentTest, AFormulaWiderThanItsLineTakesTheLineAndRoomBelowForItsBar)
+{
+    const QString wide
+        = u"a_1 + a_2 + a_3 + a_4 + a_5 + a_6 + a_7 + a_8 + a_9 + a_{10} + a_{11} + a_{12} + a_{13} + a_{14}"_qs;
+    struct Place {
+        const char* name;
+        QString markdown;
+    };
+    const QList<Place> places{
+        {"alone", u"Before.\n\n$$"_qs + wide + u"$$\n\nAfter the sum, a sentence long enough to wrap."_qs},
+        {"in a list item", u"- Item\n- $$"_qs + wide + u"$$\n- Last item, long enough to wrap at least once."_qs},
+        {"in a quote", u"> Quoted $"_qs + wide + u"$ and words after it."_qs},
+    };
+    MathService service;
+    for (const Place& place : places) {
+        QTextDocument document;
+        AnswerDocument answer(document);
+        answer.fill(place.markdown, false, &service);
+        ASSERT_TRUE(test::eventually(
+            [&] { return service.typeset(answer.extraction().formulas.at(0).formula).has_value(); }));
+        answer.fill(place.markdown, false, &service);
+        for (const qreal width : {240.0, 326.0, 4000.0}) {
+            SCOPED_TRACE(std::string(place.name) + " at " + std::to_string(int(width)));
+            document.setTextWidth(width);
+            EXPECT_LE(document.size().width(), width + 0.5) << "the text keeps to the column";
+            const QList<FormulaPlacement> placements = answer.placements();
+            ASSERT_EQ(placements.size(), 1);
+            const FormulaPlacement& placed = placements.at(0);
+            const QTextBlock block = document.findBlock(placed.position);
+            const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineForTextPosition(placed.position - block.position());
+            ASSERT_TRUE(line.isValid());
+            EXPECT_LE(line.naturalTextWidth(), line.width() + 0.5);
+            const QRectF lineRect = line.rect().translated(blockRect.topLeft());
+            const bool scrolls = placed.rect.width() > line.width();
+            EXPECT_EQ(scrolls, width < 4000);
+            EXPECT_NEAR(placed.shownWidth, scrolls ? line.width() : placed.rect.width(), 0.05);
+            if (scrolls) {
+                EXPECT_GE(placed.rect.top(), lineRect.top() - 0.5);
+                EXPECT_LE(placed.rect.bottom() + MathTextObject::scrollBarHeight, lineRect.bottom() + 0.5)
+                    << "the bar has room below the formula";
+            }
+        }
+    }
 }
 
 // A piece added at the end reaches the views as a change from the block before the first that

@@ -73,6 +73,12 @@ protected:
     }
 
     [[nodiscard]] QList<QQuickItem*> formulas() const { return m_window.findAll(u"markdownAnswerFormula"_qs); }
+    // Where a formula's image is in the text item, as far as its line is scrolled.
+    [[nodiscard]] QRectF boxOf(const QQuickItem* formula) const
+    {
+        return formula->mapRectToItem(m_window.find(u"markdownAnswerText"_qs),
+                                      QRectF(0, 0, formula->width(), formula->height()));
+    }
     [[nodiscard]] QTextDocument* document() const
     {
         auto* text = m_window.find(u"markdownAnswerText"_qs);
@@ -110,11 +116,11 @@ TEST_P(MarkdownAnswerShotTest, ShowsTypesetFormulasOverTheirRoomAndBrokenOnesAsS
     EXPECT_FALSE(text.contains(u"\\sqrt"_qs));
     const auto shown = formulas();
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QRectF rect(shown[i]->position(), shown[i]->size());
+        const QRectF rect = boxOf(shown[i]);
         EXPECT_GT(rect.width(), 8);
         EXPECT_GT(rect.height(), 8);
         for (qsizetype j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(rect.intersects(QRectF(shown[j]->position(), shown[j]->size()))) << i << ' ' << j;
+            EXPECT_FALSE(rect.intersects(boxOf(shown[j]))) << i << ' ' << j;
     }
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
     test::keepPicture(m_window.grab(), test::shotFileName({u"markdown-answer"_qs, shot.language, shot.size}));
@@ -183,7 +189,7 @@ TEST_F(MarkdownAnswerViewTest, FormulasStreamedInAndMovedByAnEarlierChangeSitWhe
 
     QList<QRectF> shown;
     for (const QQuickItem* image : formulas())
-        shown.append(QRectF(image->x(), image->y(), image->width(), image->height()));
+        shown.append(boxOf(image));
     AnswerDocument fresh(*document());
     fresh.fill(changed, true, &m_service);
     QList<QRectF> laidOut;
@@ -202,31 +208,60 @@ $$a_1 + a_2 + a_3 + a_4 + a_5 + a_6 + a_7 + a_8 + a_9 + a_{10} + a_{11} + a_{12}
 
 After the sum.)"_qs;
 
-// At 980 pixels the session's answer column is about 240 wide: a formula wider than that is
-// never cut off out of reach.
-TEST_F(MarkdownAnswerViewTest, AFormulaWiderThanTheAnswerScrollsSidewaysIntoView)
+// At 980 pixels the session's answer column is about 240 wide: a formula wider than that scrolls
+// on its own line, within reach of its bar and of a wheel turned sideways or with Shift held,
+// while the text around it keeps to the column and wraps.
+TEST_F(MarkdownAnswerViewTest, AFormulaWiderThanTheColumnScrollsOnItsOwnLine)
 {
-    QQuickItem* view = show(wideFormulaAnswer, 240);
+    const QString answer = wideFormulaAnswer + u" It goes on long enough to wrap in a narrow column."_qs;
+    QQuickItem* view = show(answer, 240);
     ASSERT_TRUE(formulasShown(1));
     m_window.settle();
     QQuickItem* formula = formulas().at(0);
-    auto* sideways = m_window.find(u"markdownAnswerSideways"_qs);
+    QQuickItem* line = m_window.findShown(u"markdownAnswerFormulaLine"_qs);
+    ASSERT_TRUE(line);
     ASSERT_GT(formula->width(), view->width());
-    EXPECT_TRUE(sideways->property("wide").toBool());
-    EXPECT_TRUE(m_window.find(u"markdownAnswerSidewaysBar"_qs)->isVisible());
-    const qreal lastText = document()->documentLayout()->documentSize().height();
-    EXPECT_GE(view->height(), lastText + m_window.find(u"markdownAnswerSidewaysBar"_qs)->height())
-        << "the bar lies below the text, not over it";
+    EXPECT_TRUE(line->property("wide").toBool());
+    EXPECT_LE(line->x() + line->width(), view->width() + 0.5);
+    QQuickItem* bar = m_window.findShown(u"markdownAnswerFormulaLineBar"_qs);
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_GE(bar->mapToItem(line, QPointF()).y(), formula->height() - 0.5) << "the bar lies below the formula";
 
-    // A sideways wheel over the answer takes it to the formula's end and back to its start.
-    const QPoint over = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
-    for (const qreal end : {1.0, 0.0}) {
-        QWheelEvent wheel(over, m_window.window().mapToGlobal(over), {}, {end > 0 ? -12000 : 12000, 0}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+    EXPECT_FALSE(m_window.find(u"markdownAnswerSideways"_qs)->property("wide").toBool());
+    EXPECT_FALSE(m_window.find(u"markdownAnswerSidewaysBar"_qs)->isVisible());
+    EXPECT_LE(view->implicitWidth(), view->width() + 0.5);
+    QTextDocument* text = document();
+    EXPECT_LE(text->size().width(), view->width() + 0.5);
+    const QTextBlock after = text->lastBlock();
+    ASSERT_TRUE(after.text().startsWith(u"After"_qs));
+    EXPECT_GT(after.layout()->lineCount(), 1) << "the paragraph after it wraps";
+    EXPECT_GE(text->documentLayout()->blockBoundingRect(after).top(),
+              line->mapToItem(m_window.find(u"markdownAnswerText"_qs), QPointF(0, line->height())).y() - 0.5)
+        << "the formula's line and its bar stay above the next paragraph";
+
+    // Each turn takes the formula to one end of its line; the answer stays where it is.
+    struct Turn {
+        const char* name;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        qreal end;
+    };
+    const Turn turns[]{
+        {"sideways to the end", {-12000, 0}, Qt::NoModifier, 1},
+        {"sideways to the start", {12000, 0}, Qt::NoModifier, 0},
+        {"down with Shift to the end", {0, -12000}, Qt::ShiftModifier, 1},
+        {"up with Shift to the start", {0, 12000}, Qt::ShiftModifier, 0},
+    };
+    const QPoint over = line->mapToScene(QPointF(line->width() / 2, line->height() / 2)).toPoint();
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        QWheelEvent wheel(over, m_window.window().mapToGlobal(over), {}, turn.angle, Qt::NoButton, turn.modifiers,
+                          Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&m_window.window(), &wheel);
         m_window.settle();
-        const QPointF edge = formula->mapToItem(view, QPointF(end * formula->width(), 0));
-        EXPECT_NEAR(edge.x(), end * view->width(), 0.5 + formula->x());
+        const QPointF edge = formula->mapToItem(line, QPointF(turn.end * formula->width(), 0));
+        EXPECT_NEAR(edge.x(), turn.end * line->width(), 0.5);
+        EXPECT_EQ(m_window.find(u"markdownAnswerSideways"_qs)->property("contentX").toReal(), 0.0);
     }
 }
 
@@ -247,7 +282,7 @@ TEST_F(MarkdownAnswerViewTest, AnAnswerThatFitsNeitherScrollsSidewaysNorTakesThe
     ASSERT_TRUE(formulasShown(6));
     m_window.settle();
     QQuickItem* outer = m_window.find(u"outer"_qs);
-    // The wide formula makes the whole answer scroll sideways; the wheel still scrolls it down.
+    // The wheel turned down over the answer and its wide formula scrolls the view around it.
     const QPoint centre = outer->mapToScene(QPointF(150, 100)).toPoint();
     QWheelEvent wheel(centre, m_window.window().mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -304,24 +339,25 @@ TEST_F(MarkdownAnswerViewTest, CodeHasItsBackgroundAndFollowsTheTextSize)
     EXPECT_NEAR(after.spanPixels, after.textPixels * 0.9, 1);
 }
 
-// The session's answer column: about 240 wide in a 980 window, 500 in a 1280 one. Every
-// formula lies within what the answer scrolls to.
+// The session's answer column: about 240 wide in a 980 window, 500 in a 1280 one, 326 on a
+// phone. Every formula lies within the column and scrolls on its line to its end.
 class MarkdownAnswerColumnShotTest : public MarkdownAnswerViewTest, public testing::WithParamInterface<test::Shot> { };
 
 TEST_P(MarkdownAnswerColumnShotTest, KeepsEveryFormulaWithinReach)
 {
     const test::Shot& shot = GetParam();
-    const int column = shot.size.width() < 1280 ? 240 : 500;
+    const int column = shot.size.width() < 700 ? shot.size.width() - 64 : shot.size.width() < 1280 ? 240 : 500;
     m_window.resize({column + 40, 1400});
     const QString answer = (shot.language == u"zh"_qs ? chineseAnswer : englishAnswer) + u"\n\n"_qs + wideFormulaAnswer;
     QQuickItem* view = show(answer, column);
     ASSERT_TRUE(formulasShown(6));
     m_window.settle();
-    auto* sideways = m_window.find(u"markdownAnswerSideways"_qs);
-    for (QQuickItem* formula : formulas())
-        EXPECT_LE(formula->x() + formula->width(), sideways->property("contentWidth").toReal() + 0.5);
-    if (column < 500) {
-        EXPECT_TRUE(sideways->property("wide").toBool());
+    EXPECT_FALSE(m_window.find(u"markdownAnswerSideways"_qs)->property("wide").toBool());
+    for (QQuickItem* line : m_window.findAll(u"markdownAnswerFormulaLine"_qs)) {
+        EXPECT_LE(line->x() + line->width(), column + 0.5);
+        const auto* formula = line->findChild<QQuickItem*>(u"markdownAnswerFormula"_qs);
+        ASSERT_TRUE(formula) << "each formula in a line of its own";
+        EXPECT_LE(formula->width(), line->property("contentWidth").toReal() + 0.5);
     }
     EXPECT_TRUE(m_window.warnings().isEmpty()) << m_window.warnings().join(u'\n').toStdString();
     const QImage picture = m_window.grab().copy(0, 0, column + 40, qCeil(view->height()) + 20);
@@ -331,8 +367,10 @@ TEST_P(MarkdownAnswerColumnShotTest, KeepsEveryFormulaWithinReach)
 INSTANTIATE_TEST_SUITE_P(Columns, MarkdownAnswerColumnShotTest,
                          testing::Values(test::Shot{u"column"_qs, u"en"_qs, {980, 832}},
                                          test::Shot{u"column"_qs, u"en"_qs, {1280, 832}},
+                                         test::Shot{u"column"_qs, u"en"_qs, {390, 844}},
                                          test::Shot{u"column"_qs, u"zh"_qs, {980, 832}},
-                                         test::Shot{u"column"_qs, u"zh"_qs, {1280, 832}}),
+                                         test::Shot{u"column"_qs, u"zh"_qs, {1280, 832}},
+                                         test::Shot{u"column"_qs, u"zh"_qs, {390, 844}}),
                          test::shotName);
 
 // Records the links the desktop would open.

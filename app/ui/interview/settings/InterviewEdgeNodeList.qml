@@ -164,6 +164,7 @@ ColumnLayout {
         }
 
         ListView {
+            objectName: "edgeNodeList"
             anchors.fill: parent
             clip: true
             spacing: 8
