@@ -12,12 +12,14 @@ Flickable {
     required property string question
     required property string questionTranslation
     required property string answer
+    // Room under the content for what floats over the page's bottom.
+    property real bottomInset: 0
     // Read again whenever the translation settings change.
     readonly property var shown: screen.showTranslation >= 0 ? screen.questionText(question, questionTranslation) : ({})
 
     clip: true
     contentWidth: width
-    contentHeight: Math.max(column.implicitHeight + 32, height)
+    contentHeight: Math.max(column.implicitHeight + 32 + bottomInset, height)
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.DragOverBounds
     ScrollBar.vertical: AppScrollBar {}

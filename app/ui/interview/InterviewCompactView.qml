@@ -113,6 +113,8 @@ Item {
                 screen: root.screen
                 width: ListView.view.width
                 height: ListView.view.height
+                // The answer's end scrolls up clear of the floating pencil and scissors.
+                bottomInset: sessionActions.visible ? sessionActions.height + sessionActions.anchors.bottomMargin - transcript.height : 0
             }
         }
 
@@ -126,6 +128,8 @@ Item {
 
     // The pencil and the scissors, while a session runs.
     Rectangle {
+        id: sessionActions
+
         objectName: "compactSessionActions"
         visible: root.screen.isConnected
         anchors.right: parent.right

@@ -616,6 +616,33 @@ TEST_F(InterviewScreenTest, TheAnswerColumnsScrollBarLiesBesideTheAnswer)
     test::keepPicture(window->grab(), u"interview-screen-long-answer-980"_qs);
 }
 
+// Scrolled to its end, a narrow answer ends above the pencil and the scissors floating over the
+// page, so its last lines can be read while the session runs.
+TEST_F(InterviewScreenTest, TheNarrowAnswerScrollsClearOfTheFloatingActions)
+{
+    show(kNarrow);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    QString answer;
+    for (int line = 1; line <= 20; ++line)
+        answer += u"第 %1 段：先估算峰值流量，再压测确定单实例能力。\n\n"_qs.arg(line);
+    receive({.id = u"qa-1"_qs, .question = u"如何做容量规划？"_qs, .answer = answer});
+    window->settle();
+
+    QQuickItem* card = shown(u"compactAnswerCard"_qs);
+    QQuickItem* actions = shown(u"compactSessionActions"_qs);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(actions, nullptr);
+    QQuickItem* flickable = card->parentItem();
+    while (flickable && !flickable->property("contentHeight").isValid())
+        flickable = flickable->parentItem();
+    ASSERT_NE(flickable, nullptr);
+    const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
+    ASSERT_GT(end, 0) << "the answer is taller than its page";
+    flickable->setProperty("contentY", end);
+    window->settle();
+    EXPECT_LE(card->mapToScene(QPointF(0, card->height())).y(), actions->mapToScene(QPointF(0, 0)).y());
+}
+
 // The screen's pictures: a scene is "empty", "session" (connected, with questions and a
 // translated transcript), "drawer" and "transcript" (narrow only), "send" and "end" (the two
 // dialogs over a session), "notices" (wide only, both follow notices and the second question
