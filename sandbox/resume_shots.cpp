@@ -1,7 +1,8 @@
 #include "resume_shots.h"
 
+#include "application/resume_import/resume_import_coordinator.h"
 #include "config/dependency_scope.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/resume/resume_repository.h"
 #include "main/main_app_instance.h"
 #include "routing/route_page.h"
 #include "routing/router.h"
@@ -13,7 +14,6 @@
 #include "ui/core/layout/app_layout.h"
 #include "ui/resume/list/resume_list_route_host.h"
 #include "ui/resume/list/resume_list_screen_model.h"
-#include "ui/resume/resume_import_coordinator.h"
 #include "ui/resume/resume_thread_list_model.h"
 #include "ui/resume/resume_view_model.h"
 #include "ui/resume/view/resume_view_controller.h"
@@ -267,7 +267,7 @@ private:
         // The next language's list starts as the sandbox did: without the strip or the import.
         if (const auto imported = imports.sessionForRequest(requestId); imported && !imported->resumeId().isEmpty())
             static_cast<void>(
-                test::runTask(m_app.app().scope().get<InterviewRepository>().deleteResume(imported->resumeId())));
+                test::runTask(m_app.app().scope().get<ResumeRepository>().deleteResume(imported->resumeId())));
         if ((screen = openList()))
             for (const QString& id : {requestId, failing})
                 screen->dismissImport(id);

@@ -1,7 +1,7 @@
 #include "config/dependency_scope.h"
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/interview/interview_preferences_repository.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/written_test/written_test_repository.h"
 #include "data/repositories/user/user_rating_repository.h"
 #include "data/services/analytics/app_analytics_service.h"
 #include "data/services/app_settings/app_settings_provider.h"
@@ -677,7 +677,7 @@ private:
             WrittenTestCopilotServices{
                 .analytics = scope.get<AppAnalyticsService>(),
                 .preferences = m_unreadablePreferences,
-                .interviews = scope.get<InterviewRepository>(),
+                .writtenTests = scope.get<WrittenTestRepository>(),
                 .ratings = scope.get<UserRatingRepository>(),
                 .clock = *m_clock,
             },
