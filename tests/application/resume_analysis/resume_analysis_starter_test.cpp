@@ -69,8 +69,8 @@ struct StarterRig {
         return read.ok() ? read.value() : std::nullopt;
     }
 
-    MemoryPreferenceStore preferences;
-    MemoryCredentialStore credentials;
+    test::MemoryPreferenceStore preferences;
+    test::MemoryCredentialStore credentials;
     PreferencesService preferenceService{preferences, credentials};
     PreferencesResumeAnalysisPendingCreateStore store{preferenceService};
     test::ScriptedResumeAnalysisRepository repository;
