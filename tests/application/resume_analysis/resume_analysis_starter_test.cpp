@@ -127,6 +127,7 @@ TEST(ResumeAnalysisStarterTest, StartsOnceAndSettlesEveryAnswer)
         Pending first(finished(fresh.starter.start(deepRequest())));
         Pending second(finished(fresh.starter.start(deepRequest())));
         EXPECT_TRUE(fresh.starter.isStarting());
+        EXPECT_FALSE(second.done()) << "a second click waits for the start under way";
         if (c.unsavedEdit) {
             EXPECT_EQ(fresh.repository.creates.count(), 0) << "nothing goes before the save";
             fresh.saves.finishSave(Ok{});
