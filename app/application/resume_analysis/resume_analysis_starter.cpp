@@ -43,19 +43,13 @@ ResumeAnalysisStarter::ResumeAnalysisStarter(Dependencies dependencies, QString 
 QCoro::Task<void> ResumeAnalysisStarter::start(std::optional<ResumeAnalysisStartRequest> request)
 {
     // One click or ten: one start.
-    if (m_inFlight) {
-        const Completer<bool> running = *m_inFlight;
-        co_await running.future();
-        co_return;
-    }
-    QPointer<ResumeAnalysisStarter> self(this);
-    Completer<bool> done;
-    m_inFlight = done;
+    return m_starts.run([this, request = std::move(request)] { return startOnce(request); });
+}
+
+QCoro::Task<void> ResumeAnalysisStarter::startOnce(std::optional<ResumeAnalysisStartRequest> request)
+{
     if (request && !m_stopped)
         co_await m_starting.execute(*request);
-    if (self)
-        m_inFlight.reset();
-    done.complete(true);
 }
 
 QCoro::Task<Result<void>> ResumeAnalysisStarter::run(ResumeAnalysisStartRequest request)

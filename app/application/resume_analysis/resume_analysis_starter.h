@@ -7,8 +7,8 @@
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
 #include "domain/models/resume_analysis/resume_analysis_issue.h"
 #include "utils/command.h"
-#include "utils/completer.h"
 #include "utils/result.h"
+#include "utils/shared_run.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -89,6 +89,7 @@ public:
     void stop() { m_stopped = true; }
 
 private:
+    QCoro::Task<void> startOnce(std::optional<ResumeAnalysisStartRequest> request);
     QCoro::Task<Result<void>> run(ResumeAnalysisStartRequest request);
     QCoro::Task<bool> passSaveGate();
     [[nodiscard]] QString nextRequestId() const;
@@ -104,7 +105,7 @@ private:
     QString m_rawResumeId;
     ResumeAnalysisStarterCallbacks m_callbacks;
     std::optional<PendingResumeAnalysisCreate> m_pending;
-    std::optional<Completer<bool>> m_inFlight;
+    SharedRun m_starts;
     Command1<void, ResumeAnalysisStartRequest> m_starting;
     bool m_stopped = false;
 };
