@@ -134,9 +134,8 @@ QCoro::Task<void> ResumeImportCoordinator::recover()
 {
     if (m_disposed || !m_accountScope)
         co_return;
-    std::function<QCoro::Task<void>()> recovery = [this, scope = *m_accountScope, generation = m_generation] {
-        return runRecovery(scope, generation);
-    };
+    std::function<QCoro::Task<void>()> recovery
+        = [this, scope = *m_accountScope, generation = m_generation] { return runRecovery(scope, generation); };
     co_await m_recoveries.run(std::move(recovery));
 }
 

@@ -2,10 +2,10 @@
 
 #include "application/resume_analysis/resume_analysis_attempt_walk.h"
 #include "application/resume_analysis/resume_analysis_resume_id.h"
+#include "application/resume_analysis/resume_save_state.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/services/analytics/analytics_properties.h"
 #include "data/services/analytics/app_analytics_service.h"
-#include "application/resume_analysis/resume_save_state.h"
 #include "utils/await_all.h"
 #include "utils/detached.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "application/request_id_source.h"
+#include "application/resume_analysis/pending_resume_analysis_create.h"
 #include "application/resume_analysis/resume_analysis_attempt_follow.h"
 #include "application/resume_analysis/resume_analysis_starter.h"
 #include "application/resume_analysis/resume_analysis_summary.h"
+#include "application/resume_analysis/resume_save_status.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
 #include "domain/models/resume_analysis/resume_analysis_issue.h"
-#include "application/resume_analysis/pending_resume_analysis_create.h"
 #include "resume_analysis_attempt_list_model.h"
 #include "resume_analysis_tier_option.h"
-#include "application/resume_analysis/resume_save_status.h"
 #include "utils/clock.h"
 #include "utils/result.h"
 
