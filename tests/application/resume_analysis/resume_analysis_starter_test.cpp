@@ -1,4 +1,5 @@
 #include "application/resume_analysis/resume_analysis_starter.h"
+#include "application/resume_analysis/scripted_resume_save_state.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/services/api/api_error.h"
 #include "data/services/preferences_service.h"
@@ -7,7 +8,6 @@
 #include "support/pending.h"
 #include "ui/resume_analysis/analysis_attempts.h"
 #include "ui/resume_analysis/scripted_resume_analysis_repository.h"
-#include "ui/resume_analysis/scripted_resume_save_state.h"
 #include "utils/general_exception.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,8 @@ struct StarterRig {
                                    .repository = repository,
                                    .saves = saves,
                                    .newRequestId = [this] { return u"req-%1"_qs.arg(++requestIds); }},
-                                  QString::number(kResume), workspace()};
+                                  QString::number(kResume),
+                                  workspace()};
 
     QList<ResumeAnalysisAttemptSummary> held{analysisAttempt(3, AttemptStatus::succeeded, 100)};
     QList<ResumeAnalysisAttemptSummary> listedOnReload = held;
@@ -113,8 +114,15 @@ TEST(ResumeAnalysisStarterTest, StartsOnceAndSettlesEveryAnswer)
         {"answer lost, one new attempt", false, lost, {made(9)}, {}, 9, {}, false, false},
         {"answer lost, nothing new", false, lost, {}, {}, {}, {}, true, true},
         {"answer lost, two new attempts", false, lost, {made(9), made(10)}, {}, {}, {}, true, true},
-        {"an attempt of another resume is not ours", false, lost,
-         {analysisAttempt(9, AttemptStatus::queued, 300, kResume + 1)}, {}, {}, {}, true, true},
+        {"an attempt of another resume is not ours",
+         false,
+         lost,
+         {analysisAttempt(9, AttemptStatus::queued, 300, kResume + 1)},
+         {},
+         {},
+         {},
+         true,
+         true},
         {"refused for quota", false, refused(402001), {made(9)}, {}, {}, 402001, true, false},
         {"refused for plan", false, refused(402002), {made(9)}, {}, {}, 402002, true, false},
     };
@@ -166,9 +174,8 @@ TEST(ResumeAnalysisStarterTest, AnOpenStartGoesAgainAsWritten)
     ASSERT_TRUE(first.done());
     ASSERT_TRUE(rig.starter.pending());
 
-    const ResumeAnalysisStartRequest otherTier{.resumeId = kResume,
-                                               .displayTier = ResumeAnalysisDisplayTier::precision,
-                                               .backendTierId = u"best"_qs};
+    const ResumeAnalysisStartRequest otherTier{
+        .resumeId = kResume, .displayTier = ResumeAnalysisDisplayTier::precision, .backendTierId = u"best"_qs};
     Pending retry(finished(rig.starter.start(otherTier)));
     ASSERT_EQ(rig.repository.creates.count(), 2);
     EXPECT_EQ(rig.repository.creates.argument(1).requestId, u"req-1"_qs);
