@@ -97,7 +97,7 @@ void ResumeImportCoordinator::switchToAccount(const QString& scope)
     if (m_accountScope)
         m_sessions.clear();
     m_acknowledging.clear();
-    m_recovery.reset();
+    m_recoveries.forget();
     m_recoveryDone = false;
     m_accountScope = scope;
     safeNotify();
@@ -115,7 +115,7 @@ QCoro::Task<void> ResumeImportCoordinator::onAuthenticationChanged(bool isAuthen
     m_authenticated = false;
     const std::optional<QString> previous = std::exchange(m_accountScope, std::nullopt);
     ++m_generation;
-    m_recovery.reset();
+    m_recoveries.forget();
     m_recoveryDone = false;
     cancelAsyncWork();
     m_sessions.clear();
@@ -134,19 +134,9 @@ QCoro::Task<void> ResumeImportCoordinator::recover()
 {
     if (m_disposed || !m_accountScope)
         co_return;
-    if (m_recovery) {
-        const Completer<bool> running = *m_recovery;
-        co_await running.future();
-        co_return;
-    }
-    QPointer<ResumeImportCoordinator> self(this);
-    Completer<bool> done;
-    m_recovery = done;
-    const quint64 run = ++m_recoveryRun;
-    co_await runRecovery(*m_accountScope, m_generation);
-    if (self && m_recoveryRun == run)
-        m_recovery.reset();
-    done.complete(true);
+    std::function<QCoro::Task<void>()> recovery
+        = [this, scope = *m_accountScope, generation = m_generation] { return runRecovery(scope, generation); };
+    co_await m_recoveries.run(std::move(recovery));
 }
 
 QCoro::Task<void> ResumeImportCoordinator::runRecovery(QString scope, quint64 generation)

@@ -7,7 +7,7 @@
 #include "data/repositories/resume_import/resume_import_repository.h"
 #include "domain/models/interview/thread.h"
 #include "utils/clock.h"
-#include "utils/completer.h"
+#include "utils/shared_run.h"
 
 #include <QList>
 #include <QObject>
@@ -110,8 +110,7 @@ private:
 
     std::optional<QString> m_accountScope;
     quint64 m_generation = 0;
-    std::optional<Completer<bool>> m_recovery;
-    quint64 m_recoveryRun = 0;
+    SharedRun m_recoveries;
     bool m_recoveryDone = false;
     bool m_authenticated = true;
     bool m_disposed = false;

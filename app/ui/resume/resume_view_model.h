@@ -1,10 +1,10 @@
 #pragma once
 
+#include "application/resume_analysis/resume_save_state.h"
 #include "domain/models/interview/list_threads.h"
 #include "domain/models/interview/resume.h"
 #include "domain/models/interview/thread.h"
 #include "ui/resume/resume_thread_list_model.h"
-#include "ui/resume_analysis/resume_save_state.h"
 #include "utils/clock.h"
 #include "utils/command.h"
 #include "utils/completer.h"

@@ -2,10 +2,10 @@
 
 #include "application/resume_analysis/resume_analysis_attempt_walk.h"
 #include "application/resume_analysis/resume_analysis_resume_id.h"
+#include "application/resume_analysis/resume_save_state.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/services/analytics/analytics_properties.h"
 #include "data/services/analytics/app_analytics_service.h"
-#include "ui/resume_analysis/resume_save_state.h"
 #include "utils/await_all.h"
 #include "utils/detached.h"
 
@@ -25,7 +25,13 @@ ResumeAnalysisViewModel::ResumeAnalysisViewModel(Dependencies dependencies, QStr
           m_dependencies.repository, m_dependencies.clock, this,
           [this](const Result<ResumeAnalysisAttemptDetail>& fetched) { return judgePoll(fetched); },
           [this](ResumeAnalysisIssueKind kind, const Failure& failure) { finishPollingWithIssue(kind, failure); })
+    , m_starter({.pendingCreates = m_dependencies.pendingCreates,
+                 .repository = m_dependencies.repository,
+                 .saves = m_dependencies.saves,
+                 .newRequestId = m_dependencies.newRequestId},
+                m_rawResumeId, starterCallbacks(), this)
 {
+    connect(&m_starter.starting(), &CommandBase::changed, this, &ResumeAnalysisViewModel::notify);
     m_saveStateConnection = m_dependencies.saves.onSaveStateChanged(this, [this] { handleResumeSaveChanged(); });
 }
 
@@ -103,11 +109,11 @@ bool ResumeAnalysisViewModel::resumeReadyForAnalysis() const
 
 bool ResumeAnalysisViewModel::canCreate() const
 {
-    if (!m_resumeId || m_isCreating || m_isRefreshingAttempts || !m_hasLoadedAttempts || m_attemptsError
+    if (!m_resumeId || isCreating() || m_isRefreshingAttempts || !m_hasLoadedAttempts || m_attemptsError
         || activeAttempt() || !resumeReadyForAnalysis())
         return false;
     // A retry sends the written-down start again and needs no tier.
-    if (m_pendingCreate)
+    if (pendingCreate())
         return true;
     return !m_isLoadingConfig && selectedTierOption().has_value();
 }
@@ -342,7 +348,7 @@ QCoro::Task<void> ResumeAnalysisViewModel::retrySelectedAttempt()
 void ResumeAnalysisViewModel::selectDisplayTier(ResumeAnalysisDisplayTier tier)
 {
     // The tier of a start already written down cannot change.
-    if (m_isDisposed || m_pendingCreate || tier == m_selectedDisplayTier)
+    if (m_isDisposed || pendingCreate() || tier == m_selectedDisplayTier)
         return;
     m_selectedDisplayTier = tier;
     m_actionIssue.reset();
@@ -446,6 +452,7 @@ void ResumeAnalysisViewModel::dispose()
     ++m_selectionGeneration;
     disconnect(m_saveStateConnection);
     m_follow.stop();
+    m_starter.stop();
 }
 
 } // namespace vantoro

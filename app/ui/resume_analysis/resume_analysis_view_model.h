@@ -1,17 +1,17 @@
 #pragma once
 
 #include "application/request_id_source.h"
+#include "application/resume_analysis/pending_resume_analysis_create.h"
 #include "application/resume_analysis/resume_analysis_attempt_follow.h"
+#include "application/resume_analysis/resume_analysis_starter.h"
 #include "application/resume_analysis/resume_analysis_summary.h"
+#include "application/resume_analysis/resume_save_status.h"
 #include "domain/models/resume_analysis/resume_analysis.h"
 #include "domain/models/resume_analysis/resume_analysis_display_tier.h"
 #include "domain/models/resume_analysis/resume_analysis_issue.h"
-#include "pending_resume_analysis_create.h"
 #include "resume_analysis_attempt_list_model.h"
 #include "resume_analysis_tier_option.h"
-#include "ui/resume_analysis/resume_save_status.h"
 #include "utils/clock.h"
-#include "utils/completer.h"
 #include "utils/result.h"
 
 #include <QList>
@@ -89,15 +89,18 @@ public:
     [[nodiscard]] bool isRefreshingAttempts() const { return m_isRefreshingAttempts; }
     [[nodiscard]] bool hasLoadedAttempts() const { return m_hasLoadedAttempts; }
     [[nodiscard]] bool isLoadingAttempt() const { return m_isLoadingAttempt; }
-    [[nodiscard]] bool isCreating() const { return m_isCreating; }
+    [[nodiscard]] bool isCreating() const { return m_starter.isStarting(); }
     [[nodiscard]] bool isShowingSetup() const { return m_isShowingSetup; }
     [[nodiscard]] const Failure& configError() const { return m_configError; }
     [[nodiscard]] const Failure& attemptsError() const { return m_attemptsError; }
     [[nodiscard]] const Failure& attemptError() const { return m_attemptError; }
     [[nodiscard]] const std::optional<ResumeAnalysisIssue>& actionIssue() const { return m_actionIssue; }
     [[nodiscard]] const std::optional<ResumeAnalysisIssue>& pollingIssue() const { return m_pollingIssue; }
-    [[nodiscard]] const std::optional<PendingResumeAnalysisCreate>& pendingCreate() const { return m_pendingCreate; }
-    [[nodiscard]] bool hasPendingCreate() const { return m_pendingCreate.has_value(); }
+    [[nodiscard]] const std::optional<PendingResumeAnalysisCreate>& pendingCreate() const
+    {
+        return m_starter.pending();
+    }
+    [[nodiscard]] bool hasPendingCreate() const { return pendingCreate().has_value(); }
 
     // Derived.
     [[nodiscard]] std::optional<qint64> resumeId() const { return m_resumeId; }
@@ -193,16 +196,17 @@ private:
     AttemptLookOutcome judgePoll(const Result<ResumeAnalysisAttemptDetail>& fetched);
     void finishPollingWithIssue(ResumeAnalysisIssueKind kind, const Failure& error);
 
-    // Creation and recovery.
-    QCoro::Task<void> runCreateAnalysis();
-    // False when the model went away or the save failed.
-    QCoro::Task<bool> passSaveGate();
-    [[nodiscard]] QString nextRequestId();
-    QCoro::Task<void> handleCreateError(Failure failure, PendingResumeAnalysisCreate pending);
-    QCoro::Task<bool> recoverUncertainCreate(PendingResumeAnalysisCreate pending);
-    QCoro::Task<bool> recoverPendingCreateFromLoadedAttempts(std::optional<PendingResumeAnalysisCreate> operation = {});
+    // Creation and recovery: what the starter learns lands here.
+    [[nodiscard]] ResumeAnalysisStarterCallbacks starterCallbacks();
+    // Absent when nothing can be started now.
+    [[nodiscard]] std::optional<ResumeAnalysisStartRequest> startRequest() const;
+    QCoro::Task<bool> reloadAttemptsForStarter();
+    void startBegan();
+    QCoro::Task<void> showCreatedAttempt(ResumeAnalysisCreateResult result);
+    QCoro::Task<void> showAdoptedAttempt(ResumeAnalysisAttemptSummary adopted);
+    // True when the written-down start's attempt was found and shown.
+    QCoro::Task<bool> recoverPendingCreateFromLoadedAttempts();
     void ensureCreatedAttempt(const ResumeAnalysisCreateResult& result);
-    QCoro::Task<void> clearPendingCreate(PendingResumeAnalysisCreate pending);
     QCoro::Task<void> restorePendingCreate();
 
     [[nodiscard]] static AnalyticsProperties attemptProperty(qint64 attemptId);
@@ -224,22 +228,20 @@ private:
     bool m_isRefreshingAttempts = false;
     bool m_hasLoadedAttempts = false;
     bool m_isLoadingAttempt = false;
-    bool m_isCreating = false;
     bool m_isShowingSetup = true;
     Failure m_configError;
     Failure m_attemptsError;
     Failure m_attemptError;
     std::optional<ResumeAnalysisIssue> m_actionIssue;
     std::optional<ResumeAnalysisIssue> m_pollingIssue;
-    std::optional<PendingResumeAnalysisCreate> m_pendingCreate;
 
     bool m_defaultSelectionApplied = false;
     quint64 m_selectionGeneration = 0;
-    std::optional<Completer<bool>> m_createInFlight;
     ResumeSaveStatus m_lastSaveStatus = ResumeSaveStatus::idle;
     QMetaObject::Connection m_saveStateConnection;
 
     ResumeAnalysisAttemptFollow m_follow;
+    ResumeAnalysisStarter m_starter;
 
     bool m_isDisposed = false;
 };

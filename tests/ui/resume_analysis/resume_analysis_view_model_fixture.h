@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analysis_attempts.h"
+#include "application/resume_analysis/scripted_resume_save_state.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/services/preferences_service.h"
 #include "scripted_resume_analysis_repository.h"
-#include "scripted_resume_save_state.h"
 #include "support/memory_credential_store.h"
 #include "support/memory_preference_store.h"
 #include "support/recording_analytics.h"

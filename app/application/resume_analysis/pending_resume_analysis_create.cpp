@@ -1,4 +1,4 @@
-#include "pending_resume_analysis_create.h"
+#include "application/resume_analysis/pending_resume_analysis_create.h"
 
 #include "utils/enum_text.h"
 #include "utils/format_error.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/resume_analysis/resume_save_state.h"
+#include "application/resume_analysis/resume_save_state.h"
 #include "utils/completer.h"
 
 #include <QObject>

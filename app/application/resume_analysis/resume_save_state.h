@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resume_save_status.h"
+#include "application/resume_analysis/resume_save_status.h"
 #include "utils/result.h"
 
 #include <QCoroTask>
