@@ -78,6 +78,17 @@ bool nextChangesShape(const QTextDocument& before, const QTextDocument& now, int
     return then.isValid() != changed.isValid() || (then.isValid() && holdsCode(then) != holdsCode(changed));
 }
 
+// How far a code line's leading spaces reach. A tab has no hanging width: Qt measures its stop
+// from where the margin starts, which the hanging line's first line begins before.
+qreal indentationWidth(const QString& text, const QFont& font)
+{
+    qsizetype spaces = 0;
+    while (spaces < text.size() && text[spaces] == u' ')
+        ++spaces;
+    const bool hangs = spaces < text.size() && text[spaces] != u'\t';
+    return hangs ? QFontMetricsF(font).horizontalAdvance(QString(spaces, u' ')) : 0;
+}
+
 } // namespace
 
 AnswerDocument::AnswerDocument(QTextDocument& document)
@@ -193,7 +204,8 @@ void AnswerDocument::replacePlaceholders(QTextDocument& document, const QFont& f
 }
 
 // Qt's Markdown leaves paragraphs touching (list items keep the spacing the list gives them),
-// code lines unbroken, which a narrow view cuts off, and code in a fixed size of its own.
+// code lines unbroken, which a narrow view cuts off, and code in a fixed size of its own. A
+// wrapped code line goes on under its own text, not at the block's edge.
 void AnswerDocument::shapeBlocks(QTextDocument& document, const QFont& font, int fromBlock) const
 {
     const int textPixels = QFontInfo(font).pixelSize();
@@ -224,6 +236,9 @@ void AnswerDocument::shapeBlocks(QTextDocument& document, const QFont& font, int
             cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
             QTextCharFormat codeText = codeFormat(block.charFormat());
             cursor.setCharFormat(codeText);
+            const qreal hanging = indentationWidth(block.text(), codeText.font().resolve(font));
+            format.setLeftMargin(format.leftMargin() + hanging);
+            format.setTextIndent(format.textIndent() - hanging);
             // Qt Quick fills a block with the background of the block's own character format.
             codeText.setBackground(m_codeBackground);
             cursor.setBlockCharFormat(codeText);

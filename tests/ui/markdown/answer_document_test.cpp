@@ -370,6 +370,34 @@ TEST(AnswerDocumentTest, AFormulaWiderThanItsLineTakesTheLineAndRoomBelowForItsB
     }
 }
 
+// A code line too long for the column wraps, and goes on where its own text begins, under the
+// first character after the spaces that indent it.
+TEST(AnswerDocumentTest, AWrappedCodeLineGoesOnAtItsIndentation)
+{
+    const QString longLine = u"return int(math.Ceil(q / per * 1.5)) + int(math.Floor(q * per / 2.5))"_qs;
+    struct Indented {
+        const char* name;
+        QString indentation;
+    };
+    for (const Indented& indented : {Indented{"four spaces", u"    "_qs}, Indented{"eight spaces", u"        "_qs},
+                                     Indented{"none", QString()}}) {
+        SCOPED_TRACE(indented.name);
+        QTextDocument document;
+        document.setTextWidth(200);
+        const QString code = u"```go\nfunc f() {\n"_qs + indented.indentation + longLine + u"\n}\n```"_qs;
+        AnswerDocument(document).fill(code, false, nullptr);
+        const QTextBlock block = document.findBlockByNumber(1);
+        ASSERT_TRUE(block.text().endsWith(longLine)) << block.text().toStdString();
+        const QTextLayout* lines = block.layout();
+        ASSERT_GE(lines->lineCount(), 2);
+        const qreal textStart = lines->lineAt(0).cursorToX(int(indented.indentation.size()));
+        for (int line = 1; line < lines->lineCount(); ++line)
+            EXPECT_NEAR(lines->lineAt(line).x(), textStart, 0.5) << line;
+        EXPECT_NEAR(lines->lineAt(0).x(), document.firstBlock().layout()->lineAt(0).x(), 0.5)
+            << "the first line starts where the lines before it do";
+    }
+}
+
 // A piece added at the end reaches the views as a change from the block before the first that
 // differs on (whose format is set again, which Qt reports from the end of the block before it),
 // so they lay out only the end again; a change before it reaches them from there.
