@@ -1,6 +1,5 @@
 #include "application/resume_analysis/resume_analysis_summary_coordinator.h"
 
-#include "application/resume_analysis/resume_analysis_attempt_walk.h"
 #include "application/resume_analysis/resume_analysis_resume_id.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 
@@ -106,7 +105,7 @@ QCoro::Task<AttemptLookOutcome> ResumeAnalysisSummaryCoordinator::runRefresh(Att
     m_isRefreshing = true;
     emit changed();
     QPointer<ResumeAnalysisSummaryCoordinator> self(this);
-    auto walk = walkResumeAnalysisAttempts(m_repository, std::nullopt, [self] { return self && !self->m_isDisposed; });
+    auto walk = m_repository.listAllAttempts(std::nullopt, [self] { return self && !self->m_isDisposed; });
     const std::optional<Result<QList<ResumeAnalysisAttemptSummary>>> walked = co_await std::move(walk);
     // Gone or disposed: nothing may change any more.
     if (!self || !walked || !ticket.isCurrent())

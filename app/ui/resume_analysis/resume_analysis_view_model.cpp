@@ -1,6 +1,5 @@
 #include "resume_analysis_view_model.h"
 
-#include "application/resume_analysis/resume_analysis_attempt_walk.h"
 #include "application/resume_analysis/resume_analysis_resume_id.h"
 #include "application/resume_analysis/resume_save_state.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
@@ -214,7 +213,7 @@ QCoro::Task<void> ResumeAnalysisViewModel::refreshAttempts(bool applyDefaultSele
         // Named: a temporary in a co_await expression is destroyed twice by GCC 12.
         std::function<bool()> stillWanted = [self] { return !isGone(self); };
         const std::optional<Result<QList<ResumeAnalysisAttemptSummary>>> walked
-            = co_await walkResumeAnalysisAttempts(m_dependencies.repository, resumeId, std::move(stillWanted));
+            = co_await m_dependencies.repository.listAllAttempts(resumeId, std::move(stillWanted));
         if (!walked)
             co_return;
         if (const Error* error = walked->error()) {
