@@ -99,6 +99,14 @@ protected:
 
     CopilotSessionState& session() { return *viewModel->session(); }
     void receive(const InterviewCopilotMessage& message) { session().handleIncomingServerMessage(message); }
+    // One question whose answer is `paragraphs` paragraphs long.
+    void receiveLongAnswer(int paragraphs)
+    {
+        QString answer;
+        for (int line = 1; line <= paragraphs; ++line)
+            answer += u"第 %1 段：先估算峰值流量，再压测确定单实例能力。\n\n"_qs.arg(line);
+        receive({.id = u"qa-1"_qs, .question = u"如何做容量规划？"_qs, .answer = answer});
+    }
     void fill(int questions, int speeches)
     {
         for (int number = 1; number <= std::max(questions, speeches); ++number) {
@@ -600,10 +608,7 @@ TEST_F(InterviewScreenTest, TheAnswerColumnsScrollBarLiesBesideTheAnswer)
 {
     show(kWideNarrowest);
     ASSERT_NO_FATAL_FAILURE(connect());
-    QString answer;
-    for (int line = 1; line <= 12; ++line)
-        answer += u"第 %1 段：先估算峰值流量，再压测确定单实例能力。\n\n"_qs.arg(line);
-    receive({.id = u"qa-1"_qs, .question = u"如何做容量规划？"_qs, .answer = answer});
+    receiveLongAnswer(12);
     session().setCurrentQuestionIndex(0);
     window->settle();
 
@@ -622,10 +627,7 @@ TEST_F(InterviewScreenTest, TheNarrowAnswerScrollsClearOfTheFloatingActions)
 {
     show(kNarrow);
     ASSERT_NO_FATAL_FAILURE(connect());
-    QString answer;
-    for (int line = 1; line <= 20; ++line)
-        answer += u"第 %1 段：先估算峰值流量，再压测确定单实例能力。\n\n"_qs.arg(line);
-    receive({.id = u"qa-1"_qs, .question = u"如何做容量规划？"_qs, .answer = answer});
+    receiveLongAnswer(20);
     window->settle();
 
     QQuickItem* card = shown(u"compactAnswerCard"_qs);
