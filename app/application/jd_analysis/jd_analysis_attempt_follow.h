@@ -1,17 +1,14 @@
 #pragma once
 
+#include "application/follow/attempt_follower.h"
 #include "application/jd_analysis/jd_analysis_polling_policy.h"
 #include "domain/models/jd_analysis/jd_analysis_attempt_detail.h"
-#include "utils/clock.h"
-#include "utils/generation.h"
-#include "utils/lifetime_guard.h"
 #include "utils/result.h"
 
 #include <QCoroTask>
 #include <QObject>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace vantoro {
@@ -36,7 +33,6 @@ class JdAnalysisAttemptFollow final : public QObject {
 public:
     // `repository` and `clock` must outlive the follow.
     JdAnalysisAttemptFollow(JdAnalysisRepository& repository, Clock& clock, JdAnalysisAttemptFollowCallbacks callbacks);
-    ~JdAnalysisAttemptFollow() override;
 
     [[nodiscard]] std::optional<qint64> followedAttemptId() const { return m_followedAttemptId; }
     // The attempt whose following stopped before it ended, and why.
@@ -51,23 +47,16 @@ public:
     void cancel();
 
 private:
-    QCoro::Task<void> lookOnce(qint64 attemptId, quint64 follow);
-    void scheduleNextLook(qint64 attemptId, quint64 follow, std::chrono::milliseconds delay);
+    QCoro::Task<AttemptLookOutcome> look(qint64 attemptId, AttemptFollowTicket ticket);
     void stop(JdAnalysisFollowStop reason);
 
     JdAnalysisRepository& m_repository;
-    Clock& m_clock;
     JdAnalysisAttemptFollowCallbacks m_callbacks;
-
-    Generation m_generation;
     std::optional<qint64> m_followedAttemptId;
-    qint64 m_startedMs = 0;
-    int m_consecutiveFailures = 0;
-    std::unique_ptr<TimerHandle> m_timer;
     std::optional<qint64> m_stoppedAttemptId;
     JdAnalysisFollowStop m_stopReason = JdAnalysisFollowStop::none;
-    // Last, so it goes first: looks that resume after the follow went touch nothing.
-    LifetimeGuard m_lifetime;
+    // Last, so it goes first: its looks that resume afterwards find their ticket stale.
+    AttemptFollower m_follower;
 };
 
 } // namespace vantoro

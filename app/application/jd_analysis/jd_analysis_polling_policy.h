@@ -1,8 +1,9 @@
 #pragma once
 
+#include "application/follow/attempt_follow_policy.h"
+
 #include <QObject>
 
-#include <algorithm>
 #include <chrono>
 
 namespace vantoro {
@@ -26,13 +27,18 @@ struct JdAnalysisPollingPolicy {
     static constexpr int kMaxConsecutiveFailures = 5;
     static constexpr std::chrono::milliseconds kMaxFollow{26 * 60 * 1'000};
 
-    // 2 s, and after failures in a row 2, 4, 8, 16, at most 30 s.
-    [[nodiscard]] static constexpr std::chrono::milliseconds delayAfter(int consecutiveFailures)
+    // Looks at once, then 2 s apart, and after failures in a row 2, 4, 8, 16, at most 30 s;
+    // no look is planned past the longest follow.
+    [[nodiscard]] static AttemptFollowPolicy followPolicy()
     {
-        if (consecutiveFailures <= 1)
-            return kInterval;
-        const int doublings = std::min(consecutiveFailures - 1, 8);
-        return std::min(kInterval * (1 << doublings), kMaxBackOff);
+        return {.phases = {{std::chrono::milliseconds(0), kInterval}},
+                .failuresAtPlainPace = 1,
+                .maxDoublings = 8,
+                .maxInterval = kMaxBackOff,
+                .maxFailuresInARow = kMaxConsecutiveFailures,
+                .timeLimit = kMaxFollow,
+                .limitRule = AttemptFollowLimit::lookDue,
+                .start = AttemptFollowStart::atOnce};
     }
 };
 

@@ -1,16 +1,19 @@
 #include "application/resume_import/resume_import_backoff.h"
 
-#include <algorithm>
-
 namespace vantoro {
+
+AttemptFollowPolicy ResumeImportBackoff::pace(std::chrono::milliseconds base)
+{
+    // Doubled from the second failure in a row; fifteen doublings reach the cap from any base of 1 ms up.
+    return {.phases = {{std::chrono::milliseconds(0), base}},
+            .failuresAtPlainPace = 1,
+            .maxDoublings = 15,
+            .maxInterval = kMaxDelay};
+}
 
 std::chrono::milliseconds ResumeImportBackoff::delay(std::chrono::milliseconds base) const
 {
-    // Capped before shifting, so a long run of failures cannot overflow the shift.
-    const int failures = std::min(m_failuresInARow, 16);
-    if (failures <= 1)
-        return std::min(base, kMaxDelay);
-    return std::min(std::chrono::milliseconds(base.count() << (failures - 1)), kMaxDelay);
+    return pace(base).intervalAt(std::chrono::milliseconds(0), m_failuresInARow);
 }
 
 } // namespace vantoro

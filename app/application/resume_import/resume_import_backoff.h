@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/follow/attempt_follow_policy.h"
+
 #include <chrono>
 
 namespace vantoro {
@@ -14,6 +16,9 @@ public:
         : m_failuresInARow(failuresInARow)
     {
     }
+
+    // The pace of waits that start from `base`, as a follow's policy.
+    [[nodiscard]] static AttemptFollowPolicy pace(std::chrono::milliseconds base);
 
     [[nodiscard]] std::chrono::milliseconds delay(std::chrono::milliseconds base) const;
     [[nodiscard]] int failuresInARow() const { return m_failuresInARow; }

@@ -1,4 +1,6 @@
 #include "application/follow/attempt_follow_policy.h"
+#include "application/jd_analysis/jd_analysis_polling_policy.h"
+#include "application/resume_import/resume_import_backoff.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"analysisAtTwoMinutes", analysisPace(), 120s, {5s, 5s}},
         PaceCase{"analysisNearItsEnd", analysisPace(), 1'559s, {5s}},
         // A job-description analysis: 2 s, doubled from the second failure, at most 30 s.
-        PaceCase{"jobDescription", doublingPace(2s, 1, 8, 30s), 0ms, {2s, 2s, 4s, 8s, 16s, 30s, 30s, 30s, 30s, 30s, 30s}},
+        PaceCase{"jobDescription",
+                 JdAnalysisPollingPolicy::followPolicy(),
+                 0ms,
+                 {2s, 2s, 4s, 8s, 16s, 30s, 30s, 30s, 30s, 30s, 30s}},
+        PaceCase{"jobDescriptionLate", JdAnalysisPollingPolicy::followPolicy(), 25min, {2s, 2s, 4s, 8s, 16s, 30s}},
         // The analysis summaries: 2 s, doubled per failure up to four times, at most 30 s.
         PaceCase{"summaries", doublingPace(2s, 0, 4, 30s), 10min, {2s, 4s, 8s, 16s, 30s, 30s, 30s}},
         // An import job: the service's pace, doubled from the second failure, at most 30 s.
-        PaceCase{"importAtTheServicesPace", doublingPace(2s, 1, 15, 30s), 0ms, {2s, 2s, 4s, 8s, 16s, 30s, 30s}},
+        PaceCase{"importAtTheServicesPace", ResumeImportBackoff::pace(2s), 0ms, {2s, 2s, 4s, 8s, 16s, 30s, 30s}},
         PaceCase{"importAtTheQuickestPace",
-                 doublingPace(500ms, 1, 15, 30s),
+                 ResumeImportBackoff::pace(500ms),
                  0ms,
                  {500ms, 500ms, 1s, 2s, 4s, 8s, 16s, 30s, 30s, 30s, 30s, 30s, 30s, 30s, 30s, 30s, 30s, 30s, 30s}},
         // Knowledge batches and saves: 3 s, doubled per failure up to four times, no cap.
