@@ -31,9 +31,6 @@ struct WheelCase {
     // Clicked in turn; "row/button" is the button inside the row.
     QStringList clicks;
     QString scrolled;
-    // A button whose `loading` holds while the list's rows still change: each change lays the
-    // list out anew from its top.
-    QString busyWhileFilling{};
 };
 
 void PrintTo(const WheelCase& wheelCase, std::ostream* out)
@@ -102,10 +99,6 @@ TEST_P(DialogWheelX11Test, WheelClicksScrollTheList)
     // Once it stopped moving in, and has more than it shows.
     ASSERT_TRUE(test::eventually([&] {
         list = test::shownItem(m_app.view(), GetParam().scrolled);
-        const QQuickItem* busy
-            = GetParam().busyWhileFilling.isEmpty() ? nullptr : test::shownItem(m_app.view(), GetParam().busyWhileFilling);
-        if (busy && busy->property("loading").toBool())
-            return false;
         return list && !test::isMoving(list) && hidden() > 40;
     }));
     ASSERT_EQ(list->property("contentY").toReal(), 0.0);
@@ -121,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WheelCase{"SpeechLanguageDialog", u"/copilot/interview/settings"_qs,
                               {u"languageRow/settingAction"_qs}, u"adaptiveAppDialogBody"_qs},
                     WheelCase{"RegionPickerList", u"/copilot/interview/settings"_qs,
-                              {u"regionRow/settingAction"_qs}, u"edgeNodeList"_qs, u"edgeNodeRetest"_qs},
+                              {u"regionRow/settingAction"_qs}, u"edgeNodeList"_qs},
                     WheelCase{"ResumePanelContent", u"/resumes"_qs, {u"resumeRow-201"_qs}, u"resumeDocument"_qs},
                     // The seeded resume whose analysis is ready, on its interviewer's-view tab.
                     WheelCase{"ResumePanelReport", u"/resumes"_qs,

@@ -163,22 +163,35 @@ ColumnLayout {
             color: Theme.accent
         }
 
-        ListView {
+        // The rows are one list value, replaced as each latency arrives: a ListView would go
+        // back to its top each time, under the reader's wheel; a flickable keeps its place.
+        Flickable {
             objectName: "edgeNodeList"
             anchors.fill: parent
             clip: true
-            spacing: 8
             boundsBehavior: Flickable.StopAtBounds
-            model: root.model?.nodeRows ?? []
+            contentWidth: width
+            contentHeight: nodeColumn.implicitHeight
             ScrollBar.vertical: AppScrollBar {}
 
-            delegate: NodeTile {
-                required property var modelData
-                required property int index
+            Column {
+                id: nodeColumn
 
-                width: ListView.view.width
-                row: modelData
-                onClicked: root.model?.select(index)
+                width: parent.width
+                spacing: 8
+
+                Repeater {
+                    model: root.model?.nodeRows ?? []
+
+                    NodeTile {
+                        required property var modelData
+                        required property int index
+
+                        width: nodeColumn.width
+                        row: modelData
+                        onClicked: root.model?.select(index)
+                    }
+                }
             }
         }
     }
