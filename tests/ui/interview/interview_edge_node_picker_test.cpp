@@ -338,7 +338,7 @@ TEST_P(InterviewEdgeNodePickerShotsTest, RendersWithoutQmlWarnings)
 TEST_P(InterviewEdgeNodePickerShotsTest, EveryTextGrowsWithTheFontScale)
 {
     showScene();
-    keep(test::expectTextsGrowWithFontScale(window), u"-scale1.5"_qs);
+    keep(test::expectTextsGrowWholeWithFontScale(window), u"-scale1.5"_qs);
     closePicker();
 }
 

@@ -51,20 +51,35 @@ ColumnLayout {
             }
         }
 
-        contentItem: RowLayout {
-            spacing: 12
+        // On a narrow tile or with large text the badge goes under the name rather than cut it.
+        contentItem: GridLayout {
+            readonly property bool badgeBelow: leadIcon.implicitWidth + titleText.implicitWidth + badge.implicitWidth
+                                               + (stateIcon.visible ? stateIcon.implicitWidth : 0) + 3 * columnSpacing
+                                               > tile.availableWidth
+
+            columnSpacing: 12
+            rowSpacing: 6
 
             AppIcon {
+                id: leadIcon
+
+                Layout.row: 0
+                Layout.column: 0
+                Layout.rowSpan: parent.badgeBelow ? 2 : 1
                 name: tile.row.icon
                 size: 22
                 color: tile.enabled ? Theme.accent : Theme.hint
             }
 
             ColumnLayout {
+                Layout.row: 0
+                Layout.column: 1
                 Layout.fillWidth: true
                 spacing: 2
 
                 AppText {
+                    id: titleText
+
                     Layout.fillWidth: true
                     textStyle: AppTextStyle.TitleSmall
                     color: tile.enabled ? Theme.ink : Theme.hint
@@ -83,8 +98,14 @@ ColumnLayout {
 
             // The latency, coloured by the quality of the connection.
             Rectangle {
-                objectName: tile.row.badgeKey
+                id: badge
+
                 readonly property string text: tile.row.latencyText
+
+                Layout.row: parent.badgeBelow ? 1 : 0
+                Layout.column: parent.badgeBelow ? 1 : 2
+                Layout.alignment: parent.badgeBelow ? Qt.AlignLeft : Qt.AlignVCenter
+                objectName: tile.row.badgeKey
 
                 implicitWidth: badgeRow.implicitWidth + 16
                 implicitHeight: badgeRow.implicitHeight + 8
@@ -112,6 +133,11 @@ ColumnLayout {
             }
 
             AppIcon {
+                id: stateIcon
+
+                Layout.row: 0
+                Layout.column: 3
+                Layout.rowSpan: parent.badgeBelow ? 2 : 1
                 visible: tile.row.selected || !tile.enabled
                 name: tile.row.selected ? "check_circle" : "lock"
                 color: tile.row.selected ? Theme.accent : Theme.hint
