@@ -27,6 +27,7 @@ AdaptiveAppDialog {
 
     Item {
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.preferredWidth: 420
         implicitHeight: list.visible ? Math.min(list.contentHeight, 360) : 160
 
@@ -83,6 +84,7 @@ AdaptiveAppDialog {
         ListView {
             id: list
 
+            objectName: "interviewJdSelectorList"
             anchors.fill: parent
             visible: !root.viewModel.loading && !root.viewModel.failed && root.viewModel.rows.length > 0
             clip: true

@@ -173,6 +173,26 @@ TEST_F(InterviewJdSelectorDialogTest, AFailedPageShowsRetryWhichLoadsEverythingA
     EXPECT_EQ(result(), std::nullopt);
 }
 
+// In a window too short for the whole list, the list gives way and scrolls inside the dialog
+// instead of running under its buttons.
+TEST_F(InterviewJdSelectorDialogTest, AShortWindowShrinksTheListToScrollAboveTheButtons)
+{
+    test::FakeJdAnalysisRoutes::installOn(fixture.api.service);
+    open(std::nullopt, {1280, 420});
+    ASSERT_TRUE(test::eventually([&] { return shown(u"interviewJdRow_3"_qs); }));
+    m_window->settle();
+    const QQuickItem* list = m_window->findAll(u"interviewJdSelectorList"_qs).first();
+    const QQuickItem* actions = m_window->findAll(u"adaptiveAppDialogActions"_qs).first();
+    const qreal listBottom = list->mapToScene({0, list->height()}).y();
+    EXPECT_LE(listBottom, actions->mapToScene({0, 0}).y());
+    EXPECT_GT(list->property("contentHeight").toReal(), list->height());
+    EXPECT_GT(list->height(), 0);
+    test::keepPicture(m_window->grab(), u"jd-selector-short-window"_qs);
+    click(u"interviewJdSelectorBack"_qs);
+    EXPECT_EQ(result(), std::nullopt);
+    EXPECT_EQ(m_window->warnings(), QStringList());
+}
+
 class InterviewJdSelectorShotsTest : public InterviewJdSelectorDialogTest,
                                      public testing::WithParamInterface<test::Shot> { };
 

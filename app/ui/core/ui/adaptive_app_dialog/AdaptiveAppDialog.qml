@@ -137,6 +137,8 @@ T.Popup {
         }
 
         Flickable {
+            id: bodyView
+
             objectName: "adaptiveAppDialogBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -151,13 +153,16 @@ T.Popup {
                 visible: root.scrollable && size < 1.0
             }
 
-            // Content takes the panel's width with `Layout.fillWidth`.
+            // Content takes the panel's width with `Layout.fillWidth`; in a window too short for
+            // it, content that does not scroll as a whole gives way with `Layout.fillHeight`.
             ColumnLayout {
                 id: body
 
                 x: root.contentLeftInset
                 y: root.contentTopInset
                 width: parent.width - root.contentLeftInset - root.contentRightInset
+                height: root.scrollable ? implicitHeight
+                                        : bodyView.height - root.contentTopInset - root.contentBottomInset
                 spacing: 12
             }
         }
