@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/follow/attempt_follow_policy.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -14,6 +16,16 @@ struct KnowledgeImportPollingPolicy {
     [[nodiscard]] static constexpr std::chrono::milliseconds delayAfter(int failures)
     {
         return kInterval * (1 << std::clamp(failures, 0, kMaxDoublings));
+    }
+
+    // A save attempt, with `left` of its time limit remaining: failed looks never end it, and
+    // the last wait is cut to end at the limit, when it times out without a further look.
+    [[nodiscard]] static AttemptFollowPolicy savePolicy(std::chrono::milliseconds left)
+    {
+        return {.phases = {{std::chrono::milliseconds(0), kInterval}},
+                .maxDoublings = kMaxDoublings,
+                .timeLimit = left,
+                .limitRule = AttemptFollowLimit::lookOnTime};
     }
 };
 

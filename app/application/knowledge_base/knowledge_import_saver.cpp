@@ -1,4 +1,4 @@
-#include "knowledge_import_saver.h"
+#include "application/knowledge_base/knowledge_import_saver.h"
 
 #include "application/knowledge_base/knowledge_import_polling_policy.h"
 #include "application/knowledge_base/knowledge_import_snapshot_key.h"
@@ -7,7 +7,6 @@
 #include "utils/general_exception.h"
 #include "utils/timeout_exception.h"
 
-#include <algorithm>
 
 namespace vantoro {
 
@@ -20,12 +19,13 @@ Error saveCancelled()
 
 } // namespace
 
-KnowledgeImportSaver::KnowledgeImportSaver(KnowledgeRepository& repository, Clock& clock, RequestIdSource newRequestId,
-                                           ShowError showError)
+KnowledgeImportSaver::KnowledgeImportSaver(KnowledgeRepository& repository, Clock& clock, QObject* context,
+                                           RequestIdSource newRequestId, ShowError showError)
     : m_repository(repository)
     , m_clock(clock)
     , m_newRequestId(std::move(newRequestId))
     , m_showError(std::move(showError))
+    , m_follower(clock, context)
 {
 }
 
@@ -37,10 +37,8 @@ KnowledgeImportSaver::~KnowledgeImportSaver()
 void KnowledgeImportSaver::cancel()
 {
     m_cancelled = true;
-    m_waitTimer.reset();
-    // The save waiting now ends at once and reports nothing.
-    if (std::optional<Completer<bool>> wait = std::exchange(m_wait, std::nullopt))
-        wait->complete(false);
+    m_follower.stop();
+    finish(saveCancelled());
 }
 
 QCoro::Task<Result<qint64>> KnowledgeImportSaver::save(QList<KnowledgeImportCandidate> candidates, QString scopeKey)
@@ -53,77 +51,73 @@ QCoro::Task<Result<qint64>> KnowledgeImportSaver::save(QList<KnowledgeImportCand
                                 .attemptId = std::nullopt,
                                 .lastAttempt = std::nullopt};
     // Steady time: changing the system's clock neither ends nor stretches a save.
-    return follow(m_clock.elapsedMs() + kTimeout.count());
-}
-
-QCoro::Task<Result<qint64>> KnowledgeImportSaver::follow(qint64 deadline)
-{
+    const qint64 deadline = m_clock.elapsedMs() + kTimeout.count();
     const LifetimeGuard::Watch self = m_lifetime.watch();
+    if (m_cancelled)
+        co_return saveCancelled();
     if (!m_operation->lastAttempt) {
-        if (hasTimedOut(deadline))
-            co_return timedOut();
         const QString requestId = m_operation->requestId;
         const QList<KnowledgeImportCandidate> copies = m_operation->candidates;
         const Result<KnowledgeImportSaveAttempt> created
             = co_await m_repository.createKnowledgeImportSaveAttempt(requestId, copies);
-        if (!self.alive())
+        if (!self.alive() || m_cancelled)
             co_return saveCancelled();
         if (const Error* error = created.error())
             co_return failed(error->error);
         m_operation->attemptId = created.value().id;
         m_operation->lastAttempt = created.value();
     }
+    if (std::optional<Result<qint64>> ended = outcome())
+        co_return *ended;
 
-    int failures = 0;
-    for (;;) {
-        const KnowledgeImportSaveAttempt attempt = *m_operation->lastAttempt;
-        if (attempt.status == KnowledgeImportSaveAttemptStatus::succeeded) {
-            m_showError(std::nullopt);
-            co_return Ok{attempt.insertedCount};
-        }
-        if (attempt.status == KnowledgeImportSaveAttemptStatus::failed || m_cancelled) {
-            m_operation.reset();
-            const QString message
-                = attempt.errorMessage.value_or(QString::fromUtf16(KnowledgeImportSaveException::kDefaultMessage));
-            m_showError(message);
-            co_return Error{makeFailure<KnowledgeImportSaveException>(attempt.errorCode, message)};
-        }
-        if (hasTimedOut(deadline))
-            co_return timedOut();
-        const std::chrono::milliseconds left{deadline - m_clock.elapsedMs()};
-        const std::chrono::milliseconds wait = std::min(KnowledgeImportPollingPolicy::delayAfter(failures), left);
-        if (wait.count() > 0 && !co_await waitFor(wait))
-            co_return saveCancelled();
-        if (!self.alive() || m_cancelled)
-            co_return saveCancelled();
-        if (hasTimedOut(deadline))
-            co_return timedOut();
-        const qint64 attemptId = m_operation->attemptId.value_or(attempt.id);
-        const Result<KnowledgeImportSaveAttempt> polled = co_await m_repository.getKnowledgeImportSaveAttempt(attemptId);
-        if (!self.alive())
-            co_return saveCancelled();
-        if (const Error* error = polled.error()) {
-            m_showError(error->error->toString());
-            ++failures;
-            continue;
-        }
-        m_operation->lastAttempt = polled.value();
-        m_showError(std::nullopt);
-        failures = 0;
-    }
-}
-
-QCoro::Task<bool> KnowledgeImportSaver::waitFor(std::chrono::milliseconds delay)
-{
-    Completer<bool> done;
-    m_wait = done;
-    m_waitTimer = m_clock.startTimer(delay, false, [done]() mutable { done.complete(true); });
+    const Completer<Result<qint64>> done;
+    m_done = done;
+    m_follower.follow(KnowledgeImportPollingPolicy::savePolicy(std::chrono::milliseconds(deadline - m_clock.elapsedMs())),
+                      [this](AttemptFollowTicket ticket) { return look(std::move(ticket)); },
+                      [this](AttemptFollowStop, const Failure&) { finish(timedOut()); });
     co_return co_await done.future();
 }
 
-bool KnowledgeImportSaver::hasTimedOut(qint64 deadline) const
+QCoro::Task<AttemptLookOutcome> KnowledgeImportSaver::look(AttemptFollowTicket ticket)
 {
-    return m_clock.elapsedMs() >= deadline;
+    const qint64 attemptId = m_operation->attemptId.value_or(m_operation->lastAttempt->id);
+    const Result<KnowledgeImportSaveAttempt> polled = co_await m_repository.getKnowledgeImportSaveAttempt(attemptId);
+    if (!ticket.isCurrent())
+        co_return AttemptLookOutcome::ended();
+    if (const Error* error = polled.error()) {
+        m_showError(error->error->toString());
+        co_return AttemptLookOutcome::failed(error->error);
+    }
+    m_operation->lastAttempt = polled.value();
+    m_showError(std::nullopt);
+    if (std::optional<Result<qint64>> ended = outcome()) {
+        finish(std::move(*ended));
+        co_return AttemptLookOutcome::ended();
+    }
+    co_return AttemptLookOutcome::running();
+}
+
+std::optional<Result<qint64>> KnowledgeImportSaver::outcome()
+{
+    const KnowledgeImportSaveAttempt& attempt = *m_operation->lastAttempt;
+    if (attempt.status == KnowledgeImportSaveAttemptStatus::succeeded) {
+        m_showError(std::nullopt);
+        return Ok{attempt.insertedCount};
+    }
+    if (attempt.status != KnowledgeImportSaveAttemptStatus::failed)
+        return std::nullopt;
+    const QString message
+        = attempt.errorMessage.value_or(QString::fromUtf16(KnowledgeImportSaveException::kDefaultMessage));
+    std::optional<QString> code = attempt.errorCode;
+    m_operation.reset();
+    m_showError(message);
+    return Error{makeFailure<KnowledgeImportSaveException>(std::move(code), message)};
+}
+
+void KnowledgeImportSaver::finish(Result<qint64> outcome)
+{
+    if (std::optional<Completer<Result<qint64>>> done = std::exchange(m_done, std::nullopt))
+        done->complete(std::move(outcome));
 }
 
 Result<qint64> KnowledgeImportSaver::timedOut()

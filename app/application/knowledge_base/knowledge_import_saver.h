@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/follow/attempt_follower.h"
 #include "domain/models/knowledge/knowledge_import.h"
 #include "utils/clock.h"
 #include "utils/completer.h"
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace vantoro {
@@ -30,16 +30,16 @@ public:
 
     static constexpr std::chrono::milliseconds kTimeout{600'000};
 
-    // `repository` and `clock` must outlive the saver.
-    KnowledgeImportSaver(KnowledgeRepository& repository, Clock& clock, RequestIdSource newRequestId,
-                         ShowError showError);
+    // `repository` and `clock` must outlive the saver; its looks run detached on `context`.
+    KnowledgeImportSaver(KnowledgeRepository& repository, Clock& clock, QObject* context,
+                         RequestIdSource newRequestId, ShowError showError);
     ~KnowledgeImportSaver();
     KnowledgeImportSaver(const KnowledgeImportSaver&) = delete;
     KnowledgeImportSaver& operator=(const KnowledgeImportSaver&) = delete;
 
     // The number of items stored. One save at a time.
     QCoro::Task<Result<qint64>> save(QList<KnowledgeImportCandidate> candidates, QString scopeKey);
-    // A save waiting now ends at once; later ones end at their next step.
+    // The save under way ends at once, and any later one before it starts.
     void cancel();
 
 private:
@@ -51,10 +51,10 @@ private:
         std::optional<KnowledgeImportSaveAttempt> lastAttempt;
     };
 
-    QCoro::Task<Result<qint64>> follow(qint64 deadline);
-    // True when the wait ran its course; false when it was cut by `cancel`.
-    QCoro::Task<bool> waitFor(std::chrono::milliseconds delay);
-    [[nodiscard]] bool hasTimedOut(qint64 deadline) const;
+    QCoro::Task<AttemptLookOutcome> look(AttemptFollowTicket ticket);
+    // What the attempt's last known state ends the save with, if it has ended.
+    [[nodiscard]] std::optional<Result<qint64>> outcome();
+    void finish(Result<qint64> outcome);
     Result<qint64> timedOut();
     Result<qint64> failed(Failure failure);
 
@@ -62,9 +62,10 @@ private:
     Clock& m_clock;
     RequestIdSource m_newRequestId;
     ShowError m_showError;
+    AttemptFollower m_follower;
     std::optional<Operation> m_operation;
-    std::optional<Completer<bool>> m_wait;
-    std::unique_ptr<TimerHandle> m_waitTimer;
+    // Where the save under way waits for its attempt to end.
+    std::optional<Completer<Result<qint64>>> m_done;
     bool m_cancelled = false;
     // Last, so it goes first: a save that resumes after the saver went touches nothing.
     LifetimeGuard m_lifetime;

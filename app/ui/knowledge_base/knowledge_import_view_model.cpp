@@ -38,7 +38,7 @@ KnowledgeImportViewModel::KnowledgeImportViewModel(Dependencies dependencies, QO
     , m_importer(m_dependencies.repository, m_monitor, m_dependencies.newRequestId,
                  {.changed = [this] { notify(); },
                   .showError = [this](std::optional<QString> errorText) { showError(std::move(errorText)); }})
-    , m_saver(m_dependencies.repository, m_dependencies.clock, m_dependencies.newRequestId,
+    , m_saver(m_dependencies.repository, m_dependencies.clock, this, m_dependencies.newRequestId,
               [this](std::optional<QString> errorText) { showError(std::move(errorText)); })
 {
 }
