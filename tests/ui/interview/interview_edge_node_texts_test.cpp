@@ -10,6 +10,7 @@ namespace vantoro {
 namespace {
 
 using std::chrono::milliseconds;
+using Phase = InterviewEdgeLatencyPhase;
 
 TEST(InterviewEdgeNodeTextsTest, RegionNamesTakeTheFirstMatchingLine)
 {
@@ -90,7 +91,6 @@ TEST(InterviewEdgeNodeTextsTest, ReadinessLabelsNameWhyANodeCannotBeChosen)
 
 TEST(InterviewEdgeNodeTextsTest, LatencyTextsAndColoursFollowThePhaseAndTheTime)
 {
-    using Phase = InterviewEdgeLatencyPhase;
     struct Case {
         InterviewEdgeLatency latency;
         QString zh;
