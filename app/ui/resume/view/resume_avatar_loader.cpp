@@ -1,13 +1,13 @@
 #include "ui/resume/view/resume_avatar_loader.h"
 
+#include "data/services/download/bounded_download.h"
+#include "utils/delete_later.h"
 #include "utils/detached.h"
-#include "utils/network_reply.h"
 #include "utils/run_on_worker.h"
 #include "utils/web_address.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QNetworkAccessManager>
 
 namespace vantoro {
 
@@ -16,7 +16,7 @@ namespace {
 // Pictures are kept at most this large: avatars are drawn at 80 logical pixels at most.
 constexpr int kKeptEdge = 320;
 // A server that stops sending gives way to the initial after this long.
-constexpr int kTransferTimeoutMs = 30'000;
+constexpr std::chrono::milliseconds kTransferTimeout{30'000};
 // In kibibytes of decoded pixels.
 constexpr int kCacheCost = 16 * 1024;
 // Decoding refuses pictures that would take more memory than this, in mebibytes.
@@ -41,13 +41,6 @@ int cacheCost(const QImage& image)
 }
 
 } // namespace
-
-struct ResumeAvatarLoader::Fetch {
-    HttpClientPtr client;
-    ReplyPtr reply;
-    QByteArray body;
-    bool oversized = false;
-};
 
 ResumeAvatarLoader::ResumeAvatarLoader(HttpClientFactory httpClients, bool loopbackHttpAllowed, QObject* parent)
     : QObject(parent)
@@ -96,55 +89,25 @@ void ResumeAvatarLoader::load(const QUrl& url, QObject* context, Done done)
     if (m_fetches.contains(url))
         return;
 
-    auto fetch = std::make_shared<Fetch>();
-    QNetworkRequest request(url);
-    // Another origin could be anything the allowed one names, this machine's ports included.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    m_httpClients.prepare(request);
-    fetch->client = m_httpClients.create();
-    fetch->reply.reset(fetch->client->get(request));
-    m_fetches.insert(url, fetch);
-
-    QNetworkReply* reply = fetch->reply.get();
-    Fetch* state = fetch.get();
-    const auto refuse = [reply, state] {
-        state->oversized = true;
-        state->body.clear();
-        reply->abort();
+    // Deleted on a later turn, since it is still finishing when it tells; and it may tell
+    // after this loader went, until then.
+    auto finished = [self = QPointer(this), url](std::optional<QByteArray> body) {
+        if (self)
+            self->finish(url, std::move(body));
     };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, refuse] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > kMaxAvatarBytes)
-            refuse();
-    });
-    connect(reply, &QIODevice::readyRead, this, [reply, state, refuse] {
-        if (state->oversized)
-            return;
-        state->body.append(reply->read(kMaxAvatarBytes + 1 - state->body.size()));
-        if (state->body.size() > kMaxAvatarBytes)
-            refuse();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, url] { finish(url); });
+    m_fetches.insert(url, std::shared_ptr<BoundedDownload>(new BoundedDownload(m_httpClients, url, kMaxAvatarBytes,
+                                                                               kTransferTimeout, std::move(finished)),
+                                                           DeleteLater()));
 }
 
-void ResumeAvatarLoader::finish(const QUrl& url)
+void ResumeAvatarLoader::finish(const QUrl& url, std::optional<QByteArray> body)
 {
-    const std::shared_ptr<Fetch> fetch = m_fetches.take(url);
-    if (!fetch)
-        return;
-    QNetworkReply& reply = *fetch->reply;
-    // The reply outlives its fetch until its deletion; nothing of it may reach this loader.
-    QObject::disconnect(&reply, nullptr, this, nullptr);
-    if (!fetch->oversized)
-        fetch->body.append(reply.read(kMaxAvatarBytes + 1 - fetch->body.size()));
-    const bool usable = !fetch->oversized && fetch->body.size() <= kMaxAvatarBytes
-        && reply.error() == QNetworkReply::NoError && httpStatus(reply) == 200;
-    if (!usable) {
+    m_fetches.remove(url);
+    if (!body) {
         deliver(url, {});
         return;
     }
-    runDetached(this, decodeAndDeliver(url, std::move(fetch->body)));
+    runDetached(this, decodeAndDeliver(url, std::move(*body)));
 }
 
 QCoro::Task<> ResumeAvatarLoader::decodeAndDeliver(QUrl url, QByteArray bytes)

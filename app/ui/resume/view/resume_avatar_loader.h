@@ -12,8 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vantoro {
+
+class BoundedDownload;
 
 // Fetches resume avatars and keeps them in memory. An avatar's address comes from the service,
 // so it is held to the rule of every address the service hands out
@@ -42,20 +45,19 @@ public:
     [[nodiscard]] static QImage decode(const QByteArray& bytes);
 
 private:
-    struct Fetch;
     struct Waiter {
         QPointer<QObject> context;
         Done done;
     };
 
-    void finish(const QUrl& url);
+    void finish(const QUrl& url, std::optional<QByteArray> body);
     QCoro::Task<> decodeAndDeliver(QUrl url, QByteArray bytes);
     void deliver(const QUrl& url, const QImage& image);
 
     HttpClientFactory m_httpClients;
     bool m_loopbackHttpAllowed;
     QCache<QUrl, QImage> m_cache;
-    QHash<QUrl, std::shared_ptr<Fetch>> m_fetches;
+    QHash<QUrl, std::shared_ptr<BoundedDownload>> m_fetches;
     QHash<QUrl, QList<Waiter>> m_waiters;
 };
 
