@@ -30,7 +30,9 @@ JdAnalysisViewModel::JdAnalysisViewModel(JdAnalysisRepository& repository, Clock
                 .onLookFailed = [this](const Failure& failure) { setError(failure); },
                 .onEnded = [this] { runDetached(this, refreshAttempts()); },
                 .onChanged = [this] { notify(); }})
+    , m_submitting([this] { return submit(); }, this)
 {
+    connect(&m_submitting, &CommandBase::changed, this, &JdAnalysisViewModel::notify);
 }
 
 JdAnalysisViewModel::~JdAnalysisViewModel()
@@ -254,17 +256,21 @@ void JdAnalysisViewModel::reportImageTooLarge()
         setMessage(kScreenshotTooLargeMessage);
 }
 
+QStringList JdAnalysisViewModel::uploadedImageKeys() const
+{
+    QStringList keys;
+    for (const JdAnalysisAttachedImage& image : m_images) {
+        if (image.isUploaded())
+            keys.append(*image.key);
+    }
+    return keys;
+}
+
 QCoro::Task<void> JdAnalysisViewModel::createAnalysis()
 {
-    if (m_disposed || m_isSubmitting)
+    if (m_disposed || m_submitting.running())
         co_return;
-    const QString jdText = m_draftText.trimmed();
-    QStringList imageKeys;
-    for (const JdAnalysisAttachedImage& image : std::as_const(m_images)) {
-        if (image.isUploaded())
-            imageKeys.append(*image.key);
-    }
-    if (jdText.isEmpty() && imageKeys.isEmpty()) {
+    if (m_draftText.trimmed().isEmpty() && uploadedImageKeys().isEmpty()) {
         setMessage(kEmptyDraftMessage);
         co_return;
     }
@@ -272,32 +278,36 @@ QCoro::Task<void> JdAnalysisViewModel::createAnalysis()
         setMessage(kUploadsPendingMessage);
         co_return;
     }
+    co_await m_submitting.execute();
+}
+
+QCoro::Task<Result<void>> JdAnalysisViewModel::submit()
+{
     const LifetimeGuard::Watch model = m_lifetime.watch();
-    m_isSubmitting = true;
     m_lastError.reset();
     notify();
 
-    const Result<JdAnalysisCreateResult> created = co_await m_starter.create(imageKeys, jdText, m_selectedTierId);
-    if (!model.alive())
-        co_return;
-    if (const Error* error = created.error(); error && !m_disposed) {
+    const Result<JdAnalysisCreateResult> created
+        = co_await m_starter.create(uploadedImageKeys(), m_draftText.trimmed(), m_selectedTierId);
+    if (!model.alive() || m_disposed)
+        co_return Ok{};
+    if (const Error* error = created.error()) {
         setError(error->error);
-    } else if (!m_disposed) {
-        const JdAnalysisCreateResult made = created.value();
-        co_await refreshAttempts();
-        if (!model.alive())
-            co_return;
-        if (!m_disposed)
-            co_await selectAttempt(made.attemptId);
-        if (!model.alive())
-            co_return;
-        const bool seenEnded = m_selectedAttempt && m_selectedAttempt->attemptId == made.attemptId
-            && isTerminal(m_selectedAttempt->status);
-        if (!m_disposed && !isTerminal(made.status) && !seenEnded)
-            pollAttemptUntilTerminal(made.attemptId);
+        co_return *error;
     }
-    m_isSubmitting = false;
-    notify();
+    const JdAnalysisCreateResult made = created.value();
+    co_await refreshAttempts();
+    if (!model.alive())
+        co_return Ok{};
+    if (!m_disposed)
+        co_await selectAttempt(made.attemptId);
+    if (!model.alive())
+        co_return Ok{};
+    const bool seenEnded = m_selectedAttempt && m_selectedAttempt->attemptId == made.attemptId
+        && isTerminal(m_selectedAttempt->status);
+    if (!m_disposed && !isTerminal(made.status) && !seenEnded)
+        pollAttemptUntilTerminal(made.attemptId);
+    co_return Ok{};
 }
 
 void JdAnalysisViewModel::pollAttemptUntilTerminal(qint64 attemptId)

@@ -7,6 +7,7 @@
 #include "domain/models/jd_analysis/jd_analysis_attempt_list.h"
 #include "domain/models/jd_analysis/jd_analysis_config.h"
 #include "utils/clock.h"
+#include "utils/command.h"
 #include "utils/generation.h"
 #include "utils/lifetime_guard.h"
 
@@ -68,7 +69,7 @@ public:
     [[nodiscard]] bool isLoadingConfig() const { return m_isLoadingConfig; }
     [[nodiscard]] bool isLoadingAttempts() const { return m_isLoadingAttempts; }
     [[nodiscard]] bool isLoadingAttempt() const { return m_isLoadingAttempt; }
-    [[nodiscard]] bool isSubmitting() const { return m_isSubmitting; }
+    [[nodiscard]] bool isSubmitting() const { return m_submitting.running(); }
     [[nodiscard]] bool hasUploadingImages() const;
     [[nodiscard]] const std::optional<QString>& lastError() const { return m_lastError; }
     [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
@@ -109,6 +110,8 @@ signals:
 
 private:
     QCoro::Task<void> loadConfig();
+    [[nodiscard]] QStringList uploadedImageKeys() const;
+    QCoro::Task<Result<void>> submit();
     void applyPolledDetail(const JdAnalysisAttemptDetail& detail);
     void replaceImage(const QString& localId, const JdAnalysisAttachedImage& finished);
     void setError(const Failure& failure);
@@ -131,12 +134,12 @@ private:
     bool m_isLoadingConfig = false;
     bool m_isLoadingAttempts = false;
     bool m_isLoadingAttempt = false;
-    bool m_isSubmitting = false;
     std::optional<QString> m_lastError;
 
     Generation m_listGeneration;
     Generation m_selectionGeneration;
     JdAnalysisAttemptFollow m_follow;
+    Command0<void> m_submitting;
 
     quint64 m_attachCount = 0;
     bool m_disposed = false;
