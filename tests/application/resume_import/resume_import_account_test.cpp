@@ -192,15 +192,14 @@ TEST_F(ResumeImportUploadTest, UploadProgressOnlyRises)
     const auto report = server.uploads.last().onProgress;
     const auto progress = [&] { return session(requestId).uploadProgress(); };
 
-    report(50, 100);
+    report(0.5);
     EXPECT_EQ(progress(), 0.5);
     const int notified = notifications;
-    report(30, 100);
-    report(50, 100);
-    report(10, 0);
+    report(0.3);
+    report(0.5);
     EXPECT_EQ(progress(), 0.5);
     EXPECT_EQ(notifications, notified);
-    report(150, 100);
+    report(1.5);
     EXPECT_EQ(progress(), 1);
 }
 

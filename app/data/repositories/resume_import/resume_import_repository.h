@@ -20,8 +20,8 @@ class ResumeImportJobApi;
 // The resume import as the coordinator uses it: small domain values, failures as they came.
 class ResumeImportRepository {
 public:
-    // (bytes sent, total bytes)
-    using Progress = std::function<void(qint64, qint64)>;
+    // The share of the file sent, from 0 to 1.
+    using Progress = std::function<void(double)>;
 
     virtual ~ResumeImportRepository() = default;
     ResumeImportRepository(const ResumeImportRepository&) = delete;

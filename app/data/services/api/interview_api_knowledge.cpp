@@ -95,20 +95,12 @@ InterviewApiImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel 
         co_return knowledgeUploadCancelled();
 
     SignedUploadTarget signedTarget{.url = target.uploadUrl, .method = target.method, .headers = target.headers};
-    // The network pulls smaller reads; progress moves a whole slice at a time, and once more at the end.
-    SignedUpload::Progress progress = [onProgress, told = qint64{-1}](qint64 sent, qint64 total) mutable {
-        const qint64 slice = sent >= total ? total : sent - sent % SignedUpload::kChunkBytes;
-        if (!onProgress || slice <= told)
-            return;
-        told = slice;
-        onProgress(total > 0 ? static_cast<double>(slice) / static_cast<double>(total) : 1.0);
-    };
     std::shared_ptr<ApiRequestCancellation> request = cancellation;
     const QUrl address(target.uploadUrl);
     // The bytes move into the body the network reads from: the file is never copied.
     std::optional<QString> contentType = u"application/pdf"_qs;
     const Result<void> sent = co_await m_uploads.send(std::move(signedTarget), std::move(file.bytes),
-                                                      std::move(contentType), std::move(progress), std::move(request));
+                                                      std::move(contentType), std::move(onProgress), std::move(request));
     if (cancellation && cancellation->isCancelled())
         co_return knowledgeUploadCancelled();
     if (const Error* error = sent.error()) {
@@ -118,8 +110,6 @@ InterviewApiImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel 
                 u"knowledge import upload failed: "_qs + QString::number(*status), address)};
         co_return *error;
     }
-    if (onProgress)
-        onProgress(1.0);
     co_return Ok{};
 }
 

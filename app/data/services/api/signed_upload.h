@@ -46,11 +46,12 @@ private:
 // redirect. Only https is allowed, plain http only to loopback while the service itself is
 // on loopback (tests, the sandbox); only PUT and POST; hop-by-hop and other headers that
 // could change the connection are dropped. The body goes out in chunks of at most
-// `kChunkBytes` with progress after each; the reply is read bounded and dropped.
+// `kChunkBytes`; the reply is read bounded and dropped.
 class SignedUpload {
 public:
-    // (bytes handed to the network so far, total bytes)
-    using Progress = std::function<void(qint64, qint64)>;
+    // The share of the bytes handed to the network, from 0 to 1: told at the start, as each
+    // whole chunk has gone, and at the end.
+    using Progress = std::function<void(double)>;
 
     static constexpr qint64 kChunkBytes = 64 * 1024;
 

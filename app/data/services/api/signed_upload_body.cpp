@@ -46,13 +46,15 @@ void SignedUploadBody::stopReporting()
 
 void SignedUploadBody::report(qint64 sent)
 {
-    if (sent <= m_reported && m_reported >= 0)
+    const qint64 total = m_bytes.size();
+    const qint64 slice = sent >= total ? total : sent - sent % m_chunkBytes;
+    if (slice <= m_reported && m_reported >= 0)
         return;
-    m_reported = sent;
+    m_reported = slice;
     if (!m_onProgress)
         return;
     try {
-        m_onProgress(sent, m_bytes.size());
+        m_onProgress(total > 0 ? static_cast<double>(slice) / static_cast<double>(total) : 1.0);
     } catch (...) { // NOLINT(bugprone-empty-catch): a listener's fault must not stop the upload
     }
 }

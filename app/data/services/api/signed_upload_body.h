@@ -8,10 +8,11 @@
 namespace vantoro {
 
 // An upload's bytes as the network reads them: at most one chunk per read, and after each
-// read the progress so far, told from the event loop rather than from inside the read.
+// read that completes a chunk or the whole, the share read so far, told from the event loop
+// rather than from inside the read. The network pulls smaller reads than a chunk.
 class SignedUploadBody final : public QIODevice {
 public:
-    using Progress = std::function<void(qint64, qint64)>;
+    using Progress = std::function<void(double)>;
 
     SignedUploadBody(QByteArray bytes, qint64 chunkBytes, Progress onProgress);
 

@@ -71,12 +71,12 @@ std::vector<double> rounded(const std::vector<double>& values)
     return result;
 }
 
-TEST(KnowledgeUploadTest, SlicesOf64KiBReportProgressAfterEachAndOnceMoreOnSuccess)
+TEST(KnowledgeUploadTest, SlicesOf64KiBReportProgressAfterEachAndAtTheEnd)
 {
     KnowledgeUploadFixture f;
     ASSERT_EQ(f.upload(f.target(), 150'000), u"ok"_qs);
 
-    EXPECT_EQ(rounded(f.progress), (std::vector<double>{0.0, 0.4369, 0.8738, 1.0, 1.0}));
+    EXPECT_EQ(rounded(f.progress), (std::vector<double>{0.0, 0.4369, 0.8738, 1.0}));
     const auto stored = f.stored();
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored[0].body, pdfBytes(150'000).toStdString());

@@ -76,7 +76,7 @@ struct UploadFixture {
     test::ApiFixture api;
     ResumeImportJobApiImpl service{api.client};
     FakeResumeImportRoutes routes;
-    std::vector<std::pair<qint64, qint64>> progress;
+    std::vector<double> progress;
 
     UploadFixture() { routes.installOn(api.service); }
 
@@ -103,7 +103,7 @@ struct UploadFixture {
             .name = u"cv.pdf"_qs, .contentType = std::move(contentType), .bytes = std::move(bytes)};
         return uploadOutcome(runTask(service.uploadToTarget(
             std::move(target), std::move(file),
-            [this](qint64 sent, qint64 total) { progress.emplace_back(sent, total); }, nullptr)));
+            [this](double sent) { progress.push_back(sent); }, nullptr)));
     }
 
     [[nodiscard]] std::vector<RecordedRequest> stored()
@@ -124,7 +124,7 @@ std::size_t countOf(const RecordedRequest& request, std::string_view name)
     }));
 }
 
-TEST(SignedUploadTest, ProgressFollowsEachReadOfAtMost64KiBFromZeroToTheWholeFile)
+TEST(SignedUploadTest, ProgressMovesAWholeChunkOf64KiBAtATimeFromZeroToTheWholeFile)
 {
     UploadFixture f;
     const QByteArray bytes = fileBytes(150'000);
@@ -133,14 +133,7 @@ TEST(SignedUploadTest, ProgressFollowsEachReadOfAtMost64KiBFromZeroToTheWholeFil
     const auto stored = f.stored();
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored[0].body, bytes.toStdString());
-    ASSERT_GE(f.progress.size(), 4U);
-    EXPECT_EQ(f.progress.front(), (std::pair<qint64, qint64>(0, 150'000)));
-    EXPECT_EQ(f.progress.back(), (std::pair<qint64, qint64>(150'000, 150'000)));
-    for (std::size_t i = 1; i < f.progress.size(); ++i) {
-        EXPECT_EQ(f.progress[i].second, 150'000) << i;
-        EXPECT_GT(f.progress[i].first, f.progress[i - 1].first) << i;
-        EXPECT_LE(f.progress[i].first - f.progress[i - 1].first, 65'536) << i;
-    }
+    EXPECT_EQ(f.progress, (std::vector<double>{0.0, 65'536 / 150'000.0, 131'072 / 150'000.0, 1.0}));
 }
 
 TEST(SignedUploadTest, OnlyARefusalByTheStorageCarriesAStatus)

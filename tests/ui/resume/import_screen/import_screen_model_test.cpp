@@ -76,7 +76,7 @@ TEST_F(ImportScreenModelTest, ThePanelFollowsTheImportFromTheFileToTheQueue)
     nextFrame();
     ASSERT_EQ(server.uploads.count(), 1);
     const auto sent = [&](qint64 bytes) {
-        server.uploads.last().onProgress(bytes, 2'048);
+        server.uploads.last().onProgress(static_cast<double>(bytes) / 2'048);
         nextFrame();
     };
     sent(1'024);
