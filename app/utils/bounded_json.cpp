@@ -1,5 +1,7 @@
 #include "utils/bounded_json.h"
 
+#include "utils/format_error.h"
+
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -184,11 +186,6 @@ private:
     std::optional<QString> m_refusal;
 };
 
-Error formatError(const QString& message, QStringView source = {})
-{
-    return Error{makeFailure<FormatException>(message, source.toString())};
-}
-
 QString oversizedMessage(QStringView subject)
 {
     return subject.toString() + u" is larger than "_qs + QString::number(kMaxInputBytes / (1024 * 1024)) + u" MiB"_qs;
@@ -199,15 +196,15 @@ QString oversizedMessage(QStringView subject)
 Result<Json> parseBoundedJson(QByteArrayView utf8, QStringView subject, QStringView source)
 {
     if (utf8.size() > kMaxInputBytes)
-        return formatError(oversizedMessage(subject), source);
+        return formatError(oversizedMessage(subject), source.toString());
     BoundedJsonBuilder builder;
     if (Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return Ok{builder.takeDocument()};
     if (const std::optional<QString> refusal = builder.refusal())
-        return formatError(subject.toString() + u' ' + *refusal, source);
+        return formatError(subject.toString() + u' ' + *refusal, source.toString());
     if (!utf8.isValidUtf8())
-        return formatError(subject.toString() + u" is not valid UTF-8"_qs, source);
-    return formatError(subject.toString() + u" is not JSON"_qs, source);
+        return formatError(subject.toString() + u" is not valid UTF-8"_qs, source.toString());
+    return formatError(subject.toString() + u" is not JSON"_qs, source.toString());
 }
 
 Error oversizedInput(QStringView subject)
