@@ -12,7 +12,7 @@ target_compile_options(vantoro_compiler_options INTERFACE
     $<$<BOOL:${VANTORO_WERROR}>:-Werror>
     # In a unit of several files GCC takes every file but the first for a header and reports
     # its file-local types as leaking out of it.
-    $<$<BOOL:${VANTORO_UNITY_BUILD}>:-Wno-subobject-linkage>
+    $<$<AND:$<BOOL:${VANTORO_UNITY_BUILD}>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>
     # Objects name files relative to the tree, whichever folder it was cloned into.
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 target_compile_definitions(vantoro_compiler_options INTERFACE
@@ -30,8 +30,8 @@ if(VANTORO_SANITIZE)
     target_compile_options(vantoro_compiler_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
         # Their reports need files and lines only; full debug information costs a seventh of
-        # every compile.
-        $<$<CONFIG:Debug>:-g1>)
+        # every compile. -Og compiles as fast as no optimisation and halves the objects.
+        $<$<CONFIG:Debug>:-g1> $<$<CONFIG:Debug>:-Og>)
     target_link_options(vantoro_compiler_options INTERFACE -fsanitize=address,undefined)
 endif()
 
