@@ -1,7 +1,7 @@
 // The knowledge import's replies (upload target, batch, batch list, save attempt), as the
 // service sends them, read and mapped to the app's values.
 
-#include "data/repositories/interview/knowledge_import_mapping.h"
+#include "data/repositories/knowledge/knowledge_import_mapping.h"
 #include "json_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

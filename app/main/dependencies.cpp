@@ -8,6 +8,7 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/resume_import/resume_import_account_scope_provider.h"
@@ -155,7 +156,8 @@ std::vector<DependencyProvider> providersRemote()
         interviewRepositoryAs<InterviewCatalogRepository>(),
         interviewRepositoryAs<ResumeRepository>(),
         interviewRepositoryAs<WrittenTestRepository>(),
-        interviewRepositoryAs<KnowledgeRepository>(),
+        P::of<KnowledgeRepository>(
+            [](Scope& s) { return std::make_unique<KnowledgeRepositoryImpl>(s.get<InterviewApi>()); }),
         P::of<ResumeAnalysisRepository>(
             [](Scope& s) { return std::make_unique<ResumeAnalysisRepositoryImpl>(s.get<ResumeAnalysisApi>()); }),
         P::of<ResumeAnalysisPendingCreateStore>([](Scope& s) {

@@ -3,7 +3,7 @@
 // upload, beside the bare signed upload of the same bytes. The resident memory the imports
 // add is reported too; the file is held once, so it stays under one file's size.
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
 #include "data/services/analytics/default_app_device_info_provider.h"
 #include "data/services/api/api_client_impl.h"
 #include "data/services/api/interview_api_service.h"
@@ -149,7 +149,7 @@ void importPdf(benchmark::State& state)
     ApiClientImpl client(ApiClientConfig::fromBaseUrl(sink.origin()), HttpClientFactory(), deviceInfo, appInfo, clock,
                          []() -> QCoro::Task<HttpHeaders> { co_return HttpHeaders{}; });
     InterviewApiImpl api(client);
-    InterviewRepositoryImpl real(api, clock);
+    KnowledgeRepositoryImpl real(api);
     LoopbackKnowledgeRepository repository(real, sink.objectUrl(u"/storage/kb/object"_qs).toString());
     NoPreferences preferences;
     KnowledgeImportViewModel imports({.repository = repository, .preferences = preferences, .clock = clock});

@@ -2,7 +2,7 @@
 // API, repository and view models, signed in with the sandbox account's token, taking a PDF
 // through upload, batch and save while the app's clock runs ahead of the sandbox's pace.
 
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
 #include "data/services/api/api_test_fixture.h"
 #include "data/services/api/interview_api_service.h"
 #include "sandbox_service.h"
@@ -67,7 +67,7 @@ protected:
                            m_clock,
                            []() -> QCoro::Task<HttpHeaders> { co_return HttpHeaders{}; }};
     InterviewApiImpl m_api{m_client};
-    InterviewRepositoryImpl m_repository{m_api, m_clock};
+    KnowledgeRepositoryImpl m_repository{m_api};
     test::MemoryPreferenceStore m_preferences;
     int m_requestIds = 0;
 };

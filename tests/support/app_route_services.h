@@ -6,6 +6,7 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/resume_import/resume_import_account_scope_provider.h"
@@ -68,7 +69,7 @@ struct AppRouteServices {
             .interviewCatalogs = interviews,
             .resumes = interviews,
             .writtenTests = interviews,
-            .knowledge = interviews,
+            .knowledge = knowledge,
             .jdAnalyses = jdAnalyses,
             .resumeAnalyses = resumeAnalyses,
             .resumeAnalysisPendingCreates = resumeAnalysisPendingCreates,
@@ -111,6 +112,7 @@ struct AppRouteServices {
     UserRatingRepository ratings{userApi, preferences};
     InterviewApiImpl interviewApi{api.client};
     InterviewRepositoryImpl interviews{interviewApi, api.clock};
+    KnowledgeRepositoryImpl knowledge{interviewApi};
     JdAnalysisApiImpl jdAnalysisApi{api.client};
     JdAnalysisRepositoryImpl jdAnalyses{jdAnalysisApi};
     ResumeAnalysisApiImpl resumeAnalysisApi{api.client};

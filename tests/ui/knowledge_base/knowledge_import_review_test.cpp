@@ -1,4 +1,4 @@
-#include "data/repositories/interview/knowledge_import_mapping.h"
+#include "data/repositories/knowledge/knowledge_import_mapping.h"
 #include "ui/knowledge_base/knowledge_import_flow_fixture.h"
 #include "ui/knowledge_base/review/knowledge_import_review_limits.h"
 #include "ui/knowledge_base/review/knowledge_import_review_model.h"

@@ -3,6 +3,7 @@
 #include "data/repositories/interview/interview_preferences_repository.h"
 #include "data/repositories/interview/interview_repository.h"
 #include "data/repositories/jd_analysis/jd_analysis_repository.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
 #include "data/repositories/resume_analysis/resume_analysis_pending_create_store.h"
 #include "data/repositories/resume_analysis/resume_analysis_repository.h"
 #include "data/repositories/resume_import/resume_import_account_scope_provider.h"
@@ -53,7 +54,7 @@ protected:
                                               .interviewCatalogs = m_interviews,
                                               .resumes = m_interviews,
                                               .writtenTests = m_interviews,
-                                              .knowledge = m_interviews,
+                                              .knowledge = m_knowledge,
                                               .jdAnalyses = m_jdAnalyses,
                                               .resumeAnalyses = m_resumeAnalyses,
                                               .resumeAnalysisPendingCreates = m_resumeAnalysisPendingCreates,
@@ -99,6 +100,7 @@ protected:
     UserRatingRepository m_ratings{userApi, preferences};
     InterviewApiImpl m_interviewApi{api.client};
     InterviewRepositoryImpl m_interviews{m_interviewApi, api.clock};
+    KnowledgeRepositoryImpl m_knowledge{m_interviewApi};
     JdAnalysisApiImpl m_jdAnalysisApi{api.client};
     JdAnalysisRepositoryImpl m_jdAnalyses{m_jdAnalysisApi};
     ResumeAnalysisApiImpl m_resumeAnalysisApi{api.client};

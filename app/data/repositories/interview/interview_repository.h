@@ -2,7 +2,6 @@
 
 #include "data/repositories/interview/interview_catalog_repository.h"
 #include "data/repositories/interview/interview_session_repository.h"
-#include "data/repositories/knowledge/knowledge_repository.h"
 #include "data/repositories/resume/resume_repository.h"
 #include "data/repositories/written_test/written_test_repository.h"
 
@@ -13,12 +12,12 @@ namespace vantoro {
 class Clock;
 class InterviewApi;
 
-// Every part of the interview service over one API: maps its wire models to the app's values.
+// The interview service's parts but the knowledge base, over one API: maps its wire models to the
+// app's values.
 class InterviewRepositoryImpl final : public InterviewSessionRepository,
                                       public InterviewCatalogRepository,
                                       public ResumeRepository,
-                                      public WrittenTestRepository,
-                                      public KnowledgeRepository {
+                                      public WrittenTestRepository {
 public:
     static constexpr std::chrono::seconds kPcConnectTimeout{10};
 
@@ -44,25 +43,6 @@ public:
     [[nodiscard]] QCoro::Task<Result<void>> deleteResume(QString id) override;
 
     [[nodiscard]] StreamResponse<StreamMessage> getAnswerToWrittenTestQuestion(WrittenTestRequest request) override;
-
-    [[nodiscard]] QCoro::Task<Result<GetQaPairsResponse>> getQaPairs(int page) override;
-    [[nodiscard]] QCoro::Task<Result<void>> storeQaPairs(QList<QaPair> pairs) override;
-    [[nodiscard]] QCoro::Task<Result<void>> updateQaPair(QaPair pair) override;
-    [[nodiscard]] QCoro::Task<Result<void>> deleteQaPair(QStringList ids) override;
-    [[nodiscard]] QCoro::Task<Result<KnowledgeImportUploadTarget>>
-    createKnowledgeImportUpload(KnowledgeImportFile file) override;
-    [[nodiscard]] QCoro::Task<Result<void>>
-    uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file, UploadProgress onProgress,
-                              std::shared_ptr<KnowledgeImportUploadCancellation> cancellation) override;
-    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatch>> createKnowledgeImportBatch(QString requestId,
-                                                                                       QStringList uploadRefs) override;
-    [[nodiscard]] QCoro::Task<Result<QList<KnowledgeImportBatch>>>
-    listKnowledgeImportBatches(int limit, QList<KnowledgeImportBatchStatus> statuses) override;
-    [[nodiscard]] QCoro::Task<Result<KnowledgeImportBatch>> getKnowledgeImportBatch(qint64 batchId) override;
-    [[nodiscard]] QCoro::Task<Result<KnowledgeImportSaveAttempt>>
-    createKnowledgeImportSaveAttempt(QString requestId, QList<KnowledgeImportCandidate> candidates) override;
-    [[nodiscard]] QCoro::Task<Result<KnowledgeImportSaveAttempt>>
-    getKnowledgeImportSaveAttempt(qint64 attemptId) override;
 
 private:
     InterviewApi& m_api;

@@ -1,7 +1,11 @@
 #include "data/services/api/interview_api_service.h"
 
 #include "data/services/api/model/interview/interview_feature_api_models.h"
+#include "data/services/api/model/knowledge/knowledge_import_file_check.h"
 #include "data/services/api/written_question_v3_answer.h"
+#include "domain/models/knowledge/knowledge_import_exceptions.h"
+#include "utils/format_error.h"
+#include "utils/network_exception.h"
 
 #include <QUrl>
 
@@ -43,6 +47,32 @@ QueryParams sessionQueryParams(const InterviewCopilotSessionInitialSettingsApiMo
     if (settings.mode == InterviewCopilotSessionMode::doubleStream)
         params.append({u"audio_protocol"_qs, u"framed-v1"_qs});
     return params;
+}
+
+constexpr auto kQaPairsPath = u"/api/interview/qa_pairs";
+constexpr auto kImportUploadsPath = u"/api/interview/qa_pairs/import_uploads";
+constexpr auto kImportBatchesPath = u"/api/interview/qa_pairs/import_batches";
+constexpr auto kSaveAttemptsPath = u"/api/interview/qa_pairs/import_save_attempts";
+
+QString knowledgePath(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+std::string knowledgeText(const QString& text)
+{
+    return text.toStdString();
+}
+
+template<typename T>
+BaseApiClient::DataParser<T> knowledgeImportParser(const char16_t* typeName)
+{
+    return [name = QString::fromUtf16(typeName)](const Json& data) { return knowledgeImportReply<T>(data, name); };
+}
+
+Error knowledgeUploadCancelled()
+{
+    return Error{makeFailure<KnowledgeImportUploadCancelledException>()};
 }
 
 } // namespace
@@ -158,6 +188,134 @@ InterviewApiImpl::getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel requ
                                                  WrittenQuestionV3ImageUploadInput image)
 {
     return writtenQuestionV3Answer(m_client, m_uploads, m_lifetime, std::move(request), std::move(image));
+}
+
+QCoro::Task<Result<GetQaPairsResponseApiModel>> InterviewApiImpl::getQaPairs(int page)
+{
+    return m_client.sendRequest<GetQaPairsResponseApiModel>(
+        &GetQaPairsResponseApiModel::fromJson, u"GET"_qs, knowledgePath(kQaPairsPath),
+        {.queryParams = QueryParams{{u"page"_qs, QString::number(page)}}});
+}
+
+QCoro::Task<Result<void>> InterviewApiImpl::storeQaPairs(QList<QaPairApiModel> pairs)
+{
+    Json items = Json::array();
+    for (const QaPairApiModel& pair : pairs)
+        items.push_back(Json{{"q", knowledgeText(pair.question)}, {"a", knowledgeText(pair.answer)}});
+    return m_client.sendRequest(u"POST"_qs, knowledgePath(kQaPairsPath),
+                                {.jsonBody = Json{{"pairs", std::move(items)}}});
+}
+
+QCoro::Task<Result<void>> InterviewApiImpl::updateQaPair(QaPairApiModel pair)
+{
+    return m_client.sendRequest(u"PUT"_qs, knowledgePath(kQaPairsPath), {.jsonBody = pair.toJson()});
+}
+
+QCoro::Task<Result<void>> InterviewApiImpl::deleteQaPair(QStringList ids)
+{
+    Json listed = Json::array();
+    for (const QString& id : ids)
+        listed.push_back(knowledgeText(id));
+    return m_client.sendRequest(u"DELETE"_qs, knowledgePath(kQaPairsPath),
+                                {.jsonBody = Json{{"ids", std::move(listed)}}});
+}
+
+QCoro::Task<Result<KnowledgeImportUploadTargetApiModel>>
+InterviewApiImpl::createKnowledgeImportUpload(KnowledgeImportFileApiModel file)
+{
+    if (const Result<void> checked = validateKnowledgeImportFile(file); const Error* error = checked.error())
+        co_return *error;
+    RequestOptions options{.jsonBody = file.toUploadRequestJson()};
+    BaseApiClient::DataParser<KnowledgeImportUploadTargetApiModel> parser
+        = knowledgeImportParser<KnowledgeImportUploadTargetApiModel>(u"KnowledgeImportUploadTargetApiModel");
+    QString path = knowledgePath(kImportUploadsPath);
+    co_return co_await m_client.sendRequest<KnowledgeImportUploadTargetApiModel>(std::move(parser), u"POST"_qs,
+                                                                                 std::move(path), std::move(options));
+}
+
+QCoro::Task<Result<void>>
+InterviewApiImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTargetApiModel target,
+                                            KnowledgeImportFileApiModel file, KnowledgeUploadProgress onProgress,
+                                            std::shared_ptr<KnowledgeImportUploadCancellation> cancellation)
+{
+    if (const Result<void> checked = validateKnowledgeImportFile(file); const Error* error = checked.error())
+        co_return *error;
+    const qint64 size = file.bytes.size();
+    if (size > target.maxBytes)
+        co_return formatError(u"Knowledge import PDF ("_qs + QString::number(size)
+                              + u" bytes) exceeds the signed upload limit ("_qs + QString::number(target.maxBytes)
+                              + u" bytes)"_qs);
+    if (cancellation && cancellation->isCancelled())
+        co_return knowledgeUploadCancelled();
+
+    SignedUploadTarget signedTarget{.url = target.uploadUrl, .method = target.method, .headers = target.headers};
+    std::shared_ptr<ApiRequestCancellation> request = cancellation;
+    const QUrl address(target.uploadUrl);
+    // The bytes move into the body the network reads from: the file is never copied.
+    std::optional<QString> contentType = u"application/pdf"_qs;
+    const Result<void> sent = co_await m_uploads.send(std::move(signedTarget), std::move(file.bytes),
+                                                      std::move(contentType), std::move(onProgress), std::move(request));
+    if (cancellation && cancellation->isCancelled())
+        co_return knowledgeUploadCancelled();
+    if (const Error* error = sent.error()) {
+        const auto* refused = dynamic_cast<const SignedUploadException*>(error->error.get());
+        if (const std::optional<int> status = refused ? refused->httpStatus() : std::nullopt)
+            co_return Error{makeFailure<NetworkException>(
+                u"knowledge import upload failed: "_qs + QString::number(*status), address)};
+        co_return *error;
+    }
+    co_return Ok{};
+}
+
+QCoro::Task<Result<KnowledgeImportBatchApiModel>> InterviewApiImpl::createKnowledgeImportBatch(QString requestId,
+                                                                                               QStringList uploadRefs)
+{
+    Json refs = Json::array();
+    for (const QString& ref : uploadRefs)
+        refs.push_back(knowledgeText(ref));
+    return m_client.sendRequest<KnowledgeImportBatchApiModel>(
+        knowledgeImportParser<KnowledgeImportBatchApiModel>(u"KnowledgeImportBatchApiModel"), u"POST"_qs,
+        knowledgePath(kImportBatchesPath),
+        {.jsonBody = Json{{"request_id", knowledgeText(requestId)}, {"upload_refs", std::move(refs)}}});
+}
+
+QCoro::Task<Result<KnowledgeImportBatchListResponseApiModel>>
+InterviewApiImpl::listKnowledgeImportBatches(int limit, QStringList statuses)
+{
+    QueryParams query{{u"limit"_qs, QString::number(limit)}};
+    if (!statuses.isEmpty())
+        query.append({u"status"_qs, statuses.join(u',')});
+    return m_client.sendRequest<KnowledgeImportBatchListResponseApiModel>(
+        knowledgeImportParser<KnowledgeImportBatchListResponseApiModel>(u"KnowledgeImportBatchListResponseApiModel"),
+        u"GET"_qs, knowledgePath(kImportBatchesPath), {.queryParams = std::move(query)});
+}
+
+QCoro::Task<Result<KnowledgeImportBatchApiModel>> InterviewApiImpl::getKnowledgeImportBatch(qint64 batchId)
+{
+    return m_client.sendRequest<KnowledgeImportBatchApiModel>(
+        knowledgeImportParser<KnowledgeImportBatchApiModel>(u"KnowledgeImportBatchApiModel"), u"GET"_qs,
+        knowledgePath(kImportBatchesPath) + u'/' + QString::number(batchId));
+}
+
+QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
+InterviewApiImpl::createKnowledgeImportSaveAttempt(QString requestId,
+                                                   QList<KnowledgeImportCandidateApiModel> candidates)
+{
+    Json pairs = Json::array();
+    for (const KnowledgeImportCandidateApiModel& candidate : candidates)
+        pairs.push_back(candidate.toSaveJson());
+    return m_client.sendRequest<KnowledgeImportSaveAttemptApiModel>(
+        knowledgeImportParser<KnowledgeImportSaveAttemptApiModel>(u"KnowledgeImportSaveAttemptApiModel"), u"POST"_qs,
+        knowledgePath(kSaveAttemptsPath),
+        {.jsonBody = Json{{"request_id", knowledgeText(requestId)}, {"pairs", std::move(pairs)}}});
+}
+
+QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
+InterviewApiImpl::getKnowledgeImportSaveAttempt(qint64 attemptId)
+{
+    return m_client.sendRequest<KnowledgeImportSaveAttemptApiModel>(
+        knowledgeImportParser<KnowledgeImportSaveAttemptApiModel>(u"KnowledgeImportSaveAttemptApiModel"), u"GET"_qs,
+        knowledgePath(kSaveAttemptsPath) + u'/' + QString::number(attemptId));
 }
 
 } // namespace vantoro

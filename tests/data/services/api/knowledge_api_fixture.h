@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api_test_fixture.h"
-#include "data/repositories/interview/interview_repository.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
 #include "data/services/api/interview_api_service.h"
 #include "support/fake_knowledge_routes.h"
 
@@ -12,7 +12,7 @@ namespace vantoro::test {
 struct KnowledgeApiFixture {
     ApiFixture api;
     InterviewApiImpl service{api.client};
-    InterviewRepositoryImpl repository{service, api.clock};
+    KnowledgeRepositoryImpl repository{service};
     FakeKnowledgeRoutes routes;
 
     KnowledgeApiFixture() { routes.installOn(api.service); }

@@ -1,4 +1,4 @@
-#include "data/repositories/interview/knowledge_import_mapping.h"
+#include "data/repositories/knowledge/knowledge_import_mapping.h"
 #include "data/services/api/model/knowledge/knowledge_import_file_check.h"
 #include "knowledge_api_fixture.h"
 #include "support/printers.h"

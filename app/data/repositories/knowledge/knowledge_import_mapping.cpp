@@ -1,4 +1,4 @@
-#include "data/repositories/interview/knowledge_import_mapping.h"
+#include "data/repositories/knowledge/knowledge_import_mapping.h"
 
 #include "data/services/api/model/interview/interview_feature_api_models.h"
 #include "utils/format_error.h"

@@ -1,10 +1,11 @@
-#include "data/repositories/interview/interview_repository.h"
-#include "data/repositories/interview/knowledge_import_mapping.h"
+#include "data/repositories/knowledge/knowledge_repository_impl.h"
+
+#include "data/repositories/knowledge/knowledge_import_mapping.h"
 #include "data/services/api/interview_api_service.h"
 
 namespace vantoro {
 
-QCoro::Task<Result<GetQaPairsResponse>> InterviewRepositoryImpl::getQaPairs(int page)
+QCoro::Task<Result<GetQaPairsResponse>> KnowledgeRepositoryImpl::getQaPairs(int page)
 {
     const auto fetched = co_await m_api.getQaPairs(page);
     if (const Error* error = fetched.error())
@@ -12,7 +13,7 @@ QCoro::Task<Result<GetQaPairsResponse>> InterviewRepositoryImpl::getQaPairs(int 
     co_return Ok{toDomain(fetched.value())};
 }
 
-QCoro::Task<Result<void>> InterviewRepositoryImpl::storeQaPairs(QList<QaPair> pairs)
+QCoro::Task<Result<void>> KnowledgeRepositoryImpl::storeQaPairs(QList<QaPair> pairs)
 {
     QList<QaPairApiModel> wire;
     wire.reserve(pairs.size());
@@ -21,18 +22,18 @@ QCoro::Task<Result<void>> InterviewRepositoryImpl::storeQaPairs(QList<QaPair> pa
     co_return co_await m_api.storeQaPairs(std::move(wire));
 }
 
-QCoro::Task<Result<void>> InterviewRepositoryImpl::updateQaPair(QaPair pair)
+QCoro::Task<Result<void>> KnowledgeRepositoryImpl::updateQaPair(QaPair pair)
 {
     return m_api.updateQaPair(toApi(pair));
 }
 
-QCoro::Task<Result<void>> InterviewRepositoryImpl::deleteQaPair(QStringList ids)
+QCoro::Task<Result<void>> KnowledgeRepositoryImpl::deleteQaPair(QStringList ids)
 {
     return m_api.deleteQaPair(std::move(ids));
 }
 
 QCoro::Task<Result<KnowledgeImportUploadTarget>>
-InterviewRepositoryImpl::createKnowledgeImportUpload(KnowledgeImportFile file)
+KnowledgeRepositoryImpl::createKnowledgeImportUpload(KnowledgeImportFile file)
 {
     KnowledgeImportFileApiModel wire = toApi(file);
     const auto target = co_await m_api.createKnowledgeImportUpload(std::move(wire));
@@ -42,7 +43,7 @@ InterviewRepositoryImpl::createKnowledgeImportUpload(KnowledgeImportFile file)
 }
 
 QCoro::Task<Result<void>>
-InterviewRepositoryImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file,
+KnowledgeRepositoryImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTarget target, KnowledgeImportFile file,
                                                    UploadProgress onProgress,
                                                    std::shared_ptr<KnowledgeImportUploadCancellation> cancellation)
 {
@@ -53,7 +54,7 @@ InterviewRepositoryImpl::uploadKnowledgeImportFile(KnowledgeImportUploadTarget t
                                            std::move(cancellation));
 }
 
-QCoro::Task<Result<KnowledgeImportBatch>> InterviewRepositoryImpl::createKnowledgeImportBatch(QString requestId,
+QCoro::Task<Result<KnowledgeImportBatch>> KnowledgeRepositoryImpl::createKnowledgeImportBatch(QString requestId,
                                                                                               QStringList uploadRefs)
 {
     const auto batch = co_await m_api.createKnowledgeImportBatch(std::move(requestId), std::move(uploadRefs));
@@ -63,7 +64,7 @@ QCoro::Task<Result<KnowledgeImportBatch>> InterviewRepositoryImpl::createKnowled
 }
 
 QCoro::Task<Result<QList<KnowledgeImportBatch>>>
-InterviewRepositoryImpl::listKnowledgeImportBatches(int limit, QList<KnowledgeImportBatchStatus> statuses)
+KnowledgeRepositoryImpl::listKnowledgeImportBatches(int limit, QList<KnowledgeImportBatchStatus> statuses)
 {
     QStringList names;
     for (const KnowledgeImportBatchStatus status : statuses)
@@ -82,7 +83,7 @@ InterviewRepositoryImpl::listKnowledgeImportBatches(int limit, QList<KnowledgeIm
     co_return Ok{std::move(batches)};
 }
 
-QCoro::Task<Result<KnowledgeImportBatch>> InterviewRepositoryImpl::getKnowledgeImportBatch(qint64 batchId)
+QCoro::Task<Result<KnowledgeImportBatch>> KnowledgeRepositoryImpl::getKnowledgeImportBatch(qint64 batchId)
 {
     const auto batch = co_await m_api.getKnowledgeImportBatch(batchId);
     if (const Error* error = batch.error())
@@ -91,7 +92,7 @@ QCoro::Task<Result<KnowledgeImportBatch>> InterviewRepositoryImpl::getKnowledgeI
 }
 
 QCoro::Task<Result<KnowledgeImportSaveAttempt>>
-InterviewRepositoryImpl::createKnowledgeImportSaveAttempt(QString requestId, QList<KnowledgeImportCandidate> candidates)
+KnowledgeRepositoryImpl::createKnowledgeImportSaveAttempt(QString requestId, QList<KnowledgeImportCandidate> candidates)
 {
     QList<KnowledgeImportCandidateApiModel> wire;
     wire.reserve(candidates.size());
@@ -103,7 +104,7 @@ InterviewRepositoryImpl::createKnowledgeImportSaveAttempt(QString requestId, QLi
     co_return mapKnowledgeImportSaveAttempt(attempt.value());
 }
 
-QCoro::Task<Result<KnowledgeImportSaveAttempt>> InterviewRepositoryImpl::getKnowledgeImportSaveAttempt(qint64 attemptId)
+QCoro::Task<Result<KnowledgeImportSaveAttempt>> KnowledgeRepositoryImpl::getKnowledgeImportSaveAttempt(qint64 attemptId)
 {
     const auto attempt = co_await m_api.getKnowledgeImportSaveAttempt(attemptId);
     if (const Error* error = attempt.error())
