@@ -48,7 +48,7 @@ QCoro::Task<void> sendOnce(const SignedUpload& uploads, QUrl url, QByteArray byt
 {
     // Named first: temporaries inside a co_await expression are not safe with this compiler.
     SignedUploadTarget target{.url = url.toString(), .method = u"PUT"_qs, .headers = {}};
-    SignedUpload::Progress progress = [reports](qint64, qint64) { ++*reports; };
+    SignedUpload::Progress progress = [reports](double) { ++*reports; };
     std::optional<QString> contentType = u"application/pdf"_qs;
     const auto result
         = co_await uploads.send(std::move(target), std::move(bytes), std::move(contentType), std::move(progress));

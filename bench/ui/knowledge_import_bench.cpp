@@ -186,7 +186,7 @@ QCoro::Task<void> uploadOnce(const SignedUpload& uploads, QString url, QByteArra
 {
     // Named first: temporaries inside a co_await expression are not safe with this compiler.
     SignedUploadTarget target{.url = std::move(url), .method = u"PUT"_qs, .headers = {}};
-    SignedUpload::Progress progress = [](qint64, qint64) {};
+    SignedUpload::Progress progress = [](double) {};
     std::optional<QString> contentType = u"application/pdf"_qs;
     const auto result
         = co_await uploads.send(std::move(target), std::move(bytes), std::move(contentType), std::move(progress));
