@@ -20,6 +20,10 @@ constexpr auto kModelTiersPath = u"/api/interview/model_tiers";
 constexpr auto kHotwordsPath = u"/api/interview/hotwords";
 constexpr auto kHotwordGenerationPath = u"/api/interview/hotwords/generate";
 constexpr auto kResumesPath = u"/api/resumes";
+constexpr auto kQaPairsPath = u"/api/interview/qa_pairs";
+constexpr auto kImportUploadsPath = u"/api/interview/qa_pairs/import_uploads";
+constexpr auto kImportBatchesPath = u"/api/interview/qa_pairs/import_batches";
+constexpr auto kSaveAttemptsPath = u"/api/interview/qa_pairs/import_save_attempts";
 
 QString path(const char16_t* text)
 {
@@ -49,15 +53,6 @@ QueryParams sessionQueryParams(const InterviewCopilotSessionInitialSettingsApiMo
     return params;
 }
 
-constexpr auto kQaPairsPath = u"/api/interview/qa_pairs";
-constexpr auto kImportUploadsPath = u"/api/interview/qa_pairs/import_uploads";
-constexpr auto kImportBatchesPath = u"/api/interview/qa_pairs/import_batches";
-constexpr auto kSaveAttemptsPath = u"/api/interview/qa_pairs/import_save_attempts";
-
-QString knowledgePath(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 std::string knowledgeText(const QString& text)
 {
@@ -193,7 +188,7 @@ InterviewApiImpl::getAnswerToWrittenTestQuestion(WrittenTestRequestApiModel requ
 QCoro::Task<Result<GetQaPairsResponseApiModel>> InterviewApiImpl::getQaPairs(int page)
 {
     return m_client.sendRequest<GetQaPairsResponseApiModel>(
-        &GetQaPairsResponseApiModel::fromJson, u"GET"_qs, knowledgePath(kQaPairsPath),
+        &GetQaPairsResponseApiModel::fromJson, u"GET"_qs, path(kQaPairsPath),
         {.queryParams = QueryParams{{u"page"_qs, QString::number(page)}}});
 }
 
@@ -202,13 +197,13 @@ QCoro::Task<Result<void>> InterviewApiImpl::storeQaPairs(QList<QaPairApiModel> p
     Json items = Json::array();
     for (const QaPairApiModel& pair : pairs)
         items.push_back(Json{{"q", knowledgeText(pair.question)}, {"a", knowledgeText(pair.answer)}});
-    return m_client.sendRequest(u"POST"_qs, knowledgePath(kQaPairsPath),
+    return m_client.sendRequest(u"POST"_qs, path(kQaPairsPath),
                                 {.jsonBody = Json{{"pairs", std::move(items)}}});
 }
 
 QCoro::Task<Result<void>> InterviewApiImpl::updateQaPair(QaPairApiModel pair)
 {
-    return m_client.sendRequest(u"PUT"_qs, knowledgePath(kQaPairsPath), {.jsonBody = pair.toJson()});
+    return m_client.sendRequest(u"PUT"_qs, path(kQaPairsPath), {.jsonBody = pair.toJson()});
 }
 
 QCoro::Task<Result<void>> InterviewApiImpl::deleteQaPair(QStringList ids)
@@ -216,7 +211,7 @@ QCoro::Task<Result<void>> InterviewApiImpl::deleteQaPair(QStringList ids)
     Json listed = Json::array();
     for (const QString& id : ids)
         listed.push_back(knowledgeText(id));
-    return m_client.sendRequest(u"DELETE"_qs, knowledgePath(kQaPairsPath),
+    return m_client.sendRequest(u"DELETE"_qs, path(kQaPairsPath),
                                 {.jsonBody = Json{{"ids", std::move(listed)}}});
 }
 
@@ -228,9 +223,8 @@ InterviewApiImpl::createKnowledgeImportUpload(KnowledgeImportFileApiModel file)
     RequestOptions options{.jsonBody = file.toUploadRequestJson()};
     BaseApiClient::DataParser<KnowledgeImportUploadTargetApiModel> parser
         = knowledgeImportParser<KnowledgeImportUploadTargetApiModel>(u"KnowledgeImportUploadTargetApiModel");
-    QString path = knowledgePath(kImportUploadsPath);
-    co_return co_await m_client.sendRequest<KnowledgeImportUploadTargetApiModel>(std::move(parser), u"POST"_qs,
-                                                                                 std::move(path), std::move(options));
+    co_return co_await m_client.sendRequest<KnowledgeImportUploadTargetApiModel>(
+        std::move(parser), u"POST"_qs, path(kImportUploadsPath), std::move(options));
 }
 
 QCoro::Task<Result<void>>
@@ -275,7 +269,7 @@ QCoro::Task<Result<KnowledgeImportBatchApiModel>> InterviewApiImpl::createKnowle
         refs.push_back(knowledgeText(ref));
     return m_client.sendRequest<KnowledgeImportBatchApiModel>(
         knowledgeImportParser<KnowledgeImportBatchApiModel>(u"KnowledgeImportBatchApiModel"), u"POST"_qs,
-        knowledgePath(kImportBatchesPath),
+        path(kImportBatchesPath),
         {.jsonBody = Json{{"request_id", knowledgeText(requestId)}, {"upload_refs", std::move(refs)}}});
 }
 
@@ -287,14 +281,14 @@ InterviewApiImpl::listKnowledgeImportBatches(int limit, QStringList statuses)
         query.append({u"status"_qs, statuses.join(u',')});
     return m_client.sendRequest<KnowledgeImportBatchListResponseApiModel>(
         knowledgeImportParser<KnowledgeImportBatchListResponseApiModel>(u"KnowledgeImportBatchListResponseApiModel"),
-        u"GET"_qs, knowledgePath(kImportBatchesPath), {.queryParams = std::move(query)});
+        u"GET"_qs, path(kImportBatchesPath), {.queryParams = std::move(query)});
 }
 
 QCoro::Task<Result<KnowledgeImportBatchApiModel>> InterviewApiImpl::getKnowledgeImportBatch(qint64 batchId)
 {
     return m_client.sendRequest<KnowledgeImportBatchApiModel>(
         knowledgeImportParser<KnowledgeImportBatchApiModel>(u"KnowledgeImportBatchApiModel"), u"GET"_qs,
-        knowledgePath(kImportBatchesPath) + u'/' + QString::number(batchId));
+        path(kImportBatchesPath) + u'/' + QString::number(batchId));
 }
 
 QCoro::Task<Result<KnowledgeImportSaveAttemptApiModel>>
@@ -306,7 +300,7 @@ InterviewApiImpl::createKnowledgeImportSaveAttempt(QString requestId,
         pairs.push_back(candidate.toSaveJson());
     return m_client.sendRequest<KnowledgeImportSaveAttemptApiModel>(
         knowledgeImportParser<KnowledgeImportSaveAttemptApiModel>(u"KnowledgeImportSaveAttemptApiModel"), u"POST"_qs,
-        knowledgePath(kSaveAttemptsPath),
+        path(kSaveAttemptsPath),
         {.jsonBody = Json{{"request_id", knowledgeText(requestId)}, {"pairs", std::move(pairs)}}});
 }
 
@@ -315,7 +309,7 @@ InterviewApiImpl::getKnowledgeImportSaveAttempt(qint64 attemptId)
 {
     return m_client.sendRequest<KnowledgeImportSaveAttemptApiModel>(
         knowledgeImportParser<KnowledgeImportSaveAttemptApiModel>(u"KnowledgeImportSaveAttemptApiModel"), u"GET"_qs,
-        knowledgePath(kSaveAttemptsPath) + u'/' + QString::number(attemptId));
+        path(kSaveAttemptsPath) + u'/' + QString::number(attemptId));
 }
 
 } // namespace vantoro
