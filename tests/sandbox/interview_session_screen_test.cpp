@@ -212,7 +212,11 @@ TEST_F(InterviewSessionScreenTest, AUserWalksThroughARunningInterview)
     ASSERT_TRUE(click(u"sessionCutOff"_qs));
     EXPECT_TRUE(test::eventually([&] { return session.currentAnswer() == u"（已按你的要求停止作答）"_qs; }));
 
-    // 结束面试 keeps the screen, and 开始面试 starts again.
+    // 结束面试 keeps the screen, and 开始面试 starts again. A click within a double-click's time
+    // of the start would be taken as its second click, which a user ending the interview is not.
+    QObject* settling = m_app.view().rootObject()->findChild<QObject*>(u"sessionStartClickSettling"_qs);
+    ASSERT_NE(settling, nullptr);
+    ASSERT_TRUE(test::eventually([&] { return !settling->property("running").toBool(); }));
     ASSERT_TRUE(click(u"sessionStartOrEnd"_qs));
     ASSERT_TRUE(click(u"interviewEndConfirm"_qs));
     EXPECT_TRUE(test::eventually([&] {
